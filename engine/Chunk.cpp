@@ -1,0 +1,6 @@
+#include "Chunk.h"
+
+Chunk::Chunk(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,53 @@
+#ifndef CURRENTDOWNLOADS_H
+#define CURRENTDOWNLOADS_H
+
+#include <QIcon>
+#include <QString>
+
+// One download of the current list, kept by value in the main window's list
+// and persisted field by field in the current-list store.
+class CurrentDownloads
+{
+public:
+    CurrentDownloads();
+
+    // Restores the counters, statuses and defaults of a fresh record while
+    // keeping names, URLs, dates, headers, checksum and icon.
+    void reset();
+
+    qint32 slotIndex;
+    qint32 tsegs;
+    qint32 tsegsInit;
+    qint32 segsUsed;
+    qint64 filesize;
+    QString fname;
+    QString downId;
+    QString oldfname;
+    QString fsize;
+    QString statusText;
+    QString fdownloaded;
+    QString speedText;
+    QString percent;
+    QString chash;
+    QString timeLeft;
+    QString userAgent;
+    QString flocation;
+    QString dateStarted;
+    QString furl;
+    QString dateFinished;
+    QString postData;
+    QString durl;
+    QString referrer;
+    QString cookie;
+    QString cookieFile;
+    qint32 speedChoice;
+    qint32 speedLimit;
+    qint32 hashType = 0;
+    qint32 queueNum;
+    bool isScheduled;
+    QIcon icon;
+    qint32 cstatus;
+    qint32 schedOrder;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "FinishedDownloads.h"
+
+FinishedDownloads::FinishedDownloads() = default;

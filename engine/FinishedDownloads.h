@@ -1,0 +1,24 @@
+#ifndef FINISHEDDOWNLOADS_H
+#define FINISHEDDOWNLOADS_H
+
+#include <QString>
+
+// One history entry; each field is also its key in the history store.
+class FinishedDownloads
+{
+public:
+    FinishedDownloads();
+
+    QString name;
+    QString url;
+    QString size;
+    QString referrer;
+    QString dateStarted;
+    QString userAgent;
+    QString fileUrl;
+    QString fileLocation;
+    QString fcategory;
+    QString dateFinished;
+};
+
+#endif

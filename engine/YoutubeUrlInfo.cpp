@@ -1,0 +1,3 @@
+#include "YoutubeUrlInfo.h"
+
+YoutubeUrlInfo::YoutubeUrlInfo() = default;
