@@ -1,0 +1,136 @@
+#include "MessagingHost.h"
+
+#include "NativeMessageChannel.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSettings>
+
+namespace {
+const QString separator = QStringLiteral("<*>");
+}
+
+int MessagingHost::run(const QString &firstArgument, int inFd, int outFd)
+{
+    const QString kind = browserKind(firstArgument);
+    if (kind.isEmpty())
+        return 0;
+
+    const QString reply = replyText(preference(kind),
+                                    preference(QStringLiteral("ignoreFileTypeList")).trimmed());
+    const QString request = QString::fromUtf8(NativeMessageChannel::readMessage(inFd));
+    NativeMessageChannel::writeMessage(outFd, reply.toUtf8());
+
+    const QStringList arguments = managerArguments(request);
+    if (!arguments.isEmpty())
+        startManager(arguments);
+    return 0;
+}
+
+QString MessagingHost::browserKind(const QString &firstArgument)
+{
+    QString kind;
+    const QString head = firstArgument.left(8);
+    if (head.contains(QLatin1String("chrome")) || head.contains(QLatin1String("--parent")))
+        kind = QStringLiteral("chrome");
+    // A manifest path names Firefox even when it also looks like Chrome's origin.
+    if (firstArgument.contains(QLatin1String("com.kestrune.kestrune.json"))
+        || firstArgument.contains(QLatin1String("com.kestrune.kestrune.firefox.json")))
+        kind = QStringLiteral("firefox");
+    return kind;
+}
+
+QString MessagingHost::replyText(const QString &enable, const QString &ignoreList)
+{
+    return QLatin1String("{\"enable\": \"") + jsonEscaped(enable)
+           + QLatin1String("\",\"ignorelist\": \"") + jsonEscaped(ignoreList)
+           + QLatin1String("\"}");
+}
+
+QString MessagingHost::rewriteBrowserMessage(const QString &request)
+{
+    QString text = request;
+    text.replace(QLatin1String("\",\""), separator);
+    text.replace(QLatin1String("\":\""), QLatin1String("=="));
+    if (text.contains(QLatin1String("<*>status==NO")))
+        return QStringLiteral("NO");
+
+    text.replace(QLatin1String("{\"url=="), QString());
+    text.replace(QLatin1String("<*>cookies=="), QLatin1String("<*>-c<*>"));
+    text.replace(QLatin1String("<*>referrer=="), QLatin1String("<*>-r<*>"));
+    text.replace(QLatin1String("<*>filename=="), QLatin1String("<*>-o<*>"));
+    text.replace(QLatin1String("<*>useragent=="), QLatin1String("<*>-u<*>"));
+    text.replace(QLatin1String("<*>filesize=="), QLatin1String("<*>-s<*>"));
+    text.replace(QLatin1String("<*>postdata=="), QLatin1String("<*>-d<*>"));
+    if (!text.contains(QLatin1String("<*>status==Y")))
+        return text;
+
+    text.replace(QLatin1String("<*>status==Y"), QLatin1String("<*>status==OK"));
+    text.replace(QLatin1String("<*>vid=="), QLatin1String("<*>-g<*>"));
+    return text;
+}
+
+QStringList MessagingHost::managerArguments(const QString &request)
+{
+    // A "<*>" of the page's own would add options of its choosing, such as a
+    // cookie file or a file name, to the manager's command line.
+    if (request.contains(separator) || !isWellFormedRequest(request))
+        return QStringList();
+
+    const QString rewritten = rewriteBrowserMessage(request);
+    if (!rewritten.contains(QLatin1String("<*>status==OK")))
+        return QStringList();
+    return rewritten.split(separator, Qt::KeepEmptyParts);
+}
+
+QString MessagingHost::preference(const QString &key)
+{
+    const QSettings preferences(QSettings::NativeFormat, QSettings::UserScope,
+                                QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    return preferences.value(key).toString();
+}
+
+QString MessagingHost::jsonEscaped(const QString &value)
+{
+    QString escaped;
+    escaped.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '"': escaped += QLatin1String("\\\""); break;
+        case '\\': escaped += QLatin1String("\\\\"); break;
+        case '\b': escaped += QLatin1String("\\b"); break;
+        case '\f': escaped += QLatin1String("\\f"); break;
+        case '\n': escaped += QLatin1String("\\n"); break;
+        case '\r': escaped += QLatin1String("\\r"); break;
+        case '\t': escaped += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+bool MessagingHost::isWellFormedRequest(const QString &request)
+{
+    // Anything else would reach the manager with a fragment of JSON as its URL.
+    if (!request.startsWith(QLatin1String("{\"url\":\"")))
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(request.toUtf8(), &error);
+    return error.error == QJsonParseError::NoError && document.isObject();
+}
+
+void MessagingHost::startManager(const QStringList &arguments)
+{
+    // No shell, and nothing of the manager may write into or hold open the
+    // browser's channel.
+    QProcess manager;
+    manager.setProgram(QStringLiteral("kestrune"));
+    manager.setArguments(arguments);
+    manager.setStandardInputFile(QProcess::nullDevice());
+    manager.setStandardOutputFile(QProcess::nullDevice());
+    manager.startDetached();
+}

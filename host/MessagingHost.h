@@ -1,0 +1,38 @@
+#ifndef MESSAGINGHOST_H
+#define MESSAGINGHOST_H
+
+#include <QString>
+#include <QStringList>
+
+// Serves one native-messaging exchange with a browser extension: answers with
+// that browser's integration switch and the ignored file types, and hands a
+// requested download to the manager as its command line. The request comes
+// from web pages, so nothing in it is trusted.
+class MessagingHost
+{
+public:
+    // Runs the whole exchange on the given descriptors. Always returns 0, the
+    // only status a browser should ever see from us.
+    static int run(const QString &firstArgument, int inFd, int outFd);
+
+    // "chrome", "firefox", or empty when the browser is not recognised.
+    static QString browserKind(const QString &firstArgument);
+
+    static QString replyText(const QString &enable, const QString &ignoreList);
+
+    // Turns the extension's flat JSON object into the manager's arguments
+    // joined by "<*>"; "NO" when the request asks for no download.
+    static QString rewriteBrowserMessage(const QString &request);
+
+    // The manager's arguments for a request, or an empty list when the request
+    // asks for no download or cannot be handed on safely.
+    static QStringList managerArguments(const QString &request);
+
+private:
+    static QString preference(const QString &key);
+    static QString jsonEscaped(const QString &value);
+    static bool isWellFormedRequest(const QString &request);
+    static void startManager(const QStringList &arguments);
+};
+
+#endif

@@ -1,0 +1,395 @@
+#include "host/MessagingHost.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString chromeOrigin = QStringLiteral("chrome-extension://abcdefghijklmnop/");
+const QString firefoxManifest =
+    QStringLiteral("/usr/lib/mozilla/native-messaging-hosts/com.kestrune.kestrune.json");
+
+const QByteArray workedRequest =
+    R"({"url":"U","cookies":"K","referrer":"R","filename":"F","useragent":"A",)"
+    R"("filesize":"S","postdata":"P","vid":"V","status":"Y"})";
+
+QByteArray lengthHeader(quint32 length)
+{
+    QByteArray header(4, Qt::Uninitialized);
+    qToLittleEndian(length, header.data());
+    return header;
+}
+
+QByteArray framed(const QByteArray &message)
+{
+    return lengthHeader(quint32(message.size())) + message;
+}
+
+struct HostResult
+{
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+};
+
+} // namespace
+
+// Runs kestrune-host as a browser would, with a stub "kestrune" first on PATH
+// that records the arguments it was started with and where its standard input
+// and output lead.
+class TestMessagingHost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rewriteBrowserMessage_data();
+    void rewriteBrowserMessage();
+    void downloadStartsManager_data();
+    void downloadStartsManager();
+    void managerDoesNotHoldBrowserChannel();
+    void browserKind_data();
+    void browserKind();
+    void requestStartsNothing_data();
+    void requestStartsNothing();
+    void replyCarriesPreferences_data();
+    void replyCarriesPreferences();
+
+private:
+    HostResult runHost(const QStringList &arguments, const QByteArray &input, bool keepInputOpen);
+    QList<QStringList> startedManagers() const;
+    void verifyNothingStarted();
+    void writePreferences(const QVariantMap &values);
+    QString recordsPath() const { return root.filePath(QStringLiteral("records")); }
+    QString preferencesPath() const
+    {
+        return root.filePath(QStringLiteral("home/.config/kestRune Settings/kestRune.conf"));
+    }
+
+    QTemporaryDir root;
+    QByteArray standardReply;
+};
+
+void TestMessagingHost::initTestCase()
+{
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("records")));
+
+    QFile stub(root.filePath(QStringLiteral("bin/kestrune")));
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.write("#!/bin/sh\n"
+               "dir='" + recordsPath().toUtf8() + "'\n"
+               "in=$(readlink /proc/$$/fd/0); out=$(readlink /proc/$$/fd/1)\n"
+               "printf '%s\\n%s\\n' \"$in\" \"$out\" > \"$dir/fds.$$\"\n"
+               "printf '%s\\0' \"$@\" > \"$dir/part.$$\" && mv \"$dir/part.$$\" \"$dir/args.$$\"\n"
+               "if [ -e \"$dir/../linger\" ]; then exec sleep 60; fi\n");
+    stub.close();
+    QVERIFY(stub.setPermissions(stub.permissions() | QFile::ExeOwner));
+
+    standardReply = framed(R"({"enable": "true","ignorelist": "exe zip"})");
+}
+
+void TestMessagingHost::init()
+{
+    writePreferences({ { QStringLiteral("chrome"), true },
+                       { QStringLiteral("firefox"), false },
+                       { QStringLiteral("ignoreFileTypeList"), QStringLiteral("  exe zip \n") } });
+}
+
+void TestMessagingHost::cleanup()
+{
+    QDir records(recordsPath());
+    for (const QString &name : records.entryList(QDir::Files))
+        records.remove(name);
+}
+
+HostResult TestMessagingHost::runHost(const QStringList &arguments, const QByteArray &input,
+                                      bool keepInputOpen)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("PATH"), root.filePath(QStringLiteral("bin")) + QLatin1Char(':')
+                                                   + environment.value(QStringLiteral("PATH")));
+    // Browsers may start the host under the C locale.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(KESTRUNE_HOST_PROGRAM), arguments);
+    HostResult result;
+    if (!host.waitForStarted(5000))
+        return result;
+    host.write(input);
+    if (!keepInputOpen)
+        host.closeWriteChannel();
+    result.finished = host.waitForFinished(10000) && host.exitStatus() == QProcess::NormalExit;
+    if (!result.finished) {
+        host.kill();
+        host.waitForFinished(5000);
+    }
+    result.exitCode = host.exitCode();
+    result.output = host.readAllStandardOutput();
+    return result;
+}
+
+QList<QStringList> TestMessagingHost::startedManagers() const
+{
+    QList<QStringList> started;
+    const QDir records(recordsPath());
+    for (const QString &name : records.entryList({ QStringLiteral("args.*") }, QDir::Files)) {
+        QFile record(records.filePath(name));
+        if (!record.open(QIODevice::ReadOnly))
+            continue;
+        QStringList arguments;
+        for (const QByteArray &argument : record.readAll().split('\0'))
+            arguments << QString::fromUtf8(argument);
+        arguments.removeLast();
+        started << arguments;
+    }
+    return started;
+}
+
+// A start of the manager is detached, so its absence is proven by a later,
+// valid request whose manager must then be the only one recorded.
+void TestMessagingHost::verifyNothingStarted()
+{
+    const HostResult sentinel =
+        runHost({ chromeOrigin }, framed(R"({"url":"SENTINEL","status":"Y"})"), false);
+    QVERIFY(sentinel.finished);
+    QTRY_VERIFY_WITH_TIMEOUT(!startedManagers().isEmpty(), 5000);
+    const QList<QStringList> expected{ { QStringLiteral("SENTINEL"), QStringLiteral("status==OK\"}") } };
+    QCOMPARE(startedManagers(), expected);
+}
+
+void TestMessagingHost::writePreferences(const QVariantMap &values)
+{
+    QFile::remove(preferencesPath());
+    QSettings preferences(preferencesPath(), QSettings::IniFormat);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        preferences.setValue(it.key(), it.value());
+    preferences.sync();
+    QCOMPARE(preferences.status(), QSettings::NoError);
+}
+
+void TestMessagingHost::rewriteBrowserMessage_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("rewritten");
+
+    QTest::newRow("download") << QString::fromUtf8(workedRequest)
+                              << "U<*>-c<*>K<*>-r<*>R<*>-o<*>F<*>-u<*>A<*>-s<*>S<*>-d<*>P<*>-g<*>V"
+                                 "<*>status==OK\"}";
+    QTest::newRow("status NO") << R"({"url":"U","vid":"V","status":"NO"})" << "NO";
+    QTest::newRow("no status keeps vid") << R"({"url":"U","vid":"V"})" << "U<*>vid==V\"}";
+    QTest::newRow("empty values")
+        << R"({"url":"U","cookies":"","referrer":"","status":"Y"})"
+        << "U<*>-c<*><*>-r<*><*>status==OK\"}";
+}
+
+void TestMessagingHost::rewriteBrowserMessage()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, rewritten);
+    QCOMPARE(MessagingHost::rewriteBrowserMessage(request), rewritten);
+}
+
+void TestMessagingHost::downloadStartsManager_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("all options")
+        << workedRequest
+        << QStringList{ "U", "-c", "K", "-r", "R", "-o", "F", "-u", "A",
+                        "-s", "S", "-d", "P", "-g", "V", "status==OK\"}" };
+    QTest::newRow("without video id")
+        << QByteArray(R"({"url":"http://127.0.0.1/a b.iso","referrer":"R","status":"Y"})")
+        << QStringList{ "http://127.0.0.1/a b.iso", "-r", "R", "status==OK\"}" };
+    QTest::newRow("non-ASCII file name")
+        << QString::fromUtf8(R"({"url":"U","filename":"Résumé ünd 文件.pdf","status":"Y"})").toUtf8()
+        << QStringList{ "U", "-o", QString::fromUtf8("Résumé ünd 文件.pdf"), "status==OK\"}" };
+}
+
+void TestMessagingHost::downloadStartsManager()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QStringList, arguments);
+
+    // The browser keeps the pipe open after its message.
+    const HostResult result = runHost({ chromeOrigin }, framed(request), true);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output, standardReply);
+    QTRY_COMPARE_WITH_TIMEOUT(startedManagers().size(), 1, 5000);
+    QCOMPARE(startedManagers().constFirst(), arguments);
+}
+
+void TestMessagingHost::managerDoesNotHoldBrowserChannel()
+{
+    QFile linger(root.filePath(QStringLiteral("linger")));
+    QVERIFY(linger.open(QIODevice::WriteOnly));
+    linger.close();
+
+    // The pipeline ends only once every writer of the host's output is gone,
+    // so a manager that inherited it would keep it running.
+    QFile requestFile(root.filePath(QStringLiteral("request")));
+    QVERIFY(requestFile.open(QIODevice::WriteOnly));
+    requestFile.write(framed(workedRequest));
+    requestFile.close();
+    QProcess pipeline;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.insert(QStringLiteral("PATH"), root.filePath(QStringLiteral("bin")) + QLatin1Char(':')
+                                                   + environment.value(QStringLiteral("PATH")));
+    pipeline.setProcessEnvironment(environment);
+    pipeline.start(QStringLiteral("/bin/sh"),
+                   { QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" < \"$2\" | cat"),
+                     QStringLiteral(KESTRUNE_HOST_PROGRAM), chromeOrigin, requestFile.fileName() });
+    const bool pipelineEnded = pipeline.waitForFinished(10000);
+    const QByteArray output = pipeline.readAllStandardOutput();
+    if (!pipelineEnded)
+        pipeline.kill();
+
+    QTRY_COMPARE_WITH_TIMEOUT(startedManagers().size(), 1, 5000);
+    const QDir records(recordsPath());
+    const QString fdsName = records.entryList({ QStringLiteral("fds.*") }, QDir::Files).value(0);
+    ::kill(fdsName.section(QLatin1Char('.'), 1).toInt(), SIGTERM);
+    linger.remove();
+
+    QVERIFY(pipelineEnded);
+    QCOMPARE(output, standardReply);
+    QFile fds(records.filePath(fdsName));
+    QVERIFY(fds.open(QIODevice::ReadOnly));
+    QCOMPARE(fds.readAll(), QByteArray("/dev/null\n/dev/null\n"));
+}
+
+void TestMessagingHost::browserKind_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("enable");
+
+    QTest::newRow("chrome origin") << QStringList{ chromeOrigin } << QByteArray("true");
+    QTest::newRow("parent window") << QStringList{ "--parent-window=0" } << QByteArray("true");
+    QTest::newRow("chrome within 8") << QStringList{ "xychrome-extension://a/" } << QByteArray("true");
+    QTest::newRow("firefox manifest") << QStringList{ firefoxManifest, "ext@id" } << QByteArray("false");
+    QTest::newRow("firefox named manifest")
+        << QStringList{ "/home/u/.mozilla/com.kestrune.kestrune.firefox.json" } << QByteArray("false");
+    QTest::newRow("manifest wins over chrome")
+        << QStringList{ "/chrome/com.kestrune.kestrune.json" } << QByteArray("false");
+    QTest::newRow("chrome past 8") << QStringList{ "abcchrome-extension://a/" } << QByteArray();
+    QTest::newRow("other manifest") << QStringList{ "/x/com.other.json" } << QByteArray();
+    QTest::newRow("case differs") << QStringList{ "Chrome-extension://a/" } << QByteArray();
+    QTest::newRow("no argument") << QStringList() << QByteArray();
+}
+
+void TestMessagingHost::browserKind()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, enable);
+
+    const HostResult result = runHost(arguments, framed(workedRequest), true);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    if (enable.isEmpty()) {
+        // An unknown caller gets nothing: no reply and no download.
+        QCOMPARE(result.output, QByteArray());
+        verifyNothingStarted();
+        return;
+    }
+    const QByteArray reply = "{\"enable\": \"" + enable + "\",\"ignorelist\": \"exe zip\"}";
+    QCOMPARE(result.output, framed(reply));
+    QTRY_COMPARE_WITH_TIMEOUT(startedManagers().size(), 1, 5000);
+}
+
+void TestMessagingHost::requestStartsNothing_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("keepInputOpen");
+
+    QByteArray statusNo = workedRequest;
+    statusNo.replace(R"("status":"Y")", R"("status":"NO")");
+    const QByteArray pending("more bytes the host must leave alone");
+
+    QTest::newRow("status NO") << framed(statusNo) << true;
+    QTest::newRow("no status") << framed(R"({"url":"U","filename":"F"})") << true;
+    QTest::newRow("empty input") << QByteArray() << false;
+    QTest::newRow("short header") << QByteArray("\x05\x00", 2) << false;
+    QTest::newRow("zero length") << lengthHeader(0) + framed(workedRequest) << true;
+    QTest::newRow("length 2^31") << lengthHeader(0x80000000u) + workedRequest << true;
+    QTest::newRow("length 2^32-1") << lengthHeader(0xffffffffu) + workedRequest << true;
+    QTest::newRow("above 1 MiB") << lengthHeader(1024 * 1024 + 1) + workedRequest + pending << true;
+    QTest::newRow("cut off before announced length")
+        << lengthHeader(quint32(workedRequest.size() + 10)) + workedRequest << false;
+    QTest::newRow("unterminated JSON") << framed(R"({"url":"U","status":"Y")") << true;
+    QTest::newRow("not JSON") << framed(R"(url":"U","status":"Y"})") << true;
+    QTest::newRow("url not first") << framed(R"({"cookies":"K","url":"U","status":"Y"})") << true;
+    QTest::newRow("cookie file injected")
+        << framed(R"({"url":"U","cookies":"x<*>-l<*>/home/u/.ssh/id","status":"Y"})") << true;
+    QTest::newRow("file name injected")
+        << framed(R"({"url":"U<*>-o==../../.profile","status":"Y"})") << true;
+}
+
+void TestMessagingHost::requestStartsNothing()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, keepInputOpen);
+
+    const HostResult result = runHost({ chromeOrigin }, input, keepInputOpen);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output, standardReply);
+    verifyNothingStarted();
+}
+
+void TestMessagingHost::replyCarriesPreferences_data()
+{
+    QTest::addColumn<QVariantMap>("preferences");
+    QTest::addColumn<QString>("enable");
+    QTest::addColumn<QString>("ignoreList");
+
+    QTest::newRow("missing keys") << QVariantMap() << QString() << QString();
+    QTest::newRow("quote, backslash and controls")
+        << QVariantMap{ { "chrome", false }, { "ignoreFileTypeList", "\t exe \"q\" c:\\x\x01\n" } }
+        << "false" << "exe \"q\" c:\\x\x01";
+    QTest::newRow("non-ASCII")
+        << QVariantMap{ { "chrome", true }, { "ignoreFileTypeList", QString::fromUtf8("größe 文件") } }
+        << "true" << QString::fromUtf8("größe 文件");
+}
+
+void TestMessagingHost::replyCarriesPreferences()
+{
+    QFETCH(QVariantMap, preferences);
+    QFETCH(QString, enable);
+    QFETCH(QString, ignoreList);
+    writePreferences(preferences);
+
+    const HostResult result = runHost({ chromeOrigin }, QByteArray(), false);
+    QVERIFY(result.finished);
+    QVERIFY(result.output.size() >= 4);
+    const QByteArray reply = result.output.mid(4);
+    QCOMPARE(qFromLittleEndian<quint32>(result.output.constData()), quint32(reply.size()));
+
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(reply, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.value(QStringLiteral("enable")).toString(), enable);
+    QCOMPARE(object.value(QStringLiteral("ignorelist")).toString(), ignoreList);
+    QVERIFY(reply.startsWith("{\"enable\": \""));
+}
+
+QTEST_GUILESS_MAIN(TestMessagingHost)
+#include "TestMessagingHost.moc"
