@@ -68,6 +68,5 @@ void AuthenticationDialog::askFor(int slot)
     // typed for one server must not be sent to another unasked.
     ui->password->clear();
     show();
-    raise();
     activateWindow();
 }
