@@ -67,6 +67,7 @@ private slots:
     void replyCarriesPreferences();
 
 private:
+    QProcessEnvironment hostEnvironment() const;
     HostResult runHost(const QStringList &arguments, const QByteArray &input, bool keepInputOpen);
     QList<QStringList> startedManagers() const;
     void verifyNothingStarted();
@@ -115,8 +116,7 @@ void TestMessagingHost::cleanup()
         records.remove(name);
 }
 
-HostResult TestMessagingHost::runHost(const QStringList &arguments, const QByteArray &input,
-                                      bool keepInputOpen)
+QProcessEnvironment TestMessagingHost::hostEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
@@ -125,9 +125,14 @@ HostResult TestMessagingHost::runHost(const QStringList &arguments, const QByteA
                                                    + environment.value(QStringLiteral("PATH")));
     // Browsers may start the host under the C locale.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    return environment;
+}
 
+HostResult TestMessagingHost::runHost(const QStringList &arguments, const QByteArray &input,
+                                      bool keepInputOpen)
+{
     QProcess host;
-    host.setProcessEnvironment(environment);
+    host.setProcessEnvironment(hostEnvironment());
     host.start(QStringLiteral(KESTRUNE_HOST_PROGRAM), arguments);
     HostResult result;
     if (!host.waitForStarted(5000))
@@ -250,12 +255,7 @@ void TestMessagingHost::managerDoesNotHoldBrowserChannel()
     requestFile.write(framed(workedRequest));
     requestFile.close();
     QProcess pipeline;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
-    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    environment.insert(QStringLiteral("PATH"), root.filePath(QStringLiteral("bin")) + QLatin1Char(':')
-                                                   + environment.value(QStringLiteral("PATH")));
-    pipeline.setProcessEnvironment(environment);
+    pipeline.setProcessEnvironment(hostEnvironment());
     pipeline.start(QStringLiteral("/bin/sh"),
                    { QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" < \"$2\" | cat"),
                      QStringLiteral(KESTRUNE_HOST_PROGRAM), chromeOrigin, requestFile.fileName() });
