@@ -10,6 +10,7 @@ struct TestHttpRequest
     QByteArray method;
     QByteArray target;  // as sent, query included
     QByteArray path;    // target without the query
+    QByteArray version; // "HTTP/1.1"
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     int connection = 0; // serial number of the connection that carried it, from 1
