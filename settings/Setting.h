@@ -14,6 +14,8 @@
 
 class QCloseEvent;
 class QComboBox;
+class QSettings;
+class QTimeEdit;
 
 namespace Ui {
 class Setting;
@@ -112,12 +114,15 @@ private slots:
 private:
     void centreOnScreen();
     void writeBrowserSwitch(const QString &key, bool on);
+    void loadStartTimes(QSettings &store);
+    void loadTime(QTimeEdit *edit, const QString &text);
     void setComboIndex(QComboBox *box, int index);
     int firstRunIndexOf(const QComboBox *box) const;
     void reloadStores();
     void saveAndReloadStores();
     void handBackCustomQueue();
     void writeIgnoreFileList();
+    void prepareQueuePage();
     void prepareCategoriesPage();
     void showCategoryList(int index);
     void fillSitesTable();

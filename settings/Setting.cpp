@@ -1,0 +1,263 @@
+#include "Setting.h"
+
+#include "ui_Setting.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+const int schedulerPage = 5;
+const int sitesPage = 7;
+const int categoriesPage = 8;
+const int sitesTableSiteWidth = 220;
+
+bool isWritableDirectory(const QString &path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isDir() && info.isWritable();
+}
+}
+
+Setting::Setting(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Setting)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    centreOnScreen();
+
+    ui->firstTime->hide();
+    ui->label_11->hide();
+    ui->timeout->hide();
+
+    loadSettings();
+    siteLogins.load();
+    categories.load();
+    queuePagePrepared = false;
+    customQueueChanged = false;
+    if (categories.compressed.isEmpty())
+        addDefaultCategories();
+
+    connect(ui->man_proxy, &QRadioButton::toggled, this, &Setting::enableProxy);
+    connect(ui->CategDown, &QRadioButton::toggled, this, &Setting::enableCategory);
+    connect(&addSite, &AddSite::sendDetails, this, &Setting::addSiteDetails);
+    connect(ui->listWidget, &QListWidget::currentRowChanged, this, &Setting::changePage);
+
+    ui->tableWidget_2->setColumnWidth(0, sitesTableSiteWidth);
+    ui->listWidget->setCurrentRow(0);
+    ui->stackedWidget->setCurrentIndex(0);
+    if (!ui->man_proxy->isChecked())
+        ui->groupBox_5->setEnabled(false);
+
+    const bool rightToLeft = currentLanguage == QStringLiteral("فارسی")
+                             || currentLanguage == QStringLiteral("العربية");
+    setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+    // A store edited by hand may hold fewer users, passwords or cookies than
+    // sites; pad it instead of losing every login.
+    if (siteLogins.users.size() < siteLogins.sites.size()
+        || siteLogins.passwords.size() < siteLogins.sites.size()
+        || siteLogins.cookies.size() < siteLogins.sites.size()) {
+        siteLogins.padToSites();
+        siteLogins.save();
+    }
+}
+
+Setting::~Setting()
+{
+    delete ui;
+}
+
+void Setting::centreOnScreen()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+QString Setting::ignoreFileListPath()
+{
+    // Beside the small stores, wherever the configuration directory is.
+    const QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                          QStringLiteral("KestRune/Settings"), QStringLiteral("Categories"));
+    return QFileInfo(store.fileName()).absolutePath() + QStringLiteral("/ignoreFileList");
+}
+
+void Setting::writeIgnoreFileList()
+{
+    const QString path = ignoreFileListPath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(ui->ignoreFileTypeList->toPlainText().toLatin1());
+}
+
+void Setting::reloadStores()
+{
+    loadSettings();
+    siteLogins.load();
+    categories.load();
+}
+
+void Setting::saveAndReloadStores()
+{
+    saveSettings();
+    loadSettings();
+    siteLogins.save();
+    siteLogins.load();
+    categories.save();
+    categories.load();
+}
+
+void Setting::handBackCustomQueue()
+{
+    if (!customQueueChanged)
+        return;
+    emit saveQueueChanges(&customQueue);
+    // Handed back once: a later OK must not replay a queue built from an old list.
+    customQueueChanged = false;
+}
+
+void Setting::on_buttonBox_accepted()
+{
+    ui->ignoreFileTypeList->setPlainText(ui->ignoreFileTypeList->toPlainText().simplified());
+    saveAndReloadStores();
+    writeIgnoreFileList();
+    handBackCustomQueue();
+    emit applySettings();
+    close();
+}
+
+void Setting::on_buttonBox_rejected()
+{
+    reloadStores();
+    close();
+}
+
+void Setting::reject()
+{
+    on_buttonBox_rejected();
+}
+
+void Setting::closeEvent(QCloseEvent *event)
+{
+    reloadStores();
+    event->accept();
+}
+
+void Setting::on_startNow_clicked()
+{
+    saveAndReloadStores();
+    handBackCustomQueue();
+    emit applySettings();
+    emit startNow();
+    close();
+}
+
+void Setting::changePage(int row)
+{
+    ui->stackedWidget->setCurrentIndex(row);
+    if (row == schedulerPage)
+        prepareQueuePage();
+    else if (row == sitesPage)
+        fillSitesTable();
+    else if (row == categoriesPage)
+        prepareCategoriesPage();
+}
+
+void Setting::enableProxy(bool on)
+{
+    ui->groupBox_5->setEnabled(on);
+}
+
+void Setting::enableCategory(bool on)
+{
+    ui->categoryBox->setEnabled(on);
+}
+
+void Setting::on_pushButton_clicked()
+{
+    emit clearHistory();
+}
+
+void Setting::on_browserIntegrationButton_clicked()
+{
+    emit showBrowserIntegrationDialog();
+}
+
+void Setting::on_once_toggled(bool on)
+{
+    if (on)
+        ui->stackedWidget_2->setCurrentIndex(0);
+}
+
+void Setting::on_daily_toggled(bool on)
+{
+    if (on)
+        ui->stackedWidget_2->setCurrentIndex(1);
+}
+
+void Setting::writeBrowserSwitch(const QString &key, bool on)
+{
+    // Written at once: the browser messaging host reads the file at any time.
+    QSettings store(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    store.setValue(key, on);
+    store.sync();
+}
+
+void Setting::on_firefox_toggled(bool on)
+{
+    writeBrowserSwitch(QStringLiteral("firefox"), on);
+}
+
+void Setting::on_chrome_toggled(bool on)
+{
+    writeBrowserSwitch(QStringLiteral("chrome"), on);
+}
+
+void Setting::on_opera_toggled(bool on)
+{
+    writeBrowserSwitch(QStringLiteral("opera"), on);
+}
+
+void Setting::on_ie_toggled(bool on)
+{
+    writeBrowserSwitch(QStringLiteral("ie"), on);
+}
+
+void Setting::on_safari_toggled(bool)
+{
+}
+
+void Setting::on_mtti_toggled(bool)
+{
+}
+
+void Setting::on_groupBox_8_toggled(bool on)
+{
+    // Not while the preferences are loaded during construction.
+    if (!ui->listWidget->currentItem())
+        return;
+    ui->ie->setChecked(on);
+    ui->firefox->setChecked(on);
+    ui->chrome->setChecked(on);
+    ui->opera->setChecked(on);
+    ui->safari->setChecked(on);
+}
+
+void Setting::on_filebrowse_clicked()
+{
+    const QString current = ui->savefilesto->text();
+    const QString start = isWritableDirectory(current) ? current : QDir::homePath();
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("Open Directory"), start,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (isWritableDirectory(chosen))
+        ui->savefilesto->setText(chosen);
+}

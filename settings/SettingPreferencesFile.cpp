@@ -1,0 +1,267 @@
+// The preferences file of the dialog: save, load and first-run values.
+#include "Setting.h"
+
+#include "ui_Setting.h"
+
+#include <QSettings>
+#include <QVector>
+
+namespace {
+const int firstRunSegments = 3;          // "8"
+const int firstRunTimeout = 6;           // "10 minutes"
+const int firstRunRetryEach = 1;         // "1 minute"
+const int firstRunMaxRetries = 7;        // "40"
+const int firstRunBatchSegments = 2;     // "4"
+const int firstRunLanguage = 5;          // "English"
+const int firstRunNotificationTime = 2;  // "10 seconds"
+const int kdeStyle = 3;                  // "Oxygen"
+
+enum class Kind { Check, Index, Number, Text, PlainText, Time, DateTime, LanguageText };
+
+struct Preference
+{
+    QString key;
+    QWidget *widget;
+    Kind kind;
+};
+
+bool underKde()
+{
+    return qgetenv("XDG_CURRENT_DESKTOP") == "KDE";
+}
+
+// Every key of the preferences file, in the order it is loaded.
+QVector<Preference> preferences(Ui::Setting *ui)
+{
+    const auto check = [](const char *key, QWidget *widget) {
+        return Preference{QString::fromLatin1(key), widget, Kind::Check};
+    };
+    const auto index = [](const char *key, QWidget *widget) {
+        return Preference{QString::fromLatin1(key), widget, Kind::Index};
+    };
+    const auto number = [](const char *key, QWidget *widget) {
+        return Preference{QString::fromLatin1(key), widget, Kind::Number};
+    };
+    const auto text = [](const char *key, QWidget *widget) {
+        return Preference{QString::fromLatin1(key), widget, Kind::Text};
+    };
+    return {
+        check("scdoc", ui->scdoc), check("iconWidget", ui->iconWidget), check("mtti", ui->mtti),
+        check("cwdf", ui->cwdf), check("ctti", ui->ctti), check("snocod", ui->snocod),
+        check("snoe", ui->snoe), check("shwstdd", ui->shwstdd), check("sdcd", ui->sdcd),
+        check("mtotrayonstup", ui->mtotrayonstup), check("checkUpdate", ui->checkUpdate),
+        check("overwrite", ui->Overwrite), check("rename", ui->Rename), check("skip", ui->skip),
+        check("exitDownManager", ui->exitDownManager), text("execCommand", ui->execCommand),
+        index("maxsegs", ui->maxsegs), index("timeout", ui->timeout), index("retryeach", ui->retryeach),
+        index("maxretries", ui->maxretries), number("maxconcurr", ui->maxconcurr),
+        number("maxSpeed", ui->maxSpeed), check("remcomdown", ui->remcomdown),
+        check("remcancdown", ui->remcancdown), text("userAgent", ui->userAgent),
+        index("maxsegsB", ui->maxsegsB), number("maxconcurrB", ui->maxconcurrB),
+        check("altRowColors", ui->altRowColors), check("noColorGrad", ui->noColorGrad),
+        index("chooseStyle", ui->chooseStyle), index("chooseLanguage", ui->chooseLanguage),
+        Preference{QStringLiteral("currentLanguage"), ui->chooseLanguage, Kind::LanguageText},
+        index("timeOut", ui->timeOut), number("firstTime", ui->firstTime),
+        check("no_proxy", ui->no_proxy), check("use_s_proxy", ui->use_s_proxy),
+        check("man_proxy", ui->man_proxy), text("proxy_addr", ui->proxy_addr),
+        number("port_num", ui->port_num), text("username", ui->username), text("pwd", ui->pwd),
+        index("proxyType", ui->proxyType), check("startSched", ui->startSched),
+        check("daily", ui->daily), check("once", ui->once),
+        Preference{QStringLiteral("startTime"), ui->startTime, Kind::Time},
+        Preference{QStringLiteral("startTimeDate"), ui->startTimeDate, Kind::DateTime},
+        check("sunday", ui->sunday), check("monday", ui->monday), check("tuesday", ui->tuesday),
+        check("wednesday", ui->wednesday), check("thursday", ui->thursday),
+        check("friday", ui->friday), check("saturday", ui->saturday),
+        check("stopSched", ui->stopSched),
+        Preference{QStringLiteral("stopTime"), ui->stopTime, Kind::Time},
+        check("exitDownMan", ui->exitDownMan), check("shutDownCompS", ui->shutDownCompS),
+        number("maxconcurrS", ui->maxconcurrS), index("queueBox", ui->queueBox),
+        check("monCilpboard", ui->monClipboard), check("autoStartGrabber", ui->autoStartGrabber),
+        check("firefox", ui->firefox), check("chrome", ui->chrome), check("opera", ui->opera),
+        check("ie", ui->ie), check("safari", ui->safari), check("ebi", ui->groupBox_8),
+        Preference{QStringLiteral("ignoreFileTypeList"), ui->ignoreFileTypeList, Kind::PlainText},
+        text("savefilesto", ui->savefilesto), check("AllDownSamDir", ui->AllDownSamDir),
+        check("CategDown", ui->CategDown),
+    };
+}
+
+bool isChecked(QWidget *widget)
+{
+    if (auto *group = qobject_cast<QGroupBox *>(widget))
+        return group->isChecked();
+    return static_cast<QAbstractButton *>(widget)->isChecked();
+}
+
+void setChecked(QWidget *widget, bool on)
+{
+    if (auto *group = qobject_cast<QGroupBox *>(widget))
+        group->setChecked(on);
+    else
+        static_cast<QAbstractButton *>(widget)->setChecked(on);
+}
+
+QVariant widgetValue(const Preference &preference)
+{
+    switch (preference.kind) {
+    case Kind::Check:
+        return isChecked(preference.widget);
+    case Kind::Index:
+        return static_cast<QComboBox *>(preference.widget)->currentIndex();
+    case Kind::Number:
+        return static_cast<QSpinBox *>(preference.widget)->value();
+    case Kind::Text:
+        return static_cast<QLineEdit *>(preference.widget)->text();
+    case Kind::PlainText:
+        return static_cast<QPlainTextEdit *>(preference.widget)->toPlainText();
+    case Kind::Time:
+        return static_cast<QTimeEdit *>(preference.widget)->time().toString(Qt::TextDate);
+    case Kind::DateTime:
+        return static_cast<QDateTimeEdit *>(preference.widget)->dateTime().toString(Qt::TextDate);
+    case Kind::LanguageText:
+        return static_cast<QComboBox *>(preference.widget)->currentText();
+    }
+    return QVariant();
+}
+}
+
+void Setting::saveSettings()
+{
+    QSettings store(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    const QVector<Preference> all = preferences(ui);
+    for (const Preference &preference : all)
+        store.setValue(preference.key, widgetValue(preference));
+    store.sync();
+}
+
+void Setting::loadSettings()
+{
+    QSettings store(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    const QVector<Preference> all = preferences(ui);
+    for (const Preference &preference : all) {
+        const QVariant value = store.value(preference.key);
+        switch (preference.kind) {
+        case Kind::Check:
+            setChecked(preference.widget, value.toBool());
+            break;
+        case Kind::Index:
+            setComboIndex(static_cast<QComboBox *>(preference.widget), value.toInt());
+            break;
+        case Kind::Number:
+            static_cast<QSpinBox *>(preference.widget)->setValue(value.toInt());
+            break;
+        case Kind::Text:
+            static_cast<QLineEdit *>(preference.widget)->setText(value.toString());
+            break;
+        case Kind::PlainText:
+            static_cast<QPlainTextEdit *>(preference.widget)->setPlainText(value.toString());
+            break;
+        case Kind::Time:
+            if (preference.widget == ui->startTime)
+                loadStartTimes(store);
+            else
+                loadTime(ui->stopTime, store.value(preference.key).toString());
+            break;
+        case Kind::DateTime:
+            break; // read together with startTime, so both are parsed before either applies
+        case Kind::LanguageText:
+            currentLanguage = value.toString();
+            break;
+        }
+    }
+    store.sync();
+}
+
+void Setting::loadStartTimes(QSettings &store)
+{
+    const QTime time = QTime::fromString(store.value(QStringLiteral("startTime")).toString(), Qt::TextDate);
+    const QDateTime dateTime = QDateTime::fromString(store.value(QStringLiteral("startTimeDate")).toString(),
+                                                     Qt::TextDate);
+    if (time.isValid())
+        ui->startTime->setTime(time);
+    if (dateTime.isValid())
+        ui->startTimeDate->setDateTime(dateTime);
+}
+
+void Setting::loadTime(QTimeEdit *edit, const QString &text)
+{
+    const QTime time = QTime::fromString(text, Qt::TextDate);
+    if (time.isValid())
+        edit->setTime(time);
+}
+
+void Setting::setComboIndex(QComboBox *box, int index)
+{
+    // A hand-edited index outside the items would leave the box without a value.
+    if (index < 0 || index >= box->count())
+        index = firstRunIndexOf(box);
+    box->setCurrentIndex(index);
+}
+
+int Setting::firstRunIndexOf(const QComboBox *box) const
+{
+    if (box == ui->maxsegs)
+        return firstRunSegments;
+    if (box == ui->timeout)
+        return firstRunTimeout;
+    if (box == ui->retryeach)
+        return firstRunRetryEach;
+    if (box == ui->maxretries)
+        return firstRunMaxRetries;
+    if (box == ui->maxsegsB)
+        return firstRunBatchSegments;
+    if (box == ui->chooseLanguage)
+        return firstRunLanguage;
+    if (box == ui->timeOut)
+        return firstRunNotificationTime;
+    if (box == ui->chooseStyle && underKde())
+        return kdeStyle;
+    return 0;
+}
+
+void Setting::setDefaults()
+{
+    ui->scdoc->setChecked(true);
+    ui->mtti->setChecked(false);
+    ui->cwdf->setChecked(true);
+    ui->ctti->setChecked(true);
+    ui->snocod->setChecked(true);
+    ui->snoe->setChecked(true);
+    ui->Overwrite->setChecked(false);
+    ui->Rename->setChecked(true);
+    ui->skip->setChecked(false);
+    ui->shwstdd->setChecked(true);
+    ui->sdcd->setChecked(true);
+    ui->checkUpdate->setChecked(true);
+    ui->mtotrayonstup->setChecked(false);
+    ui->maxsegs->setCurrentIndex(firstRunSegments);
+    ui->timeout->setCurrentIndex(firstRunTimeout);
+    ui->retryeach->setCurrentIndex(firstRunRetryEach);
+    ui->maxretries->setCurrentIndex(firstRunMaxRetries);
+    ui->maxconcurr->setValue(5);
+    ui->remcomdown->setChecked(true);
+    ui->remcancdown->setChecked(true);
+    ui->maxsegsB->setCurrentIndex(firstRunBatchSegments);
+    ui->maxconcurrB->setValue(3);
+    ui->userAgent->setText(QStringLiteral(
+        "Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0"));
+    ui->altRowColors->setChecked(true);
+    ui->chooseLanguage->setCurrentIndex(firstRunLanguage);
+    ui->timeOut->setCurrentIndex(firstRunNotificationTime);
+    if (underKde())
+        ui->chooseStyle->setCurrentIndex(kdeStyle);
+    currentLanguage = QStringLiteral("English");
+    ui->no_proxy->setChecked(false);
+    ui->use_s_proxy->setChecked(true);
+    ui->man_proxy->setChecked(false);
+    ui->startSched->setChecked(false);
+    ui->daily->setChecked(true);
+    ui->stopSched->setChecked(false);
+    ui->exitDownMan->setChecked(false);
+    ui->shutDownCompS->setChecked(false);
+    ui->monClipboard->setChecked(true);
+    ui->autoStartGrabber->setChecked(true);
+    ui->firefox->setChecked(true);
+    ui->chrome->setChecked(true);
+    ui->opera->setChecked(true);
+    ui->safari->setChecked(false);
+    ui->groupBox_8->setChecked(true);
+}
