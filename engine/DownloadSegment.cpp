@@ -1,0 +1,558 @@
+#include "DownloadSegment.h"
+
+#include "ProgressText.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <limits>
+#include <cerrno>
+
+namespace {
+
+// Bytes moved from the reply to the file per read; also the bound of what the
+// network layer buffers for an unlimited segment.
+constexpr qint64 ReadChunk = 256 * 1024;
+constexpr qint64 UnlimitedReadBuffer = 1024 * 1024;
+
+int httpStatus(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+QString reasonPhrase(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+}
+
+// "bytes A-B/T": the first byte A and the total T (-1 when "*").
+bool parseContentRange(const QByteArray &value, qint64 *first, qint64 *total)
+{
+    const QByteArray text = value.trimmed();
+    if (!text.startsWith("bytes "))
+        return false;
+    const int dash = text.indexOf('-');
+    const int slash = text.indexOf('/');
+    if (dash < 0 || slash < dash)
+        return false;
+    bool ok = false;
+    *first = text.mid(6, dash - 6).trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    const QByteArray totalText = text.mid(slash + 1).trimmed();
+    *total = totalText == "*" ? -1 : totalText.toLongLong(&ok);
+    return ok;
+}
+
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+} // namespace
+
+DownloadSegment::DownloadSegment(QObject *parent)
+    : QObject(parent)
+    , manager(new QNetworkAccessManager(this))
+    , displayTimer(new QTimer(this))
+    , gradient(QLinearGradient(0, 0, 0, 20))
+{
+    displayTimer->setInterval(1000);
+    connect(displayTimer, &QTimer::timeout, this, &DownloadSegment::enableUpdateDisplay);
+    connect(manager, &QNetworkAccessManager::finished, this, &DownloadSegment::downloadFinished);
+}
+
+DownloadSegment::~DownloadSegment()
+{
+    releaseReply();
+}
+
+void DownloadSegment::setReply(QNetworkReply *newReply, qint64 firstByte)
+{
+    releaseReply();
+    m_requestedFrom = firstByte;
+    m_check = ReplyCheck::Unchecked;
+    m_replyWritten = 0;
+    m_sslErrorText.clear();
+    rangeFilled = false;
+    ignoreNextFinish = false;
+    idleTicks = 0;
+    updateDisplay = true;
+    if (!newReply)
+        return;
+    m_reply = newReply;
+    m_hasReply = true;
+    m_reply->setReadBufferSize(rateLimited && readBufferLimit > 0 ? readBufferLimit : UnlimitedReadBuffer);
+    connect(m_reply, &QNetworkReply::readyRead, this, &DownloadSegment::saveToDisk);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &DownloadSegment::showProgress_t);
+    connect(m_reply, &QNetworkReply::sslErrors, this, &DownloadSegment::recordSslErrors);
+    requestClock.start();
+}
+
+void DownloadSegment::releaseReply()
+{
+    if (!m_reply)
+        return;
+    QNetworkReply *old = m_reply;
+    m_reply = nullptr;
+    m_hasReply = false;
+    old->disconnect(this);
+    old->abort();
+    old->deleteLater();
+}
+
+void DownloadSegment::pauseSegment()
+{
+    paused = true;
+    rate = 0;
+    if (!m_reply)
+        return;
+    // What already arrived is valid and costs nothing to keep.
+    if (m_check == ReplyCheck::Accepted && file && !cancelled)
+        writeAvailable(-1);
+    if (!m_reply)
+        return;
+    releaseReply();
+    displayTimer->stop();
+    retries = 0;
+    statusText = tr("Paused") + QStringLiteral(" ...");
+    speedText = tr("0 KB/s");
+    emit downloadProgress_s(statusText, speedText, downloadedText, index);
+}
+
+void DownloadSegment::stopSegment()
+{
+    if (!m_reply)
+        return;
+    if (m_check == ReplyCheck::Accepted && file && !cancelled && !paused)
+        writeAvailable(-1);
+    releaseReply();
+    displayTimer->stop();
+    rate = 0;
+    if (file)
+        file->flush();
+}
+
+void DownloadSegment::cancelSegment()
+{
+    killed = true;
+    rate = 0;
+    releaseReply();
+    displayTimer->stop();
+}
+
+QString DownloadSegment::calc_size(qint64 bytes) const
+{
+    return ProgressText::size(bytes);
+}
+
+bool DownloadSegment::replySuccessful() const
+{
+    if (ftp)
+        return m_reply->error() == QNetworkReply::NoError;
+    const int status = httpStatus(m_reply);
+    return status >= 200 && status < 300;
+}
+
+DownloadSegment::ReplyCheck DownloadSegment::checkReply()
+{
+    if (m_check != ReplyCheck::Unchecked || !m_reply)
+        return m_check;
+    if (!ftp && !m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return ReplyCheck::Unchecked;
+    if (!replySuccessful()) {
+        m_check = ReplyCheck::Failed;
+        return m_check;
+    }
+    // A request that starts past byte 0 may only be written when the server
+    // sends exactly that range; anything else would land at the wrong offset.
+    if (m_requestedFrom > 0) {
+        qint64 first = -1;
+        qint64 total = -1;
+        const bool rangeOk = !ftp && httpStatus(m_reply) == 206
+                             && parseContentRange(m_reply->rawHeader("Content-Range"), &first, &total)
+                             && first == m_requestedFrom;
+        if (!rangeOk) {
+            m_check = ReplyCheck::Refused;
+            const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+            const qint64 announced = length.isValid() ? length.toLongLong() : -1;
+            releaseReply();
+            rate = 0;
+            emit rangeRefused(index, announced);
+            return ReplyCheck::Refused;
+        }
+    }
+    m_check = ReplyCheck::Accepted;
+    return m_check;
+}
+
+void DownloadSegment::handleFirstReply()
+{
+    awaitingFirstProgress = false;
+    qint64 total = -1;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid())
+        total = length.toLongLong();
+    qint64 first = 0;
+    qint64 rangeTotal = -1;
+    if (!ftp && httpStatus(m_reply) == 206
+        && parseContentRange(m_reply->rawHeader("Content-Range"), &first, &rangeTotal) && first == 0)
+        total = rangeTotal;
+    emit invokeSegmentation(total);
+}
+
+bool DownloadSegment::writeAvailable(qint64 maxBytes)
+{
+    if (!file || !file->isOpen())
+        return false;
+    qint64 budget = maxBytes < 0 ? std::numeric_limits<qint64>::max() : maxBytes;
+    if (m_buffer.size() < ReadChunk)
+        m_buffer.resize(ReadChunk);
+    while (m_reply && budget > 0) {
+        const qint64 available = m_reply->bytesAvailable();
+        if (available <= 0)
+            break;
+        const qint64 rangeEnd = end;
+        const qint64 room = rangeEnd > 0 ? rangeEnd - start - downloaded : available;
+        if (room <= 0)
+            break;
+        const qint64 wanted = std::min({available, room, ReadChunk, budget});
+        const qint64 got = m_reply->read(m_buffer.data(), wanted);
+        if (got <= 0)
+            break;
+        const qint64 offset = start + downloaded;
+        errno = 0;
+        const qint64 written = file->seek(offset) ? file->write(m_buffer.constData(), got) : -1;
+        const int error = errno;
+        if (written > 0) {
+            downloaded += written;
+            m_replyWritten += written;
+        }
+        if (written != got) {
+            qDebug() << "Write failed at offset" << offset << file->errorString();
+            releaseReply();
+            rate = 0;
+            emit fatalError(isDiskFull(error) ? tr("Insufficient disk space!") : tr("File error!"));
+            return false;
+        }
+        budget -= got;
+    }
+    if (end > 0 && downloaded >= end - start)
+        completeRange();
+    return true;
+}
+
+void DownloadSegment::saveToDisk()
+{
+    if (!m_reply)
+        return;
+    idleTicks = 0;
+    if (checkReply() != ReplyCheck::Accepted)
+        return;
+    if (awaitingFirstProgress)
+        handleFirstReply();
+    if (!m_reply || !file || rangeFilled)
+        return;
+    if (paused || cancelled) {
+        releaseReply();
+        return;
+    }
+    if (rateLimited && end > 0)
+        return;
+    writeAvailable(-1);
+}
+
+void DownloadSegment::saveToDiskTimed()
+{
+    if (!m_reply || !file) {
+        qDebug() << "Reply segment aborted: " << index;
+        return;
+    }
+    if (checkReply() != ReplyCheck::Accepted) {
+        qDebug() << "Reply segment invalid status code: " << index;
+        return;
+    }
+    if (awaitingFirstProgress)
+        handleFirstReply();
+    if (!m_reply || rangeFilled)
+        return;
+    if (paused || cancelled) {
+        releaseReply();
+        qDebug() << "Reply segment paused or cancelled: " << index;
+        return;
+    }
+    const qint64 before = downloaded;
+    writeAvailable(readBufferLimit > 0 ? readBufferLimit : -1);
+    if (downloaded != before)
+        idleTicks = 0;
+    if (m_reply && applyReadBuffer) {
+        m_reply->setReadBufferSize(readBufferLimit);
+        applyReadBuffer = false;
+    }
+}
+
+void DownloadSegment::updateSpeed(qint64 bytesReceived)
+{
+    const qint64 elapsed = std::max<qint64>(1, requestClock.isValid() ? requestClock.elapsed() : 1);
+    rate = float(bytesReceived) * 1024.0f / float(elapsed);
+    speedText = ProgressText::speed(rate);
+}
+
+void DownloadSegment::reportTexts(bool force)
+{
+    if (!force && !updateDisplay && downloaded > 5000)
+        return;
+    updateDisplay = false;
+    emit downloadProgress_s(statusText, speedText, downloadedText, index);
+}
+
+void DownloadSegment::showProgress_t(qint64 bytesReceived, qint64 bytesTotal)
+{
+    if (!m_reply)
+        return;
+    idleTicks = 0;
+    if (checkReply() != ReplyCheck::Accepted)
+        return;
+    if (awaitingFirstProgress)
+        handleFirstReply();
+    if (!m_reply || done)
+        return;
+    updateSpeed(bytesReceived);
+    downloadedText = calc_size(downloaded);
+    resuming = false;
+    if (awaitingAllocation)
+        emit downloadTrig(bytesReceived, bytesTotal, index);
+    if (!m_reply || done)
+        return;
+    statusText = tr("Downloading") + QStringLiteral(" ...");
+    reportTexts(false);
+}
+
+void DownloadSegment::completeRange()
+{
+    if (done)
+        return;
+    rangeFilled = true;
+    killed = true;
+    done = true;
+    rate = 0;
+    releaseReply();
+    displayTimer->stop();
+    if (downloaded > end - start)
+        downloaded = end - start;
+    statusText = tr("Done") + QStringLiteral("!");
+    downloadedText = calc_size(downloaded);
+    qDebug() << "assembling: " << index;
+    emit downloadProgress_s(statusText, speedText, downloadedText, index);
+    emit assembleFile();
+}
+
+void DownloadSegment::completeUnknownSize()
+{
+    killed = true;
+    done = true;
+    rate = 0;
+    releaseReply();
+    displayTimer->stop();
+    updateDisplay = true;
+    statusText = tr("Done") + QStringLiteral("!");
+    downloadedText = calc_size(downloaded);
+    emit downloadProgress_s(statusText, speedText, downloadedText, index);
+    emit assembleFile();
+}
+
+void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
+{
+    if (!m_reply || finishedReply != m_reply)
+        return;
+    idleTicks = 0;
+    const int status = ftp ? 0 : httpStatus(m_reply);
+    if (status >= 300) {
+        const bool redirect = status < 400;
+        if (resuming || (ranged && redirect)) {
+            // The worker reads the reply's reason and Location before it goes.
+            paused = true;
+            displayTimer->stop();
+            statusText = reasonPhrase(m_reply);
+            emit handleResumeErrors(index, status);
+            if (finishedReply == m_reply)
+                releaseReply();
+            return;
+        }
+        if (index != 0 && !ranged) {
+            releaseReply();
+            emit handleSegmentErrors(index, status);
+            return;
+        }
+        if (index == 0 && !ranged) {
+            const QString reason = reasonPhrase(m_reply);
+            if (status == 401 || status == 402) {
+                downloaded = 0;
+                releaseReply();
+                emit authenticationRequest();
+            } else if (status >= 400) {
+                releaseReply();
+                displayTimer->stop();
+                emit removeFile();
+                emit downloadFailed(reason, 0);
+            } else {
+                handleRedirect(status);
+            }
+            return;
+        }
+        // A ranged request answered with an error status is retried below.
+    } else if (checkReply() == ReplyCheck::Accepted) {
+        if (awaitingFirstProgress)
+            handleFirstReply();
+        if (m_reply && file && !paused && !cancelled)
+            writeAvailable(-1);
+    }
+    if (!m_reply || done)
+        return;
+
+    const QNetworkReply::NetworkError error = m_reply->error();
+    if (error == QNetworkReply::NoError) {
+        if (m_check != ReplyCheck::Accepted) {
+            handleNetworkError();
+        } else if (end <= 0 && index == 0) {
+            completeUnknownSize();
+        } else if (paused) {
+            releaseReply();
+            displayTimer->stop();
+            statusText = tr("Paused") + QStringLiteral(" ...");
+            speedText = tr("0 KB/s");
+            emit downloadProgress_s(statusText, speedText, downloadedText, index);
+        } else {
+            restartAfterEarlyEnd();
+        }
+        return;
+    }
+    if (!m_sslErrorText.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
+        const QString text = m_sslErrorText.isEmpty() ? m_reply->errorString() : m_sslErrorText;
+        releaseReply();
+        displayTimer->stop();
+        statusText = text;
+        emit downloadProgress_s(statusText, tr("0 KB/s"), downloadedText, index);
+        emit fatalError(tr("SSL error: ") + text);
+        return;
+    }
+    handleNetworkError();
+}
+
+void DownloadSegment::handleRedirect(int status)
+{
+    const QString reason = reasonPhrase(m_reply);
+    const QByteArray location = m_reply->rawHeader("Location");
+    const QUrl target = QUrl(baseUrl).resolved(QUrl::fromEncoded(location.trimmed()));
+    const QString scheme = target.scheme().toLower();
+    releaseReply();
+    displayTimer->stop();
+    if (location.trimmed().isEmpty()) {
+        emit removeFile();
+        emit downloadFailed(reason.isEmpty() ? tr("Redirect without a target (HTTP %1)").arg(status) : reason, 0);
+        return;
+    }
+    if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
+                              && scheme != QLatin1String("ftp"))) {
+        emit fatalError(tr("Unsupported redirect target: %1").arg(QString::fromLatin1(location)));
+        return;
+    }
+    downloaded = 0;
+    emit redirectionRequest(target.toString(QUrl::FullyEncoded), false);
+}
+
+void DownloadSegment::handleNetworkError()
+{
+    const QString errorText = m_reply->errorString();
+    QString reason = reasonPhrase(m_reply);
+    if (reason.isEmpty())
+        reason = errorText;
+    releaseReply();
+    rate = 0;
+    speedText = tr("0 KB/s");
+    if (!killed && end > 0 && retries <= maxRetries) {
+        if (!ranged)
+            downloaded = 0;
+        statusText = reason + tr(" (Retry Attempt: ") + QString::number(retries) + QStringLiteral(")");
+        ++retries;
+        killed = false;
+        emit downloadProgress_s(statusText, speedText, downloadedText, index);
+        emit startFailedSegment(index);
+        return;
+    }
+    displayTimer->stop();
+    if (!killed && end > 0) {
+        if (!ranged)
+            downloaded = 0;
+        statusText = reason + tr("Paused... (Retry Attempts exceeded: ") + QString::number(retries)
+                     + QStringLiteral(")");
+        // Left paused so that a later resume continues it.
+        paused = true;
+        awaitingAllocation = true;
+        emit downloadProgress_s(statusText, speedText, downloadedText, index);
+        emit retriesExhausted(index, errorText);
+        return;
+    }
+    statusText = reason;
+    emit downloadProgress_s(statusText, speedText, downloadedText, index);
+    if (retries > maxRetries)
+        emit downloadFailed(errorText, maxRetries);
+    else if (index == 0)
+        emit downloadFailed(errorText, 0);
+}
+
+void DownloadSegment::restartAfterEarlyEnd()
+{
+    // A reply that brought bytes is simply continued; one that brought none
+    // counts as a failed attempt, so a server that keeps closing early ends
+    // in the retry limit instead of a request loop.
+    const bool progressed = m_replyWritten > 0;
+    if (!progressed && retries > maxRetries) {
+        handleNetworkError();
+        return;
+    }
+    if (!progressed)
+        ++retries;
+    releaseReply();
+    rate = 0;
+    statusText = tr("Retrying ...");
+    emit startFailedSegment(index);
+}
+
+void DownloadSegment::enableUpdateDisplay()
+{
+    updateDisplay = true;
+    if (!paused && watchIdle)
+        ++idleTicks;
+    else
+        idleTicks = 1;
+    if (rateLimited && end > 0)
+        saveToDiskTimed();
+    if (idleTicks < idleRestartTicks)
+        return;
+    idleTicks = 0;
+    if (killed || done || end <= 0 || retries > maxRetries || cancelled || !stallRestart || paused)
+        return;
+    releaseReply();
+    rate = 0;
+    if (!ranged)
+        downloaded = 0;
+    statusText = tr("Retrying ...");
+    killed = false;
+    emit downloadProgress_s(statusText, tr("0 KB/s"), downloadedText, index);
+    emit startFailedSegment(index);
+}
+
+void DownloadSegment::recordSslErrors(const QList<QSslError> &errors)
+{
+    // Certificates are verified: the errors are kept for the failure message
+    // and the handshake is left to fail.
+    if (!errors.isEmpty())
+        m_sslErrorText = errors.first().errorString();
+}

@@ -1,0 +1,1395 @@
+#include "DownloadThread.h"
+
+#include "Categories.h"
+#include "Chunk.h"
+#include "DownloadSegment.h"
+#include "ProgressText.h"
+
+#include <QAuthenticator>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 UnlimitedShare = 400000000;
+constexpr int MaxRedirects = 20;
+const char RecordSeparator[] = "<*>";
+
+// Header values come from pages, cookie files and the command line: strip
+// anything that could end the header line or smuggle another header.
+QByteArray headerValue(const QByteArray &value)
+{
+    QByteArray clean;
+    clean.reserve(value.size());
+    for (const char c : value) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f)
+            clean.append(c);
+    }
+    return clean;
+}
+
+QString hostOf(const QString &url)
+{
+    return url.section(QLatin1Char('/'), 2, 2);
+}
+
+} // namespace
+
+DownloadThread::DownloadThread(QObject *parent)
+    : QObject(parent)
+    , m_file(this)
+    , m_stallTimer(new QTimer(this))
+    , m_autoResumeTimer(new QTimer(this))
+    , m_cookieJar(new QNetworkCookieJar(this))
+    , m_runningGradient(0, 0, 0, 20)
+    , m_pausedGradient(0, 0, 0, 20)
+    , m_spareGradient(0, 0, 0, 20)
+{
+    for (int i = 0; i < MaxSegments; ++i) {
+        m_segments[i].store(nullptr);
+        m_chunks[i] = new Chunk(this);
+    }
+    dataFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath();
+    connect(m_stallTimer, &QTimer::timeout, this, &DownloadThread::checkFileSize);
+    connect(m_autoResumeTimer, &QTimer::timeout, this, &DownloadThread::autoResume);
+    connect(this, &DownloadThread::segmentReady, this, &DownloadThread::startSegments);
+    connect(this, &DownloadThread::pausedSegmentReady, this, &DownloadThread::resume);
+}
+
+DownloadThread::~DownloadThread() = default;
+
+DownloadSegment *DownloadThread::segment(int i) const
+{
+    if (i < 0 || i >= MaxSegments)
+        return nullptr;
+    return m_segments[i].load();
+}
+
+void DownloadThread::setStallInterval(int milliseconds)
+{
+    m_stallIntervalMs = milliseconds;
+}
+
+void DownloadThread::setIdleRestartTicks(int ticks)
+{
+    m_idleRestartTicks = ticks;
+}
+
+void DownloadThread::setDisplayInterval(int milliseconds)
+{
+    m_displayIntervalMs = milliseconds;
+}
+
+// ---------------------------------------------------------------- segments
+
+DownloadSegment *DownloadThread::createSegment(int i)
+{
+    auto *seg = new DownloadSegment(this);
+    seg->index = i;
+    seg->maxRetries = maxRetries;
+    seg->idleRestartTicks = m_idleRestartTicks;
+    seg->displayTimer->setInterval(m_displayIntervalMs);
+    seg->gradient = m_runningGradient;
+    // The jar is shared by every segment's manager, so it stays the worker's.
+    seg->manager->setCookieJar(m_cookieJar);
+    m_cookieJar->setParent(this);
+
+    connect(seg->manager, &QNetworkAccessManager::authenticationRequired, this, &DownloadThread::authenticate);
+    connect(seg, &DownloadSegment::downloadProgress_s, this, &DownloadThread::updateProgress);
+    connect(seg, &DownloadSegment::assembleFile, this, &DownloadThread::assembleFile);
+    connect(seg, &DownloadSegment::downloadTrig, this, &DownloadThread::segmentReplied);
+    connect(seg, &DownloadSegment::handleSegmentErrors, this, &DownloadThread::handleSegmentErrors);
+    connect(seg, &DownloadSegment::handleResumeErrors, this, &DownloadThread::handleResumeErrors);
+    connect(seg, &DownloadSegment::startFailedSegment, this, &DownloadThread::startFailedSegment,
+            Qt::QueuedConnection);
+    connect(seg, &DownloadSegment::rangeRefused, this, &DownloadThread::refuseRange);
+    connect(seg, &DownloadSegment::fatalError, this, &DownloadThread::failDownload);
+    connect(seg, &DownloadSegment::retriesExhausted, this, &DownloadThread::segmentOutOfRetries);
+    if (i == 0) {
+        connect(seg, &DownloadSegment::invokeSegmentation, this, &DownloadThread::invokeSegmentation);
+        connect(seg, &DownloadSegment::removeFile, this, &DownloadThread::removeFile);
+        connect(seg, &DownloadSegment::redirectionRequest, this, &DownloadThread::redirectionRequest);
+        connect(seg, &DownloadSegment::authenticationRequest, this, &DownloadThread::authenticationRequest);
+        connect(seg, &DownloadSegment::downloadFailed, this, &DownloadThread::downloadFail);
+    }
+    m_segments[i].store(seg);
+    return seg;
+}
+
+QNetworkRequest DownloadThread::buildRequest(const QString &url) const
+{
+    QNetworkRequest request(QUrl::fromEncoded(url.toLocal8Bit()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Ranges and sizes refer to the bytes on the wire: no transparent decoding.
+    request.setRawHeader("Accept-Encoding", "identity");
+    const QByteArray agent = headerValue(userAgent);
+    if (!agent.isEmpty())
+        request.setRawHeader("User-Agent", agent);
+    const QByteArray referer = headerValue(referrer);
+    if (!referer.isEmpty() && referer != "unknown")
+        request.setRawHeader("Referer", referer);
+    const QByteArray cookieHeader = headerValue(cookie.value());
+    if (!cookieHeader.isEmpty())
+        request.setRawHeader("Cookie", cookieHeader);
+    return request;
+}
+
+void DownloadThread::prepareSegmentRequest(DownloadSegment *seg)
+{
+    const QString url = currentUrl;
+    seg->gradient = m_runningGradient;
+    seg->host = hostOf(url);
+    seg->baseUrl = url;
+    seg->ftp = ftpMode;
+    seg->file = &m_file;
+    seg->maxRetries = maxRetries;
+    seg->rateLimited = speedLimit > 0;
+    m_credentialsUsable = 1;
+}
+
+void DownloadThread::applyReadBuffer(DownloadSegment *seg, int sharers) const
+{
+    const int limit = speedLimit;
+    if (limit <= 0 || !seg->reply())
+        return;
+    seg->readBufferLimit = qint64(limit) * 1024 / std::max(1, sharers);
+    seg->reply()->setReadBufferSize(seg->readBufferLimit);
+}
+
+void DownloadThread::sendRangedRequest(DownloadSegment *seg, int sharers)
+{
+    prepareSegmentRequest(seg);
+    QNetworkRequest request = buildRequest(currentUrl);
+    qint64 firstByte = -1;
+    if (seg->end > 0) {
+        firstByte = seg->start + seg->downloaded;
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(firstByte) + '-' + QByteArray::number(seg->end.load()));
+    } else {
+        // A range of unknown size can only start over.
+        seg->downloaded = 0;
+    }
+    seg->setReply(seg->manager->get(request), firstByte);
+    applyReadBuffer(seg, sharers);
+    seg->displayTimer->start(m_displayIntervalMs);
+}
+
+// ------------------------------------------------------------ first request
+
+void DownloadThread::startDownload()
+{
+    if (m_stopped || m_assembling)
+        return;
+    DownloadSegment *seg0 = segment(0);
+    if (!seg0)
+        seg0 = createSegment(0);
+    verifyMirrorUrls(mirrors);
+
+    if (cookie.value().isEmpty() && !cookieFile.isEmpty() && !cookieFile.contains("flashgot")) {
+        QFile file(QString::fromLocal8Bit(cookieFile));
+        if (file.open(QIODevice::ReadOnly))
+            cookie = headerValue(file.readAll().replace('\n', QByteArray()));
+    }
+    QNetworkRequest request = buildRequest(currentUrl);
+
+    prepareSegmentRequest(seg0);
+    seg0->file = nullptr;
+    seg0->awaitingFirstProgress = true;
+    seg0->rateLimited = false;
+    QNetworkReply *reply = nullptr;
+    if (postData.isEmpty()) {
+        reply = seg0->manager->get(request);
+    } else {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        reply = seg0->manager->post(request, postData);
+        targetSegments = 1;
+    }
+    seg0->setReply(reply, -1);
+    applyReadBuffer(seg0, targetSegments);
+    seg0->displayTimer->start(m_displayIntervalMs);
+    m_noReconnect = false;
+    qDebug() << "Sending first GET request...";
+}
+
+void DownloadThread::invokeSegmentation(qint64 total)
+{
+    if (m_stopped || m_assembling)
+        return;
+    DownloadSegment *seg0 = segment(0);
+    size = total;
+    m_redirectCount = 0;
+    qDebug() << "Recieved first response...";
+    qDebug() << "File Size: " << total;
+    if (m_firstReplyPending) {
+        m_firstReplyPending = false;
+        emit entryReady(slot);
+    }
+    Chunk *chunk0 = m_chunks[0];
+    chunk0->start = 0;
+    chunk0->downloaded = seg0->downloaded;
+    chunk0->end = total;
+    chunk0->active = true;
+
+    if (total <= 0)
+        targetSegments = std::min(targetSegments.load(), 1);
+    else if (total <= 524288)
+        targetSegments = 1;
+    else if (total <= 1048576)
+        targetSegments = std::min(targetSegments.load(), 2);
+    seg0->start = 0;
+    if (total > 0)
+        seg0->end = total;
+    seg0->awaitingAllocation = false;
+
+    if (!nameFixed)
+        takeNameFromDisposition(seg0);
+
+    qDebug() << QStringLiteral("\"%1\"").arg(fullPath.value());
+    m_file.setFileName(fullPath);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        cancelDownload();
+        emit downloadFailed(slot, tr("Unable to create file!"));
+        return;
+    }
+    m_fileOwned = true;
+    if (total > 0) {
+        const QStorageInfo storage(QFileInfo(m_file.fileName()).absolutePath());
+        const bool roomKnown = storage.isValid() && storage.bytesAvailable() >= 0;
+        if ((roomKnown && storage.bytesAvailable() < total) || !m_file.resize(total)) {
+            cancelDownload();
+            emit downloadFailed(slot, tr("Insufficient disk space!"));
+            return;
+        }
+    }
+    seg0->file = &m_file;
+    // From here on a retry or redirect of segment 0 continues its range.
+    seg0->ranged = total > 0;
+    seg0->rateLimited = speedLimit > 0 && total > 0;
+    m_stallTimer->start(m_stallIntervalMs);
+
+    if (targetSegments < 2) {
+        m_allocationPending = false;
+        return;
+    }
+    if (prepareSplitSegment(1) != 0)
+        return;
+    highestSegment = 1;
+    ++m_activeSegments;
+    segment(1)->gradient = m_runningGradient;
+    qDebug() << "Segmentation started...";
+    emit segmentReady(1);
+}
+
+void DownloadThread::takeNameFromDisposition(DownloadSegment *seg)
+{
+    QNetworkReply *reply = seg->reply();
+    if (!reply || !reply->hasRawHeader("Content-Disposition"))
+        return;
+    const QString value = QString::fromLocal8Bit(reply->rawHeader("Content-Disposition"));
+    if (!value.contains(QLatin1String("filename")))
+        return;
+    QString name;
+    if (value.contains(QLatin1Char('"')))
+        name = value.section(QLatin1Char('"'), 1, 1);
+    else
+        name = value.section(QLatin1Char('='), 1, 1);
+    if (name.startsWith(QLatin1String("UTF-8''")))
+        name.remove(QStringLiteral("UTF-8''"));
+    if (name.length() > 1 && name.endsWith(QLatin1Char(';')))
+        name.chop(1);
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\/?:*\"<>|]"));
+    name.remove(forbidden);
+    name = name.simplified();
+    // Only a name, never a way out of the chosen folder.
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        name.clear();
+    if (name.isEmpty() || name == fileName.value())
+        return;
+    prepareDestinationPath(name);
+    emit correctionEntry(slot);
+}
+
+void DownloadThread::prepareDestinationPath(const QString &name)
+{
+    QString newName = name;
+    QString dir = saveDir;
+    const QString parent = QFileInfo(dir).absolutePath();
+    if (parent == QDir(defaultDownloadFolder).absolutePath() && !keepAllInOneFolder) {
+        dir = defaultDownloadFolder + QDir::separator() + categoryForFile(newName);
+        QDir().mkpath(dir);
+    }
+    makeUniqueFileName(dir, newName);
+    QDir().mkpath(dir);
+    saveDir = dir;
+    fileName = newName;
+    fullPath = dir + QDir::separator() + newName;
+}
+
+QString DownloadThread::makeUniqueFileName(const QString &dir, QString &name)
+{
+    const QFileInfo info(name);
+    QString base = info.completeBaseName();
+    QString suffix = info.suffix();
+    if (base.length() > 4 && base.endsWith(QLatin1String(".tar"))) {
+        base.chop(4);
+        suffix = QStringLiteral("tar.") + suffix;
+    }
+    const QDir directory(dir);
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
+        if (!directory.exists(candidate)) {
+            name = candidate;
+            return name;
+        }
+    }
+}
+
+// ------------------------------------------------------------- segmentation
+
+void DownloadThread::syncChunksFromSegments()
+{
+    for (int i = 0; i < targetSegments && i < MaxSegments; ++i) {
+        DownloadSegment *seg = segment(i);
+        Chunk *chunk = m_chunks[i];
+        if (seg && chunk->active) {
+            chunk->start = seg->start;
+            chunk->downloaded = seg->downloaded;
+            chunk->end = seg->end;
+        }
+    }
+}
+
+int DownloadThread::largestRemainingChunk(int n)
+{
+    syncChunksFromSegments();
+    int best = 0;
+    for (int i = 1; i < n && i < MaxSegments; ++i) {
+        if (m_chunks[i]->active && m_chunks[i]->remaining() > m_chunks[best]->remaining())
+            best = i;
+    }
+    return best;
+}
+
+int DownloadThread::prepareSplitSegment(int i)
+{
+    if (i <= 0 || i >= MaxSegments)
+        return 1;
+    DownloadSegment *seg = segment(i);
+    if (!seg)
+        seg = createSegment(i);
+    const int donorIndex = largestRemainingChunk(i);
+    const qint64 remaining = m_chunks[donorIndex]->remaining();
+    if (remaining < 0 || remaining <= 600000)
+        return 1;
+    DownloadSegment *donor = segment(donorIndex);
+    if (!donor || double(donor->downloaded) > 0.95 * double(donor->end - donor->start))
+        return 1;
+    const Chunk *chunk = m_chunks[donorIndex];
+    seg->start = chunk->start + chunk->downloaded + remaining / 2;
+    seg->end = seg->start + (remaining - remaining / 2);
+    seg->downloaded = 0;
+    seg->done = false;
+    seg->ranged = false;
+    seg->killed = false;
+    seg->paused = false;
+    seg->retries = 0;
+    seg->awaitingAllocation = true;
+    return 0;
+}
+
+void DownloadThread::startSegments(int i)
+{
+    DownloadSegment *seg = segment(i);
+    if (!seg || m_stopped || m_assembling)
+        return;
+    nextMirror();
+    prepareSegmentRequest(seg);
+    QNetworkRequest request = buildRequest(currentUrl);
+    request.setRawHeader("Range", "bytes=" + QByteArray::number(seg->start.load()) + '-'
+                                      + QByteArray::number(seg->end.load()));
+    seg->setReply(seg->manager->get(request), seg->start);
+    applyReadBuffer(seg, targetSegments);
+    // Also lets the idle restart recover a first reply that never comes.
+    seg->displayTimer->start(m_displayIntervalMs);
+}
+
+int DownloadThread::predecessorOf(int i) const
+{
+    const DownloadSegment *seg = segment(i);
+    int best = 0;
+    qint64 bestStart = -1;
+    for (int j = 0; j < highestSegment && j < MaxSegments; ++j) {
+        const DownloadSegment *other = segment(j);
+        if (j == i || !other)
+            continue;
+        if (other->start < seg->start && other->start >= bestStart) {
+            best = j;
+            bestStart = other->start;
+        }
+    }
+    return best;
+}
+
+void DownloadThread::segmentReplied(qint64 received, qint64 total, int i)
+{
+    if (m_pausedOnce)
+        resumeSegments(received, total, i);
+    else if (i > 0)
+        segmentAlloc(received, total, i);
+}
+
+void DownloadThread::dropSegment(int i)
+{
+    DownloadSegment *seg = segment(i);
+    seg->killed = true;
+    seg->stopSegment();
+    seg->start = 0;
+    seg->end = 0;
+    seg->downloaded = 0;
+    seg->done = false;
+    seg->ranged = false;
+    seg->killed = false;
+    seg->awaitingAllocation = true;
+    m_chunks[i]->active = false;
+}
+
+void DownloadThread::refuseAllocation(int i)
+{
+    DownloadSegment *seg = segment(i);
+    dropSegment(i);
+    if (highestSegment == 1) {
+        --m_activeSegments;
+        highestSegment = 0;
+        emit downloadProgress_t(tr("0 KB"), tr("0 KB/s"), QString(), seg->host, i, slot);
+        resumeSupported = false;
+        segment(0)->watchIdle = false;
+        qDebug() << "Resume not supported by the server";
+        targetSegments = 1;
+        if (speedLimit > 0)
+            setDownloadRate(speedLimit);
+        continueChain();
+        return;
+    }
+    if (targetSegments > configuredSegments)
+        --targetSegments;
+    --highestSegment;
+    --m_activeSegments;
+    m_allocationPending = false;
+}
+
+void DownloadThread::segmentAlloc(qint64 received, qint64 total, int i)
+{
+    Q_UNUSED(received)
+    DownloadSegment *seg = segment(i);
+    if (m_pausedOnce || !seg || !seg->awaitingAllocation)
+        return;
+    qDebug() << "Segment Allocation of segment: " << i;
+    qDebug() << "Segment size: " << total;
+    qDebug() << "Expected size: " << seg->end - seg->start;
+    seg->awaitingAllocation = false;
+    if ((total >= 0 && total < seg->end - seg->start) || total == size) {
+        refuseAllocation(i);
+        return;
+    }
+    DownloadSegment *donor = segment(predecessorOf(i));
+    if (donor->start + donor->downloaded < seg->start && seg->reply()) {
+        donor->end = seg->start.load();
+        m_chunks[i]->start = seg->start;
+        m_chunks[i]->downloaded = seg->downloaded;
+        m_chunks[i]->end = seg->end;
+        m_chunks[i]->active = true;
+        seg->ranged = true;
+        m_redirectCount = 0;
+    } else {
+        qDebug() << "Segment replied too late, needs to be aborted";
+        if (m_assembling)
+            return;
+        dropSegment(i);
+        if (targetSegments > configuredSegments)
+            --targetSegments;
+        --highestSegment;
+        --m_activeSegments;
+        qDebug() << "Segment: " << i << " aborted";
+    }
+    continueChain();
+}
+
+void DownloadThread::continueChain()
+{
+    const int h = highestSegment;
+    if (h >= targetSegments)
+        return;
+    if (configuredSegments < targetSegments || h >= targetSegments - 1) {
+        m_allocationPending = false;
+        return;
+    }
+    if (prepareSplitSegment(h + 1) == 0) {
+        ++m_activeSegments;
+        highestSegment = h + 1;
+        emit segmentReady(h + 1);
+    }
+}
+
+void DownloadThread::assembleFile()
+{
+    qDebug() << "Locked: " << (m_assembling ? "true" : "false");
+    if (m_assembling || m_stopped)
+        return;
+    qint64 done = 0;
+    bool allDone = true;
+    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
+        const DownloadSegment *seg = segment(i);
+        if (!seg)
+            continue;
+        if (seg->done)
+            done += seg->downloaded;
+        else if (seg->end > seg->start)
+            allDone = false;
+    }
+    --m_activeSegments;
+    if (speedLimit > 0)
+        setDownloadRate(speedLimit);
+    const qint64 total = size;
+    if (total <= 0 || (done >= total && allDone)) {
+        readyToAssemble();
+        return;
+    }
+    if (targetSegments < MaxSegments && !m_pausedOnce) {
+        const double d = double(done);
+        if ((total > 54857600 && d < 0.9999 * total) || (total > 5485760 && d < 0.999 * total)
+            || (total > 2097152 && d < 0.99 * total))
+            addSegment();
+    }
+}
+
+void DownloadThread::addSegment()
+{
+    if (m_allocationPending || m_stopped || m_assembling)
+        return;
+    m_allocationPending = true;
+    const int h = highestSegment;
+    DownloadSegment *highest = segment(h);
+    if (h < MaxSegments - 1 && targetSegments != MaxSegments && !(highest && highest->paused)) {
+        if (m_pausedOnce) {
+            m_allocationPending = false;
+        } else if (h >= targetSegments - 1 && prepareSplitSegment(h + 1) == 0) {
+            ++targetSegments;
+            ++m_activeSegments;
+            highestSegment = h + 1;
+            emit segmentReady(h + 1);
+        }
+    }
+}
+
+void DownloadThread::removeSegment()
+{
+    if (m_stopped || m_assembling)
+        return;
+    const int h = highestSegment;
+    // Only the highest segment can go without leaving a gap in the table.
+    DownloadSegment *seg = segment(h);
+    if (h <= 0 || !seg || seg->done || seg->awaitingAllocation)
+        return;
+    DownloadSegment *predecessor = segment(predecessorOf(h));
+    if (!predecessor || predecessor->done || predecessor->end != seg->start)
+        return;
+    predecessor->end = seg->end.load();
+    if (DownloadSegment *pred = predecessor; pred->paused == false && !pred->reply() && !pred->done)
+        sendRangedRequest(pred, highestSegment);
+    dropSegment(h);
+    removedSegment = h;
+    emit downloadProgress_t(QString(), QString(), QString(), QString(), h, slot);
+    --configuredSegments;
+    --targetSegments;
+    --highestSegment;
+    --m_activeSegments;
+    qDebug() << slot << " Reply segment perm removed";
+}
+
+// ----------------------------------------------------------- pause, resume
+
+void DownloadThread::pauseDownload()
+{
+    if (m_assembling || m_stopped)
+        return;
+    m_paused = true;
+    m_pausedOnce = true;
+    m_resumePending = true;
+    m_stallTimer->stop();
+    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
+        DownloadSegment *seg = segment(i);
+        if (!seg || seg->done)
+            continue;
+        seg->gradient = m_pausedGradient;
+        seg->pauseSegment();
+        seg->awaitingAllocation = true;
+    }
+}
+
+void DownloadThread::hardPauseDownload()
+{
+    m_stallTimer->stop();
+    m_autoResumeTimer->stop();
+    if (m_assembling || m_stopped)
+        return;
+    m_resumePending = true;
+    m_paused = true;
+    m_pausedOnce = true;
+    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
+        DownloadSegment *seg = segment(i);
+        if (!seg || seg->done)
+            continue;
+        seg->paused = true;
+        seg->awaitingAllocation = true;
+        seg->gradient = m_pausedGradient;
+        seg->stopSegment();
+    }
+    // The saved counts must never run ahead of the bytes on disk.
+    if (m_file.isOpen()) {
+        m_file.flush();
+        m_file.close();
+    }
+}
+
+void DownloadThread::cancelDownload()
+{
+    m_stallTimer->stop();
+    m_autoResumeTimer->stop();
+    m_stopped = true;
+    for (int i = 0; i < MaxSegments; ++i) {
+        DownloadSegment *seg = segment(i);
+        if (!seg)
+            continue;
+        seg->cancelled = true;
+        seg->cancelSegment();
+    }
+    m_file.close();
+    if (m_fileOwned)
+        QFile::remove(m_file.fileName());
+    m_fileOwned = false;
+}
+
+bool DownloadThread::reopenOutputFile()
+{
+    if (m_file.isOpen())
+        return true;
+    if (m_file.fileName().isEmpty())
+        m_file.setFileName(fullPath);
+    if (!QFile::exists(m_file.fileName()))
+        return false;
+    return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+void DownloadThread::resume(int first)
+{
+    if (m_assembling || m_stopped)
+        return;
+    DownloadSegment *seg0 = segment(0);
+    if (!seg0)
+        return;
+    if (seg0->awaitingFirstProgress) {
+        // Paused before the server ever answered: nothing to continue.
+        m_paused = false;
+        startDownload();
+        return;
+    }
+    if (!reopenOutputFile()) {
+        emit downloadFailed(slot, tr("File Missing!"));
+        return;
+    }
+    nextMirror();
+    m_resumePending = false;
+    m_retryFailureReported = false;
+    m_stallTimer->start(m_stallIntervalMs);
+    stalled = false;
+    bool restarted = false;
+    for (int k = first; k <= highestSegment && k < MaxSegments; ++k) {
+        DownloadSegment *seg = segment(k);
+        if (!seg || seg->done)
+            continue;
+        if (!seg->ranged && k > 0) {
+            dropSegment(k);
+            seg->paused = false;
+            --m_activeSegments;
+            --highestSegment;
+            continue;
+        }
+        if (!seg->paused)
+            continue;
+        m_paused = false;
+        seg->paused = false;
+        seg->retries = 0;
+        seg->resuming = true;
+        seg->gradient = m_runningGradient;
+        sendRangedRequest(seg, highestSegment + 1);
+        restarted = true;
+        break;
+    }
+    if (!restarted)
+        m_paused = false;
+    m_noReconnect = false;
+}
+
+void DownloadThread::resumeSegments(qint64 received, qint64 total, int i)
+{
+    Q_UNUSED(received)
+    DownloadSegment *seg = segment(i);
+    if (!seg || !seg->awaitingAllocation || m_stopped || m_assembling)
+        return;
+    seg->awaitingAllocation = false;
+    const qint64 remaining = seg->end - (seg->start + seg->downloaded);
+    if (total < 0)
+        total = seg->end > 0 ? remaining : 0;
+    if (seg->end <= 0 || total >= remaining - 3) {
+        seg->resuming = false;
+        m_redirectCount = 0;
+        if (i < highestSegment)
+            emit pausedSegmentReady(i + 1);
+        return;
+    }
+    // Shorter than what is missing: an error page, not the file.
+    seg->killed = true;
+    seg->stopSegment();
+    seg->killed = false;
+    seg->awaitingAllocation = true;
+    seg->paused = true;
+    m_paused = true;
+    emit refreshDownload(slot, QStringLiteral("html"));
+}
+
+void DownloadThread::refuseRange(int i, qint64 total)
+{
+    DownloadSegment *seg = segment(i);
+    if (!seg || m_stopped || m_assembling)
+        return;
+    if (i > 0 && !m_pausedOnce && seg->awaitingAllocation && !seg->ranged) {
+        qDebug() << "Segment Allocation of segment: " << i << "refused";
+        seg->awaitingAllocation = false;
+        refuseAllocation(i);
+        return;
+    }
+    const qint64 remaining = seg->end - (seg->start + seg->downloaded);
+    if (total > 0 && total < remaining - 3) {
+        seg->paused = true;
+        seg->awaitingAllocation = true;
+        m_paused = true;
+        emit refreshDownload(slot, QStringLiteral("html"));
+        return;
+    }
+    restartAsSingleSegment();
+}
+
+void DownloadThread::restartAsSingleSegment()
+{
+    qDebug() << "Resume not supported by the server";
+    for (int i = 1; i < MaxSegments; ++i) {
+        if (segment(i))
+            dropSegment(i);
+    }
+    DownloadSegment *seg0 = segment(0);
+    seg0->stopSegment();
+    seg0->start = 0;
+    seg0->end = size > 0 ? size.load() : 0;
+    seg0->downloaded = 0;
+    seg0->done = false;
+    seg0->paused = false;
+    seg0->resuming = false;
+    seg0->awaitingAllocation = false;
+    seg0->watchIdle = false;
+    if (m_restartedWhole)
+        ++seg0->retries;
+    m_restartedWhole = true;
+    m_chunks[0]->active = true;
+    highestSegment = 0;
+    targetSegments = 1;
+    m_activeSegments = 0;
+    m_paused = false;
+    resumeSupported = false;
+    if (seg0->retries > maxRetries) {
+        segmentOutOfRetries(0, tr("Resume not supported by the server"));
+        return;
+    }
+    sendRangedRequest(seg0, 1);
+}
+
+void DownloadThread::startFailedSegment(int i)
+{
+    DownloadSegment *seg = segment(i);
+    if (!seg || seg->end <= 0 && i > 0)
+        return;
+    qDebug() << "Starting failed segment";
+    if (m_stopped || m_assembling)
+        return;
+    if (m_paused) {
+        pauseDownload();
+        return;
+    }
+    if (seg->done || seg->paused)
+        return;
+    sendRangedRequest(seg, highestSegment + 1);
+}
+
+void DownloadThread::downloadFail(QString message, int code)
+{
+    if (m_assembling || m_stopped)
+        return;
+    if (code == maxRetries && code > 0) {
+        segmentOutOfRetries(0, message);
+        return;
+    }
+    if (highestSegment != 0)
+        return;
+    stopAll();
+    if (size <= 0 && m_fileOwned)
+        QFile::remove(m_file.fileName());
+    emit downloadFailed(slot, message);
+}
+
+void DownloadThread::segmentOutOfRetries(int i, QString text)
+{
+    Q_UNUSED(i)
+    if (m_assembling || m_stopped || m_retryFailureReported)
+        return;
+    m_retryFailureReported = true;
+    if (autoResumeInterval != 0)
+        m_autoResumeTimer->start(autoResumeInterval);
+    emit downloadFailed(slot, text + QStringLiteral("retry_failed"));
+}
+
+void DownloadThread::failDownload(QString message)
+{
+    if (m_stopped || m_assembling)
+        return;
+    stopAll();
+    emit downloadFailed(slot, message);
+}
+
+void DownloadThread::stopAll()
+{
+    m_stopped = true;
+    m_stallTimer->stop();
+    m_autoResumeTimer->stop();
+    for (int i = 0; i < MaxSegments; ++i) {
+        if (DownloadSegment *seg = segment(i)) {
+            seg->cancelled = true;
+            seg->cancelSegment();
+        }
+    }
+    m_file.close();
+}
+
+void DownloadThread::autoResume()
+{
+    emit correctAutoResume(slot);
+    m_autoResumeTimer->stop();
+    resume(0);
+}
+
+void DownloadThread::checkFileSize()
+{
+    qint64 total = 0;
+    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
+        if (const DownloadSegment *seg = segment(i))
+            total += seg->downloaded;
+    }
+    m_currentTotal = total;
+    if (m_currentTotal == m_previousTotal)
+        emit stall(slot);
+    m_previousTotal = m_currentTotal;
+}
+
+void DownloadThread::nextMirror()
+{
+    if (mirrors.isEmpty())
+        return;
+    ++m_mirrorCounter;
+    currentUrl = mirrors.at(m_mirrorCounter % mirrors.size());
+}
+
+void DownloadThread::handleSegmentErrors(int i, int status)
+{
+    DownloadSegment *seg = segment(i);
+    if (!seg || m_stopped || m_assembling)
+        return;
+    seg->downloaded = 0;
+    seg->end = 0;
+    seg->killed = false;
+    seg->awaitingAllocation = true;
+    m_chunks[i]->active = false;
+    if (highestSegment == 1) {
+        --m_activeSegments;
+        highestSegment = 0;
+        if (status < 400) {
+            resumeSupported = false;
+            segment(0)->watchIdle = false;
+            qDebug() << "Resume not supported by the server";
+        }
+        emit downloadProgress_t(QString(), QString(), QString(), QString(), i, slot);
+        targetSegments = 1;
+        if (speedLimit > 0)
+            setDownloadRate(speedLimit);
+        if (mirrors.isEmpty()) {
+            m_allocationPending = false;
+            return;
+        }
+        resumeSupported = true;
+        targetSegments = configuredSegments.load();
+    } else if (highestSegment > 1) {
+        --highestSegment;
+        --m_activeSegments;
+        if (speedLimit > 0)
+            setDownloadRate(speedLimit);
+        if (targetSegments > configuredSegments)
+            --targetSegments;
+        if (mirrors.isEmpty()) {
+            m_allocationPending = false;
+            return;
+        }
+    }
+    if (highestSegment == 0 && mirrors.isEmpty()) {
+        m_allocationPending = false;
+        return;
+    }
+    const QString current = currentUrl;
+    mirrors.removeAll(current);
+    if (!mirrors.isEmpty()) {
+        ++m_mirrorCounter;
+        currentUrl = mirrors.at(m_mirrorCounter % mirrors.size());
+    }
+    continueChain();
+}
+
+void DownloadThread::handleResumeErrors(int i, int status)
+{
+    DownloadSegment *seg = segment(i);
+    if (!seg || m_stopped || m_assembling)
+        return;
+    QNetworkReply *reply = seg->reply();
+    const QString reason = reply ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() : QString();
+    const QByteArray location = reply ? reply->rawHeader("Location").trimmed() : QByteArray();
+    m_resumePending = true;
+    m_paused = true;
+    seg->awaitingAllocation = true;
+    int lowestUnfinished = 0;
+    for (int j = 0; j < MaxSegments; ++j) {
+        const DownloadSegment *other = segment(j);
+        if (other && !other->done) {
+            lowestUnfinished = j;
+            break;
+        }
+    }
+    if (status >= 300 && status < 400) {
+        if (status == 307 || !location.isEmpty()) {
+            if (location.isEmpty()) {
+                emit refreshDownload(slot, reason);
+                return;
+            }
+            seg->displayTimer->stop();
+            const QUrl target = QUrl(currentUrl.value()).resolved(QUrl::fromEncoded(location));
+            seg->stopSegment();
+            redirectionRequest(target.toString(QUrl::FullyEncoded), true);
+        } else {
+            emit refreshDownload(slot, reason);
+        }
+        return;
+    }
+    if ((status == 401 || status == 402) && i == lowestUnfinished) {
+        authFromSegment = true;
+        seg->stopSegment();
+        authenticationRequest();
+        return;
+    }
+    if (status >= 400) {
+        seg->stopSegment();
+        if (currentUrl.value() != startUrl) {
+            seg->displayTimer->stop();
+            redirectionRequest(startUrl, true);
+            return;
+        }
+        emit refreshDownload(slot, reason);
+    }
+}
+
+// --------------------------------------------------- redirects and logins
+
+void DownloadThread::redirectionRequest(QString url, bool resumeMode)
+{
+    if (m_stopped || m_assembling)
+        return;
+    if (++m_redirectCount > MaxRedirects) {
+        failDownload(tr("Too many redirects!"));
+        return;
+    }
+    currentUrl = url;
+    m_noReconnect = true;
+    if (resumeMode)
+        resume(0);
+    else
+        startDownload();
+}
+
+void DownloadThread::authenticationRequest()
+{
+    if (m_authCounter < 3) {
+        m_noReconnect = true;
+        emit requestAuthentication(slot);
+        ++m_authCounter;
+        m_credentialsUsable = 1;
+        return;
+    }
+    m_authCounter = 0;
+    authFromSegment = false;
+    emit downloadFailed(slot, m_pausedOnce ? QStringLiteral("Unauthorised! retry_failed")
+                                           : QStringLiteral("Unauthorised! "));
+}
+
+void DownloadThread::authenticate(QNetworkReply *reply, QAuthenticator *authenticator)
+{
+    Q_UNUSED(reply)
+    const QString name = user;
+    const QString secret = password;
+    if (!name.isEmpty() && !secret.isEmpty() && m_credentialsUsable) {
+        authFromSegment = false;
+        authenticator->setUser(name);
+        authenticator->setPassword(secret);
+        m_credentialsUsable = 0;
+    }
+}
+
+void DownloadThread::removeFile()
+{
+    // Only a file this download made; never one that was there before.
+    if (m_fileOwned && QFile::exists(fullPath)) {
+        m_file.close();
+        QFile::remove(fullPath);
+        m_fileOwned = false;
+    }
+}
+
+// ------------------------------------------------ completion and progress
+
+void DownloadThread::readyToAssemble()
+{
+    m_assembling = true;
+    m_stallTimer->stop();
+    for (int i = 0; i < MaxSegments; ++i) {
+        DownloadSegment *seg = segment(i);
+        if (seg && seg->hasReply() && !seg->done) {
+            seg->killed = true;
+            qDebug() << "Segment was killed at right place";
+            seg->stopSegment();
+            seg->start = 0;
+            seg->end = 0;
+            seg->downloaded = 0;
+            seg->awaitingAllocation = true;
+            highestSegment = std::max(0, highestSegment - 1);
+        }
+    }
+    assembleFileThread();
+}
+
+void DownloadThread::assembleFileThread()
+{
+    qDebug() << "Download Finished";
+    if (size <= 0 && m_file.isOpen()) {
+        // Drop whatever an earlier, longer attempt left past the end.
+        if (const DownloadSegment *seg0 = segment(0))
+            m_file.resize(seg0->downloaded);
+    }
+    m_file.close();
+    if (expectedChecksum.isEmpty()) {
+        emit doneEntry(slot);
+        return;
+    }
+    emit calculatingHash(slot);
+    emit hashResult(slot, hashFile());
+    emit doneEntry(slot);
+}
+
+QString DownloadThread::hashFile() const
+{
+    QFile file(m_file.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Unable to read the file: %1").arg(file.errorString());
+    QCryptographicHash hash(checksumType == 0 ? QCryptographicHash::Md5 : QCryptographicHash::Sha1);
+    QByteArray buffer(8192, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 0)
+            return tr("Unable to read the file: %1").arg(file.errorString());
+        if (got == 0)
+            break;
+        hash.addData(buffer.constData(), int(got));
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString DownloadThread::calc_size(qint64 bytes) const
+{
+    return ProgressText::size(bytes);
+}
+
+QString DownloadThread::formatTimeLeft(float speed, float downloaded) const
+{
+    return ProgressText::timeLeft(size, speed, downloaded);
+}
+
+void DownloadThread::updateProgress(QString status, QString speed, QString downloaded, int index)
+{
+    const qint64 total = size;
+    float totalSpeed = 0;
+    qint64 sum = 0;
+    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
+        if (const DownloadSegment *seg = segment(i)) {
+            totalSpeed += seg->rate;
+            sum += seg->downloaded;
+        }
+    }
+    const qint64 shown = total > 0 ? std::min(sum, total) : sum;
+    const QString downloadedText = calc_size(shown);
+    const QString percentText = ProgressText::percent(float(shown), float(total));
+    const QString timeLeftText = formatTimeLeft(totalSpeed, float(sum));
+    QString speedText = ProgressText::speed(totalSpeed);
+    QString amount = downloadedText;
+    const DownloadSegment *seg0 = segment(0);
+    if (highestSegment == 0 && seg0 && seg0->reply()) {
+        speedText = speed;
+        if (seg0->reply()->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() > 300)
+            amount = tr("0 bytes");
+    }
+    if (!resumeSupported) {
+        downloaded += tr(" (no resume support)");
+        if (index != 0) {
+            emit correctDisplay();
+            return;
+        }
+    }
+    const DownloadSegment *reporting = segment(index);
+    emit dSizeEntry(slot, amount, percentText, timeLeftText);
+    emit downloadProgress_t(status, speed, downloaded, reporting ? reporting->host.value() : QString(), index, slot);
+    emit this->totalSpeed(slot, speedText);
+    if (m_paused) {
+        emit dSizeEntry(slot, amount, percentText, QStringLiteral("---"));
+        emit this->totalSpeed(slot, tr("0 KB/s"));
+    }
+}
+
+void DownloadThread::setDownloadRate(int kbps)
+{
+    qDebug() << "Speed: " << kbps;
+    qDebug() << "ActiveSegments: " << m_activeSegments;
+    if (m_activeSegments < 0 || kbps < 0)
+        return;
+    speedLimit = kbps;
+    const qint64 bytes = kbps == 0 ? UnlimitedShare : qint64(kbps) * 1024;
+    const qint64 share = bytes / (m_activeSegments + 1);
+    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
+        DownloadSegment *seg = segment(i);
+        if (!seg)
+            continue;
+        if (kbps == 0) {
+            // Unlimited again: back to writing as bytes arrive, with the
+            // usual bounded read buffer, instead of a huge timed share.
+            seg->rateLimited = false;
+            seg->readBufferLimit = 0;
+            seg->applyReadBuffer = false;
+            if (seg->reply()) {
+                seg->reply()->setReadBufferSize(1024 * 1024);
+                seg->saveToDisk();
+            }
+            continue;
+        }
+        seg->readBufferLimit = share;
+        seg->applyReadBuffer = true;
+        seg->rateLimited = true;
+    }
+}
+
+QString DownloadThread::categoryForFile(const QString &name) const
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
+    const QList<QPair<const QStringList *, QString>> order = {
+        {&m_compressed, QStringLiteral("Compressed")}, {&m_videos, QStringLiteral("Videos")},
+        {&m_audio, QStringLiteral("Audio")},           {&m_apps, QStringLiteral("Applications")},
+        {&m_docs, QStringLiteral("Documents")},        {&m_images, QStringLiteral("Images")}};
+    for (const auto &entry : order) {
+        if (entry.first->contains(suffix, Qt::CaseInsensitive))
+            return entry.second;
+    }
+    return QStringLiteral("Others");
+}
+
+void DownloadThread::setCategories(const Categories *categories)
+{
+    m_compressed = categories->compressed;
+    m_apps = categories->apps;
+    m_docs = categories->docs;
+    m_videos = categories->videos;
+    m_audio = categories->audio;
+    m_images = categories->images;
+}
+
+void DownloadThread::setupSegmentGradients(bool flat)
+{
+    if (flat) {
+        m_runningGradient.setColorAt(0, QColor(40, 86, 156));
+        m_runningGradient.setColorAt(1, QColor(40, 86, 156));
+        m_pausedGradient.setColorAt(0, QColor(0, 128, 0));
+        m_pausedGradient.setColorAt(1, QColor(0, 128, 0));
+    } else {
+        m_runningGradient.setStops({{0, Qt::white}, {0.5, QColor(0, 0, 128)}});
+        m_pausedGradient.setStops({{0, Qt::white}, {0.5, QColor(0, 128, 0)}});
+    }
+}
+
+void DownloadThread::verifyMirrorUrls(QStringList &urls)
+{
+    if (urls.isEmpty())
+        return;
+    QStringList kept;
+    for (const QString &url : qAsConst(urls)) {
+        if (url.contains(QLatin1String("ftp://")))
+            continue;
+        if (!url.contains(QLatin1String("http://")) && !url.contains(QLatin1String("https://")))
+            continue;
+        kept.append(url);
+    }
+    urls = kept;
+}
+
+// ------------------------------------------------------------ hard resume
+
+bool DownloadThread::readSavedRecord(QStringList &parts) const
+{
+    QFile file(dataFolder + QStringLiteral("/dataSegments"));
+    if (downloadId.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QString head = downloadId + QLatin1String(RecordSeparator);
+    const QString tail = QLatin1String(RecordSeparator) + downloadId;
+    QString record;
+    bool found = false;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        // A record is one whole line; a line cut short by a crash lacks the closing id.
+        if (line == downloadId + QLatin1String(RecordSeparator) + downloadId) {
+            record.clear();
+            found = true;
+        } else if (line.length() >= head.length() + tail.length() && line.startsWith(head) && line.endsWith(tail)) {
+            record = line.mid(head.length(), line.length() - head.length() - tail.length());
+            found = true;
+        }
+    }
+    if (!found)
+        return false;
+    parts = record.split(QLatin1String(RecordSeparator), Qt::SkipEmptyParts);
+    return true;
+}
+
+void DownloadThread::hardResume()
+{
+    hardResumed = true;
+    m_paused = true;
+    m_pausedOnce = true;
+    emit entryReady(slot);
+
+    struct Range { qint64 start, end, downloaded; };
+    QStringList parts;
+    QVector<Range> ranges;
+    bool valid = readSavedRecord(parts) && !parts.isEmpty() && parts.size() <= MaxSegments;
+    for (const QString &part : qAsConst(parts)) {
+        if (!valid)
+            break;
+        const QStringList fields = part.split(QLatin1Char(','));
+        bool ok[3] = {false, false, false};
+        Range range{};
+        if (fields.size() == 3) {
+            range.start = fields[0].toLongLong(&ok[0]);
+            range.end = fields[1].toLongLong(&ok[1]);
+            range.downloaded = fields[2].toLongLong(&ok[2]);
+        }
+        valid = ok[0] && ok[1] && ok[2] && range.start >= 0 && range.downloaded >= 0
+                && (range.end >= range.start || range.end == 0);
+        ranges.append(range);
+    }
+    if (!valid) {
+        emit downloadFailed(slot, tr("File error!"));
+        return;
+    }
+    m_file.setFileName(fullPath);
+    if (!QFile::exists(fullPath)) {
+        emit downloadFailed(slot, tr("File Missing!"));
+        return;
+    }
+    // Read-write without truncation: every segment writes at its own offset.
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        emit downloadFailed(slot, tr("File error!"));
+        return;
+    }
+    m_fileOwned = true;
+    qint64 largestEnd = 0;
+    for (const Range &range : qAsConst(ranges))
+        largestEnd = std::max(largestEnd, range.end);
+    if (size <= 0)
+        size = largestEnd > 0 ? largestEnd : 0;
+    const int count = ranges.size();
+    highestSegment = count - 1;
+    targetSegments = std::max(targetSegments.load(), count);
+    configuredSegments = std::max(configuredSegments.load(), 1);
+    m_firstReplyPending = false;
+    m_allocationPending = false;
+    if (!segment(0))
+        createSegment(0);
+
+    bool unfinished = false;
+    for (int k = 0; k < count; ++k) {
+        DownloadSegment *seg = segment(k) ? segment(k) : createSegment(k);
+        const Range &range = ranges.at(k);
+        seg->file = &m_file;
+        seg->host = hostOf(currentUrl);
+        seg->start = range.start;
+        seg->end = range.end;
+        seg->downloaded = range.downloaded;
+        // A range of unknown size (end 0) has nothing to continue from.
+        seg->ranged = range.end > 0;
+        m_chunks[k]->active = true;
+        m_chunks[k]->start = range.start;
+        m_chunks[k]->end = range.end;
+        m_chunks[k]->downloaded = range.downloaded;
+        if (range.end > 0 && range.end - range.start <= range.downloaded) {
+            seg->done = true;
+            seg->downloaded = range.end - range.start;
+            seg->gradient = m_runningGradient;
+            seg->downloadedText = calc_size(range.end - range.start);
+            seg->speedText = QStringLiteral("---");
+            seg->statusText = tr("Done!");
+        } else {
+            seg->gradient = m_pausedGradient;
+            seg->paused = true;
+            seg->awaitingAllocation = true;
+            unfinished = true;
+        }
+    }
+    if (unfinished) {
+        m_stallTimer->start(m_stallIntervalMs);
+        resume(0);
+    } else {
+        assembleFile();
+    }
+}

@@ -1,0 +1,213 @@
+#ifndef DOWNLOADTHREAD_H
+#define DOWNLOADTHREAD_H
+
+#include "Guarded.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QLinearGradient>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class Categories;
+class Chunk;
+class DownloadSegment;
+class QAuthenticator;
+class QNetworkCookieJar;
+class QNetworkReply;
+class QNetworkRequest;
+class QTimer;
+
+// The worker of one download: fetches one URL in up to 32 ranged segments
+// into one pre-sized file. It lives in its slot's QThread, is commanded only
+// by queued invocations of its slots by name and reports only by signals.
+//
+// The window writes the configuration fields below while the worker is idle,
+// before it moves the worker to its thread. Fields the worker changes while
+// it runs and the window reads are atomics or Guarded values.
+class DownloadThread : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxSegments = 32;
+
+    explicit DownloadThread(QObject *parent = nullptr);
+    ~DownloadThread() override;
+
+    // Safe from any thread; null until the worker created segment i.
+    DownloadSegment *segment(int i) const;
+
+    void setCategories(const Categories *categories);
+    void setupSegmentGradients(bool flat);
+    QString categoryForFile(const QString &name) const;
+    QString formatTimeLeft(float speed, float downloaded) const;
+    // Returns a free name of the form base(n).suffix in dir and stores it in name.
+    static QString makeUniqueFileName(const QString &dir, QString &name);
+
+    // Shorter intervals for tests; the defaults are 40 s and 81 ticks of 1 s.
+    void setStallInterval(int milliseconds);
+    void setIdleRestartTicks(int ticks);
+    void setDisplayInterval(int milliseconds);
+
+    // --- configuration written by the window before a start ---
+    QString startUrl;
+    Guarded<QString> currentUrl;
+    Guarded<QString> saveDir;
+    Guarded<QString> fileName;
+    QString oldFileName;
+    Guarded<QString> fullPath;
+    // Total size; 0 or negative while unknown. Hard resume takes it from the record.
+    std::atomic<qint64> size{0};
+    std::atomic<int> targetSegments{0};
+    std::atomic<int> configuredSegments{0};
+    std::atomic<int> highestSegment{0};
+    int maxRetries = 40;
+    int slot = -1;
+    bool segmentsShown = true;
+    bool free = true;
+    std::atomic<bool> resumeSupported{true};
+    bool hardResumed = false;
+    QString defaultDownloadFolder;
+    QString downloadId;
+    QString dataFolder;
+    Guarded<QString> user;
+    Guarded<QString> password;
+    QStringList mirrors;
+    int autoResumeInterval = 60000;
+    std::atomic<int> removedSegment{0};
+    Guarded<QByteArray> cookie;
+    QByteArray userAgent;
+    QByteArray referrer;
+    QByteArray cookieFile;
+    QByteArray postData;
+    bool keepAllInOneFolder = false;
+    std::atomic<bool> stalled{false};
+    std::atomic<bool> authFromSegment{false};
+    std::atomic<int> speedLimit{0};
+    int checksumType = 0;
+    QByteArray expectedChecksum;
+    bool ftpMode = false;
+    bool nameFixed = false;
+
+signals:
+    void downloadProgress_t(QString status, QString speed, QString downloaded, QString host, int segment, int slot);
+    void segmentReady(int index);
+    void entryReady(int slot);
+    void doneEntry(int slot);
+    void calculatingHash(int slot);
+    void hashResult(int slot, QString digest);
+    void dSizeEntry(int slot, QString downloaded, QString percent, QString timeLeft);
+    void totalSpeed(int slot, QString speed);
+    void downloadFailed(int slot, QString message);
+    void pausedSegmentReady(int index);
+    void correctionEntry(int slot);
+    void requestAuthentication(int slot);
+    void stall(int slot);
+    void refreshDownload(int slot, QString reason);
+    void correctDisplay();
+    void correctAutoResume(int slot);
+
+public slots:
+    void startDownload();
+    void hardResume();
+    void cancelDownload();
+    void pauseDownload();
+    void hardPauseDownload();
+    void invokeSegmentation(qint64 total);
+    void startSegments(int i);
+    void assembleFile();
+    void segmentAlloc(qint64 received, qint64 total, int i);
+    void updateProgress(QString status, QString speed, QString downloaded, int index);
+    QString calc_size(qint64 bytes) const;
+    void downloadFail(QString message, int code);
+    void addSegment();
+    void resume(int first);
+    void startFailedSegment(int i);
+    void resumeSegments(qint64 received, qint64 total, int i);
+    void readyToAssemble();
+    void checkFileSize();
+    void authenticate(QNetworkReply *reply, QAuthenticator *authenticator);
+    void assembleFileThread();
+    void removeFile();
+    void redirectionRequest(QString url, bool resumeMode);
+    void authenticationRequest();
+    void handleResumeErrors(int i, int status);
+    void handleSegmentErrors(int i, int status);
+    void autoResume();
+    void verifyMirrorUrls(QStringList &urls);
+    void setDownloadRate(int kbps);
+    void removeSegment();
+
+private slots:
+    void segmentReplied(qint64 received, qint64 total, int i);
+    void refuseRange(int i, qint64 total);
+    void failDownload(QString message);
+    void segmentOutOfRetries(int i, QString text);
+
+private:
+    DownloadSegment *createSegment(int i);
+    QNetworkRequest buildRequest(const QString &url) const;
+    void prepareSegmentRequest(DownloadSegment *seg);
+    // Continues seg from start + downloaded (or from 0 when its size is unknown).
+    void sendRangedRequest(DownloadSegment *seg, int sharers);
+    void applyReadBuffer(DownloadSegment *seg, int sharers) const;
+    void takeNameFromDisposition(DownloadSegment *seg);
+    void prepareDestinationPath(const QString &name);
+    int prepareSplitSegment(int i);
+    int largestRemainingChunk(int n);
+    void syncChunksFromSegments();
+    int predecessorOf(int i) const;
+    void continueChain();
+    void dropSegment(int i);
+    void refuseAllocation(int i);
+    void restartAsSingleSegment();
+    void nextMirror();
+    bool reopenOutputFile();
+    bool readSavedRecord(QStringList &parts) const;
+    QString hashFile() const;
+    void stopAll();
+
+    std::atomic<DownloadSegment *> m_segments[MaxSegments];
+    Chunk *m_chunks[MaxSegments];
+    QFile m_file;
+    bool m_fileOwned = false;
+    QTimer *m_stallTimer = nullptr;
+    QTimer *m_autoResumeTimer = nullptr;
+    QNetworkCookieJar *m_cookieJar = nullptr;
+    QLinearGradient m_runningGradient;
+    QLinearGradient m_pausedGradient;
+    QLinearGradient m_spareGradient;
+    QStringList m_compressed;
+    QStringList m_apps;
+    QStringList m_docs;
+    QStringList m_videos;
+    QStringList m_audio;
+    QStringList m_images;
+    QString m_dispositionName;
+    qint64 m_previousTotal = 0;
+    qint64 m_currentTotal = 0;
+    int m_activeSegments = 0;
+    int m_authCounter = 0;
+    int m_credentialsUsable = 1;
+    int m_mirrorCounter = 0;
+    int m_redirectCount = 0;
+    int m_stallIntervalMs = 40000;
+    int m_idleRestartTicks = 81;
+    int m_displayIntervalMs = 1000;
+    bool m_paused = false;
+    bool m_pausedOnce = false;
+    bool m_allocationPending = true;
+    bool m_assembling = false;
+    bool m_noReconnect = false;
+    bool m_firstReplyPending = true;
+    bool m_resumePending = true;
+    bool m_restartedWhole = false;
+    bool m_retryFailureReported = false;
+    // Cancelled or failed: every later event is ignored.
+    bool m_stopped = false;
+};
+
+#endif
