@@ -136,13 +136,12 @@ void Setting::on_buttonBox_accepted()
 
 void Setting::on_buttonBox_rejected()
 {
-    reloadStores();
-    close();
+    close(); // the close event reloads the stored state
 }
 
 void Setting::reject()
 {
-    on_buttonBox_rejected();
+    close();
 }
 
 void Setting::closeEvent(QCloseEvent *event)
