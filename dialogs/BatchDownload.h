@@ -1,0 +1,76 @@
+#ifndef BATCHDOWNLOAD_H
+#define BATCHDOWNLOAD_H
+
+#include "engine/YoutubeUrlInfo.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+
+class Categories;
+class QCloseEvent;
+
+namespace Ui {
+class BatchDownload;
+}
+
+// Offers many links at once (a numbered pattern, an imported list, or the
+// formats of a video page) and hands the kept ones to the main window.
+class BatchDownload : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit BatchDownload(QWidget *parent = nullptr);
+    ~BatchDownload() override;
+
+    void setCategories(const Categories &categories);
+    void setYoutubeLinks(QList<YoutubeUrlInfo> links);
+
+    // Entry i belongs to table row i.
+    QStringList urls;
+    QStringList compressed;
+    QStringList apps;
+    QStringList docs;
+    QStringList videos;
+    QStringList audio;
+    QStringList images;
+    QStringList expandedUrls;
+    // Set by Queue just before the signal; read and cleared by the window.
+    bool queued = false;
+    bool busy = false;
+    // The table holds video links.
+    bool youtubeFlag = false;
+    Ui::BatchDownload *ui;
+
+signals:
+    void startBatchDownload(QStringList urls, bool startNow, bool isYoutubeUrl);
+    void parseYoutubeLink(QString videoId);
+
+public slots:
+    void on_up_clicked();
+    void on_down_clicked();
+    void on_del_clicked();
+    void on_cancel_clicked();
+    void on_ok_clicked();
+    void on_queue_clicked();
+    void on_images_toggled(bool on);
+    void on_docs_toggled(bool on);
+    void on_allFiles_toggled(bool on);
+    void on_videos_toggled(bool on);
+    void on_apps_toggled(bool on);
+    void on_audio_toggled(bool on);
+    void on_compressed_toggled(bool on);
+    void on_others_toggled(bool on);
+    void setUrls(QStringList urls);
+    void on_tableWidget_cellClicked(int row, int column);
+    void on_lineEdit_textEdited(QString text);
+    void on_from_valueChanged(int value);
+    void on_to_valueChanged(int value);
+    void on_digits_valueChanged(int value);
+    void on_parse_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+#endif

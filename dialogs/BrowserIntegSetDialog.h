@@ -1,0 +1,31 @@
+#ifndef BROWSERINTEGSETDIALOG_H
+#define BROWSERINTEGSETDIALOG_H
+
+#include <QDialog>
+
+namespace Ui {
+class BrowserIntegSetDialog;
+}
+
+// Guides the user to the browser extensions.
+class BrowserIntegSetDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit BrowserIntegSetDialog(QWidget *parent = nullptr);
+    ~BrowserIntegSetDialog() override;
+
+    Ui::BrowserIntegSetDialog *ui;
+
+signals:
+    // Declared for the preferences wiring; never emitted.
+    void enableIE(bool on);
+
+public slots:
+    void on_firefoxButton_clicked();
+    void on_chromeButton_clicked();
+    void on_operaButton_clicked();
+    void on_ieButton_clicked();
+};
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef GETHTMLFILE_H
+#define GETHTMLFILE_H
+
+#include <QDialog>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Ui {
+class GetHtmlFile;
+}
+
+// Fetches one web page whose links the main window offers for download.
+class GetHtmlFile : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit GetHtmlFile(QWidget *parent = nullptr);
+    ~GetHtmlFile() override;
+
+    void clearForm();
+
+    Ui::GetHtmlFile *ui;
+    // Text of the last page fetched; handed over by reference.
+    QString html;
+    QNetworkAccessManager *manager;
+
+signals:
+    void fileDownloaded(QString &html);
+
+public slots:
+    void on_get_clicked();
+    void finished(QNetworkReply *reply);
+};
+
+#endif

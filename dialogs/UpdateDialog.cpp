@@ -1,0 +1,29 @@
+#include "UpdateDialog.h"
+#include "ui_UpdateDialog.h"
+
+#include "DialogPlacement.h"
+
+UpdateDialog::UpdateDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::UpdateDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowStaysOnTopHint);
+    DialogPlacement::fixAndCentre(this);
+}
+
+UpdateDialog::~UpdateDialog()
+{
+    delete ui;
+}
+
+void UpdateDialog::on_pushButton_clicked()
+{
+    close();
+}
+
+void UpdateDialog::on_pushButton_2_clicked()
+{
+    close();
+}

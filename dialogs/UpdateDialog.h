@@ -1,0 +1,25 @@
+#ifndef UPDATEDIALOG_H
+#define UPDATEDIALOG_H
+
+#include <QDialog>
+
+namespace Ui {
+class UpdateDialog;
+}
+
+// The notice that a newer version is available.
+class UpdateDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit UpdateDialog(QWidget *parent = nullptr);
+    ~UpdateDialog() override;
+
+    Ui::UpdateDialog *ui;
+
+public slots:
+    void on_pushButton_clicked();
+    void on_pushButton_2_clicked();
+};
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef UPDATETHREAD_H
+#define UPDATETHREAD_H
+
+#include <QObject>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// Asks the update server, at most once a day unless the user asks, whether a
+// newer version exists.
+class UpdateThread : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UpdateThread(QObject *parent = nullptr);
+    ~UpdateThread() override;
+
+    void checkForUpdate(bool manual);
+    bool isCheckDue();
+
+    QString currentVersion;
+    QNetworkAccessManager *manager;
+    bool manual = false;
+
+signals:
+    void showUpdateDialog();
+    void alreadyUptoDate();
+
+public slots:
+    void ready(QNetworkReply *reply);
+};
+
+#endif

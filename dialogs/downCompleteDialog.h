@@ -1,0 +1,32 @@
+#ifndef DOWNCOMPLETEDIALOG_H
+#define DOWNCOMPLETEDIALOG_H
+
+#include <QDialog>
+#include <QString>
+
+namespace Ui {
+class downCompleteDialog;
+}
+
+// The completion notice of one finished download.
+class downCompleteDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit downCompleteDialog(QWidget *parent = nullptr);
+    ~downCompleteDialog() override;
+
+    void openFolder(const QString &filePath, const QString &folder);
+
+    Ui::downCompleteDialog *ui;
+    QString folder;
+    QString filePath;
+
+public slots:
+    void setFields(QString address, QString size, QString filePath, QString folder);
+    void on_open_clicked();
+    void on_open_folder_clicked();
+    void on_close_clicked();
+};
+
+#endif

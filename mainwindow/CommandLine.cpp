@@ -1,0 +1,82 @@
+#include "CommandLine.h"
+
+namespace {
+const QString autorunWord = QStringLiteral("--autorun");
+const int videoIdLength = 11;
+}
+
+CommandLine::Informational CommandLine::informational(const QStringList &arguments)
+{
+    if (arguments.size() != 1)
+        return None;
+    if (arguments.first() == QLatin1String("--help"))
+        return Help;
+    if (arguments.first() == QLatin1String("--version"))
+        return Version;
+    return None;
+}
+
+QStringList CommandLine::usageLines()
+{
+    return {
+        QStringLiteral("Usage: kestrune <url> [options...]"),
+        QStringLiteral("Options:"),
+        QStringLiteral("   -o, o FILENAME   Name of output file"),
+        QStringLiteral("   -c, c STRING     String to read cookies from"),
+        QStringLiteral("   -l, l CFILE      File to load cookies from"),
+        QStringLiteral("   -a, a USER:PASS  Server user and password"),
+        QStringLiteral("   -u, u STRING     User-Agent to send to server"),
+        QStringLiteral("   -r, r URL        Include Referer: URL header in HTTP request"),
+        QStringLiteral("   -d, d STRING     Use the POST method; send STRING as the data"),
+    };
+}
+
+QString CommandLine::versionLine()
+{
+    return QStringLiteral("kestrune v4.5-102");
+}
+
+QString CommandLine::downloadMessage(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return QString();
+    QString message = arguments.first();
+    for (int key = 1; key + 1 < arguments.size(); key += 2)
+        message += QLatin1String("<*>") + arguments.at(key) + QLatin1String("==") + arguments.at(key + 1);
+    return message;
+}
+
+QString CommandLine::handOffText(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return QStringLiteral("RESTORE");
+    if (arguments.size() == 1)
+        return arguments.first() == autorunWord ? QString() : arguments.first();
+    return downloadMessage(arguments);
+}
+
+QString CommandLine::windowMessage(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return QString();
+    if (arguments.size() == 1)
+        return arguments.first() == autorunWord ? QString() : arguments.first();
+    return downloadMessage(arguments);
+}
+
+bool CommandLine::carriesVideoId(const QStringList &arguments)
+{
+    for (int key = 1; key + 1 < arguments.size(); key += 2) {
+        if (arguments.at(key) == QLatin1String("-g") && arguments.at(key + 1).size() == videoIdLength)
+            return true;
+    }
+    return false;
+}
+
+QStringList CommandLine::fromArgv(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromUtf8(argv[i]);
+    return arguments;
+}

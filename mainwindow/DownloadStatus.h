@@ -1,0 +1,28 @@
+#ifndef DOWNLOADSTATUS_H
+#define DOWNLOADSTATUS_H
+
+// Status code of a download, kept in CurrentDownloads::cstatus and stored
+// under the key "cstatus" of the current-list store. Code 1 is never used.
+namespace DownloadStatus {
+enum Code : int {
+    NoStatus = -10,
+    Completed = 0,
+    Running = 2,
+    // Keeps its slot and worker.
+    Paused = 3,
+    Failed = 4,
+    Cancelled = 5,
+    // Waiting for a free slot.
+    Queued = 6,
+    Redownloading = 7,
+    QueuedAtExit = 8,
+    // Its segment state was saved at the last exit.
+    PausedAtExit = 9,
+    // A status-9 record being resumed from its saved segment state.
+    ResumingSaved = 10,
+    // Exists only inside one Delete All pass.
+    MarkedForRemoval = -65
+};
+}
+
+#endif

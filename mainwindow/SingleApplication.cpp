@@ -1,0 +1,152 @@
+#include "SingleApplication.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMetaMethod>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtEndian>
+
+#include <unistd.h>
+
+namespace {
+// A message larger than this is not ours; drop the connection.
+const quint32 maxMessageBytes = 16 * 1024 * 1024;
+const char acknowledgement = 1;
+const int connectRetryMs = 50;
+
+QString lockFilePath()
+{
+    return QDir::temp().absoluteFilePath(SingleApplication::channelName() + QLatin1String(".lock"));
+}
+}
+
+SingleApplication::SingleApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , lockFile(lockFilePath())
+{
+    // A lock whose holder still runs is never taken over, however old it is.
+    lockFile.setStaleLockTime(0);
+}
+
+SingleApplication::~SingleApplication() = default;
+
+QString SingleApplication::channelName()
+{
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QByteArray digest = QCryptographicHash::hash(QDir(configDir).absolutePath().toUtf8(),
+                                                       QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
+}
+
+bool SingleApplication::isRunning()
+{
+    if (role == Undecided) {
+        if (lockFile.tryLock(0))
+            becomeFirstInstance();
+        else
+            role = LaterInstance;
+    }
+    return role == LaterInstance;
+}
+
+void SingleApplication::becomeFirstInstance()
+{
+    role = FirstInstance;
+    // We hold the lock, so any socket of that name is a leftover of a crash.
+    QLocalServer::removeServer(channelName());
+    server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(channelName()))
+        qWarning("Single instance channel unavailable: %s", qPrintable(server->errorString()));
+    connect(server, &QLocalServer::newConnection, this, &SingleApplication::acceptConnections);
+}
+
+QByteArray SingleApplication::frame(const QString &message)
+{
+    QByteArray framed;
+    QDataStream stream(&framed, QIODevice::WriteOnly);
+    stream.writeBytes(message.toUtf8().constData(), uint(message.toUtf8().size()));
+    return framed;
+}
+
+bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QLocalSocket socket;
+    // The first instance may hold the lock but not yet listen: keep trying.
+    for (;;) {
+        socket.connectToServer(channelName());
+        if (socket.waitForConnected(qMax(1, int(timeoutMs - clock.elapsed()))))
+            break;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QThread::msleep(connectRetryMs);
+    }
+    socket.write(frame(message));
+    while (socket.bytesToWrite() > 0) {
+        if (clock.elapsed() >= timeoutMs || !socket.waitForBytesWritten(int(timeoutMs - clock.elapsed())))
+            return false;
+    }
+    while (socket.bytesAvailable() < 1) {
+        if (clock.elapsed() >= timeoutMs || !socket.waitForReadyRead(int(timeoutMs - clock.elapsed())))
+            return false;
+    }
+    char answer = 0;
+    socket.getChar(&answer);
+    socket.disconnectFromServer();
+    return answer == acknowledgement;
+}
+
+void SingleApplication::acceptConnections()
+{
+    while (QLocalSocket *socket = server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0)
+            readMessage(socket);
+    }
+}
+
+void SingleApplication::readMessage(QLocalSocket *socket)
+{
+    if (socket->bytesAvailable() < qint64(sizeof(quint32)))
+        return;
+    quint32 length = 0;
+    socket->peek(reinterpret_cast<char *>(&length), sizeof length);
+    length = qFromBigEndian(length);
+    if (length > maxMessageBytes) {
+        socket->abort();
+        return;
+    }
+    if (socket->bytesAvailable() < qint64(sizeof(quint32) + length))
+        return;
+    socket->skip(sizeof(quint32));
+    const QString message = QString::fromUtf8(socket->read(length));
+    socket->putChar(acknowledgement);
+    socket->flush();
+    pending << message;
+    deliverPending();
+}
+
+bool SingleApplication::hasReceiver()
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&SingleApplication::messageReceived));
+}
+
+void SingleApplication::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&SingleApplication::messageReceived) && !pending.isEmpty())
+        QMetaObject::invokeMethod(this, "deliverPending", Qt::QueuedConnection);
+}
+
+void SingleApplication::deliverPending()
+{
+    while (hasReceiver() && !pending.isEmpty())
+        emit messageReceived(pending.takeFirst());
+}

@@ -1,0 +1,530 @@
+#ifndef KESTRUNE_H
+#define KESTRUNE_H
+
+#include "DownloadSlot.h"
+#include "DownloadStatus.h"
+
+#include "dialogs/AboutDialog.h"
+#include "dialogs/AuthenticationDialog.h"
+#include "dialogs/BatchDownload.h"
+#include "dialogs/BrowserIntegSetDialog.h"
+#include "dialogs/DownInfoDialog.h"
+#include "dialogs/GetHtmlFile.h"
+#include "dialogs/GetYoutubeTitle.h"
+#include "dialogs/GrabberWidget.h"
+#include "dialogs/UpdateDialog.h"
+#include "dialogs/UpdateThread.h"
+#include "dialogs/WidgetIcon.h"
+#include "dialogs/downCompleteDialog.h"
+#include "dialogs/refreshDownload.h"
+#include "dialogs/startDownload.h"
+#include "engine/CurrentDownloads.h"
+#include "engine/DownloadParameters.h"
+#include "engine/FinishedDownloads.h"
+#include "engine/YoutubeUrlInfo.h"
+#include "settings/Setting.h"
+
+#include <QColor>
+#include <QGraphicsScene>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QModelIndex>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+class Categories;
+class DownloadThread;
+class QAction;
+class QCloseEvent;
+class QEvent;
+class QGraphicsRectItem;
+class QMenu;
+class QSocketNotifier;
+class QTimer;
+
+namespace Ui {
+class kestRune;
+}
+
+// The main window: keeps, shows, persists and drives the download list (the
+// list controller) and is the program's shell (form, menus, tray, window state,
+// exit). This header is the map of the class; its sources are split by role:
+//   kestRune.cpp              construction, teardown, signal sockets
+//   kestRuneSlots.cpp         worker slots: free slot, busy count, retiring a worker
+//   kestRuneWindowState.cpp   window-state store
+//   kestRuneUpgrade.cpp       first-run upgrade, applied preferences, language, proxy
+//   kestRuneTray.cpp          tray icon, balloons, window restore
+//   kestRuneMenuCommands.cpp  menu and toolbar commands, view switches
+//   kestRuneContextMenu.cpp   the download table's context menu
+//   kestRuneDesktop.cpp       file manager, preview player, desktop name
+//   kestRuneGrabber.cpp       video grabber, connectivity, update notices
+//   kestRuneUrlImport.cpp     URL-list import and export
+//   kestRuneListStore.cpp     current-list store, queueing, custom queue
+//   kestRuneSegmentState.cpp  segment-state file, periodic saving, exit pause
+//   kestRuneHistory.cpp       history store, completion
+//   kestRuneStartRoutine.cpp  starting a download
+//   kestRuneRowCommands.cpp   pause, resume, cancel, failures, batch, segments, speed
+//   kestRuneScheduler.cpp     scheduled start and stop, after-completion choice
+//   kestRuneProgressDisplay.cpp  worker signals, progress and segment display
+//   kestRuneTableViews.cpp    table fillers and slot-to-row maps
+//   kestRuneTreeFilter.cpp    category tree and history views
+//   kestRuneRowActions.cpp    delete, redownload, move, force, copy, open, information
+//   kestRuneFileRules.cpp     file icon, size text, category, unique name
+//   kestRuneMessageIntake.cpp the download message
+//   kestRuneExitPath.cpp      exit action, final sequence, close event
+//
+// Members are public: every role reads them, and so do the tests.
+class kestRune : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit kestRune(QWidget *parent = nullptr);
+    ~kestRune() override;
+
+    // ---- members, in construction order ------------------------------------
+
+    bool wasMaximized = false;
+    Ui::kestRune *ui;
+
+    // Worker slots (see DownloadSlot.h). A slot is free while its worker has
+    // not been given a download; a worker serves one download only.
+    DownloadThread *slotWorker[DownloadSlot::count];
+    QThread slotThread[DownloadSlot::count];
+    QGraphicsScene segmentScene[DownloadSlot::count];
+    QGraphicsRectItem *segmentBars[DownloadSlot::count][DownloadSlot::barCount];
+    // Workers taken out of their slots and not yet deleted (parked workers).
+    QList<DownloadThread *> retiredWorkers;
+    // Slot-to-row maps, DownloadSlot::noRow for none. allRowOfSlot[s] is also
+    // the index in currentList of the record slot s serves (also called
+    // slotRecord); runningRowOfSlot / pausedRowOfSlot are the rows under the
+    // "Running" and "Paused" nodes (also called runningRow / pausedRow).
+    int allRowOfSlot[DownloadSlot::count];
+    int runningRowOfSlot[DownloadSlot::count];
+    int pausedRowOfSlot[DownloadSlot::count];
+
+    QSystemTrayIcon *trayIcon = nullptr;
+    QColor colorRunning;
+    QColor colorCompleted;
+    QColor colorPaused;
+    QColor colorFailed;
+    QColor colorCancelled;
+    QColor colorQueued;
+
+    // URL of the last download message, used by the add-URL routines.
+    QString lastUrl;
+    // Absolute path of the user's data location; holds "dataSegments".
+    QString dataFolder;
+    // Scratch of the segment drawing.
+    double barScale = 0.0;
+    double barOffset = 0.0;
+
+    // The file-type extension lists of the category rule.
+    QStringList compressed;
+    QStringList apps;
+    QStringList docs;
+    QStringList videos;
+    QStringList audio;
+    QStringList images;
+
+    // Tree node the table shows (also called viewMode): 0 Completed, Finished
+    // or a file-type category, 1 All Downloads, 2 Running, 3 Paused, 4 Failed,
+    // 5 Cancelled.
+    int shownNode = 1;
+    int appWidth = 0;
+    int appHeight = 0;
+    // Downloads that waited for a slot.
+    int queuedCount = 0;
+    // Periodic save of the list fields and segment state, 60000 ms while
+    // downloads run; not started by the constructor.
+    QTimer *saveTimer = nullptr;
+    int saveInterval = 60000;
+    // Delay of the one-shot save after a start.
+    int saveOnceDelay = 30000;
+    // Delay of a scheduled or after-completion exit or power-off.
+    int autoExitDelay = 60000;
+    // Options of the download being added; handed to the New Download dialog.
+    DownloadParameters downloadParameters;
+    QString versionText;
+    // Default download folder: the preference savefilesto as last applied.
+    QString defaultSaveFolder;
+    // Size text received with the last download message ("-s").
+    QString receivedSize;
+    // Set while downloads are paused for exit; the segment display then stays.
+    bool exiting = false;
+    // Exit without any question (also called exitPending where the completion
+    // handling arms it).
+    bool forceExit = false;
+    // A scheduler setting changed while its group was checked.
+    bool stopSchedDirty = false;
+    bool startSchedDirty = false;
+    // A scheduler run is active.
+    bool scheduledRun = false;
+    // Power off after the exit path (also called powerOffPending).
+    bool shutdownArmed = false;
+    // The current Delete also removes the files from disk.
+    bool deleteFromDisk = false;
+    bool startInProgress = false;
+    // Set while all downloads of a node or of the schedule are being started.
+    bool batchResumeRunning = false;
+    bool schedulerStartedNow = false;
+    // The save routines skip their work while set (also called stateSaveBlocked).
+    bool stateSaveBusy = false;
+
+    QList<CurrentDownloads> currentList;
+    // Newest first, at most 100 entries.
+    QList<FinishedDownloads> finishedList;
+    // Indices into currentList of the scheduled downloads still waiting.
+    QList<int> scheduledRows;
+    // The video formats last offered in the grabber label.
+    QList<YoutubeUrlInfo> grabberList;
+    // Filled before a download enters currentList.
+    CurrentDownloads workingRecord;
+    GetYoutubeTitle youtubeTitle;
+    QPoint trayTipPoint;
+    bool browserLookupBusy = false;
+    bool batchLookupBusy = false;
+    QString currentDesktop;
+    // Some record still had work at the last exit (window-state store).
+    bool hasPausedEntries = false;
+    // The link-renewal window is open (also called renewalPending); refreshId
+    // names its download, a slot when refreshIdKind is 0 and an index into
+    // currentList when it is -1 (the window's callerTag).
+    bool refreshOpen = false;
+    int refreshId = 0;
+    int refreshIdKind = 0;
+    // The checksum result box is open (also called checksumBoxOpen).
+    bool hashBoxOpen = false;
+    bool grabberOn = false;
+    QIcon stopIcon;
+    // The last tray balloon announced a completed download.
+    bool completionMessage = false;
+    QSocketNotifier *hupNotifier = nullptr;
+    QSocketNotifier *termNotifier = nullptr;
+    WidgetIcon widgetIcon;
+    GrabberWidget grabberWidget;
+    QMessageBox exitWarningBox;
+    startDownload newDownloadDialog;
+    Setting settings;
+    downCompleteDialog completeDialog;
+    AuthenticationDialog authenticationDialog;
+    AboutDialog aboutDialog;
+    BatchDownload batchDownload;
+    UpdateDialog updateDialog;
+    UpdateThread updateThread;
+    DownInfoDialog infoDialog;
+    refreshDownload refreshDialog;
+    GetHtmlFile htmlFile;
+    BrowserIntegSetDialog browserIntegrationDialog;
+    QList<QAction *> languageActions;
+    QMenu *trayMenu = nullptr;
+
+    // Table context menu (built by buildTableContextMenu).
+    QMenu *tableMenu = nullptr;
+    QMenu *moveMenu = nullptr;
+    QMenu *speedMenu = nullptr;
+    QMenu *advancedMenu = nullptr;
+    QAction *openFileAction = nullptr;
+    QAction *openDirectoryAction = nullptr;
+    QAction *previewAction = nullptr;
+    QAction *deleteFromDiskAction = nullptr;
+    QAction *redownloadAction = nullptr;
+    QAction *copyUrlAction = nullptr;
+    QAction *refreshDownloadAction = nullptr;
+    QAction *forceDownloadAction = nullptr;
+    QAction *moveTopAction = nullptr;
+    QAction *moveUpAction = nullptr;
+    QAction *moveDownAction = nullptr;
+    QAction *moveBottomAction = nullptr;
+    // "10 KB/s", "50 KB/s", 100 to 900 KB/s, then "Unlimited!".
+    QList<QAction *> speedActions;
+    QAction *addSegmentAction = nullptr;
+    QAction *removeSegmentAction = nullptr;
+    QAction *downloadInfoAction = nullptr;
+    // Tray menu entries of its own.
+    QAction *showIconWidgetAction = nullptr;
+    QAction *restoreAction = nullptr;
+
+    // ---- plain operations ---------------------------------------------------
+
+    // Worker slots (kestRuneSlots.cpp).
+    // First free slot below maxconcurr, or DownloadSlot::noneFree.
+    int findFreeSlot();
+    // Busy slots among all 40: a lowered limit never hides a running download.
+    int currentDownloads();
+    // Puts a fresh, free worker into the slot.
+    void installFreshWorker(int slot);
+    // Gives the slot a fresh worker. Parked: the old one waits in
+    // retiredWorkers; otherwise it is cancelled and deleted in its own thread.
+    void retireSlotWorker(int slot, bool park);
+    // Removes record index from currentList, keeping allRowOfSlot in step.
+    void removeRecordAt(int index);
+    // Deletes parked workers that have no reply outstanding.
+    void deleteFinishedRetiredWorkers();
+    // Quits every slot thread and waits, bounded, before teardown.
+    void stopSlotThreads();
+    int maxConcurrentDownloads() const;
+
+    // Window state (kestRuneWindowState.cpp).
+    void readInterfaceSettings();
+    void writeInterfaceSettings();
+
+    // Preferences (kestRuneUpgrade.cpp).
+    int upgradeSettings();
+    void applyProxySettings();
+    void setCategories(const Categories &categories);
+
+    // Tray (kestRuneTray.cpp).
+    QIcon applicationIcon() const;
+    void createTrayIconCustomMenu();
+    void trayIconMessage(QString message, QString kind);
+
+    // Context menu (kestRuneContextMenu.cpp).
+    void buildTableContextMenu();
+
+    // Grabber (kestRuneGrabber.cpp).
+    void requestVideoInfo(const QString &videoId);
+    bool isNetworkUp() const;
+
+    // Current-list store (kestRuneListStore.cpp).
+    void saveCurrentDownloads();
+    void loadCurrentDownloads();
+    // The store still holds a record with work left (running, paused, queued).
+    bool currentStoreHasUnfinished();
+
+    // History (kestRuneHistory.cpp).
+    void loadFinishedDownloads();
+    void saveFinishedDownloads();
+    void clearFinishedDownloads();
+
+    // Start routine (kestRuneStartRoutine.cpp).
+    QString generateFileName(QString url);
+
+    // Table views (kestRuneTableViews.cpp).
+    void showAllDownloads();
+    void showRunningDownloads();
+    void showPausedDownloads();
+    void showCompletedDownloads();
+    void showFailedDownloads();
+    void showCancelledDownloads();
+    // Slot-to-row maps (also called refreshSlotRecords, refreshRunningRows,
+    // refreshPausedRows).
+    void mapAllRows();
+    void mapRunningRows();
+    void mapPausedRows();
+    // Current-row commands among the records of one status (also called
+    // checkSpeedChoiceAt, copyUrlAt, openDirectoryAt, showInfoAt, moveAmongStatus).
+    void markSpeedChoice(int status);
+    void copyUrlOfRow(int status);
+    void openDirectoryOfRow(int status);
+    void showInfoOfRow(int status);
+    void storeSpeedChoice(int status, QAction *entry);
+    int moveCurrentEntry(int status, QAction *entry);
+
+    // Tree and history views (kestRuneTreeFilter.cpp).
+    void showFinishedCategory(const QString &category);
+    void removeFinishedCategory(const QString &category);
+    void deleteSelectedRecords(const QString &category, const QString &nodeWord);
+    int moveFinishedEntry(const QString &category, QAction *action);
+    void copyFinishedUrl(const QString &category);
+    void openFinishedFile(const QString &category);
+    void openFinishedDirectory(const QString &category);
+    void showFinishedInfo(const QString &category);
+
+    // File rules (kestRuneFileRules.cpp).
+    QIcon fileIconFor(const QString &name);
+    QString formatSize(qint64 bytes);
+    QString categoryForFile(const QString &name);
+    QString makeUniqueFileName(const QString &dir, const QString &name);
+
+signals:
+    void sendParam(QString url, QString folder, QString fileName, int segmentIndex, QString sizeText,
+                   DownloadParameters *parameters);
+    void sendDownloadCompleteDetails(QString address, QString size, QString filePath, QString folder);
+    void sendUrls(QStringList urls);
+
+public slots:
+    // Termination signals (kestRune.cpp).
+    void handleSigHup();
+    void handleSigTerm();
+
+    // Preferences (kestRuneUpgrade.cpp).
+    void apply_settings();
+    void setLanguage(QAction *action);
+
+    // Tray (kestRuneTray.cpp).
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void actionRestore_triggered();
+    void actionShow_IconWidget_triggered();
+
+    // Menu commands (kestRuneMenuCommands.cpp).
+    void on_actionAdd_Url_triggered();
+    void add_Url_triggered(QString folder, QString fileName, QString sizeText = QString());
+    void on_actionAdd_Batch_Download_triggered();
+    void on_actionAdd_Youtube_URL_triggered();
+    void on_actionFrom_Link_triggered();
+    void on_actionSettings_triggered();
+    void on_actionScheduler_triggered();
+    void on_actionProxy_triggered();
+    void on_actionAppearance_triggered();
+    void on_actionTool_Bar_triggered(bool on);
+    void on_actionStatusbar_triggered(bool on);
+    void on_actionSize_triggered(bool on);
+    void on_actionStatus_triggered(bool on);
+    void on_actionDownloaded_triggered(bool on);
+    void on_actionSpeed_triggered(bool on);
+    void on_actionPercent_triggered(bool on);
+    void on_actionEst_Time_triggered(bool on);
+    void on_actionStarted_On_triggered(bool on);
+    void on_actionFinished_On_triggered(bool on);
+    void on_actionCheck_for_an_update_triggered();
+    void on_actionAbout_triggered();
+    void on_actionReport_a_bug_triggered();
+    void on_actionVisit_Website_triggered();
+    void on_actionContents_triggered();
+
+    // Context menu (kestRuneContextMenu.cpp).
+    void on_tableWidget_cellPressed(int row, int column);
+
+    // Desktop (kestRuneDesktop.cpp).
+    void openDirectoryWithFileSelected(QString filePath, QString folder);
+    void previewfile();
+    QString checkforFile(QString name);
+    void setCurrentDesktopEnv();
+
+    // Grabber and update notices (kestRuneGrabber.cpp).
+    void on_actionGrabber_triggered();
+    void parseYoutubeUrl(QString videoId);
+    void showYoutubeGrabber(QList<YoutubeUrlInfo> formats);
+    void downloadYoutubeFlashVideo(QAction *action);
+    void checkUpdate();
+    void alreadyUptoDate();
+
+    // URL-list import and export (kestRuneUrlImport.cpp).
+    void on_actionFrom_file_triggered();
+    void on_actionFrom_html_triggered();
+    void actionFrom_Link_triggered(QString &html);
+    void on_actionExport_triggered();
+
+    // Download message (kestRuneMessageIntake.cpp).
+    void startDownloadFromBrowser(QString message);
+
+    // Current-list store (kestRuneListStore.cpp).
+    void queueDownload(QString url, QString dir, QString name, int segments);
+    void saveQueueChanges(QList<CurrentDownloads> *queue);
+
+    // Segment-state file and saving (kestRuneSegmentState.cpp).
+    void saveCurrentState();
+    void saveCurrentStateOnce();
+    void createCacheDir();
+    void checkDirectory();
+    // 0 nothing was running, 1 the user refused to exit, 2 paused and saved.
+    int savePausedDownloads();
+
+    // History and completion (kestRuneHistory.cpp).
+    void clearHistory();
+    void doneEntry(int slot);
+
+    // Start routine (kestRuneStartRoutine.cpp). qDownload: 0 new download,
+    // 1 restart of the record cptr, 2 hard resume of cptr from the segment
+    // state; fptr supplies referrer and user agent of a history entry.
+    void starting(QString url, QString dir, QString name, int segments, int qDownload = 0,
+                  CurrentDownloads *cptr = nullptr, FinishedDownloads *fptr = nullptr);
+
+    // Row commands and failures (kestRuneRowCommands.cpp).
+    void on_actionPause_triggered();
+    void stopAllDownloads();
+    void on_actionPause_All_triggered();
+    void pauseUpdate(int id);
+    void resumeUpdate(int id, QString url, QString cookies, QString referrer);
+    void resumeDownloadAt(int index);
+    void startAllDownloads(QAction *action);
+    void startQueuedDownload();
+    void cancelUpdate(int id);
+    void on_actionCancel_triggered(bool redownload = false);
+    void failedEntry(int slot, QString reason);
+    void startBatchDownload(QStringList urls, bool startNow, bool isYoutubeUrl = false);
+    void addOneSegment();
+    void removeOneSegment();
+    void setSpeedLimit(QAction *action);
+    void on_actionAll_triggered();
+    void on_actionResume_triggered();
+    void forceDownloading();
+    void stallDownloads(int slot);
+
+    // Scheduler and after-completion choice (kestRuneScheduler.cpp).
+    void setStartSched();
+    void setStopSched();
+    void startScheduler();
+    void stopScheduler();
+    void startAllScheduledDownloads();
+    void stopAllScheduledDownloads();
+    void on_actionStop_Scheduler_triggered();
+    void on_actionDo_nothing_triggered();
+    void on_actionTurn_off_computer_triggered();
+    void on_actionExit_Download_Manager_triggered();
+
+    // Worker signals and progress display (kestRuneProgressDisplay.cpp).
+    void showProgress(QString status, QString speed, QString downloaded, QString host, int segment, int slot);
+    void sizeEntry(int slot);
+    void firstEntry(int slot, int qDownload = 0);
+    void downloadedSize(int slot, QString downloaded, QString percent, QString est);
+    void totalSpeed(int slot, QString speed);
+    void calculatingHash(int slot);
+    void hashResult(int slot, QString computed);
+    void corrrectionEntry(int slot);
+    void getAuthentication(int slot);
+    void setAuthentication(QString user, QString password, int slot);
+    void updateDownload(int slot, QString reason);
+    void updateDownload(int index, int kind);
+    void invokeRefreshDownload();
+    void correctAutoResume(int slot);
+    void displaySegments();
+
+    // Tree filter and history views (kestRuneTreeFilter.cpp).
+    void actionTreeItem_clicked();
+    void on_actionFinished_triggered();
+    void on_actionRunning_triggered();
+    void on_actionFailed_triggered();
+    void on_actionCancelled_triggered();
+    void actionRedownload(QString category);
+
+    // Row actions (kestRuneRowActions.cpp).
+    int on_actionCancel_All_triggered();
+    void on_actionDelete_All_triggered();
+    void deleteAll();
+    void redownload();
+    void actionDelete_from_Disk_triggered();
+    void on_actionDelete_triggered();
+    void moveToPosition(QAction *action);
+    void contextMenu();
+    void copyDownUrl();
+    void openfile();
+    void opendirectory();
+    void showInfo();
+    void on_tableWidget_doubleClicked(QModelIndex index);
+
+    // Exit path (kestRuneExitPath.cpp).
+    void on_actionExit_triggered();
+    void app_close();
+    void handleForceExitWindows();
+    void autoShutdown();
+    void autoExit();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createSignalNotifiers();
+    void connectMembers();
+    void centreOnScreen();
+    void buildLanguageMenu();
+};
+
+#endif

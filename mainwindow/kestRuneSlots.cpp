@@ -1,0 +1,115 @@
+#include "kestRune.h"
+#include "ui_Setting.h"
+
+#include "engine/DownloadThread.h"
+
+#include <QDeadlineTimer>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+// Longest wait, in all, for the slot threads when the window goes away.
+const int threadStopBudgetMs = 4000;
+}
+
+int kestRune::maxConcurrentDownloads() const
+{
+    return qBound(1, settings.ui->maxconcurr->value(), DownloadSlot::count);
+}
+
+int kestRune::findFreeSlot()
+{
+    const int limit = maxConcurrentDownloads();
+    for (int slot = 0; slot < limit; ++slot) {
+        if (slotWorker[slot]->free)
+            return slot;
+    }
+    return DownloadSlot::noneFree;
+}
+
+int kestRune::currentDownloads()
+{
+    int busy = 0;
+    for (DownloadThread *worker : slotWorker) {
+        if (!worker->free)
+            ++busy;
+    }
+    return busy;
+}
+
+void kestRune::installFreshWorker(int slot)
+{
+    auto *worker = new DownloadThread;
+    worker->slot = slot;
+    worker->setCategories(&settings.categories);
+    worker->keepAllInOneFolder = settings.ui->AllDownSamDir->isChecked();
+    slotWorker[slot] = worker;
+}
+
+void kestRune::retireSlotWorker(int slot, bool park)
+{
+    DownloadThread *old = slotWorker[slot];
+    if (park) {
+        retiredWorkers << old;
+    } else {
+        if (!old->free)
+            QMetaObject::invokeMethod(old, "cancelDownload", Qt::QueuedConnection);
+        // Runs after the cancellation, in the worker's own thread.
+        old->deleteLater();
+    }
+    installFreshWorker(slot);
+    segmentScene[slot].clear();
+    for (QGraphicsRectItem *&bar : segmentBars[slot])
+        bar = nullptr;
+    allRowOfSlot[slot] = DownloadSlot::noRow;
+}
+
+void kestRune::deleteFinishedRetiredWorkers()
+{
+    for (DownloadThread *worker : qAsConst(retiredWorkers))
+        worker->deleteLater();
+    retiredWorkers.clear();
+}
+
+void kestRune::removeRecordAt(int index)
+{
+    if (index < 0 || index >= currentList.size())
+        return;
+    for (int &row : allRowOfSlot) {
+        if (row == index)
+            row = DownloadSlot::noRow;
+        else if (row > index)
+            --row;
+    }
+    currentList.removeAt(index);
+}
+
+void kestRune::stopSlotThreads()
+{
+    QList<DownloadThread *> workers = retiredWorkers;
+    retiredWorkers.clear();
+    for (DownloadThread *&worker : slotWorker) {
+        if (worker)
+            workers << worker;
+        worker = nullptr;
+    }
+    for (DownloadThread *worker : qAsConst(workers)) {
+        QThread *home = worker->thread();
+        // A running thread deletes its worker as it finishes; an idle one
+        // runs nothing that could still touch it.
+        if (home && home->isRunning() && home != QThread::currentThread())
+            worker->deleteLater();
+        else
+            delete worker;
+    }
+    for (QThread &thread : slotThread)
+        thread.quit();
+    const QDeadlineTimer deadline(threadStopBudgetMs);
+    for (QThread &thread : slotThread) {
+        if (thread.wait(deadline))
+            continue;
+        qWarning("A download thread did not stop in time; ending it.");
+        thread.terminate();
+        thread.wait();
+    }
+}

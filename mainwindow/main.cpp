@@ -1,0 +1,83 @@
+#include "CommandLine.h"
+#include "CrashHandler.h"
+#include "SingleApplication.h"
+#include "TerminationSignals.h"
+#include "Translations.h"
+#include "kestRune.h"
+
+#include <QDebug>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+const int handOffTimeoutMs = 5000;
+
+void printLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        qDebug().noquote() << line;
+}
+}
+
+int main(int argc, char *argv[])
+{
+    const QStringList arguments = CommandLine::fromArgv(argc, argv);
+    // Answered before any display is needed.
+    switch (CommandLine::informational(arguments)) {
+    case CommandLine::Help:
+        printLines(CommandLine::usageLines());
+        return 0;
+    case CommandLine::Version:
+        printLines({CommandLine::versionLine()});
+        return 0;
+    case CommandLine::None:
+        break;
+    }
+
+    SingleApplication app(argc, argv);
+    QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+
+    if (app.isRunning()) {
+        const QString text = CommandLine::handOffText(arguments);
+        if (!text.isEmpty())
+            app.sendMessage(text, handOffTimeoutMs);
+        return 0;
+    }
+
+    const bool grabberOnAtStart = preferences.value(QStringLiteral("autoStartGrabber")).toBool();
+    if (!grabberOnAtStart && CommandLine::carriesVideoId(arguments))
+        return 0;
+
+    const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qt_") + QLocale::system().name(),
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+    QTranslator programTranslator;
+    const Qt::LayoutDirection direction = Translations::layoutDirection(language);
+    if (language != QLatin1String("English")) {
+        if (programTranslator.load(Translations::cataloguePath(language)))
+            app.installTranslator(&programTranslator);
+        QApplication::setLayoutDirection(direction);
+    }
+
+    CrashHandler::install();
+    QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+
+    kestRune window;
+    window.setLayoutDirection(direction);
+    TerminationSignals::install();
+    if (window.wasMaximized)
+        window.showMaximized();
+    else
+        window.show();
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString message = CommandLine::windowMessage(arguments);
+    if (!message.isEmpty())
+        window.startDownloadFromBrowser(message);
+    QObject::connect(&app, &SingleApplication::messageReceived, &window, &kestRune::startDownloadFromBrowser);
+    return app.exec();
+}
