@@ -2,7 +2,9 @@
 
 #include "ui_Setting.h"
 
+#include <QDirIterator>
 #include <QHeaderView>
+#include <QImage>
 
 using namespace SettingTestSupport;
 
@@ -25,6 +27,7 @@ private slots:
     void disabledWidgetsStayDisabledInsideGroups();
     void tablesAreReadOnlyRowViews();
     void everyPageOfTheDialogIsReachable();
+    void compiledIconsDecode();
 
 private:
     QScopedPointer<QDialog> m_dialog;
@@ -230,6 +233,20 @@ void TestSettingForm::everyPageOfTheDialogIsReachable()
     }
     QCOMPARE(setting.size(), QSize(663, 588));
     QCOMPARE(setting.minimumSize(), setting.maximumSize());
+}
+
+void TestSettingForm::compiledIconsDecode()
+{
+    int count = 0;
+    QDirIterator icons(QStringLiteral(":/icons/icons"));
+    while (icons.hasNext()) {
+        const QString path = icons.next();
+        const QImage image(path);
+        QVERIFY2(!image.isNull() && image.width() == image.height(), qPrintable(path));
+        ++count;
+    }
+    QVERIFY(count > 0);
+    QVERIFY(!QImage(QStringLiteral(":/icons/icons/Categories-preferences-system-icon.png")).isNull());
 }
 
 KESTRUNE_SETTINGS_TEST_MAIN(TestSettingForm)
