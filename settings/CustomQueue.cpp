@@ -2,10 +2,6 @@
 
 #include <QSettings>
 
-#define CUSTOM_QUEUE_STORE(name) \
-    QSettings name(QSettings::NativeFormat, QSettings::UserScope, \
-                   QStringLiteral("KestRune/Settings"), QStringLiteral("CQ_History"))
-
 CustomQueue::CustomQueue(QObject *parent)
     : QObject(parent)
 {
@@ -16,7 +12,8 @@ CustomQueue::~CustomQueue() = default;
 
 void CustomQueue::load()
 {
-    CUSTOM_QUEUE_STORE(store);
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QStringLiteral("KestRune/Settings"), QStringLiteral("CQ_History"));
     fname1 = store.value(QStringLiteral("fname1")).toStringList();
     durl = store.value(QStringLiteral("durl")).toStringList();
     flocation1 = store.value(QStringLiteral("flocation1")).toStringList();
@@ -25,7 +22,8 @@ void CustomQueue::load()
 
 void CustomQueue::save()
 {
-    CUSTOM_QUEUE_STORE(store);
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QStringLiteral("KestRune/Settings"), QStringLiteral("CQ_History"));
     store.setValue(QStringLiteral("fname1"), fname1);
     store.setValue(QStringLiteral("durl"), durl);
     store.setValue(QStringLiteral("flocation1"), flocation1);

@@ -167,7 +167,6 @@ void Setting::loadSettings()
             break;
         }
     }
-    store.sync();
 }
 
 void Setting::loadStartTimes(QSettings &store)

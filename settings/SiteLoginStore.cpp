@@ -18,13 +18,10 @@ void padTo(QStringList &list, int length)
 }
 }
 
-#define SITE_LOGIN_STORE(name) \
-    QSettings name(QSettings::NativeFormat, QSettings::UserScope, \
-                   QStringLiteral("KestRune/Settings"), QStringLiteral("KestruneSBase"))
-
 void SiteLoginStore::load()
 {
-    SITE_LOGIN_STORE(store);
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QStringLiteral("KestRune/Settings"), QStringLiteral("KestruneSBase"));
     sites = store.value(QStringLiteral("sites")).toStringList();
     users = store.value(QStringLiteral("small")).toStringList();
     passwords = store.value(QStringLiteral("good")).toStringList();
@@ -33,7 +30,8 @@ void SiteLoginStore::load()
 
 void SiteLoginStore::save()
 {
-    SITE_LOGIN_STORE(store);
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                    QStringLiteral("KestRune/Settings"), QStringLiteral("KestruneSBase"));
     store.setValue(QStringLiteral("sites"), sites);
     store.setValue(QStringLiteral("small"), users);
     store.setValue(QStringLiteral("good"), passwords);
