@@ -3,8 +3,10 @@
 #include "settings/Setting.h"
 #include "ui_Setting.h"
 
+#include <QFileDialog>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace SettingTestSupport;
 
@@ -116,6 +118,8 @@ private slots:
     void languageDecidesLayoutDirection_data();
     void languageDecidesLayoutDirection();
     void smallSlotsEmitTheirSignals();
+    void directoryChooser_data();
+    void directoryChooser();
 };
 
 void TestSettingStore::init()
@@ -400,6 +404,48 @@ void TestSettingStore::smallSlotsEmitTheirSignals()
     QVERIFY(!setting.ui->categoryBox->isEnabled());
     setting.ui->CategDown->setChecked(true);
     QVERIFY(setting.ui->categoryBox->isEnabled());
+}
+
+void TestSettingStore::directoryChooser_data()
+{
+    QTest::addColumn<bool>("startsInField");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("writable folder chosen") << true << true;
+    QTest::newRow("chooser cancelled") << true << false;
+    QTest::newRow("field without a folder opens home") << false << false;
+}
+
+void TestSettingStore::directoryChooser()
+{
+    QFETCH(bool, startsInField);
+    QFETCH(bool, accept);
+    QTemporaryDir current;
+    QTemporaryDir chosen;
+    const QString typed = startsInField ? current.path() : current.path() + QStringLiteral("/missing");
+    Setting setting;
+    setting.show();
+    setting.ui->savefilesto->setText(typed);
+
+    QString openedOn;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        openedOn = chooser->directory().absolutePath();
+        if (accept) {
+            chooser->setDirectory(chosen.path());
+            QMetaObject::invokeMethod(chooser, "accept");
+        } else {
+            chooser->reject();
+        }
+    });
+    answer.start(10);
+    setting.ui->filebrowse->click();
+    answer.stop();
+
+    QCOMPARE(openedOn, startsInField ? current.path() : QDir::homePath());
+    QCOMPARE(setting.ui->savefilesto->text(), accept ? chosen.path() : typed);
 }
 
 KESTRUNE_SETTINGS_TEST_MAIN(TestSettingStore)
