@@ -143,7 +143,7 @@ public:
     // Periodic save of the list fields and segment state, 60000 ms while
     // downloads run; not started by the constructor.
     QTimer *saveTimer = nullptr;
-    int saveInterval = 60000;
+    int saveInterval = periodicSaveInterval();
     // Delay of the one-shot save after a start.
     int saveOnceDelay = 30000;
     // Delay of a scheduled or after-completion exit or power-off.
@@ -175,6 +175,10 @@ public:
     bool schedulerStartedNow = false;
     // The save routines skip their work while set (also called stateSaveBlocked).
     bool stateSaveBusy = false;
+    // The final sequence of the exit path has begun; it runs once.
+    bool exitStarted = false;
+    // Bound of the wait for the workers' answers when their state is saved.
+    int workerStateBudget = 5000;
 
     QList<CurrentDownloads> currentList;
     // Newest first, at most 100 entries.
@@ -290,6 +294,22 @@ public:
     // Grabber (kestRuneGrabber.cpp).
     void requestVideoInfo(const QString &videoId);
     bool isNetworkUp() const;
+
+    // Segment-state file (kestRuneSegmentState.cpp).
+    // 60000 ms unless KESTRUNE_SAVE_INTERVAL_MS gives a shorter one.
+    static int periodicSaveInterval();
+    // Indices of the records that hold a worker slot.
+    QList<int> slottedRecords() const;
+
+    // Row commands (kestRuneRowCommands.cpp).
+    QList<int> selectedTableRows() const;
+    QString currentNodeText() const;
+    void selectTableRow(int row);
+    void clearSegmentDisplay();
+    void giveWorkerRate(int slot, int rate);
+    // Starts the next queued or scheduled download, or runs the end-of-queue action.
+    void startNextWork();
+    int queuedInList() const;
 
     // Current-list store (kestRuneListStore.cpp).
     void saveCurrentDownloads();

@@ -4,24 +4,107 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// Longest wait, in all, for the download threads to stop at exit.
+const int threadStopBudgetMs = 4000;
+
+bool keepsWork(int status)
+{
+    switch (status) {
+    case DownloadStatus::PausedAtExit:
+    case DownloadStatus::Queued:
+    case DownloadStatus::QueuedAtExit:
+    case DownloadStatus::Paused:
+    case DownloadStatus::Running:
+    case DownloadStatus::Redownloading:
+    case DownloadStatus::ResumingSaved:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool endedOrDropped(int status)
+{
+    return status == DownloadStatus::Completed || status == DownloadStatus::Failed
+        || status == DownloadStatus::Cancelled;
+}
+}
 
 void kestRune::on_actionExit_triggered()
 {
+    if (exitStarted)
+        return;
     saveCurrentState();
+    const int outcome = savePausedDownloads();
+    if (exitStarted)
+        return;
+    if (outcome == 1 && !forceExit)
+        return;
+    if (outcome == 0 && settings.ui->scdoc->isChecked() && !forceExit) {
+        const QMessageBox::StandardButton answer =
+            QMessageBox::information(this, tr("KestRune"), tr("Are you sure you want to exit KestRune?"),
+                                     QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes || exitStarted)
+            return;
+    }
     app_close();
 }
 
 void kestRune::app_close()
 {
+    if (exitStarted)
+        return;
+    exitStarted = true;
     stateSaveBusy = true;
     saveTimer->stop();
+
+    if (!currentList.isEmpty()) {
+        hasPausedEntries = std::any_of(currentList.cbegin(), currentList.cend(),
+                                       [](const CurrentDownloads &record) { return keepsWork(record.cstatus); });
+    }
+    if (!settings.ui->remcomdown->isChecked())
+        clearFinishedDownloads();
+    for (int i = currentList.size() - 1; i >= 0; --i) {
+        const int status = currentList.at(i).cstatus;
+        bool drop = true;
+        if (settings.ui->remcancdown->isChecked())
+            drop = status == DownloadStatus::Completed;
+        else if (hasPausedEntries)
+            drop = endedOrDropped(status);
+        if (drop)
+            removeRecordAt(i);
+    }
+
     writeInterfaceSettings();
     saveCurrentDownloads();
     saveFinishedDownloads();
+
     for (QThread &thread : slotThread)
         thread.quit();
+    const QDeadlineTimer deadline(threadStopBudgetMs);
+    for (QThread &thread : slotThread)
+        thread.wait(deadline);
+
     trayIcon->hide();
+    if (shutdownArmed) {
+        QProcess::startDetached(QStringLiteral("dbus-send"),
+                                {QStringLiteral("--system"), QStringLiteral("--print-reply"),
+                                 QStringLiteral("--dest=org.freedesktop.ConsoleKit"),
+                                 QStringLiteral("/org/freedesktop/ConsoleKit/Manager"),
+                                 QStringLiteral("org.freedesktop.ConsoleKit.Manager.Stop")});
+        QCoreApplication::exit(0);
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
     QCoreApplication::exit(0);
 }
 

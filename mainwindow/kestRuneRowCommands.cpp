@@ -1,77 +1,863 @@
 #include "kestRune.h"
+#include "ui_BatchDownload.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+
+#include "engine/DownloadThread.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+const char retryMarker[] = "retry_failed";
+const int unlimitedSpeedChoice = 11;
+
+// The leading number of a preference text such as "8" or "16 segments".
+int leadingNumber(const QString &text)
+{
+    return text.section(QLatin1Char(' '), 0, 0).toInt();
+}
+}
+
+// ---------------------------------------------------------------- helpers
+
+QList<int> kestRune::selectedTableRows() const
+{
+    QList<int> rows;
+    for (const QTableWidgetItem *item : ui->tableWidget->selectedItems())
+        rows << (item->tableWidget() ? item->row() : -1);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QString kestRune::currentNodeText() const
+{
+    const QTreeWidgetItem *node = ui->treeWidget->currentItem();
+    return node ? node->text(0) : QString();
+}
+
+void kestRune::selectTableRow(int row)
+{
+    ui->tableWidget->setCurrentCell(row, 0);
+}
+
+void kestRune::clearSegmentDisplay()
+{
+    ui->tabWidget->hide();
+    ui->tableWidget_2->clearContents();
+}
+
+void kestRune::giveWorkerRate(int slot, int rate)
+{
+    DownloadThread *worker = slotWorker[slot];
+    worker->speedLimit = rate;
+    QMetaObject::invokeMethod(worker, "setDownloadRate", Qt::QueuedConnection, Q_ARG(int, rate));
+}
+
+int kestRune::queuedInList() const
+{
+    return int(std::count_if(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
+        return record.cstatus == DownloadStatus::Queued;
+    }));
+}
+
+// ------------------------------------------------------------------ pause
 
 void kestRune::on_actionPause_triggered()
 {
+    refreshOpen = false;
+    const QList<int> rows = selectedTableRows();
+    const QString node = currentNodeText();
+    const bool allNode = node == tr("All Downloads");
+    if (!allNode && node != tr("Running"))
+        return;
+    const int *rowOfSlot = allNode ? allRowOfSlot : runningRowOfSlot;
+    for (int row : rows) {
+        for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+            if (rowOfSlot[slot] != row)
+                continue;
+            const int index = allRowOfSlot[slot];
+            // A server without ranges cannot continue; such a row keeps running.
+            if (index < 0 || index >= currentList.size() || !slotWorker[slot]->resumeSupported)
+                break;
+            QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+            currentList[index].cstatus = DownloadStatus::Paused;
+            currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
+            break;
+        }
+    }
+    if (allNode)
+        showAllDownloads();
+    else
+        showRunningDownloads();
+    selectTableRow(rows.isEmpty() ? 0 : rows.last());
+    saveCurrentDownloads();
 }
 
 void kestRune::stopAllDownloads()
 {
+    for (int index = 0; index < currentList.size(); ++index) {
+        for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+            if (allRowOfSlot[slot] != index || !slotWorker[slot]->resumeSupported)
+                continue;
+            QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+            currentList[index].cstatus = DownloadStatus::Paused;
+            currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
+        }
+    }
+    showAllDownloads();
+    selectTableRow(0);
 }
 
 void kestRune::on_actionPause_All_triggered()
 {
+    stopAllDownloads();
 }
 
-void kestRune::pauseUpdate(int)
+void kestRune::pauseUpdate(int id)
 {
+    refreshOpen = false;
+    if (refreshIdKind != 0 || id < 0 || id >= DownloadSlot::count)
+        return;
+    const int row = allRowOfSlot[id];
+    if (row < 0 || row >= currentList.size())
+        return;
+    QMetaObject::invokeMethod(slotWorker[id], "pauseDownload", Qt::QueuedConnection);
+    currentList[row].cstatus = DownloadStatus::Paused;
+    currentList[row].statusText = tr("Paused") + QStringLiteral(" ...");
+    showAllDownloads();
+    selectTableRow(row);
 }
 
-void kestRune::resumeUpdate(int, QString, QString, QString)
+// ----------------------------------------------------------------- resume
+
+void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referrer)
 {
+    if (refreshIdKind == 0) {
+        if (id < 0 || id >= DownloadSlot::count)
+            return;
+        const int row = allRowOfSlot[id];
+        if (row < 0 || row >= currentList.size())
+            return;
+        CurrentDownloads &record = currentList[row];
+        DownloadThread *worker = slotWorker[id];
+        // The worker waits idle for the new link.
+        if (record.speedLimit > 0)
+            worker->speedLimit = record.speedLimit;
+        record.durl = url;
+        worker->currentUrl = url;
+        worker->startUrl = url;
+        if (!cookies.isEmpty())
+            worker->cookie = cookies.toLatin1();
+        if (!referrer.isEmpty())
+            worker->referrer = referrer.toLatin1();
+        record.cookie = cookies;
+        record.referrer = referrer;
+        QMetaObject::invokeMethod(worker, "resume", Qt::QueuedConnection, Q_ARG(int, 0));
+        record.cstatus = DownloadStatus::Running;
+        record.statusText = tr("Downloading") + QStringLiteral(" ...");
+        refreshOpen = false;
+        showAllDownloads();
+        selectTableRow(row);
+    } else if (refreshIdKind == -1) {
+        if (id < 0 || id >= currentList.size())
+            return;
+        CurrentDownloads &record = currentList[id];
+        record.durl = url;
+        record.cookie = cookies;
+        record.referrer = referrer;
+        if (record.cstatus == DownloadStatus::PausedAtExit) {
+            if (findFreeSlot() == DownloadSlot::noneFree)
+                settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
+            record.cstatus = DownloadStatus::ResumingSaved;
+            starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &currentList[id]);
+            showAllDownloads();
+            ui->tableWidget->scrollTo(ui->tableWidget->model()->index(id + 2, 0), QAbstractItemView::PositionAtTop);
+            selectTableRow(id);
+        }
+        refreshOpen = false;
+    }
 }
 
-void kestRune::resumeDownloadAt(int)
+void kestRune::resumeDownloadAt(int index)
 {
+    if (index < 0 || index >= currentList.size())
+        return;
+    CurrentDownloads &record = currentList[index];
+    switch (record.cstatus) {
+    case DownloadStatus::QueuedAtExit:
+        record.cstatus = DownloadStatus::Redownloading;
+        starting(record.durl, record.flocation, record.fname, settings.ui->maxsegs->currentText().toInt(), 1,
+                 &record);
+        displaySegments();
+        break;
+    case DownloadStatus::Paused:
+        for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+            if (allRowOfSlot[slot] != index)
+                continue;
+            QMetaObject::invokeMethod(slotWorker[slot], "resume", Qt::QueuedConnection, Q_ARG(int, 0));
+            record.cstatus = DownloadStatus::Running;
+            record.statusText = tr("Downloading") + QStringLiteral(" ...");
+            break;
+        }
+        break;
+    case DownloadStatus::PausedAtExit:
+        if (findFreeSlot() == DownloadSlot::noneFree)
+            settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
+        record.cstatus = DownloadStatus::ResumingSaved;
+        starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &record);
+        break;
+    case DownloadStatus::Failed:
+    case DownloadStatus::Cancelled:
+        record.cstatus = DownloadStatus::Redownloading;
+        starting(record.durl, record.flocation, record.fname, record.tsegs, 1, &record);
+        break;
+    default:
+        break;
+    }
 }
 
-void kestRune::startAllDownloads(QAction *)
+void kestRune::startAllDownloads(QAction *action)
 {
+    batchResumeRunning = true;
+    const QString word = action ? action->text() : QString();
+    QList<int> statuses;
+    if (word == tr("All Downloads"))
+        statuses = {DownloadStatus::QueuedAtExit, DownloadStatus::Paused, DownloadStatus::PausedAtExit,
+                    DownloadStatus::Failed, DownloadStatus::Cancelled};
+    else if (word == tr("Paused"))
+        statuses = {DownloadStatus::Paused, DownloadStatus::PausedAtExit};
+    else if (word == tr("Failed"))
+        statuses = {DownloadStatus::Failed};
+    else if (word == tr("Cancelled"))
+        statuses = {DownloadStatus::Cancelled};
+    else if (word == tr("Queued"))
+        statuses = {DownloadStatus::QueuedAtExit};
+
+    int lastHandled = -1;
+    for (int index = 0; index < currentList.size() && !statuses.isEmpty(); ++index) {
+        CurrentDownloads &record = currentList[index];
+        if (!statuses.contains(record.cstatus))
+            continue;
+        lastHandled = index;
+        if (record.cstatus != DownloadStatus::Paused) {
+            resumeDownloadAt(index);
+            continue;
+        }
+        // A paused download is resumed on every slot that serves it.
+        for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+            if (allRowOfSlot[slot] != index)
+                continue;
+            QMetaObject::invokeMethod(slotWorker[slot], "resume", Qt::QueuedConnection, Q_ARG(int, 0));
+            record.cstatus = DownloadStatus::Running;
+            record.statusText = tr("Downloading") + QStringLiteral(" ...");
+        }
+    }
+    showAllDownloads();
+    batchResumeRunning = false;
+    if (lastHandled >= 0) {
+        ui->tableWidget->scrollTo(ui->tableWidget->model()->index(lastHandled, 0), QAbstractItemView::PositionAtTop);
+        selectTableRow(lastHandled);
+    }
 }
 
 void kestRune::startQueuedDownload()
 {
+    for (int index = 0; index < currentList.size(); ++index) {
+        CurrentDownloads &record = currentList[index];
+        if (record.cstatus != DownloadStatus::Queued)
+            continue;
+        --queuedCount;
+        starting(record.durl, record.flocation, record.fname, record.tsegs, 1, &record);
+        return;
+    }
 }
 
-void kestRune::cancelUpdate(int)
+// ----------------------------------------------------------------- cancel
+
+void kestRune::cancelUpdate(int id)
 {
+    if (!widgetIcon.isHidden())
+        widgetIcon.setStatusText(QString());
+    trayIcon->setToolTip(QString());
+    if (refreshIdKind == 0) {
+        if (id < 0 || id >= DownloadSlot::count)
+            return;
+        const int row = allRowOfSlot[id];
+        if (row < 0 || row >= currentList.size())
+            return;
+        refreshOpen = false;
+        CurrentDownloads &record = currentList[row];
+        record.cstatus = DownloadStatus::Cancelled;
+        record.slotIndex = DownloadSlot::none;
+        record.statusText = tr("Cancelled");
+        retireSlotWorker(id, false);
+        clearSegmentDisplay();
+        showAllDownloads();
+        selectTableRow(row);
+        if (queuedInList() > 0)
+            startQueuedDownload();
+    } else if (refreshIdKind == -1) {
+        if (id < 0 || id >= currentList.size())
+            return;
+        refreshOpen = false;
+        CurrentDownloads &record = currentList[id];
+        record.cstatus = DownloadStatus::Cancelled;
+        record.slotIndex = DownloadSlot::none;
+        record.statusText = tr("Cancelled");
+        showAllDownloads();
+        selectTableRow(id);
+    }
 }
 
-void kestRune::on_actionCancel_triggered(bool)
+void kestRune::on_actionCancel_triggered(bool redownload)
 {
+    refreshOpen = false;
+    scheduledRun = false;
+    const int currentRow = ui->tableWidget->currentRow();
+    if (currentRow < 0)
+        return;
+    if (!widgetIcon.isHidden())
+        widgetIcon.setStatusText(QString());
+    trayIcon->setToolTip(QString());
+
+    bool handled = false;
+    // Asked once, before the first download that needs it, never for a redownload.
+    auto confirmed = [&] {
+        if (redownload || handled)
+            return true;
+        return QMessageBox::warning(this, tr("Cancel"), tr("Are you sure you want to cancel the download?\n"),
+                                    QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
+    };
+    auto cancelRecord = [&](CurrentDownloads &record, bool writeTimeLeft) {
+        record.cstatus = DownloadStatus::Cancelled;
+        record.slotIndex = DownloadSlot::none;
+        record.statusText = tr("Cancelled");
+        if (writeTimeLeft)
+            record.timeLeft = QStringLiteral("---");
+    };
+    auto markRedownload = [&](CurrentDownloads &record) {
+        record.cstatus = DownloadStatus::Redownloading;
+        record.slotIndex = DownloadSlot::none;
+        record.statusText = tr("Redownloading") + QStringLiteral(" ...");
+    };
+
+    const QString node = currentNodeText();
+    if (node == tr("All Downloads")) {
+        if (currentRow >= currentList.size())
+            return;
+        int lastHandled = -1;
+        for (int row : selectedTableRows()) {
+            if (row < 0 || row >= currentList.size())
+                continue;
+            CurrentDownloads &record = currentList[row];
+            int slot = -1;
+            for (int s = 0; s < DownloadSlot::count && slot < 0; ++s) {
+                if (allRowOfSlot[s] == row)
+                    slot = s;
+            }
+            if (record.cstatus == DownloadStatus::PausedAtExit && slot < 0) {
+                if (redownload)
+                    continue;
+                cancelRecord(record, true);
+            } else if (slot >= 0) {
+                if (!confirmed())
+                    return;
+                if (redownload) {
+                    markRedownload(record);
+                    retireSlotWorker(slot, false);
+                    ui->tableWidget_2->clearContents();
+                } else {
+                    cancelRecord(record, true);
+                    retireSlotWorker(slot, false);
+                    clearSegmentDisplay();
+                    if (queuedInList() > 0)
+                        startQueuedDownload();
+                }
+            } else if (record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit) {
+                if (!confirmed())
+                    return;
+                if (!redownload) {
+                    if (record.cstatus == DownloadStatus::Queued)
+                        --queuedCount;
+                    record.cstatus = DownloadStatus::Cancelled;
+                    record.statusText = tr("Cancelled");
+                }
+            } else {
+                continue;
+            }
+            handled = true;
+            lastHandled = row;
+        }
+        if (handled) {
+            showAllDownloads();
+            selectTableRow(lastHandled);
+        }
+        return;
+    }
+
+    const bool runningNode = node == tr("Running");
+    if (!runningNode && node != tr("Paused"))
+        return;
+    const int *rowOfSlot = runningNode ? runningRowOfSlot : pausedRowOfSlot;
+    int slot = -1;
+    for (int s = 0; s < DownloadSlot::count && slot < 0; ++s) {
+        if (rowOfSlot[s] == currentRow)
+            slot = s;
+    }
+    if (slot < 0) {
+        if (runningNode)
+            return;
+        // Without a slot the row shows a download paused at the last exit.
+        int shown = -1;
+        for (CurrentDownloads &record : currentList) {
+            if (record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit)
+                ++shown;
+            if (shown == currentRow) {
+                if (record.cstatus == DownloadStatus::PausedAtExit)
+                    cancelRecord(record, true);
+                break;
+            }
+        }
+        showPausedDownloads();
+        return;
+    }
+    if (!confirmed())
+        return;
+    for (CurrentDownloads &record : currentList) {
+        if (record.slotIndex != slot)
+            continue;
+        if (redownload)
+            markRedownload(record);
+        else
+            cancelRecord(record, runningNode);
+        break;
+    }
+    if (runningNode)
+        showRunningDownloads();
+    else
+        showPausedDownloads();
+    retireSlotWorker(slot, false);
+    clearSegmentDisplay();
+    if (!redownload && queuedInList() > 0)
+        startQueuedDownload();
 }
 
-void kestRune::failedEntry(int, QString)
+// ---------------------------------------------------------------- failure
+
+void kestRune::failedEntry(int slot, QString reason)
 {
+    if (slot < 0 || slot >= DownloadSlot::count)
+        return;
+    const int row = allRowOfSlot[slot];
+    if (row < 0 || row >= currentList.size())
+        return;
+    CurrentDownloads &record = currentList[row];
+
+    if (reason.contains(QLatin1String(retryMarker))) {
+        reason.remove(QLatin1String(retryMarker));
+        QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+        record.cstatus = DownloadStatus::Paused;
+        record.statusText = tr("Paused") + QStringLiteral(" (") + reason + QLatin1Char(')');
+        showAllDownloads();
+        selectTableRow(row);
+        ui->tabWidget->hide();
+        return;
+    }
+    if (record.cstatus == DownloadStatus::Cancelled)
+        return;
+
+    record.statusText = tr("Failed!") + QStringLiteral(" (") + reason + QLatin1Char(')');
+    record.cstatus = DownloadStatus::Failed;
+    record.slotIndex = DownloadSlot::none;
+    trayIconMessage(record.fname + QLatin1Char(' ') + tr("download failed") + QStringLiteral("!\n ") + reason,
+                    QStringLiteral("ERROR"));
+    // The slot's thread keeps running: the next download may take the slot at once.
+    retireSlotWorker(slot, true);
+    saveCurrentDownloads();
+
+    if (!widgetIcon.isHidden())
+        widgetIcon.setStatusText(QString());
+    trayIcon->setToolTip(QString());
+    if (shownNode == 1) {
+        showAllDownloads();
+        selectTableRow(row);
+    } else if (shownNode == 2) {
+        showRunningDownloads();
+    }
+    ui->tabWidget->hide();
+    selectTableRow(row);
+    startNextWork();
 }
 
-void kestRune::startBatchDownload(QStringList, bool, bool)
+void kestRune::startNextWork()
 {
+    if (scheduledRun && !scheduledRows.isEmpty() && scheduledRows.size() <= currentList.size()) {
+        resumeDownloadAt(scheduledRows.takeFirst());
+        return;
+    }
+    // The list itself says what waits; a counter left stale must not block the queue's end.
+    if (queuedInList() > 0) {
+        startQueuedDownload();
+        return;
+    }
+    if (currentDownloads() != 0)
+        return;
+
+    const bool powerOff = scheduledRun ? settings.ui->shutDownCompS->isChecked()
+                                       : ui->actionTurn_off_computer->isChecked();
+    const bool exitAfter = scheduledRun ? settings.ui->exitDownMan->isChecked()
+                                        : ui->actionExit_Download_Manager->isChecked();
+    const QString title = scheduledRun ? tr("Scheduler Alert") : tr("All downloads completed");
+    if (!scheduledRun)
+        saveTimer->stop();
+    const QString command = settings.ui->execCommand->text().trimmed();
+    if (!command.isEmpty()) {
+        QStringList words = QProcess::splitCommand(command);
+        if (!words.isEmpty())
+            QProcess::startDetached(words.takeFirst(), words);
+    }
+    if (powerOff) {
+        shutdownArmed = true;
+        QTimer::singleShot(autoExitDelay, this, &kestRune::autoShutdown);
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+            this, title, tr("The computer will be Shutdown in one minute!"), QMessageBox::Abort);
+        if (answer == QMessageBox::Abort)
+            shutdownArmed = false;
+    } else if (exitAfter) {
+        forceExit = true;
+        QTimer::singleShot(autoExitDelay, this, &kestRune::autoExit);
+        exitWarningBox.setText(title);
+        if (exitWarningBox.exec() == QMessageBox::Cancel)
+            forceExit = false;
+    }
 }
+
+// ------------------------------------------------------------------ batch
+
+void kestRune::startBatchDownload(QStringList urls, bool startNow, bool isYoutubeUrl)
+{
+    int queuedEntries = 0;
+    for (int i = urls.size() - 1; i >= 0; --i) {
+        const QString entry = urls.at(i);
+        if (entry.isEmpty())
+            continue;
+        QString url = entry;
+        QString name;
+        if (isYoutubeUrl) {
+            url = entry.section(QStringLiteral("<***>"), 0, 0);
+            name = entry.section(QStringLiteral("<***>"), 1);
+            if (name.isEmpty())
+                name = QStringLiteral("videoplayback.flv");
+        } else {
+            name = generateFileName(url);
+        }
+        QString dir = settings.ui->savefilesto->text();
+        if (settings.ui->CategDown->isChecked())
+            dir += QDir::separator() + categoryForFile(name);
+        QDir().mkpath(dir);
+        ++queuedCount;
+        // Tested after its creation, so a folder made just now is used.
+        const QFileInfo folder(dir);
+        if (!folder.isDir() || !folder.isWritable())
+            dir = QDir::homePath();
+        queueDownload(url, dir, name, settings.ui->maxsegsB->currentText().toInt());
+        ++queuedEntries;
+    }
+    saveCurrentDownloads();
+    showAllDownloads();
+    batchDownload.queued = false;
+    if (queuedEntries > 0 && startNow) {
+        for (int k = 0; k < batchDownload.ui->maxconcurrB_2->value(); ++k)
+            startQueuedDownload();
+    }
+}
+
+// ----------------------------------------------------- segments and speed
 
 void kestRune::addOneSegment()
 {
+    const int row = ui->tableWidget->currentRow();
+    const QString node = currentNodeText();
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        if (node == tr("All Downloads")) {
+            if (row < 0 || row >= currentList.size() || currentList.at(row).cstatus != DownloadStatus::Running)
+                return;
+            if (allRowOfSlot[slot] != row)
+                continue;
+        } else if (node == tr("Running")) {
+            if (runningRowOfSlot[slot] != row)
+                continue;
+        } else {
+            return;
+        }
+        QMetaObject::invokeMethod(slotWorker[slot], "addSegment", Qt::QueuedConnection);
+        return;
+    }
 }
 
 void kestRune::removeOneSegment()
 {
+    const int row = ui->tableWidget->currentRow();
+    const QString node = currentNodeText();
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        if (node == tr("All Downloads")) {
+            if (row < 0 || row >= currentList.size() || currentList.at(row).cstatus != DownloadStatus::Running)
+                return;
+            if (allRowOfSlot[slot] != row)
+                continue;
+        } else if (node == tr("Running")) {
+            if (runningRowOfSlot[slot] != row)
+                continue;
+        } else {
+            return;
+        }
+        QMetaObject::invokeMethod(slotWorker[slot], "removeSegment", Qt::QueuedConnection);
+        return;
+    }
 }
 
-void kestRune::setSpeedLimit(QAction *)
+void kestRune::setSpeedLimit(QAction *action)
 {
+    if (!action)
+        return;
+    if (!action->isChecked() && settings.ui->maxSpeed->value() == 0) {
+        action->setChecked(true);
+        return;
+    }
+    for (QAction *entry : qAsConst(speedActions))
+        entry->setChecked(false);
+    action->setChecked(true);
+
+    int rate = 0;
+    int choice = unlimitedSpeedChoice;
+    if (action->text() != tr("Unlimited!")) {
+        rate = leadingNumber(action->text());
+        choice = rate == 10 ? 0 : rate == 50 ? 1 : rate / 100 + 1;
+    }
+
+    const int row = ui->tableWidget->currentRow();
+    const QString node = currentNodeText();
+    if (node == tr("All Downloads")) {
+        if (row < 0 || row >= currentList.size())
+            return;
+        CurrentDownloads &record = currentList[row];
+        record.speedChoice = choice;
+        record.speedLimit = rate;
+        if (record.cstatus == DownloadStatus::Running && record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count)
+            giveWorkerRate(record.slotIndex, rate);
+    } else if (node == tr("Running")) {
+        for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+            if (runningRowOfSlot[slot] != row)
+                continue;
+            for (CurrentDownloads &record : currentList) {
+                if (record.slotIndex != slot)
+                    continue;
+                record.speedChoice = choice;
+                record.speedLimit = rate;
+                giveWorkerRate(slot, rate);
+                break;
+            }
+            break;
+        }
+    } else if (node == tr("Paused")) {
+        storeSpeedChoice(DownloadStatus::Paused, action);
+    } else if (node == tr("Completed") || node == tr("Failed") || node == tr("Cancelled")) {
+        storeSpeedChoice(node == tr("Completed") ? DownloadStatus::Completed
+                                                 : node == tr("Failed") ? DownloadStatus::Failed
+                                                                        : DownloadStatus::Cancelled,
+                         action);
+    }
 }
 
 void kestRune::on_actionAll_triggered()
 {
+    ui->treeWidget->setCurrentItem(ui->treeWidget->topLevelItem(0));
+    showAllDownloads();
 }
+
+// ------------------------------------------- resume, force, stall handling
 
 void kestRune::on_actionResume_triggered()
 {
+    refreshOpen = false;
+    const QList<int> rows = selectedTableRows();
+    const QTreeWidgetItem *item = ui->treeWidget->currentItem();
+    const QString node = currentNodeText();
+    const QString parentNode = item && item->parent() ? item->parent()->text(0) : QString();
+
+    auto resumeInWorker = [this](int index, int slot) {
+        CurrentDownloads &record = currentList[index];
+        DownloadThread *worker = slotWorker[slot];
+        if (record.speedLimit > 0)
+            worker->speedLimit = record.speedLimit;
+        worker->currentUrl = record.durl;
+        QMetaObject::invokeMethod(worker, "resume", Qt::QueuedConnection, Q_ARG(int, 0));
+        record.cstatus = DownloadStatus::Running;
+        record.statusText = tr("Downloading") + QStringLiteral(" ...");
+    };
+    auto resumeSaved = [this](int index) {
+        if (findFreeSlot() == DownloadSlot::noneFree)
+            settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
+        CurrentDownloads &record = currentList[index];
+        record.cstatus = DownloadStatus::ResumingSaved;
+        starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &record);
+    };
+
+    if (node == tr("All Downloads")) {
+        const int current = ui->tableWidget->currentRow();
+        if (current >= currentList.size())
+            return;
+        for (int row : rows) {
+            if (row < 0 || row >= currentList.size())
+                continue;
+            CurrentDownloads &record = currentList[row];
+            switch (record.cstatus) {
+            case DownloadStatus::PausedAtExit:
+                resumeSaved(row);
+                break;
+            case DownloadStatus::Paused:
+                for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+                    if (allRowOfSlot[slot] == row) {
+                        resumeInWorker(row, slot);
+                        break;
+                    }
+                }
+                break;
+            case DownloadStatus::Failed:
+            case DownloadStatus::Cancelled:
+            case DownloadStatus::Queued:
+            case DownloadStatus::QueuedAtExit:
+                record.cstatus = DownloadStatus::Redownloading;
+                starting(record.durl, record.flocation, record.fname, settings.ui->maxsegs->currentText().toInt(), 1,
+                         &record);
+                break;
+            default:
+                break;
+            }
+        }
+        showAllDownloads();
+        if (current >= 0) {
+            ui->tableWidget->scrollTo(ui->tableWidget->model()->index(current, 0), QAbstractItemView::PositionAtTop);
+            selectTableRow(current);
+        }
+    } else if (node == tr("Paused")) {
+        for (int row : rows) {
+            int slot = -1;
+            for (int s = 0; s < DownloadSlot::count && slot < 0; ++s) {
+                if (pausedRowOfSlot[s] == row)
+                    slot = s;
+            }
+            if (slot >= 0) {
+                const int index = allRowOfSlot[slot];
+                if (index >= 0 && index < currentList.size())
+                    resumeInWorker(index, slot);
+                continue;
+            }
+            int shown = -1;
+            for (int index = 0; index < currentList.size(); ++index) {
+                const int status = currentList.at(index).cstatus;
+                if (status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit)
+                    ++shown;
+                if (shown == row) {
+                    if (status == DownloadStatus::PausedAtExit)
+                        resumeSaved(index);
+                    break;
+                }
+            }
+        }
+        if (QTreeWidgetItem *all = ui->treeWidget->topLevelItem(0))
+            ui->treeWidget->setCurrentItem(all->child(2));
+        showPausedDownloads();
+    } else if (node == tr("Failed") || node == tr("Cancelled") || node == tr("Finished")
+               || parentNode == tr("Finished")) {
+        redownload();
+    }
 }
 
 void kestRune::forceDownloading()
 {
+    const int row = ui->tableWidget->currentRow();
+    if (row < 0)
+        return;
+    settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
+    const QString node = currentNodeText();
+    auto restartNth = [this, row](int status, bool ownSegments) {
+        int seen = -1;
+        for (CurrentDownloads &record : currentList) {
+            if (record.cstatus != status || ++seen != row)
+                continue;
+            const int segments = ownSegments ? record.tsegs : settings.ui->maxsegs->currentText().toInt();
+            record.cstatus = DownloadStatus::Redownloading;
+            starting(record.durl, record.flocation, record.fname, segments, 1, &record);
+            return;
+        }
+    };
+    if (node == tr("All Downloads")) {
+        if (row >= currentList.size())
+            return;
+        CurrentDownloads &record = currentList[row];
+        if (record.cstatus == DownloadStatus::Running)
+            return;
+        if (record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit) {
+            on_actionResume_triggered();
+            return;
+        }
+        record.cstatus = DownloadStatus::Redownloading;
+        starting(record.durl, record.flocation, record.fname, settings.ui->maxsegs->currentText().toInt(), 1, &record);
+        displaySegments();
+    } else if (node == tr("Completed")) {
+        restartNth(DownloadStatus::Completed, false);
+    } else if (node == tr("Paused")) {
+        on_actionResume_triggered();
+    } else if (node == tr("Failed")) {
+        restartNth(DownloadStatus::Failed, true);
+    } else if (node == tr("Cancelled")) {
+        restartNth(DownloadStatus::Cancelled, true);
+    }
 }
 
-void kestRune::stallDownloads(int)
+void kestRune::stallDownloads(int slot)
 {
+    if (slot < 0 || slot >= DownloadSlot::count)
+        return;
+    DownloadThread *worker = slotWorker[slot];
+    auto selectSlotRow = [this, slot] {
+        ui->treeWidget->setCurrentItem(ui->treeWidget->topLevelItem(0));
+        showAllDownloads();
+        selectTableRow(allRowOfSlot[slot]);
+    };
+    const int index = allRowOfSlot[slot];
+    const bool paused = index >= 0 && index < currentList.size()
+        && currentList.at(index).cstatus == DownloadStatus::Paused;
+    if (isNetworkUp()) {
+        if (!worker->stalled)
+            return;
+        worker->stalled = false;
+        if (!paused)
+            return;
+        completionMessage = false;
+        trayIcon->showMessage(tr("kestRune"), tr("Internet connection working"), QSystemTrayIcon::Warning, 1);
+        selectSlotRow();
+        on_actionResume_triggered();
+    } else if (!worker->stalled) {
+        completionMessage = false;
+        trayIcon->showMessage(tr("kestRune"), tr("Please check your internet connection"), QSystemTrayIcon::Warning,
+                              1000000);
+        worker->stalled = true;
+        selectSlotRow();
+        on_actionPause_triggered();
+    }
 }

@@ -1,25 +1,205 @@
 #include "kestRune.h"
+#include "SegmentStateFile.h"
+#include "ui_Setting.h"
+
+#include "engine/DownloadThread.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QSet>
+#include <QSettings>
+#include <QTimer>
+
+namespace {
+// Segment counts outside this range are not taken over by the periodic saves.
+const int lowestSegmentCount = 1;
+const int highestSegmentCount = 499;
+
+const char storeOrganisation[] = "kestRune_ALLDOWN";
+const char storeApplication[] = "kestRune";
+
+QString key(int index, const char *field)
+{
+    return QString::number(index) + QLatin1String(field);
+}
+
+bool acceptedSegmentCount(int count)
+{
+    return count >= lowestSegmentCount && count <= highestSegmentCount;
+}
+}
+
+int kestRune::periodicSaveInterval()
+{
+    bool ok = false;
+    const int interval = qEnvironmentVariableIntValue("KESTRUNE_SAVE_INTERVAL_MS", &ok);
+    return ok && interval > 0 && interval < 60000 ? interval : 60000;
+}
+
+QList<int> kestRune::slottedRecords() const
+{
+    QList<int> indices;
+    for (int i = 0; i < currentList.size(); ++i) {
+        const int slot = currentList.at(i).slotIndex;
+        if (slot >= 0 && slot < DownloadSlot::count)
+            indices << i;
+    }
+    return indices;
+}
 
 void kestRune::saveCurrentState()
 {
+    if (currentDownloads() == 0) {
+        saveTimer->stop();
+        return;
+    }
+    if (stateSaveBusy)
+        return;
+
+    const QList<int> indices = slottedRecords();
+    QList<DownloadThread *> workers;
+    for (int i : indices)
+        workers << slotWorker[currentList.at(i).slotIndex];
+    const QVector<SegmentStateFile::WorkerState> states =
+        SegmentStateFile::readWorkers(workers, false, workerStateBudget);
+
+    QByteArray records;
+    for (int k = 0; k < indices.size(); ++k) {
+        const SegmentStateFile::WorkerState &state = states.at(k);
+        // A worker that did not answer keeps its older record as the newest.
+        if (!state.answered)
+            continue;
+        CurrentDownloads &record = currentList[indices.at(k)];
+        if (acceptedSegmentCount(state.targetSegments)) {
+            record.tsegs = state.targetSegments;
+            record.segsUsed = state.highestSegment;
+        }
+        records += SegmentStateFile::record(record.downId, state.ranges);
+    }
+    SegmentStateFile(dataFolder).append(records);
+
+    QSettings store{QString::fromLatin1(storeOrganisation), QString::fromLatin1(storeApplication)};
+    store.setValue(QStringLiteral("currLength"), currentList.size());
+    for (int i : indices) {
+        const CurrentDownloads &record = currentList.at(i);
+        store.setValue(key(i, "tsegs"), record.tsegs);
+        store.setValue(key(i, "segsUsed"), record.segsUsed);
+        store.setValue(key(i, "fdownloaded"), record.fdownloaded);
+    }
 }
 
 void kestRune::saveCurrentStateOnce()
 {
+    if (currentDownloads() == 0)
+        return;
+    stateSaveBusy = true;
+    const QList<int> indices = slottedRecords();
+    for (int i : indices) {
+        const DownloadThread *worker = slotWorker[currentList.at(i).slotIndex];
+        if (!acceptedSegmentCount(worker->targetSegments))
+            continue;
+        CurrentDownloads &record = currentList[i];
+        record.tsegs = worker->targetSegments;
+        record.tsegsInit = worker->configuredSegments;
+        record.segsUsed = worker->highestSegment;
+        record.filesize = worker->size;
+    }
+
+    QSettings store{QString::fromLatin1(storeOrganisation), QString::fromLatin1(storeApplication)};
+    store.setValue(QStringLiteral("currLength"), currentList.size());
+    for (int i : indices) {
+        const CurrentDownloads &record = currentList.at(i);
+        store.setValue(key(i, "tsegs"), record.tsegs);
+        store.setValue(key(i, "tsegsInit"), record.tsegsInit);
+        store.setValue(key(i, "segsUsed"), record.segsUsed);
+        store.setValue(key(i, "filesize"), qlonglong(record.filesize));
+        store.setValue(key(i, "referrer"), record.referrer);
+        store.setValue(key(i, "percent"), record.percent);
+        store.setValue(key(i, "fsize"), record.fsize);
+        store.setValue(key(i, "fdownloaded"), record.fdownloaded);
+    }
+    // The exit path keeps the flag for good once it has begun.
+    stateSaveBusy = exitStarted;
 }
 
 void kestRune::createCacheDir()
 {
-    QDir().mkpath(dataFolder);
+    if (!QDir(dataFolder).exists())
+        QDir().mkpath(dataFolder);
 }
 
 void kestRune::checkDirectory()
 {
+    const QString home = QDir::homePath();
+    const QString downloads = home + QDir::separator() + QStringLiteral("Downloads");
+    if (QDir(downloads).exists())
+        defaultSaveFolder = downloads + QDir::separator() + QStringLiteral("KestRune");
+    else
+        defaultSaveFolder = home + QDir::separator() + QStringLiteral("KestRune");
 }
 
 int kestRune::savePausedDownloads()
 {
-    return 0;
+    const SegmentStateFile stateFile(dataFolder);
+    auto idsPausedAtExit = [this] {
+        QSet<QString> ids;
+        for (const CurrentDownloads &record : qAsConst(currentList)) {
+            if (record.cstatus == DownloadStatus::PausedAtExit)
+                ids << record.downId;
+        }
+        return ids;
+    };
+
+    if (currentDownloads() == 0) {
+        // Only the downloads saved at an earlier exit still need their records.
+        stateFile.rewrite(idsPausedAtExit(), QByteArray());
+        return 0;
+    }
+    if (!forceExit) {
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+            this, tr("Exit"), tr("You have some unfinished downloads!") + QStringLiteral("\nAre you sure you want exit?"),
+            QMessageBox::Yes | QMessageBox::No);
+        // A termination signal may have finished the exit while the question was open.
+        if (answer != QMessageBox::Yes || exitStarted)
+            return 1;
+    }
+    queuedCount = 0;
+    exiting = true;
+
+    const QList<int> indices = slottedRecords();
+    QList<DownloadThread *> workers;
+    for (int i : indices)
+        workers << slotWorker[currentList.at(i).slotIndex];
+    // The counts are read only once each worker has really stopped, so they
+    // never include bytes that did not reach the file.
+    const QVector<SegmentStateFile::WorkerState> states =
+        SegmentStateFile::readWorkers(workers, true, workerStateBudget);
+
+    QByteArray records;
+    QSet<QString> freshIds;
+    for (int k = 0; k < indices.size(); ++k) {
+        CurrentDownloads &record = currentList[indices.at(k)];
+        record.cstatus = DownloadStatus::PausedAtExit;
+        record.statusText = tr("Paused") + QStringLiteral(" ...");
+        const SegmentStateFile::WorkerState &state = states.at(k);
+        if (!state.answered)
+            continue;
+        record.tsegs = state.targetSegments;
+        record.tsegsInit = state.configuredSegments;
+        record.segsUsed = state.highestSegment;
+        record.filesize = state.size;
+        records += SegmentStateFile::record(record.downId, state.ranges);
+        freshIds << record.downId;
+    }
+    stateFile.rewrite(idsPausedAtExit() - freshIds, records);
+
+    for (CurrentDownloads &record : currentList) {
+        if (record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit) {
+            record.cstatus = DownloadStatus::QueuedAtExit;
+            record.slotIndex = DownloadSlot::none;
+            record.statusText = tr("Queued") + QStringLiteral(" ...");
+        }
+    }
+    actionTreeItem_clicked();
+    return 2;
 }

@@ -1,0 +1,157 @@
+#include "SegmentStateFile.h"
+
+#include "engine/DownloadSegment.h"
+#include "engine/DownloadThread.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+#include <QSemaphore>
+#include <QSharedPointer>
+#include <QThread>
+
+namespace {
+const char separator[] = "<*>";
+
+struct PendingRead {
+    QSemaphore done;
+    SegmentStateFile::WorkerState state;
+};
+
+// Runs where nothing else touches the worker: its own thread, or any thread
+// while the worker's thread is not running.
+SegmentStateFile::WorkerState readWorker(const DownloadThread *worker)
+{
+    SegmentStateFile::WorkerState state;
+    state.answered = true;
+    state.targetSegments = worker->targetSegments;
+    state.configuredSegments = worker->configuredSegments;
+    state.highestSegment = worker->highestSegment;
+    state.size = worker->size;
+    const int last = qMin(state.highestSegment, DownloadThread::MaxSegments - 1);
+    for (int j = 0; j <= last; ++j) {
+        SegmentStateFile::Range range;
+        if (const DownloadSegment *segment = worker->segment(j)) {
+            range.start = segment->start;
+            range.end = segment->end;
+            range.downloaded = segment->downloaded;
+        }
+        state.ranges << range;
+    }
+    return state;
+}
+
+QString lineWithoutEnd(const QByteArray &raw)
+{
+    QString line = QString::fromUtf8(raw);
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+}
+
+SegmentStateFile::SegmentStateFile(const QString &dataFolder)
+    : m_path(dataFolder + QDir::separator() + QStringLiteral("dataSegments"))
+{
+}
+
+QString SegmentStateFile::path() const
+{
+    return m_path;
+}
+
+QVector<SegmentStateFile::WorkerState> SegmentStateFile::readWorkers(const QList<DownloadThread *> &workers,
+                                                                     bool hardPauseFirst, int budgetMs)
+{
+    QVector<WorkerState> states(workers.size());
+    QVector<QSharedPointer<PendingRead>> pending(workers.size());
+    for (int i = 0; i < workers.size(); ++i) {
+        DownloadThread *worker = workers.at(i);
+        const QThread *home = worker->thread();
+        if (home == QThread::currentThread()) {
+            if (hardPauseFirst)
+                worker->hardPauseDownload();
+            states[i] = readWorker(worker);
+        } else if (!home || !home->isRunning()) {
+            // Its thread has stopped: nothing moves, nothing is left to pause.
+            states[i] = readWorker(worker);
+        } else {
+            auto request = QSharedPointer<PendingRead>::create();
+            QMetaObject::invokeMethod(
+                worker,
+                [worker, request, hardPauseFirst] {
+                    if (hardPauseFirst)
+                        worker->hardPauseDownload();
+                    request->state = readWorker(worker);
+                    request->done.release();
+                },
+                Qt::QueuedConnection);
+            pending[i] = request;
+        }
+    }
+    const QDeadlineTimer deadline(budgetMs);
+    for (int i = 0; i < workers.size(); ++i) {
+        const QSharedPointer<PendingRead> &request = pending.at(i);
+        if (request && request->done.tryAcquire(1, int(qMax<qint64>(0, deadline.remainingTime()))))
+            states[i] = request->state;
+    }
+    return states;
+}
+
+QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Range> &ranges)
+{
+    const QByteArray id = downloadId.toUtf8();
+    QByteArray text = '\n' + id + separator;
+    for (const Range &range : ranges) {
+        text += QByteArray::number(range.start) + ',' + QByteArray::number(range.end) + ','
+            + QByteArray::number(range.downloaded) + separator;
+    }
+    return text + id + '\n';
+}
+
+bool SegmentStateFile::append(const QByteArray &records) const
+{
+    if (records.isEmpty())
+        return true;
+    QFile file(m_path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(records) == records.size();
+}
+
+bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const
+{
+    QHash<QString, QString> newest;
+    QFile old(m_path);
+    if (!keptIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
+        while (!old.atEnd()) {
+            const QString line = lineWithoutEnd(old.readLine());
+            for (const QString &id : keptIds) {
+                if (isRecordOf(line, id))
+                    newest.insert(id, line);
+            }
+        }
+        old.close();
+    }
+    QStringList ids = newest.keys();
+    ids.sort();
+    QByteArray kept;
+    for (const QString &id : qAsConst(ids))
+        kept += '\n' + newest.value(id).toUtf8() + '\n';
+
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(kept);
+    file.write(extraRecords);
+    return file.commit();
+}
+
+bool SegmentStateFile::isRecordOf(const QString &line, const QString &downloadId)
+{
+    const QString head = downloadId + QLatin1String(separator);
+    const QString tail = QLatin1String(separator) + downloadId;
+    if (line == head + downloadId)
+        return true;
+    return line.length() >= head.length() + tail.length() && line.startsWith(head) && line.endsWith(tail);
+}

@@ -1,0 +1,59 @@
+#ifndef SEGMENTSTATEFILE_H
+#define SEGMENTSTATEFILE_H
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+class DownloadThread;
+
+// The segment-state file "dataSegments": one line per save and download, the
+// download id, "<*>", per segment "start,end,downloaded<*>", and the id again.
+// A reader takes the newest complete line of an id.
+class SegmentStateFile
+{
+public:
+    struct Range {
+        qint64 start = 0;
+        qint64 end = 0;
+        qint64 downloaded = 0;
+    };
+
+    // A worker's counters, read in its own thread so that they agree with
+    // each other and with the bytes already written to the file.
+    struct WorkerState {
+        bool answered = false;
+        int targetSegments = 0;
+        int configuredSegments = 0;
+        int highestSegment = -1;
+        qint64 size = 0;
+        QVector<Range> ranges;
+    };
+
+    explicit SegmentStateFile(const QString &dataFolder);
+
+    QString path() const;
+
+    // Reads every worker's state in its thread, optionally after a hard pause.
+    // All workers are asked at once; the whole wait is bounded by budgetMs, and
+    // a worker that did not answer in time comes back with answered false.
+    static QVector<WorkerState> readWorkers(const QList<DownloadThread *> &workers, bool hardPauseFirst,
+                                            int budgetMs);
+
+    // One record, with its leading and trailing line end.
+    static QByteArray record(const QString &downloadId, const QVector<Range> &ranges);
+
+    bool append(const QByteArray &records) const;
+    // Replaces the file, atomically, by the newest complete record of each of
+    // the given ids followed by the extra records; every other line goes.
+    bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const;
+
+private:
+    static bool isRecordOf(const QString &line, const QString &downloadId);
+
+    QString m_path;
+};
+
+#endif
