@@ -38,6 +38,7 @@
 #include <QThread>
 
 class Categories;
+class DownloadMessage;
 class DownloadThread;
 class QAction;
 class QCloseEvent;
@@ -362,6 +363,36 @@ public:
     QString categoryForFile(const QString &name);
     QString makeUniqueFileName(const QString &dir, const QString &name);
 
+    // Helpers of the list's main road: start, progress, table, history, intake.
+    // Download ids that waited for a slot as hard resumes; they resume as such.
+    QStringList queuedHardResumes;
+    // The id itself while no record uses it, else the id followed by _2, _3 ...
+    QString uniqueDownloadId(const QString &id) const;
+    int indexOfRecord(const CurrentDownloads *record) const;
+    int firstIndexOfStatus(const QList<int> &statuses) const;
+    // Names longer than 240 characters lose four characters at a time from 230 on.
+    static QString shortenedFileName(QString name);
+    void configureWorker(int slot, const QString &url, const QString &dir, const QString &name,
+                         const QString &fullPath, int segments, int qDownload, const CurrentDownloads *cptr,
+                         const FinishedDownloads *fptr);
+    void connectWorker(DownloadThread *worker);
+    bool validSlot(int slot) const;
+    CurrentDownloads *recordOfSlot(int slot);
+    // The slot's row in the shown node (All, Running or Paused), else -1.
+    int shownRowOfSlot(int slot) const;
+    void drawSegmentBars(int slot);
+    QString trayToolTip() const;
+    QColor statusColour(int status) const;
+    void writeRecordRow(int row, const CurrentDownloads &record, bool allColumns, const QColor &colour);
+    void fillRecords(int nodeStatus, bool allColumns, const QColor &colour);
+    // Index in currentList of the record behind the current row of a status node.
+    int recordIndexAtRow(int status) const;
+    bool historyViewShown() const;
+    void refreshAfterCompletion(int row, int runningRow);
+    QString fallbackSaveFolder() const;
+    bool renewalWindowMatches(const DownloadMessage &parsed) const;
+    void updateRenewalWindow(const DownloadMessage &parsed);
+
 signals:
     void sendParam(QString url, QString folder, QString fileName, int segmentIndex, QString sizeText,
                    DownloadParameters *parameters);
@@ -492,7 +523,8 @@ public slots:
     // Worker signals and progress display (kestRuneProgressDisplay.cpp).
     void showProgress(QString status, QString speed, QString downloaded, QString host, int segment, int slot);
     void sizeEntry(int slot);
-    void firstEntry(int slot, int qDownload = 0);
+    // record: the caller's record that the started download replaces (modes 1 and 2).
+    void firstEntry(int slot, int qDownload = 0, CurrentDownloads *record = nullptr);
     void downloadedSize(int slot, QString downloaded, QString percent, QString est);
     void totalSpeed(int slot, QString speed);
     void calculatingHash(int slot);

@@ -1,21 +1,79 @@
 #include "kestRune.h"
 
-QIcon kestRune::fileIconFor(const QString &)
+#include "engine/ProgressText.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStyle>
+
+QIcon kestRune::fileIconFor(const QString &name)
 {
-    return QIcon();
+    // Looked up from the name's suffix alone: no file is ever created for it,
+    // so a name with "/" or ".." cannot reach anything on disk.
+    const QString bareName = name.section(QLatin1Char('/'), -1);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(bareName, QMimeDatabase::MatchExtension);
+    QIcon icon = QIcon::fromTheme(type.iconName());
+    if (icon.isNull())
+        icon = QIcon::fromTheme(type.genericIconName());
+    if (icon.isNull())
+        icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    return icon;
 }
 
-QString kestRune::formatSize(qint64)
+QString kestRune::formatSize(qint64 bytes)
 {
-    return QString();
+    const float value = float(bytes);
+    if (value < 1024.0f)
+        return ProgressText::number(ProgressText::oneDecimal(value)) + QLatin1Char(' ') + tr("bytes");
+    if (value < 1048576.0f)
+        return ProgressText::number(ProgressText::oneDecimal(value / 1024.0f)) + QLatin1Char(' ') + tr("KB");
+    if (value < 1073741824.0f)
+        return ProgressText::number(ProgressText::oneDecimal(value / 1048576.0f)) + QLatin1Char(' ') + tr("MB");
+    return ProgressText::number(ProgressText::oneDecimal(value / 1073741824.0f)) + QLatin1Char(' ') + tr("GB");
 }
 
-QString kestRune::categoryForFile(const QString &)
+QString kestRune::categoryForFile(const QString &name)
 {
+    const QString suffix = QFileInfo(name).suffix();
+    const QList<QPair<const QStringList *, QString>> lists = {
+        {&compressed, QStringLiteral("Compressed")}, {&videos, QStringLiteral("Videos")},
+        {&audio, QStringLiteral("Audio")},           {&apps, QStringLiteral("Applications")},
+        {&docs, QStringLiteral("Documents")},        {&images, QStringLiteral("Images")}};
+    for (const auto &list : lists) {
+        if (list.first->contains(suffix, Qt::CaseInsensitive))
+            return list.second;
+    }
     return QStringLiteral("Others");
 }
 
-QString kestRune::makeUniqueFileName(const QString &, const QString &name)
+QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
 {
-    return name;
+    const QFileInfo info(name);
+    QString base = info.completeBaseName();
+    QString suffix = info.suffix();
+    if (base.length() > 4 && base.endsWith(QLatin1String(".tar"))) {
+        base.chop(4);
+        suffix = QStringLiteral("tar.") + suffix;
+    }
+    const auto candidateFor = [&](int n) {
+        return base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
+    };
+    const auto pathFor = [&](int n) { return dir + QDir::separator() + candidateFor(n); };
+    const auto takenByUnfinished = [&](const QString &path) {
+        for (const CurrentDownloads &record : qAsConst(currentList)) {
+            const int status = record.cstatus;
+            if (status != DownloadStatus::Completed && status != DownloadStatus::Failed
+                && status != DownloadStatus::Cancelled && record.furl == path)
+                return true;
+        }
+        return false;
+    };
+    // Repeated until the name is free on disk and among the downloads still to
+    // be written, whichever check moved it last.
+    int n = 1;
+    while (QFileInfo::exists(pathFor(n)) || takenByUnfinished(pathFor(n)))
+        ++n;
+    return candidateFor(n);
 }

@@ -1,21 +1,189 @@
 #include "kestRune.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+
+#include "engine/DownloadThread.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+const QString historyOrganisation = QStringLiteral("kestRune_FINDOWN");
+const QString historyApplication = QStringLiteral("kestRune");
+const int historyLimit = 100;
+
+QString key(int index, const char *word)
+{
+    return QString::number(index) + QLatin1String(word);
+}
+
+QString timeStamp(const QDateTime &moment)
+{
+    return moment.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
+           + moment.toString(QStringLiteral("hh:mm:ss"));
+}
+
+} // namespace
 
 void kestRune::loadFinishedDownloads()
 {
+    QSettings store(historyOrganisation, historyApplication);
+    const int length = store.value(QStringLiteral("finLength")).toInt();
+    FinishedDownloads entry;
+    for (int i = 0; i < length; ++i) {
+        entry.name = store.value(key(i, "name")).toString();
+        entry.url = store.value(key(i, "url")).toString();
+        entry.size = store.value(key(i, "size")).toString();
+        entry.fileUrl = store.value(key(i, "fileUrl")).toString();
+        entry.fileLocation = store.value(key(i, "fileLocation")).toString();
+        entry.fcategory = store.value(key(i, "fcategory")).toString();
+        entry.referrer = store.value(key(i, "referrer")).toString();
+        entry.dateStarted = store.value(key(i, "dateStarted")).toString();
+        entry.dateFinished = store.value(key(i, "dateFinished")).toString();
+        entry.userAgent = store.value(key(i, "userAgent")).toString();
+        finishedList.append(entry);
+    }
 }
 
 void kestRune::saveFinishedDownloads()
 {
+    // One cap for memory and store: the oldest entries, at the end, go first.
+    while (finishedList.size() > historyLimit)
+        finishedList.removeLast();
+    QSettings store(historyOrganisation, historyApplication);
+    store.clear();
+    store.setValue(QStringLiteral("finLength"), finishedList.size());
+    for (int i = 0; i < finishedList.size(); ++i) {
+        const FinishedDownloads &entry = finishedList.at(i);
+        store.setValue(key(i, "url"), entry.url);
+        store.setValue(key(i, "size"), entry.size);
+        store.setValue(key(i, "fileUrl"), entry.fileUrl);
+        store.setValue(key(i, "fileLocation"), entry.fileLocation);
+        store.setValue(key(i, "fcategory"), entry.fcategory);
+        store.setValue(key(i, "referrer"), entry.referrer);
+        store.setValue(key(i, "dateStarted"), entry.dateStarted);
+        store.setValue(key(i, "dateFinished"), entry.dateFinished);
+        store.setValue(key(i, "userAgent"), entry.userAgent);
+        store.setValue(key(i, "name"), entry.name);
+    }
+    store.sync();
 }
 
 void kestRune::clearFinishedDownloads()
 {
+    finishedList.clear();
+    saveFinishedDownloads();
 }
 
 void kestRune::clearHistory()
 {
+    clearFinishedDownloads();
+    actionTreeItem_clicked();
 }
 
-void kestRune::doneEntry(int)
+bool kestRune::historyViewShown() const
 {
+    const QTreeWidgetItem *item = ui->treeWidget->currentItem();
+    if (!item)
+        return false;
+    const QString finished = tr("Finished");
+    return item->text(0) == finished || (item->parent() && item->parent()->text(0) == finished);
+}
+
+void kestRune::doneEntry(int slot)
+{
+    if (slot < 0 || slot >= DownloadSlot::count)
+        return;
+    const int row = allRowOfSlot[slot];
+    if (row < 0 || row >= currentList.size())
+        return;
+    DownloadThread *worker = slotWorker[slot];
+    CurrentDownloads &record = currentList[row];
+
+    record.statusText = tr("Completed!");
+    record.cstatus = DownloadStatus::Completed;
+    record.percent = QStringLiteral("100%");
+    record.timeLeft = QStringLiteral("---");
+    record.slotIndex = DownloadSlot::none;
+    if (record.fsize != QLatin1String("unknown") && record.fsize != tr("unknown") && !record.fsize.isEmpty()) {
+        record.fdownloaded = record.fsize;
+    } else {
+        record.fdownloaded = formatSize(QFileInfo(worker->fullPath.value()).size());
+        record.fsize = record.fdownloaded;
+    }
+
+    if (widgetIcon.isVisible())
+        widgetIcon.setStatusText(QString());
+    trayIcon->setToolTip(QString());
+    completionMessage = true;
+    trayIconMessage(record.fname + QStringLiteral("  ") + tr("downloaded successfully!"), QStringLiteral("SUCCESS"));
+    record.dateFinished = timeStamp(QDateTime::currentDateTime());
+
+    QTableWidget *table = ui->tableWidget;
+    if (table->rowCount() - 3 <= finishedList.size())
+        table->setRowCount(table->rowCount() + 4);
+
+    FinishedDownloads entry;
+    entry.name = worker->fileName;
+    entry.url = record.durl;
+    entry.size = record.fsize;
+    entry.referrer = record.referrer;
+    entry.dateStarted = record.dateStarted;
+    entry.userAgent = QString::fromUtf8(worker->userAgent);
+    entry.fileUrl = worker->fullPath;
+    entry.fileLocation = worker->saveDir;
+    entry.fcategory = categoryForFile(entry.name);
+    entry.dateFinished = record.dateFinished;
+    finishedList.prepend(entry);
+    while (finishedList.size() > historyLimit)
+        finishedList.removeLast();
+
+    saveFinishedDownloads();
+    saveCurrentDownloads();
+
+    const int runningRow = runningRowOfSlot[slot];
+    // The slot's thread keeps running: the next download of the slot needs it.
+    retireSlotWorker(slot, true);
+    refreshAfterCompletion(row, runningRow);
+    ui->tabWidget->hide();
+
+    const CurrentDownloads &done = currentList.at(row);
+    if (settings.ui->sdcd->isChecked() && !hashBoxOpen && !completeDialog.isVisible()) {
+        emit sendDownloadCompleteDetails(done.durl, done.fsize, done.furl, done.flocation);
+        completeDialog.show();
+    }
+    allRowOfSlot[slot] = DownloadSlot::noRow;
+    startNextWork();
+}
+
+void kestRune::refreshAfterCompletion(int row, int runningRow)
+{
+    switch (shownNode) {
+    case 0:
+        // A history view keeps showing what its tree node says.
+        if (historyViewShown())
+            actionTreeItem_clicked();
+        else
+            showCompletedDownloads();
+        break;
+    case 1:
+        showAllDownloads();
+        ui->tableWidget->setCurrentCell(row, 0);
+        break;
+    case 2: {
+        if (runningRow >= 0) {
+            auto *item = new QTableWidgetItem(tr("Completed") + QLatin1Char('!'));
+            item->setBackground(colorCompleted);
+            item->setTextAlignment(Qt::AlignCenter);
+            ui->tableWidget->setItem(runningRow, 2, item);
+        }
+        showRunningDownloads();
+        break;
+    }
+    default:
+        break;
+    }
 }

@@ -1,8 +1,110 @@
 #include "kestRune.h"
+#include "DownloadMessage.h"
+#include "ui_Setting.h"
+#include "ui_refreshDownload.h"
 
-#include <QDebug>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace {
+
+const int startBalloonMs = 5000;
+
+QString hostSection(const QString &url)
+{
+    return url.section(QLatin1Char('/'), 2, 2);
+}
+
+bool usableFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    return folder.exists() && folder.isDir() && folder.isWritable();
+}
+
+} // namespace
+
+QString kestRune::fallbackSaveFolder() const
+{
+    const QString home = QDir::homePath();
+    const QString downloads = home + QDir::separator() + QStringLiteral("Downloads");
+    if (QFileInfo(downloads).isDir())
+        return downloads + QDir::separator() + QStringLiteral("KestRune");
+    return home + QDir::separator() + QStringLiteral("KestRune");
+}
 
 void kestRune::startDownloadFromBrowser(QString message)
 {
-    qDebug().noquote() << "Download message:" << message;
+    receivedSize.clear();
+    const DownloadMessage parsed = DownloadMessage::parse(message);
+    if (parsed.restore) {
+        actionRestore_triggered();
+        return;
+    }
+    QString saveFolder = settings.ui->savefilesto->text();
+    if (saveFolder.trimmed().isEmpty())
+        saveFolder = fallbackSaveFolder();
+    defaultSaveFolder = saveFolder;
+    lastUrl = parsed.url;
+
+    if (parsed.hasVideoId) {
+        if (grabberOn)
+            requestVideoInfo(parsed.videoId);
+        return;
+    }
+    QString fileName = parsed.fileName.isEmpty() ? generateFileName(parsed.url) : parsed.fileName;
+    if (parsed.sizeGiven)
+        receivedSize = parsed.sizeKnown ? formatSize(qint64(parsed.size)) : tr("unknown");
+
+    if (refreshDialog.isVisible() && renewalWindowMatches(parsed)) {
+        updateRenewalWindow(parsed);
+        return;
+    }
+    if (newDownloadDialog.isVisible())
+        return;
+
+    downloadParameters = parsed.parameters;
+    QString folder = saveFolder;
+    if (settings.ui->CategDown->isChecked()) {
+        folder += QDir::separator() + categoryForFile(fileName);
+        QDir().mkpath(folder);
+    }
+    if (settings.ui->shwstdd->isChecked()) {
+        add_Url_triggered(folder, fileName, receivedSize);
+        return;
+    }
+    QDir().mkpath(folder);
+    if (!usableFolder(folder))
+        folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const int segments = settings.ui->maxsegs->currentText().toInt();
+    starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr);
+    trayIcon->showMessage(tr("Download Started!"), fileName, QSystemTrayIcon::Information, startBalloonMs);
+}
+
+bool kestRune::renewalWindowMatches(const DownloadMessage &parsed) const
+{
+    const QString shownReferrer = refreshDialog.ui->referrer->text();
+    const QString referrer = parsed.parameters.referrer;
+    // An empty referrer says nothing about which download the message renews.
+    if (!shownReferrer.isEmpty() && !referrer.isEmpty() && shownReferrer == referrer)
+        return true;
+    return hostSection(parsed.url) == hostSection(refreshDialog.ui->url->text());
+}
+
+void kestRune::updateRenewalWindow(const DownloadMessage &parsed)
+{
+    Ui::refreshDownload *window = refreshDialog.ui;
+    refreshDialog.hide();
+    window->url->setText(parsed.url);
+    window->cookieString->setText(parsed.parameters.cookieString);
+    window->referrer->setText(parsed.parameters.referrer);
+    window->infoLabel->setText(tr("URL and cookies have been updated. Click resume to start the download!"));
+    window->resume->setEnabled(true);
+    refreshDialog.show();
 }

@@ -1,10 +1,320 @@
 #include "kestRune.h"
+#include "DownloadMessage.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
 
-QString kestRune::generateFileName(QString)
+#include "engine/DownloadThread.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGraphicsRectItem>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Names at or past this length are cut, four characters at a time from
+// character 230 on, so that the suffix survives.
+const int longestName = 240;
+const int nameCutAt = 230;
+const int nameCutLength = 4;
+
+bool isFtp(const QString &url)
 {
-    return QString();
+    return QUrl(url.trimmed()).scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0;
 }
 
-void kestRune::starting(QString, QString, QString, int, int, CurrentDownloads *, FinishedDownloads *)
+bool hasSupportedScheme(const QString &url)
 {
+    const QString scheme = QUrl(url.trimmed()).scheme();
+    for (const char *known : {"http", "https", "ftp"}) {
+        if (scheme.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// "unknown" is what the list shows for a missing referrer; it is never sent.
+QByteArray referrerHeader(const QString &referrer)
+{
+    if (referrer == QLatin1String("unknown"))
+        return QByteArray();
+    return referrer.toUtf8();
+}
+
+int leadingNumber(const QString &text)
+{
+    return text.section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+} // namespace
+
+QString kestRune::generateFileName(QString url)
+{
+    QString name = QFileInfo(url).fileName();
+    name = QUrl::fromPercentEncoding(name.toLocal8Bit());
+    name = QUrl::fromPercentEncoding(name.toLocal8Bit());
+    if (name.contains(QLatin1Char('?')))
+        name = name.section(QLatin1Char('?'), 0, 0);
+    name = DownloadMessage::withoutForbiddenCharacters(name).simplified();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("download");
+    return name;
+}
+
+QString kestRune::shortenedFileName(QString name)
+{
+    while (name.length() > longestName)
+        name.remove(nameCutAt, nameCutLength);
+    return name;
+}
+
+int kestRune::indexOfRecord(const CurrentDownloads *record) const
+{
+    if (!record)
+        return -1;
+    for (int i = 0; i < currentList.size(); ++i) {
+        if (&currentList.at(i) == record)
+            return i;
+    }
+    return -1;
+}
+
+void kestRune::starting(QString url, QString dir, QString name, int segments, int qDownload, CurrentDownloads *cptr,
+                        FinishedDownloads *fptr)
+{
+    newDownloadDialog.close();
+    if (!hasSupportedScheme(url)) {
+        QMessageBox::warning(this, tr("error"), tr("The URL provided is invalid. Please check the URL!"),
+                             QMessageBox::Ok);
+        downloadParameters.clear();
+        return;
+    }
+    // A hard resume that had to wait for a slot is still a hard resume.
+    if (qDownload == 1 && cptr && queuedHardResumes.removeAll(cptr->downId) > 0) {
+        qDownload = 2;
+        cptr->cstatus = DownloadStatus::ResumingSaved;
+    }
+    if (qDownload != 2) {
+        const QTreeWidgetItem *current = ui->treeWidget->currentItem();
+        if (!current || current->text(0) != tr("All Downloads")) {
+            ui->treeWidget->setCurrentIndex(ui->treeWidget->model()->index(0, 0));
+            showAllDownloads();
+        }
+    }
+    applyProxySettings();
+    if (newDownloadDialog.saveDefaultDir) {
+        settings.ui->savefilesto->setText(newDownloadDialog.defaultDownDir);
+        settings.saveSettings();
+        defaultSaveFolder = settings.ui->savefilesto->text();
+        newDownloadDialog.saveDefaultDir = false;
+    }
+    if (!batchResumeRunning)
+        deleteFinishedRetiredWorkers();
+
+    // Shortened first, so that the existence check sees the name really written.
+    name = shortenedFileName(name);
+    if (QFileInfo::exists(dir + QDir::separator() + name)) {
+        const Ui::Setting *preferences = settings.ui;
+        // A restart or resume keeps its own file; so does Overwrite.
+        const bool keepName = preferences->Overwrite->isChecked() || qDownload != 0;
+        if (!keepName && preferences->Rename->isChecked()) {
+            name = makeUniqueFileName(dir, name);
+        } else if (!keepName && preferences->skip->isChecked()) {
+            trayIcon->showMessage(tr("File Exists"), tr("File already exists!         "),
+                                  QSystemTrayIcon::Information,
+                                  leadingNumber(preferences->timeOut->currentText()) * 1000);
+            downloadParameters.clear();
+            return;
+        }
+    }
+    const QString fullPath = dir + QDir::separator() + name;
+
+    if (newDownloadDialog.queued) {
+        queueDownload(url, dir, name, segments);
+        saveCurrentDownloads();
+        showAllDownloads();
+        return;
+    }
+
+    const int slot = findFreeSlot();
+    forceExit = false;
+    shutdownArmed = false;
+    exitWarningBox.close();
+
+    if (slot == DownloadSlot::noneFree) {
+        ++queuedCount;
+        if (cptr) {
+            if (qDownload == 2)
+                queuedHardResumes << cptr->downId;
+            cptr->cstatus = DownloadStatus::Queued;
+            cptr->statusText = tr("Queued") + QStringLiteral(" ...");
+            downloadParameters.clear();
+            return;
+        }
+        queueDownload(url, dir, name, segments);
+        saveCurrentDownloads();
+        showAllDownloads();
+        return;
+    }
+
+    configureWorker(slot, url, dir, name, fullPath, segments, qDownload, cptr, fptr);
+
+    DownloadThread *worker = slotWorker[slot];
+    const bool ftp = isFtp(url);
+    if (ftp) {
+        worker->ftpMode = true;
+        worker->targetSegments = 1;
+        worker->resumeSupported = false;
+    }
+    shownNode = 1;
+    firstEntry(slot, qDownload, cptr);
+    if (!ftp && qDownload != 2)
+        displaySegments();
+    worker->moveToThread(&slotThread[slot]);
+    slotThread[slot].start(QThread::InheritPriority);
+    const char *first = (qDownload == 2 && !ftp) ? "hardResume" : "startDownload";
+    QMetaObject::invokeMethod(worker, first, Qt::QueuedConnection);
+
+    shownNode = 1;
+    displaySegments();
+    saveTimer->start(saveInterval);
+    QTimer::singleShot(saveOnceDelay, this, &kestRune::saveCurrentStateOnce);
+}
+
+void kestRune::configureWorker(int slot, const QString &url, const QString &dir, const QString &name,
+                               const QString &fullPath, int segments, int qDownload, const CurrentDownloads *cptr,
+                               const FinishedDownloads *fptr)
+{
+    DownloadThread *worker = slotWorker[slot];
+    const Ui::Setting *preferences = settings.ui;
+    worker->free = false;
+    connectWorker(worker);
+
+    worker->startUrl = url.trimmed();
+    worker->currentUrl = url.trimmed();
+    worker->targetSegments = segments;
+    worker->configuredSegments = segments;
+    worker->saveDir = dir;
+    worker->fullPath = fullPath;
+    worker->defaultDownloadFolder = preferences->savefilesto->text();
+    worker->dataFolder = dataFolder;
+    worker->fileName = name;
+    worker->oldFileName = name;
+
+    worker->speedLimit = preferences->maxSpeed->value();
+    const QString retryText = preferences->retryeach->currentText();
+    worker->autoResumeInterval = preferences->retryeach->currentIndex() == 0
+                                     ? 0
+                                     : retryText.section(QStringLiteral("minute"), 0, 0).trimmed().toInt() * 60000;
+
+    const QString host = QUrl::fromEncoded(url.toLocal8Bit()).host();
+    const int site = settings.siteLogins.sites.indexOf(host);
+    if (site >= 0) {
+        const QString user = settings.siteLogins.userAt(site);
+        if (!user.isEmpty() && user != QLatin1String("anonymous"))
+            worker->user = user;
+        const QString stored = settings.siteLogins.passwordAt(site);
+        if (!stored.isEmpty()) {
+            const QString password = Setting::unscramblePassword(stored);
+            if (password != QLatin1String("anonymous"))
+                worker->password = password;
+        }
+        const QString cookie = settings.siteLogins.cookieAt(site);
+        if (!cookie.isEmpty())
+            worker->cookie = cookie.toUtf8();
+    }
+
+    const DownloadParameters &parameters = downloadParameters;
+    if (!parameters.cookieString.isEmpty()) {
+        worker->cookie = parameters.cookieString.toUtf8();
+        if (site >= 0) {
+            settings.siteLogins.setCookieAt(site, parameters.cookieString);
+            settings.siteLogins.save();
+        }
+    }
+    if (!referrerHeader(parameters.referrer).isEmpty())
+        worker->referrer = referrerHeader(parameters.referrer);
+    worker->userAgent = (parameters.userAgent.isEmpty() ? preferences->userAgent->text() : parameters.userAgent).toUtf8();
+    if (!parameters.user.isEmpty())
+        worker->user = parameters.user;
+    if (!parameters.password.isEmpty())
+        worker->password = parameters.password;
+    if (!parameters.postData.isEmpty())
+        worker->postData = parameters.postData.toUtf8();
+    if (!parameters.cookieFile.isEmpty())
+        worker->cookieFile = parameters.cookieFile.toLocal8Bit();
+    if (!parameters.checksum.isEmpty()) {
+        worker->expectedChecksum = parameters.checksum.toUtf8();
+        worker->checksumType = parameters.checksumType;
+    }
+    if (parameters.maxSpeed != 0)
+        worker->speedLimit = parameters.maxSpeed;
+    if (!parameters.mirrors.isEmpty())
+        worker->mirrors = parameters.mirrors;
+    worker->nameFixed = parameters.nameGiven;
+    downloadParameters.clear();
+
+    if (cptr && (qDownload == 1 || qDownload == 2)) {
+        if (qDownload == 2) {
+            worker->targetSegments = cptr->tsegs;
+            worker->configuredSegments = cptr->tsegsInit;
+            worker->highestSegment = cptr->segsUsed;
+            worker->size = cptr->filesize;
+            worker->downloadId = cptr->downId;
+            worker->hardResumed = true;
+            worker->fileName = cptr->fname;
+            worker->oldFileName = cptr->oldfname;
+            worker->referrer = referrerHeader(cptr->referrer);
+        } else if (!referrerHeader(cptr->referrer).isEmpty()) {
+            worker->referrer = referrerHeader(cptr->referrer);
+        }
+        worker->cookie = cptr->cookie.toUtf8();
+        worker->cookieFile = cptr->cookieFile.toLocal8Bit();
+        worker->userAgent = cptr->userAgent.toUtf8();
+        worker->postData = cptr->postData.toUtf8();
+        worker->expectedChecksum = cptr->chash.toUtf8();
+        worker->checksumType = cptr->hashType;
+        if (cptr->speedLimit > 0)
+            worker->speedLimit = cptr->speedLimit;
+    }
+    if (fptr) {
+        worker->referrer = referrerHeader(fptr->referrer);
+        worker->userAgent = fptr->userAgent.toUtf8();
+    }
+
+    worker->setupSegmentGradients(preferences->noColorGrad->isChecked());
+    worker->maxRetries = preferences->maxretries->currentText().toInt();
+
+    segmentScene[slot].clear();
+    for (QGraphicsRectItem *&bar : segmentBars[slot]) {
+        bar = new QGraphicsRectItem;
+        segmentScene[slot].addItem(bar);
+    }
+}
+
+void kestRune::connectWorker(DownloadThread *worker)
+{
+    const auto queued = Qt::QueuedConnection;
+    connect(worker, &DownloadThread::downloadProgress_t, this, &kestRune::showProgress, queued);
+    connect(worker, &DownloadThread::entryReady, this, &kestRune::sizeEntry, queued);
+    connect(worker, &DownloadThread::downloadFailed, this, &kestRune::failedEntry, queued);
+    connect(worker, &DownloadThread::doneEntry, this, &kestRune::doneEntry, queued);
+    connect(worker, &DownloadThread::calculatingHash, this, &kestRune::calculatingHash, queued);
+    connect(worker, &DownloadThread::hashResult, this, &kestRune::hashResult, queued);
+    connect(worker, &DownloadThread::correctionEntry, this, &kestRune::corrrectionEntry, queued);
+    connect(worker, &DownloadThread::dSizeEntry, this, &kestRune::downloadedSize, queued);
+    connect(worker, &DownloadThread::totalSpeed, this, &kestRune::totalSpeed, queued);
+    connect(worker, &DownloadThread::requestAuthentication, this, &kestRune::getAuthentication, queued);
+    connect(worker, &DownloadThread::stall, this, &kestRune::stallDownloads, queued);
+    connect(worker, &DownloadThread::refreshDownload, this,
+            QOverload<int, QString>::of(&kestRune::updateDownload), queued);
+    connect(worker, &DownloadThread::correctDisplay, this, &kestRune::displaySegments, queued);
+    connect(worker, &DownloadThread::correctAutoResume, this, &kestRune::correctAutoResume, queued);
 }

@@ -1,62 +1,316 @@
 #include "kestRune.h"
+#include "ui_kestRune.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+
+QTableWidgetItem *centred(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+// The Paused node shows statuses 3 and 9 together, so a row there is counted
+// over both, whichever of the two the caller names.
+bool inNodeOf(int status, int nodeStatus)
+{
+    const auto paused = [](int code) {
+        return code == DownloadStatus::Paused || code == DownloadStatus::PausedAtExit;
+    };
+    if (paused(nodeStatus))
+        return paused(status);
+    return status == nodeStatus;
+}
+
+} // namespace
+
+QColor kestRune::statusColour(int status) const
+{
+    switch (status) {
+    case DownloadStatus::Completed:
+        return colorCompleted;
+    case DownloadStatus::Running:
+        return colorRunning;
+    case DownloadStatus::Paused:
+    case DownloadStatus::PausedAtExit:
+        return colorPaused;
+    case DownloadStatus::Failed:
+        return colorFailed;
+    case DownloadStatus::Cancelled:
+        return colorCancelled;
+    case DownloadStatus::Queued:
+    case DownloadStatus::QueuedAtExit:
+        return colorQueued;
+    default:
+        return QColor();
+    }
+}
+
+void kestRune::writeRecordRow(int row, const CurrentDownloads &record, bool allColumns, const QColor &colour)
+{
+    QTableWidget *table = ui->tableWidget;
+    if (table->rowCount() <= row)
+        table->setRowCount(row + 1);
+    table->setItem(row, 0, new QTableWidgetItem(record.icon, record.fname));
+    table->setItem(row, 1, centred(record.fsize));
+    QTableWidgetItem *status = centred(record.statusText);
+    if (colour.isValid())
+        status->setBackground(colour);
+    table->setItem(row, 2, status);
+    table->setItem(row, 7, centred(record.dateStarted));
+    if (!allColumns)
+        return;
+    table->setItem(row, 3, centred(record.fdownloaded));
+    table->setItem(row, 4, centred(record.speedText));
+    table->setItem(row, 5, centred(record.percent));
+    table->setItem(row, 6, centred(record.timeLeft));
+    table->setItem(row, 8, centred(record.dateFinished));
+}
+
+void kestRune::fillRecords(int nodeStatus, bool allColumns, const QColor &colour)
+{
+    int row = 0;
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        if (inNodeOf(record.cstatus, nodeStatus))
+            writeRecordRow(row++, record, allColumns, colour);
+    }
+}
 
 void kestRune::showAllDownloads()
 {
+    ui->actionResume->setEnabled(true);
+    ui->actionPause->setEnabled(true);
+    ui->actionCancel->setEnabled(true);
+    mapAllRows();
+    shownNode = 1;
+    ui->tabWidget->hide();
+    QTableWidget *table = ui->tableWidget;
+    table->clearContents();
+    ui->treeWidget->setCurrentIndex(ui->treeWidget->model()->index(0, 0));
+    table->setCurrentCell(0, 0);
+    for (int row = 0; row < currentList.size(); ++row) {
+        const CurrentDownloads &record = currentList.at(row);
+        writeRecordRow(row, record, true, statusColour(record.cstatus));
+    }
 }
 
 void kestRune::showRunningDownloads()
 {
+    ui->actionCancel->setEnabled(true);
+    if (forceDownloadAction)
+        forceDownloadAction->setEnabled(false);
+    shownNode = 2;
+    mapRunningRows();
+    ui->tableWidget->clearContents();
+    ui->tableWidget->setCurrentCell(0, 0);
+    if (ui->tabWidget->isHidden())
+        ui->tabWidget->show();
+    displaySegments();
+    fillRecords(DownloadStatus::Running, true, colorRunning);
 }
 
 void kestRune::showPausedDownloads()
 {
+    ui->actionCancel->setEnabled(true);
+    if (forceDownloadAction)
+        forceDownloadAction->setEnabled(true);
+    shownNode = 3;
+    mapPausedRows();
+    ui->tableWidget->clearContents();
+    ui->tableWidget->setCurrentCell(0, 0);
+    fillRecords(DownloadStatus::Paused, true, colorPaused);
 }
 
 void kestRune::showCompletedDownloads()
 {
+    ui->tableWidget->clearContents();
+    ui->tableWidget->setCurrentCell(0, 0);
+    if (forceDownloadAction)
+        forceDownloadAction->setEnabled(false);
+    fillRecords(DownloadStatus::Completed, true, colorCompleted);
 }
 
 void kestRune::showFailedDownloads()
 {
+    ui->tableWidget->clearContents();
+    ui->tableWidget->setCurrentCell(0, 0);
+    if (forceDownloadAction)
+        forceDownloadAction->setEnabled(true);
+    fillRecords(DownloadStatus::Failed, false, colorFailed);
 }
 
 void kestRune::showCancelledDownloads()
 {
+    ui->tableWidget->clearContents();
+    ui->tableWidget->setCurrentCell(0, 0);
+    if (forceDownloadAction)
+        forceDownloadAction->setEnabled(true);
+    fillRecords(DownloadStatus::Cancelled, false, colorCancelled);
 }
 
 void kestRune::mapAllRows()
 {
+    for (int &row : allRowOfSlot)
+        row = DownloadSlot::noRow;
+    for (int index = 0; index < currentList.size(); ++index) {
+        const CurrentDownloads &record = currentList.at(index);
+        const bool holdsSlot = record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count;
+        if (holdsSlot && (record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused))
+            allRowOfSlot[record.slotIndex] = index;
+    }
 }
 
 void kestRune::mapRunningRows()
 {
+    for (int &row : runningRowOfSlot)
+        row = DownloadSlot::noRow;
+    int shownRow = 0;
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        if (record.cstatus != DownloadStatus::Running)
+            continue;
+        if (record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count)
+            runningRowOfSlot[record.slotIndex] = shownRow;
+        ++shownRow;
+    }
 }
 
 void kestRune::mapPausedRows()
 {
+    for (int &row : pausedRowOfSlot)
+        row = DownloadSlot::noRow;
+    int shownRow = 0;
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        if (!inNodeOf(record.cstatus, DownloadStatus::Paused))
+            continue;
+        if (record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count)
+            pausedRowOfSlot[record.slotIndex] = shownRow;
+        ++shownRow;
+    }
 }
 
-void kestRune::markSpeedChoice(int)
+int kestRune::recordIndexAtRow(int status) const
 {
+    const int row = ui->tableWidget->currentRow();
+    if (row < 0)
+        return -1;
+    int count = 0;
+    for (int index = 0; index < currentList.size(); ++index) {
+        if (!inNodeOf(currentList.at(index).cstatus, status))
+            continue;
+        if (count == row)
+            return index;
+        ++count;
+    }
+    return -1;
 }
 
-void kestRune::copyUrlOfRow(int)
+void kestRune::markSpeedChoice(int status)
 {
+    const int index = recordIndexAtRow(status);
+    if (index < 0)
+        return;
+    for (QAction *action : qAsConst(speedActions))
+        action->setChecked(false);
+    if (QAction *chosen = speedActions.value(currentList.at(index).speedChoice))
+        chosen->setChecked(true);
 }
 
-void kestRune::openDirectoryOfRow(int)
+void kestRune::copyUrlOfRow(int status)
 {
+    const int index = recordIndexAtRow(status);
+    if (index >= 0)
+        QApplication::clipboard()->setText(currentList.at(index).durl, QClipboard::Clipboard);
 }
 
-void kestRune::showInfoOfRow(int)
+void kestRune::openDirectoryOfRow(int status)
 {
+    const int index = recordIndexAtRow(status);
+    if (index >= 0)
+        openDirectoryWithFileSelected(currentList.at(index).furl, currentList.at(index).flocation);
 }
 
-void kestRune::storeSpeedChoice(int, QAction *)
+void kestRune::showInfoOfRow(int status)
 {
+    const int index = recordIndexAtRow(status);
+    if (index < 0)
+        return;
+    infoDialog.showCurrent(&currentList[index]);
+    infoDialog.show();
 }
 
-int kestRune::moveCurrentEntry(int, QAction *)
+void kestRune::storeSpeedChoice(int status, QAction *entry)
 {
-    return -2;
+    if (ui->tableWidget->currentRow() < 0 || !entry)
+        return;
+    const int index = recordIndexAtRow(status);
+    if (index < 0)
+        return;
+    CurrentDownloads &record = currentList[index];
+    const QString text = entry->text();
+    if (text == tr("Unlimited!")) {
+        record.speedChoice = 11;
+        record.speedLimit = 0;
+        return;
+    }
+    const int kbps = text.section(QLatin1Char(' '), 0, 0).toInt();
+    record.speedLimit = kbps;
+    if (kbps == 10)
+        record.speedChoice = 0;
+    else if (kbps == 50)
+        record.speedChoice = 1;
+    else
+        record.speedChoice = kbps / 100 + 1;
+}
+
+int kestRune::moveCurrentEntry(int status, QAction *entry)
+{
+    const int noMove = -2;
+    if (!entry)
+        return 0;
+    const QString text = entry->text();
+    const int row = ui->tableWidget->currentRow();
+    const bool top = text == tr("Top");
+    const bool up = text == tr("Up");
+    const bool down = text == tr("Down");
+    const bool bottom = text == tr("Bottom");
+    if (!top && !up && !down && !bottom)
+        return 0;
+    if (up && row < 1)
+        return 0;
+    if ((down || bottom) && (row < 0 || row >= currentList.size()))
+        return 0;
+    const int from = recordIndexAtRow(status);
+    if (from < 0)
+        return noMove;
+
+    QList<int> members;
+    for (int index = 0; index < currentList.size(); ++index) {
+        if (inNodeOf(currentList.at(index).cstatus, status))
+            members << index;
+    }
+    int result = 0;
+    if (top) {
+        if (members.first() == from)
+            return noMove;
+        currentList.move(from, members.first());
+        result = 0;
+    } else if (up) {
+        currentList.swapItemsAt(from, members.at(row - 1));
+        result = row - 1;
+    } else if (down) {
+        if (row + 1 >= members.size())
+            return noMove;
+        currentList.swapItemsAt(from, members.at(row + 1));
+        result = row + 1;
+    } else {
+        if (members.last() == from)
+            return noMove;
+        currentList.move(from, members.last());
+        result = members.size() - 1;
+    }
+    mapAllRows();
+    return result;
 }
