@@ -1,0 +1,120 @@
+#ifndef PERSISTENCETESTSUPPORT_H
+#define PERSISTENCETESTSUPPORT_H
+
+#include "mainwindow/kestRune.h"
+
+#include "engine/DownloadThread.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVariantMap>
+
+// Shared by the row-command, segment-state and exit tests: a private home,
+// seeded preferences, answers to message boxes and hand-made worker slots.
+namespace PersistenceTestSupport {
+
+// Points HOME and the XDG folders into dir before any QSettings exists.
+inline void isolate(const QTemporaryDir &dir)
+{
+    QDir(dir.path()).mkpath(QStringLiteral(".config"));
+    QDir(dir.path()).mkpath(QStringLiteral(".local/share"));
+    qputenv("HOME", dir.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dir.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (dir.path() + QStringLiteral("/.local/share")).toUtf8());
+}
+
+inline void clearStores()
+{
+    for (const char *organisation : {"kestRune Settings", "kestRune Interface", "kestRune_ALLDOWN", "kestRune_FINDOWN"}) {
+        QSettings store(QString::fromLatin1(organisation), QStringLiteral("kestRune"));
+        store.clear();
+        store.sync();
+    }
+}
+
+// Current schema and no update check, so the window opens no dialog; extra keys on top.
+inline void seedPreferences(const QVariantMap &extra = QVariantMap())
+{
+    QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    preferences.setValue(QStringLiteral("firstTime"), 22);
+    preferences.setValue(QStringLiteral("checkUpdate"), false);
+    preferences.setValue(QStringLiteral("autoStartGrabber"), false);
+    for (auto value = extra.cbegin(); value != extra.cend(); ++value)
+        preferences.setValue(value.key(), value.value());
+    preferences.sync();
+}
+
+// Presses `button` in the next message box that opens; counts the boxes answered.
+class BoxAnswerer : public QObject
+{
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton button)
+        : answer(button)
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->button(answer))
+                return;
+            texts << box->text();
+            box->button(answer)->click();
+        });
+        poll.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QMessageBox::StandardButton answer;
+    QTimer poll;
+};
+
+inline QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+}
+
+// A record of the current list with the texts a row needs.
+inline CurrentDownloads record(const QString &name, int status, int slot = DownloadSlot::none)
+{
+    CurrentDownloads download;
+    download.fname = name;
+    download.oldfname = name;
+    download.downId = QStringLiteral("12-12-2026 10:00:00") + name;
+    download.durl = QStringLiteral("http://127.0.0.1:1/") + name;
+    download.flocation = QDir::tempPath();
+    download.furl = QDir::tempPath() + QLatin1Char('/') + name;
+    download.cstatus = status;
+    download.slotIndex = slot;
+    download.tsegs = 4;
+    return download;
+}
+
+// Appends a record served by `slot`, whose worker counts as busy but stays in
+// the GUI thread (it never sends a request).
+inline int addSlottedRecord(kestRune &window, const QString &name, int status, int slot)
+{
+    window.currentList << record(name, status, slot);
+    const int index = window.currentList.size() - 1;
+    window.allRowOfSlot[slot] = index;
+    window.slotWorker[slot]->free = false;
+    window.slotWorker[slot]->downloadId = window.currentList.at(index).downId;
+    return index;
+}
+
+}
+
+#endif

@@ -1,0 +1,102 @@
+#include "mainwindow/SegmentStateFile.h"
+
+#include "engine/DownloadThread.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+using Range = SegmentStateFile::Range;
+Q_DECLARE_METATYPE(QVector<Range>)
+
+class TestSegmentStateFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QByteArray content(const QTemporaryDir &dir)
+    {
+        QFile file(dir.path() + QStringLiteral("/dataSegments"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+private slots:
+    void recordIsOneLineBetweenLineEnds_data()
+    {
+        QTest::addColumn<QVector<Range>>("ranges");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("four segments")
+            << QVector<Range>{{0, 100, 100}, {100, 200, 50}, {200, 300, 0}, {300, 400, 7}}
+            << QByteArray("\n12-12-2026 10:00:00a.iso<*>0,100,100<*>100,200,50<*>200,300,0<*>300,400,7<*>"
+                          "12-12-2026 10:00:00a.iso\n");
+        QTest::newRow("no segment in use") << QVector<Range>()
+                                           << QByteArray("\n12-12-2026 10:00:00a.iso<*>12-12-2026 10:00:00a.iso\n");
+        QTest::newRow("offsets above 4 GiB")
+            << QVector<Range>{{4294967296LL, 8589934593LL, 4294967297LL}}
+            << QByteArray("\n12-12-2026 10:00:00a.iso<*>4294967296,8589934593,4294967297<*>12-12-2026 10:00:00a.iso\n");
+    }
+
+    void recordIsOneLineBetweenLineEnds()
+    {
+        QFETCH(QVector<Range>, ranges);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(SegmentStateFile::record(QStringLiteral("12-12-2026 10:00:00a.iso"), ranges), expected);
+    }
+
+    void rewriteKeepsTheNewestCompleteRecordOfEachKeptId()
+    {
+        QTemporaryDir dir;
+        SegmentStateFile file(dir.path());
+        const QByteArray oldA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}});
+        const QByteArray b = SegmentStateFile::record(QStringLiteral("B"), {{0, 20, 2}});
+        const QByteArray newA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 9}});
+        const QByteArray c = SegmentStateFile::record(QStringLiteral("C"), {{0, 30, 3}});
+        // The last line was cut short by a crash: it lacks the closing id.
+        QVERIFY(file.append(oldA + b + newA + c + "\nA<*>0,10,10<*>"));
+
+        const QByteArray fresh = SegmentStateFile::record(QStringLiteral("D"), {{5, 6, 0}});
+        QVERIFY(file.rewrite({QStringLiteral("A"), QStringLiteral("B")}, fresh));
+        QCOMPARE(content(dir), newA + b + fresh);
+    }
+
+    void rewriteWithNothingKeptEmptiesTheFile()
+    {
+        QTemporaryDir dir;
+        SegmentStateFile file(dir.path());
+        QVERIFY(file.append(SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}})));
+        QVERIFY(file.rewrite({QStringLiteral("gone")}, QByteArray()));
+        QCOMPARE(content(dir), QByteArray());
+    }
+
+    void readingAWorkerWaitsForItsThreadWithinTheBudget()
+    {
+        QThread thread;
+        auto *worker = new DownloadThread;
+        worker->targetSegments = 3;
+        worker->highestSegment = -1;
+        worker->moveToThread(&thread);
+        thread.start();
+
+        QVector<SegmentStateFile::WorkerState> states = SegmentStateFile::readWorkers({worker}, true, 5000);
+        QVERIFY(states.at(0).answered);
+        QCOMPARE(states.at(0).targetSegments, 3);
+        QVERIFY(states.at(0).ranges.isEmpty());
+
+        // A worker whose thread is busy does not hold the window beyond the budget.
+        QMetaObject::invokeMethod(worker, [] { QThread::msleep(1500); }, Qt::QueuedConnection);
+        QElapsedTimer clock;
+        clock.start();
+        states = SegmentStateFile::readWorkers({worker}, false, 200);
+        QVERIFY(!states.at(0).answered);
+        QVERIFY(clock.elapsed() < 1200);
+
+        worker->deleteLater();
+        thread.quit();
+        QVERIFY(thread.wait(5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSegmentStateFile)
+#include "TestSegmentStateFile.moc"
