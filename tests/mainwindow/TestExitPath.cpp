@@ -1,0 +1,235 @@
+#include "PersistenceTestSupport.h"
+#include "ui_Setting.h"
+
+#include "mainwindow/SegmentStateFile.h"
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+using namespace PersistenceTestSupport;
+
+class TestExitPath : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+    QString stateFilePath(const kestRune &window) const { return window.dataFolder + QStringLiteral("/dataSegments"); }
+
+    // app_close ends the event loop; later loops in this test program must run again.
+    static void clearQuitRequest()
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
+private slots:
+    void initTestCase() { isolate(home); }
+
+    void init()
+    {
+        clearStores();
+        seedPreferences();
+    }
+
+    void nothingRunningKeepsOnlyTheRecordsOfDownloadsSavedAtAnEarlierExit()
+    {
+        kestRune window;
+        window.currentList << record(QStringLiteral("kept.iso"), DownloadStatus::PausedAtExit)
+                           << record(QStringLiteral("failed.iso"), DownloadStatus::Failed);
+        const QString keptId = window.currentList.at(0).downId;
+        const QByteArray older = SegmentStateFile::record(keptId, {{0, 100, 10}});
+        const QByteArray newest = SegmentStateFile::record(keptId, {{0, 100, 60}});
+        const QByteArray other = SegmentStateFile::record(window.currentList.at(1).downId, {{0, 50, 5}});
+        writeFile(stateFilePath(window), older + other + newest);
+
+        BoxAnswerer answerer(QMessageBox::No);
+        QCOMPARE(window.savePausedDownloads(), 0);
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(readAll(stateFilePath(window)), newest);
+
+        window.currentList.clear();
+        QCOMPARE(window.savePausedDownloads(), 0);
+        QCOMPARE(readAll(stateFilePath(window)), QByteArray());
+    }
+
+    void decliningTheQuestionLeavesEverythingRunning()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued);
+        window.queuedCount = 1;
+        const QByteArray before = SegmentStateFile::record(window.currentList.at(0).downId, {});
+        writeFile(stateFilePath(window), before);
+
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            QCOMPARE(window.savePausedDownloads(), 1);
+            QCOMPARE(answerer.texts, QStringList{QStringLiteral("You have some unfinished downloads!\nAre you sure you want exit?")});
+        }
+        QCOMPARE(readAll(stateFilePath(window)), before);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
+        QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Queued));
+        QCOMPARE(window.queuedCount, 1);
+        QVERIFY(!window.exiting);
+
+        // The periodic save goes on after a declined exit.
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            window.on_actionExit_triggered();
+        }
+        QVERIFY(!window.exitStarted);
+        QVERIFY(!window.stateSaveBusy);
+        // One record from the declined exit's own save, one from this save.
+        window.saveCurrentState();
+        QCOMPARE(readAll(stateFilePath(window)).count(window.currentList.at(0).downId.toUtf8()), 2 * 3);
+    }
+
+    void confirmedExitPausesAndSavesTheRunningDownloads()
+    {
+        kestRune window;
+        window.currentList << record(QStringLiteral("earlier.iso"), DownloadStatus::Running);
+        addSlottedRecord(window, QStringLiteral("paused.iso"), DownloadStatus::Paused, 3);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 7);
+        window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued)
+                           << record(QStringLiteral("failed.iso"), DownloadStatus::Failed);
+        window.currentList[0].slotIndex = DownloadSlot::none;
+        // A limit below the busy slot must not hide it.
+        window.settings.ui->maxconcurr->setValue(2);
+        window.slotWorker[7]->targetSegments = 4;
+        window.slotWorker[7]->configuredSegments = 2;
+        window.slotWorker[7]->highestSegment = -1;
+        window.slotWorker[7]->size = 5000000000LL;
+        window.slotWorker[3]->highestSegment = -1;
+        // Without any download paused at an earlier exit, older records go.
+        writeFile(stateFilePath(window), SegmentStateFile::record(QStringLiteral("stale"), {{0, 1, 0}}));
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        QCOMPARE(window.savePausedDownloads(), 2);
+        QCOMPARE(answerer.texts.size(), 1);
+
+        const QList<CurrentDownloads> &list = window.currentList;
+        QCOMPARE(list.at(1).cstatus, int(DownloadStatus::PausedAtExit));
+        QCOMPARE(list.at(2).cstatus, int(DownloadStatus::PausedAtExit));
+        QCOMPARE(list.at(2).statusText, QStringLiteral("Paused ..."));
+        QCOMPARE(list.at(2).tsegs, 4);
+        QCOMPARE(list.at(2).tsegsInit, 2);
+        QCOMPARE(list.at(2).filesize, 5000000000LL);
+        QCOMPARE(list.at(3).cstatus, int(DownloadStatus::QueuedAtExit));
+        QCOMPARE(list.at(3).statusText, QStringLiteral("Queued ..."));
+        QCOMPARE(list.at(4).cstatus, int(DownloadStatus::Failed));
+        QVERIFY(window.exiting);
+        QCOMPARE(readAll(stateFilePath(window)),
+                 SegmentStateFile::record(list.at(1).downId, {}) + SegmentStateFile::record(list.at(2).downId, {}));
+    }
+
+    void terminationAsksNothing()
+    {
+        kestRune window;
+        window.settings.ui->scdoc->setChecked(true);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.forceExit = true;
+        BoxAnswerer answerer(QMessageBox::No);
+        window.on_actionExit_triggered();
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(window.exitStarted);
+        QVERIFY(window.stateSaveBusy);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+        clearQuitRequest();
+    }
+
+    void nothingRunningAsksOnceWhenThePreferenceSaysSo()
+    {
+        kestRune window;
+        window.settings.ui->scdoc->setChecked(true);
+        window.currentList << record(QStringLiteral("done.iso"), DownloadStatus::Completed);
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            window.on_actionExit_triggered();
+            QCOMPARE(answerer.texts, QStringList{QStringLiteral("Are you sure you want to exit KestRune?")});
+        }
+        QVERIFY(!window.exitStarted);
+        QCOMPARE(window.currentList.size(), 1);
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionExit_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(window.exitStarted);
+        QVERIFY(window.currentList.isEmpty());
+        clearQuitRequest();
+    }
+
+    void aTerminationDuringTheQuestionEndsTheExitOnce()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.settings.ui->scdoc->setChecked(true);
+        int questions = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) || questions++)
+                return;
+            // What the termination slot does while the question is open.
+            window.forceExit = true;
+            window.on_actionExit_triggered();
+        });
+        poll.start(10);
+        window.on_actionExit_triggered();
+        poll.stop();
+        QCOMPARE(questions, 1);
+        QVERIFY(window.exitStarted);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+        QCOMPARE(readAll(stateFilePath(window)).count('\n'), 2);
+        clearQuitRequest();
+    }
+
+    void closingPrunesTheListAsThePreferencesSay_data()
+    {
+        QTest::addColumn<bool>("rememberCancelled");
+        QTest::addColumn<QList<int>>("statuses");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<bool>("pausedEntries");
+        using S = DownloadStatus::Code;
+        const QList<int> mixed = {S::Completed, S::Failed, S::PausedAtExit, S::Cancelled, S::QueuedAtExit};
+        QTest::newRow("remember cancelled: only completed go")
+            << true << mixed << QList<int>{S::Failed, S::PausedAtExit, S::Cancelled, S::QueuedAtExit} << true;
+        QTest::newRow("unfinished left: ended ones go")
+            << false << mixed << QList<int>{S::PausedAtExit, S::QueuedAtExit} << true;
+        QTest::newRow("a download the user paused counts as unfinished")
+            << false << QList<int>{S::Paused, S::Failed} << QList<int>{S::Paused} << true;
+        QTest::newRow("nothing unfinished: everything goes")
+            << false << QList<int>{S::Completed, S::Failed, S::Cancelled} << QList<int>{} << false;
+    }
+
+    void closingPrunesTheListAsThePreferencesSay()
+    {
+        QFETCH(bool, rememberCancelled);
+        QFETCH(QList<int>, statuses);
+        QFETCH(QList<int>, kept);
+        QFETCH(bool, pausedEntries);
+
+        kestRune window;
+        window.settings.ui->remcancdown->setChecked(rememberCancelled);
+        window.settings.ui->remcomdown->setChecked(true);
+        for (int status : statuses)
+            window.currentList << record(QStringLiteral("f%1").arg(window.currentList.size()), status);
+        window.app_close();
+        clearQuitRequest();
+
+        QList<int> left;
+        for (const CurrentDownloads &download : qAsConst(window.currentList))
+            left << download.cstatus;
+        QCOMPARE(left, kept);
+        QCOMPARE(window.hasPausedEntries, pausedEntries);
+        QSettings interfaceStore(QStringLiteral("kestRune Interface"), QStringLiteral("kestRune"));
+        QCOMPARE(interfaceStore.value(QStringLiteral("hasPausedEntries")).toBool(), pausedEntries);
+        for (const QThread &thread : window.slotThread)
+            QVERIFY(!thread.isRunning());
+    }
+};
+
+QTEST_MAIN(TestExitPath)
+#include "TestExitPath.moc"
