@@ -263,9 +263,20 @@ void DownloadSegment::saveToDisk()
         releaseReply();
         return;
     }
-    if (rateLimited && end > 0)
+    if (!(rateLimited && end > 0))
+        writeAvailable(-1);
+    noticeAcceptedReply();
+}
+
+void DownloadSegment::noticeAcceptedReply()
+{
+    // Progress signals are rationed by the network layer; the worker must
+    // learn of an accepted range as soon as its first bytes are here.
+    if (!m_reply || done || !awaitingAllocation)
         return;
-    writeAvailable(-1);
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    resuming = false;
+    emit downloadTrig(m_replyWritten + m_reply->bytesAvailable(), length.isValid() ? length.toLongLong() : -1, index);
 }
 
 void DownloadSegment::saveToDiskTimed()
@@ -412,6 +423,7 @@ void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
             handleFirstReply();
         if (m_reply && file && !paused && !cancelled)
             writeAvailable(-1);
+        noticeAcceptedReply();
     }
     if (!m_reply || done)
         return;

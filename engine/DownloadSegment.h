@@ -125,6 +125,7 @@ private:
     ReplyCheck checkReply();
     bool replySuccessful() const;
     void handleFirstReply();
+    void noticeAcceptedReply();
     bool writeAvailable(qint64 maxBytes);
     void completeRange();
     void completeUnknownSize();

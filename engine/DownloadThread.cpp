@@ -19,6 +19,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
+#include <QVector>
 
 #include <algorithm>
 
@@ -549,31 +550,44 @@ void DownloadThread::assembleFile()
     qDebug() << "Locked: " << (m_assembling ? "true" : "false");
     if (m_assembling || m_stopped)
         return;
-    qint64 done = 0;
-    bool allDone = true;
-    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
-        const DownloadSegment *seg = segment(i);
-        if (!seg)
-            continue;
-        if (seg->done)
-            done += seg->downloaded;
-        else if (seg->end > seg->start)
-            allDone = false;
-    }
     --m_activeSegments;
     if (speedLimit > 0)
         setDownloadRate(speedLimit);
     const qint64 total = size;
-    if (total <= 0 || (done >= total && allDone)) {
+    const qint64 covered = finishedBytes();
+    if (total <= 0 || covered >= total) {
         readyToAssemble();
         return;
     }
     if (targetSegments < MaxSegments && !m_pausedOnce) {
-        const double d = double(done);
+        const double d = double(covered);
         if ((total > 54857600 && d < 0.9999 * total) || (total > 5485760 && d < 0.999 * total)
             || (total > 2097152 && d < 0.99 * total))
             addSegment();
     }
+}
+
+qint64 DownloadThread::finishedBytes() const
+{
+    // Ranges of finished segments may overlap when a donor ran past a split
+    // before the split was accepted, so the bytes covered are counted, not summed.
+    QVector<QPair<qint64, qint64>> ranges;
+    for (int i = 0; i < MaxSegments; ++i) {
+        const DownloadSegment *seg = segment(i);
+        if (seg && seg->done && seg->downloaded > 0)
+            ranges.append({seg->start.load(), seg->start + seg->downloaded});
+    }
+    std::sort(ranges.begin(), ranges.end());
+    qint64 covered = 0;
+    qint64 reached = 0;
+    for (const auto &range : qAsConst(ranges)) {
+        const qint64 from = std::max(range.first, reached);
+        if (range.second > from) {
+            covered += range.second - from;
+            reached = range.second;
+        }
+    }
+    return covered;
 }
 
 void DownloadThread::addSegment()

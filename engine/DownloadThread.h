@@ -168,6 +168,7 @@ private:
     bool reopenOutputFile();
     bool readSavedRecord(QStringList &parts) const;
     QString hashFile() const;
+    qint64 finishedBytes() const;
     void stopAll();
 
     std::atomic<DownloadSegment *> m_segments[MaxSegments];

@@ -1,0 +1,443 @@
+#include "EngineTestEnvironment.h"
+#include "FtpServerFixture.h"
+#include "TestCertificateAuthority.h"
+#include "TestHttpServer.h"
+#include "TestPayload.h"
+#include "WorkerHarness.h"
+
+#include "engine/DownloadSegment.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+class TestDownloadThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void sizeMatrix_data();
+    void sizeMatrix();
+    void splitChainAsksExactRanges();
+    void refusedRangeFallsBackToOneSegment_data();
+    void refusedRangeFallsBackToOneSegment();
+    void droppedConnectionContinuesAtRightByte();
+    void removedSegmentHandsItsRangeOnAtOnce();
+    void postRunsInOneSegment();
+    void redirects_data();
+    void redirects();
+    void basicAuthentication_data();
+    void basicAuthentication();
+    void contentDispositionNames_data();
+    void contentDispositionNames();
+    void ftpDownload();
+    void httpsVerifiesCertificates_data();
+    void httpsVerifiesCertificates();
+    void failedFirstRequestKeepsExistingFile();
+    void headerValuesLoseControlCharacters();
+    void fullDiskFailsTheDownload_data();
+    void fullDiskFailsTheDownload();
+
+private:
+    bool download(WorkerHarness &harness, const QString &path, const QString &name, int segments);
+
+    EngineTestEnvironment m_environment;
+    TestHttpServer m_server;
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestDownloadThread::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+}
+
+void TestDownloadThread::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_server.clearRequests();
+}
+
+bool TestDownloadThread::download(WorkerHarness &harness, const QString &path, const QString &name, int segments)
+{
+    harness.configure(m_server.url(path), m_dir->path(), name, segments);
+    harness.start();
+    return harness.waitFinished(30000);
+}
+
+void TestDownloadThread::sizeMatrix_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<int>("writeSize");
+    const qint64 sizes[] = {1, 4096, 600001, 3000000, 10 * 1024 * 1024 + 17};
+    for (const qint64 size : sizes) {
+        for (const bool chunked : {false, true}) {
+            for (const int segments : {1, 8}) {
+                for (const int writeSize : {0, 4096}) {
+                    QTest::addRow("%lld bytes, %s, %d segments, writes of %d", size,
+                                  chunked ? "chunked" : "with length", segments, writeSize)
+                        << size << chunked << segments << writeSize;
+                }
+            }
+        }
+    }
+}
+
+void TestDownloadThread::sizeMatrix()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, chunked);
+    QFETCH(int, segments);
+    QFETCH(int, writeSize);
+    const QByteArray payload = TestPayload::bytes(size, quint32(size));
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.framing = chunked ? TestHttpRoute::Framing::Chunked : TestHttpRoute::Framing::ContentLength;
+    route.writeSize = writeSize;
+    m_server.setRoute("/matrix.bin", route);
+
+    WorkerHarness harness;
+    QVERIFY(download(harness, QStringLiteral("/matrix.bin"), QStringLiteral("matrix.bin"), segments));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.doneCount, 1);
+    const QByteArray written = EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("matrix.bin")));
+    QCOMPARE(written.size(), payload.size());
+    QVERIFY(written == payload);
+    if (chunked || size <= 524288)
+        QCOMPARE(m_server.requests("/matrix.bin").size(), 1);
+}
+
+void TestDownloadThread::splitChainAsksExactRanges()
+{
+    // Every connection stops after one byte, so each split sees exactly one
+    // byte downloaded per segment and the ranges are known in advance.
+    TestHttpRoute route = TestHttpRoute::content(TestPayload::bytes(8000000));
+    route.freezeAfterBytes = 1;
+    m_server.setRoute("/chain.bin", route);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/chain.bin")), m_dir->path(), QStringLiteral("chain.bin"), 4);
+    harness.worker->setIdleRestartTicks(100000);
+    harness.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("/chain.bin").size(), 4, 10000);
+    const QList<TestHttpRequest> requests = m_server.requests("/chain.bin");
+    QVERIFY(!requests.at(0).hasHeader("Range"));
+    QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=4000000-8000000"));
+    QCOMPARE(requests.at(2).header("Range"), QByteArray("bytes=2000000-4000000"));
+    QCOMPARE(requests.at(3).header("Range"), QByteArray("bytes=6000000-8000000"));
+    QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("chain.bin"))).size(), qint64(8000000));
+
+    harness.invoke("cancelDownload");
+    QTRY_VERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("chain.bin"))));
+    QVERIFY(harness.failures.isEmpty());
+}
+
+void TestDownloadThread::refusedRangeFallsBackToOneSegment_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("whole body for a range") << int(TestHttpRoute::RangeMode::IgnoreFullBody);
+    QTest::newRow("range from the wrong byte") << int(TestHttpRoute::RangeMode::WrongStart);
+}
+
+void TestDownloadThread::refusedRangeFallsBackToOneSegment()
+{
+    QFETCH(int, mode);
+    const QByteArray payload = TestPayload::bytes(3000000, 7);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.rangeMode = TestHttpRoute::RangeMode(mode);
+    route.bytesPerSecond = 6000000;
+    m_server.setRoute("/norange.bin", route);
+
+    WorkerHarness harness;
+    QVERIFY(download(harness, QStringLiteral("/norange.bin"), QStringLiteral("norange.bin"), 8));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("norange.bin"))) == payload);
+    QCOMPARE(m_server.requests("/norange.bin").size(), 2);
+    QVERIFY(!harness.worker->resumeSupported);
+    QCOMPARE(harness.worker->targetSegments.load(), 1);
+}
+
+void TestDownloadThread::droppedConnectionContinuesAtRightByte()
+{
+    const QByteArray payload = TestPayload::bytes(2000000, 3);
+    m_server.setRoute("/drop.bin", TestHttpRoute::content(payload));
+    TestHttpRoute dropping = TestHttpRoute::content(payload);
+    dropping.dropAfterBytes = 300000;
+    dropping.writeSize = 16384;
+    m_server.setRouteOnce("/drop.bin", dropping);
+
+    WorkerHarness harness;
+    QVERIFY(download(harness, QStringLiteral("/drop.bin"), QStringLiteral("drop.bin"), 1));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("drop.bin"))) == payload);
+    const QList<TestHttpRequest> requests = m_server.requests("/drop.bin");
+    QVERIFY(requests.size() >= 2);
+    const QByteArray range = requests.at(1).header("Range");
+    QVERIFY2(range.startsWith("bytes=") && range.endsWith("-2000000"), range.constData());
+    const qint64 resumedAt = range.mid(6, range.indexOf('-') - 6).toLongLong();
+    QVERIFY2(resumedAt > 0 && resumedAt <= 300000, range.constData());
+}
+
+void TestDownloadThread::removedSegmentHandsItsRangeOnAtOnce()
+{
+    const QByteArray payload = TestPayload::bytes(4000000, 11);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.bytesPerSecond = 400000;
+    m_server.setRoute("/remove.bin", route);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/remove.bin")), m_dir->path(), QStringLiteral("remove.bin"), 3);
+    // Without an immediate follow-up request the download would wait for the idle restart.
+    harness.worker->setIdleRestartTicks(100000);
+    harness.start();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("/remove.bin").size(), 3, 10000);
+    QTRY_VERIFY(harness.worker->segment(2) && harness.worker->segment(2)->ranged);
+    harness.invoke("removeSegment");
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.worker->highestSegment.load(), 1);
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("remove.bin"))) == payload);
+}
+
+void TestDownloadThread::postRunsInOneSegment()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 5);
+    m_server.setRoute("/post.bin", TestHttpRoute::content(payload));
+    WorkerHarness harness;
+    harness.worker->postData = "a=1&b=2";
+    QVERIFY(download(harness, QStringLiteral("/post.bin"), QStringLiteral("post.bin"), 8));
+    QCOMPARE(harness.failures, QStringList());
+    const QList<TestHttpRequest> requests = m_server.requests("/post.bin");
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.at(0).method, QByteArray("POST"));
+    QCOMPARE(requests.at(0).body, QByteArray("a=1&b=2"));
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("post.bin"))) == payload);
+}
+
+void TestDownloadThread::redirects_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("absolute") << 302 << QByteArray("ABSOLUTE") << QString();
+    QTest::newRow("relative path") << 301 << QByteArray("/files/target.bin") << QString();
+    QTest::newRow("relative to the folder") << 302 << QByteArray("../files/target.bin") << QString();
+    QTest::newRow("307 without Location") << 307 << QByteArray() << QStringLiteral("Temporary Redirect");
+    QTest::newRow("302 without Location") << 302 << QByteArray() << QStringLiteral("Found");
+    QTest::newRow("loop") << 302 << QByteArray("/from/start.bin") << QStringLiteral("Too many redirects!");
+}
+
+void TestDownloadThread::redirects()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, location);
+    QFETCH(QString, failure);
+    const QByteArray payload = TestPayload::bytes(700000, 9);
+    m_server.setRoute("/files/target.bin", TestHttpRoute::content(payload));
+    if (location == "ABSOLUTE")
+        location = m_server.url(QStringLiteral("/files/target.bin")).toEncoded();
+    m_server.setRoute("/from/start.bin", TestHttpRoute::redirect(status, location));
+
+    WorkerHarness harness;
+    QVERIFY(download(harness, QStringLiteral("/from/start.bin"), QStringLiteral("target.bin"), 2));
+    if (failure.isEmpty()) {
+        QCOMPARE(harness.failures, QStringList());
+        QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("target.bin"))) == payload);
+        QCOMPARE(harness.worker->currentUrl.value(), m_server.url(QStringLiteral("/files/target.bin")).toString());
+    } else {
+        QCOMPARE(harness.failures, QStringList{failure});
+        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("target.bin"))));
+    }
+}
+
+void TestDownloadThread::basicAuthentication_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("prompts");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("right password on the first prompt") << "secret" << 1 << QString();
+    QTest::newRow("wrong password three times") << "wrong" << 3 << QStringLiteral("Unauthorised! ");
+}
+
+void TestDownloadThread::basicAuthentication()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, prompts);
+    QFETCH(QString, failure);
+    const QByteArray payload = TestPayload::bytes(1500000, 13);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.basicUser = "kestrune";
+    route.basicPassword = "secret";
+    m_server.setRoute("/private.bin", route);
+
+    WorkerHarness harness;
+    harness.answerUser = QStringLiteral("kestrune");
+    harness.answerPassword = answer;
+    QVERIFY(download(harness, QStringLiteral("/private.bin"), QStringLiteral("private.bin"), 4));
+    QCOMPARE(harness.authRequests, prompts);
+    if (failure.isEmpty()) {
+        QCOMPARE(harness.failures, QStringList());
+        QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("private.bin"))) == payload);
+    } else {
+        QCOMPARE(harness.failures, QStringList{failure});
+    }
+}
+
+void TestDownloadThread::contentDispositionNames_data()
+{
+    QTest::addColumn<QByteArray>("disposition");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("quoted") << QByteArray("attachment; filename=\"report.pdf\"") << "report(1).pdf";
+    QTest::newRow("UTF-8 tar") << QByteArray("attachment; filename*=UTF-8''data.tar.gz") << "data(1).tar.gz";
+    QTest::newRow("no suffix") << QByteArray("attachment; filename=README") << "README(1).";
+    QTest::newRow("path stripped") << QByteArray("attachment; filename=\"../../etc/evil.sh\"") << "....etcevil(1).sh";
+}
+
+void TestDownloadThread::contentDispositionNames()
+{
+    QFETCH(QByteArray, disposition);
+    QFETCH(QString, expected);
+    const QByteArray payload = TestPayload::bytes(1000, 17);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.contentDisposition = disposition;
+    m_server.setRoute("/named", route);
+
+    WorkerHarness harness;
+    QVERIFY(download(harness, QStringLiteral("/named"), QStringLiteral("named"), 1));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.corrections, 1);
+    QCOMPARE(harness.worker->fileName.value(), expected);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{expected});
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(expected)) == payload);
+}
+
+void TestDownloadThread::ftpDownload()
+{
+    QTemporaryDir root;
+    const QByteArray payload = TestPayload::bytes(1200000, 19);
+    QVERIFY(TestPayload::writeFile(root.filePath(QStringLiteral("file.bin")), payload.size(), 19));
+    FtpServerFixture ftp(root.path());
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+
+    WorkerHarness harness;
+    harness.configure(ftp.url(QStringLiteral("/file.bin")), m_dir->path(), QStringLiteral("file.bin"), 8);
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("file.bin"))) == payload);
+}
+
+void TestDownloadThread::httpsVerifiesCertificates_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("certificate from the trusted test authority") << true;
+    QTest::newRow("self-signed certificate") << false;
+}
+
+void TestDownloadThread::httpsVerifiesCertificates()
+{
+    QFETCH(bool, trusted);
+    static TestCertificateAuthority authority;
+    QVERIFY2(authority.isValid(), qPrintable(authority.errorString()));
+    authority.trustByDefault();
+    TestHttpServer server;
+    QVERIFY2(trusted ? server.startTls(authority.serverCertificatePath(), authority.serverKeyPath())
+                     : server.startTls(authority.untrustedCertificatePath(), authority.untrustedKeyPath()),
+             qPrintable(server.errorString()));
+    const QByteArray payload = TestPayload::bytes(1500000, 23);
+    server.setRoute("/tls.bin", TestHttpRoute::content(payload));
+
+    WorkerHarness harness;
+    harness.configure(server.url(QStringLiteral("/tls.bin")), m_dir->path(), QStringLiteral("tls.bin"), 4);
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
+    if (trusted) {
+        QCOMPARE(harness.failures, QStringList());
+        QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("tls.bin"))) == payload);
+    } else {
+        QCOMPARE(harness.failures.size(), 1);
+        QVERIFY2(harness.failures.first().startsWith(QStringLiteral("SSL error: ")),
+                 qPrintable(harness.failures.first()));
+        QVERIFY2(harness.failures.first().contains(QStringLiteral("self signed"), Qt::CaseInsensitive)
+                     || harness.failures.first().contains(QStringLiteral("self-signed"), Qt::CaseInsensitive),
+                 qPrintable(harness.failures.first()));
+        QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("tls.bin"))));
+    }
+}
+
+void TestDownloadThread::failedFirstRequestKeepsExistingFile()
+{
+    m_server.setRoute("/missing.bin", TestHttpRoute::statusOnly(404, "Not Found", "<html>gone</html>"));
+    const QString path = m_dir->filePath(QStringLiteral("precious.bin"));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+
+    WorkerHarness harness;
+    QVERIFY(download(harness, QStringLiteral("/missing.bin"), QStringLiteral("precious.bin"), 4));
+    QCOMPARE(harness.failures, QStringList{QStringLiteral("Not Found")});
+    QCOMPARE(EngineTestEnvironment::readFile(path), QByteArray("keep me"));
+}
+
+void TestDownloadThread::headerValuesLoseControlCharacters()
+{
+    m_server.setRoute("/headers.bin", TestHttpRoute::content("x"));
+    const QString cookieFile = m_dir->filePath(QStringLiteral("cookies.txt"));
+    QFile file(cookieFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("session=1\r\nX-From-File: 1\n");
+    file.close();
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/headers.bin")), m_dir->path(), QStringLiteral("headers.bin"), 1);
+    harness.worker->cookieFile = cookieFile.toLocal8Bit();
+    harness.worker->referrer = "http://ref\r\nX-Injected: 1";
+    harness.worker->userAgent = "agent\nX-Agent: 1";
+    harness.start();
+    QVERIFY(harness.waitFinished());
+    QCOMPARE(harness.failures, QStringList());
+    const TestHttpRequest request = m_server.requests("/headers.bin").first();
+    QCOMPARE(request.header("Cookie"), QByteArray("session=1X-From-File: 1"));
+    QCOMPARE(request.header("Referer"), QByteArray("http://refX-Injected: 1"));
+    QCOMPARE(request.header("User-Agent"), QByteArray("agentX-Agent: 1"));
+    QVERIFY(!request.hasHeader("X-Injected"));
+    QVERIFY(!request.hasHeader("X-Agent"));
+    QVERIFY(!request.hasHeader("X-From-File"));
+}
+
+void TestDownloadThread::fullDiskFailsTheDownload_data()
+{
+    QTest::addColumn<bool>("chunked");
+    QTest::newRow("size known: reserving the file fails") << false;
+    QTest::newRow("size unknown: a write fails") << true;
+}
+
+void TestDownloadThread::fullDiskFailsTheDownload()
+{
+    QFETCH(bool, chunked);
+    TestHttpRoute route = TestHttpRoute::content(TestPayload::bytes(3000000, 29));
+    route.framing = chunked ? TestHttpRoute::Framing::Chunked : TestHttpRoute::Framing::ContentLength;
+    m_server.setRoute("/big.bin", route);
+
+    // A file size limit makes writes past 1 MB fail as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = 1000000;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    WorkerHarness harness;
+    const bool ended = download(harness, QStringLiteral("/big.bin"), QStringLiteral("big.bin"), 4);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    QVERIFY(ended);
+    QCOMPARE(harness.doneCount, 0);
+    QCOMPARE(harness.failures, QStringList{QStringLiteral("Insufficient disk space!")});
+}
+
+QTEST_GUILESS_MAIN(TestDownloadThread)
+#include "TestDownloadThread.moc"
