@@ -8,6 +8,8 @@
 #   --capped-mib     size of the file served at 1 MB/s per connection (default 160)
 #   --limited-kib    size of the file for the 100 KB/s speed-limit run (default 1500)
 # Needs about twice the unlimited file's size free in $TMPDIR (default /tmp).
+# Builds kestrune-bench into $KESTRUNE_BUILD_DIR (default: build/), unless
+# $KESTRUNE_BENCH names a kestrune-bench program to use as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root_dir=$PWD
@@ -41,11 +43,15 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
 
-scripts/install-deps.sh run
-build_dir=$root_dir/build
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --target kestrune-bench --parallel "$(nproc)" >/dev/null
-bench_bin=$build_dir/bench/kestrune-bench
+if [ -n "${KESTRUNE_BENCH:-}" ]; then
+  bench_bin=$(realpath "$KESTRUNE_BENCH")
+else
+  scripts/install-deps.sh run
+  build_dir=$(realpath -m "${KESTRUNE_BUILD_DIR:-$root_dir/build}")
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build_dir" --target kestrune-bench --parallel "$(nproc)" >/dev/null
+  bench_bin=$build_dir/bench/kestrune-bench
+fi
 
 # --- files and server ----------------------------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-compare.XXXXXX")
@@ -119,9 +125,11 @@ run() {
   shift 3
   local out=$work/out/$file.bin timing=$work/out/time.txt
   rm -f "$out"
+  # Start each run with no dirty pages of the previous one being written back.
+  sync
   if ! /usr/bin/time -v -o "$timing" "$@" >"$work/out/stdout.txt" 2>"$work/out/stderr.txt"; then
     echo "$tool failed:" >&2
-    tail -5 "$work/out/stdout.txt" "$work/out/stderr.txt" >&2
+    tail -n 5 "$work/out/stdout.txt" "$work/out/stderr.txt" >&2 || true
   fi
   local wall cpu peak sha
   wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {
