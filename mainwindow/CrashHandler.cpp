@@ -100,7 +100,8 @@ void printStackTrace()
 {
     // Yama may forbid a child to attach to its parent unless allowed.
     prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
-    const pid_t child = fork();
+    // Unlike fork(), takes no allocator lock that the fault may have left held.
+    const pid_t child = _Fork();
     if (child == 0) {
         dup2(STDERR_FILENO, STDOUT_FILENO);
         writeAll(STDOUT_FILENO, headerLine, headerLength);

@@ -1,0 +1,145 @@
+#include "mainwindow/CommandLine.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// The command line of the manager: joining arguments into the download
+// message, what a later start hands over, and the informational texts.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void joinsArgumentsIntoMessage_data();
+    void joinsArgumentsIntoMessage();
+    void decidesWhatIsHandedOn_data();
+    void decidesWhatIsHandedOn();
+    void recognisesVideoIdStarts_data();
+    void recognisesVideoIdStarts();
+    void printsUsageAndVersionWithoutDisplay_data();
+    void printsUsageAndVersionWithoutDisplay();
+};
+
+void TestCommandLine::joinsArgumentsIntoMessage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("url alone") << QStringList{"http://h/f"} << "http://h/f";
+    QTest::newRow("two pairs") << QStringList{"U", "-o", "F", "-r", "R"} << "U<*>-o==F<*>-r==R";
+    QTest::newRow("lone key dropped") << QStringList{"U", "-o"} << "U";
+    QTest::newRow("trailing key dropped") << QStringList{"U", "-o", "F", "-u"} << "U<*>-o==F";
+    QTest::newRow("value with blanks stays one value")
+        << QStringList{"U", "-u", "Mozilla/5.0 (X11; Linux)"} << "U<*>-u==Mozilla/5.0 (X11; Linux)";
+    QTest::newRow("nothing escaped") << QStringList{"U", "-c", "a<*>b==c"} << "U<*>-c==a<*>b==c";
+    QTest::newRow("keys not looked at") << QStringList{"U", "-g", "abcdefghijk", "-x", "y"}
+                                        << "U<*>-g==abcdefghijk<*>-x==y";
+    QTest::newRow("non-ascii") << QStringList{"http://h/ü", "-o", "naïve 文件.iso"} << "http://h/ü<*>-o==naïve 文件.iso";
+    QTest::newRow("no arguments") << QStringList{} << "";
+}
+
+void TestCommandLine::joinsArgumentsIntoMessage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QCOMPARE(CommandLine::downloadMessage(arguments), message);
+}
+
+void TestCommandLine::decidesWhatIsHandedOn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("handOff");
+    QTest::addColumn<QString>("ownWindow");
+    QTest::addColumn<int>("informational");
+
+    QTest::newRow("nothing") << QStringList{} << "RESTORE" << "" << int(CommandLine::None);
+    QTest::newRow("autorun") << QStringList{"--autorun"} << "" << "" << int(CommandLine::None);
+    QTest::newRow("single argument unchanged") << QStringList{"http://h/a b?x=1"} << "http://h/a b?x=1"
+                                               << "http://h/a b?x=1" << int(CommandLine::None);
+    QTest::newRow("pairs joined") << QStringList{"U", "-o", "F"} << "U<*>-o==F" << "U<*>-o==F"
+                                  << int(CommandLine::None);
+    QTest::newRow("help") << QStringList{"--help"} << "--help" << "--help" << int(CommandLine::Help);
+    QTest::newRow("version") << QStringList{"--version"} << "--version" << "--version"
+                             << int(CommandLine::Version);
+    QTest::newRow("help with more is an address") << QStringList{"--help", "-o", "F"} << "--help<*>-o==F"
+                                                  << "--help<*>-o==F" << int(CommandLine::None);
+    QTest::newRow("autorun with more is an address") << QStringList{"--autorun", "x"} << "--autorun"
+                                                     << "--autorun" << int(CommandLine::None);
+}
+
+void TestCommandLine::decidesWhatIsHandedOn()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, handOff);
+    QFETCH(QString, ownWindow);
+    QFETCH(int, informational);
+    QCOMPARE(CommandLine::handOffText(arguments), handOff);
+    QCOMPARE(CommandLine::windowMessage(arguments), ownWindow);
+    QCOMPARE(int(CommandLine::informational(arguments)), informational);
+}
+
+void TestCommandLine::recognisesVideoIdStarts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("videoId");
+
+    QTest::newRow("eleven characters") << QStringList{"U", "-g", "abcdefghijk"} << true;
+    QTest::newRow("after another pair") << QStringList{"U", "-o", "F", "-g", "abcdefghijk"} << true;
+    QTest::newRow("ten characters") << QStringList{"U", "-g", "abcdefghij"} << false;
+    QTest::newRow("twelve characters") << QStringList{"U", "-g", "abcdefghijkl"} << false;
+    QTest::newRow("walk goes past a short id") << QStringList{"U", "-g", "short", "-g", "abcdefghijk"} << true;
+    QTest::newRow("-g as a value") << QStringList{"U", "-o", "-g", "abcdefghijk"} << false;
+    QTest::newRow("unpaired") << QStringList{"U", "-g"} << false;
+}
+
+void TestCommandLine::recognisesVideoIdStarts()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, videoId);
+    QCOMPARE(CommandLine::carriesVideoId(arguments), videoId);
+}
+
+void TestCommandLine::printsUsageAndVersionWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("help") << "--help"
+                          << QByteArray("Usage: kestrune <url> [options...]\n"
+                                        "Options:\n"
+                                        "   -o, o FILENAME   Name of output file\n"
+                                        "   -c, c STRING     String to read cookies from\n"
+                                        "   -l, l CFILE      File to load cookies from\n"
+                                        "   -a, a USER:PASS  Server user and password\n"
+                                        "   -u, u STRING     User-Agent to send to server\n"
+                                        "   -r, r URL        Include Referer: URL header in HTTP request\n"
+                                        "   -d, d STRING     Use the POST method; send STRING as the data\n");
+    QTest::newRow("version") << "--version" << QByteArray("kestrune v4.5-102\n");
+}
+
+void TestCommandLine::printsUsageAndVersionWithoutDisplay()
+{
+    QFETCH(QString, argument);
+    QFETCH(QByteArray, expected);
+
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No display of any kind: the answer must not need one.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR")) + QStringLiteral("/mainwindow/kestrune"),
+                  {argument});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(program.readAllStandardError(), expected);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

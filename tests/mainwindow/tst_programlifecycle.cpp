@@ -1,0 +1,166 @@
+#include "WindowTestEnvironment.h"
+#include "mainwindow/CrashHandler.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+// The real program from start to end: orderly exit on a termination signal,
+// crash log on a fault.
+class TestProgramLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void terminationSignalsExitInOrder_data();
+    void terminationSignalsExitInOrder();
+    void faultWritesCrashLogAndEndsBySignal_data();
+    void faultWritesCrashLogAndEndsBySignal();
+    void plantedSymlinkDoesNotRedirectCrashLog();
+
+private:
+    // Starts kestrune through a shell that reports how it ended; returns its pid
+    // once the program catches the signal a test is about to send.
+    qint64 startProgram(QProcess &shell, int signalNumber);
+    // "exit N" or "signal N" as the shell saw it; a program that hangs is killed.
+    QString waitForEnd(QProcess &shell, qint64 pid);
+
+    std::unique_ptr<WindowTestEnvironment> environment;
+};
+
+void TestProgramLifecycle::initTestCase()
+{
+    environment.reset(new WindowTestEnvironment);
+}
+
+void TestProgramLifecycle::init()
+{
+    environment->clearStores();
+    environment->seedCurrentSchema();
+}
+
+namespace {
+bool catchesSignal(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    }
+    return false;
+}
+}
+
+qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber)
+{
+    shell.setProcessEnvironment(environment->processEnvironment());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("\"$0\" --autorun & child=$!; echo \"pid $child\"; wait $child; status=$?; "
+                                "if [ $status -gt 128 ]; then echo \"signal $((status - 128))\"; "
+                                "else echo \"exit $status\"; fi"),
+                 WindowTestEnvironment::programPath()});
+    if (!shell.waitForStarted(5000) || !shell.waitForReadyRead(5000))
+        return -1;
+    const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 15000) {
+        if (catchesSignal(pid, signalNumber))
+            return pid;
+        QTest::qWait(20);
+    }
+    return -1;
+}
+
+QString TestProgramLifecycle::waitForEnd(QProcess &shell, qint64 pid)
+{
+    if (!shell.waitForFinished(60000)) {
+        ::kill(pid_t(pid), SIGKILL);
+        shell.waitForFinished(5000);
+        return QStringLiteral("still running");
+    }
+    return QString::fromLatin1(shell.readAllStandardOutput()).trimmed();
+}
+
+void TestProgramLifecycle::terminationSignalsExitInOrder_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestProgramLifecycle::terminationSignalsExitInOrder()
+{
+    QFETCH(int, signalNumber);
+    // Confirmation on close is on: a signal still asks nothing.
+    environment->seedPreferences({{QStringLiteral("scdoc"), true}});
+    QProcess shell;
+    const qint64 pid = startProgram(shell, signalNumber);
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid_t(pid), signalNumber), 0);
+    QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
+    QVERIFY(!QString::fromLocal8Bit(shell.readAllStandardError()).contains(QLatin1String("QThread: Destroyed")));
+
+    // The exit path saved the window state.
+    QSettings interface(QStringLiteral("kestRune Interface"), QStringLiteral("kestRune"));
+    QVERIFY(interface.contains(QStringLiteral("appWidth")));
+}
+
+void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGSEGV") << int(SIGSEGV);
+    QTest::newRow("SIGABRT") << int(SIGABRT);
+}
+
+void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal()
+{
+    QFETCH(int, signalNumber);
+    QFile::remove(QString::fromLatin1(CrashHandler::logPath()));
+    QProcess shell;
+    const qint64 pid = startProgram(shell, signalNumber);
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid_t(pid), signalNumber), 0);
+    QCOMPARE(waitForEnd(shell, pid), QStringLiteral("signal %1").arg(signalNumber));
+
+    QFile log(QString::fromLatin1(CrashHandler::logPath()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString firstLine = QString::fromLocal8Bit(log.readLine());
+    const QString program = QFileInfo(WindowTestEnvironment::programPath()).canonicalFilePath();
+    QCOMPARE(firstLine, QStringLiteral("stack trace for %1 pid=%2\n").arg(program).arg(pid));
+    QCOMPARE(log.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+}
+
+void TestProgramLifecycle::plantedSymlinkDoesNotRedirectCrashLog()
+{
+    const QString logPath = QString::fromLatin1(CrashHandler::logPath());
+    QFile::remove(logPath);
+    QTemporaryDir victimDir;
+    const QString victim = victimDir.filePath(QStringLiteral("victim"));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly));
+    victimFile.write("keep me");
+    victimFile.close();
+    QVERIFY(QFile::link(victim, logPath));
+    const auto removeLink = qScopeGuard([&logPath] { QFile::remove(logPath); });
+
+    QProcess shell;
+    const qint64 pid = startProgram(shell, SIGSEGV);
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid_t(pid), SIGSEGV), 0);
+    QCOMPARE(waitForEnd(shell, pid), QStringLiteral("signal %1").arg(SIGSEGV));
+    QVERIFY(victimFile.open(QIODevice::ReadOnly));
+    QCOMPARE(victimFile.readAll(), QByteArray("keep me"));
+}
+
+QTEST_GUILESS_MAIN(TestProgramLifecycle)
+#include "tst_programlifecycle.moc"
