@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 
 namespace {
@@ -93,14 +94,21 @@ void kestRune::stopSlotThreads()
             workers << worker;
         worker = nullptr;
     }
+    QSet<QThread *> homes;
     for (DownloadThread *worker : qAsConst(workers)) {
         QThread *home = worker->thread();
-        // A running thread deletes its worker as it finishes; an idle one
-        // runs nothing that could still touch it.
-        if (home && home->isRunning() && home != QThread::currentThread())
-            worker->deleteLater();
-        else
+        if (!home || home == QThread::currentThread()) {
             delete worker;
+            continue;
+        }
+        // Deleted in its own thread, which runs posted deletions as it ends;
+        // its timers and replies must not be torn down from here.
+        worker->deleteLater();
+        homes << home;
+    }
+    for (QThread *home : qAsConst(homes)) {
+        if (!home->isRunning())
+            home->start();
     }
     for (QThread &thread : slotThread)
         thread.quit();

@@ -33,6 +33,7 @@ private slots:
     void slotSearchHonoursTheLimitButBusyCountDoesNot();
     void retiringGivesTheSlotAFreshWorker();
     void removingARecordKeepsSlotRowsInStep();
+    void teardownStopsRunningSlotThreads_data();
     void teardownStopsRunningSlotThreads();
 
     void firstRunWritesDefaults();
@@ -320,19 +321,40 @@ void TestKestRuneWindow::removingARecordKeepsSlotRowsInStep()
     QCOMPARE(window->allRowOfSlot[1], 2);
 }
 
+void TestKestRuneWindow::teardownStopsRunningSlotThreads_data()
+{
+    QTest::addColumn<bool>("threadQuitBefore");
+    QTest::newRow("thread still running") << false;
+    QTest::newRow("thread already quit by the exit path") << true;
+}
+
 void TestKestRuneWindow::teardownStopsRunningSlotThreads()
 {
+    QFETCH(bool, threadQuitBefore);
     auto window = makeWindow();
     QPointer<DownloadThread> worker = window->slotWorker[3];
-    worker->moveToThread(&window->slotThread[3]);
-    window->slotThread[3].start();
-    QVERIFY(window->slotThread[3].isRunning());
     QThread *thread = &window->slotThread[3];
-    QSignalSpy finished(thread, &QThread::finished);
-
+    worker->moveToThread(thread);
+    thread->start();
+    QVERIFY(thread->isRunning());
+    QPointer<DownloadThread> parked = window->slotWorker[3];
+    window->retireSlotWorker(3, true);
+    if (threadQuitBefore) {
+        thread->quit();
+        QVERIFY(thread->wait(5000));
+    }
+    int messages = 0;
+    static int *counter = nullptr;
+    counter = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
+        if (type != QtDebugMsg)
+            ++*counter;
+    });
     window.reset();
-    QCOMPARE(finished.count(), 1);
+    qInstallMessageHandler(previous);
+    QCOMPARE(messages, 0);
     QVERIFY(worker.isNull());
+    QVERIFY(parked.isNull());
 }
 
 void TestKestRuneWindow::firstRunWritesDefaults()
