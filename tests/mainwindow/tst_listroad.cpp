@@ -1,0 +1,734 @@
+#include "WindowTestEnvironment.h"
+#include "mainwindow/kestRune.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+#include "ui_refreshDownload.h"
+
+#include "TestHttpServer.h"
+#include "TestPayload.h"
+#include "engine/DownloadThread.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+// The download list from a message to a completed row: file rules, the list
+// and history stores, the table per tree node, the worker signal handlers,
+// the start routine and the completion, with a real window offscreen and
+// downloads from a loopback server.
+class TestListRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void uniqueFileName_data();
+    void uniqueFileName();
+    void sizeText_data();
+    void sizeText();
+    void categoryIgnoresCase();
+    void fileIconTouchesNoFile();
+    void fileNameFromUrl_data();
+    void fileNameFromUrl();
+    void longNamesAreCut();
+
+    void listStoreRoundTripMapsStatuses();
+    void queuedDownloadsGetUniqueIds();
+
+    void treeNodesShowTheirRecords_data();
+    void treeNodesShowTheirRecords();
+    void pausedNodeRowsCountBothPausedCodes();
+    void tableGrowsWithTheList();
+
+    void progressHandlersWriteTheirCells();
+    void trayToolTipListsRunningDownloads();
+
+    void schemeIsCheckedByUrlScheme_data();
+    void schemeIsCheckedByUrlScheme();
+    void existingFileRules_data();
+    void existingFileRules();
+    void headerPrecedence_data();
+    void headerPrecedence();
+    void hardResumeWithoutSlotStaysHardResume();
+
+    void completionEntersHistoryAndStores();
+    void queuedDownloadStartsWhenTheRunningOneCompletes();
+
+    void messageStartsAtOnceInCategoryFolder();
+    void messageRouting();
+    void renewalWindowTakesOnlyItsOwnMessage();
+
+private:
+    CurrentDownloads record(const QString &name, int status, int slot = DownloadSlot::none) const;
+    QString cell(int row, int column) const;
+    QString downloadDir() const { return downloads->path(); }
+    QString serverUrl(const QString &path) const { return server.url(path).toString(); }
+    void waitForStatus(int index, int status);
+
+    std::unique_ptr<WindowTestEnvironment> environment;
+    std::unique_ptr<QTemporaryDir> downloads;
+    std::unique_ptr<kestRune> window;
+    TestHttpServer server;
+};
+
+void TestListRoad::initTestCase()
+{
+    environment.reset(new WindowTestEnvironment);
+    QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+    QVERIFY(server.start());
+}
+
+void TestListRoad::init()
+{
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    downloads.reset(new QTemporaryDir);
+    window.reset(new kestRune);
+    Ui::Setting *preferences = window->settings.ui;
+    preferences->savefilesto->setText(downloadDir());
+    preferences->shwstdd->setChecked(false);
+    preferences->AllDownSamDir->setChecked(true);
+    preferences->maxconcurr->setValue(5);
+    preferences->Rename->setChecked(true);
+    preferences->sdcd->setChecked(false);
+    preferences->snocod->setChecked(false);
+    preferences->snoe->setChecked(false);
+    preferences->execCommand->clear();
+}
+
+void TestListRoad::cleanup()
+{
+    window.reset();
+    downloads.reset();
+}
+
+CurrentDownloads TestListRoad::record(const QString &name, int status, int slot) const
+{
+    CurrentDownloads result;
+    result.fname = name;
+    result.cstatus = status;
+    result.slotIndex = slot;
+    result.statusText = QStringLiteral("status of ") + name;
+    result.durl = QStringLiteral("http://127.0.0.1:1/") + name;
+    result.flocation = downloadDir();
+    result.furl = downloadDir() + QLatin1Char('/') + name;
+    result.dateStarted = QStringLiteral("01-02-2026 03:04:05");
+    result.downId = result.dateStarted + name;
+    return result;
+}
+
+QString TestListRoad::cell(int row, int column) const
+{
+    const QTableWidgetItem *item = window->ui->tableWidget->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void TestListRoad::waitForStatus(int index, int status)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(index < window->currentList.size() && window->currentList.at(index).cstatus == status,
+                             30000);
+}
+
+// ------------------------------------------------------------------ file rules
+
+void TestListRoad::uniqueFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QStringList>("unfinished");
+    QTest::addColumn<QStringList>("completed");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("next free number") << "a.zip" << QStringList{"a(1).zip"} << QStringList() << QStringList()
+                                      << "a(2).zip";
+    QTest::newRow("tar archives number before .tar") << "x.tar.gz" << QStringList() << QStringList()
+                                                     << QStringList() << "x(1).tar.gz";
+    QTest::newRow("no suffix keeps the full stop") << "README" << QStringList() << QStringList() << QStringList()
+                                                   << "README(1).";
+    QTest::newRow("short .tar base") << "b.tar" << QStringList() << QStringList() << QStringList() << "b(1).tar";
+    QTest::newRow("unfinished download holds a name")
+        << "a.zip" << QStringList{"a(1).zip"} << QStringList{"a(2).zip"} << QStringList() << "a(3).zip";
+    QTest::newRow("disk checked again after the list")
+        << "a.zip" << QStringList{"a(1).zip", "a(3).zip"} << QStringList{"a(2).zip"} << QStringList() << "a(4).zip";
+    QTest::newRow("completed download holds nothing")
+        << "a.zip" << QStringList() << QStringList() << QStringList{"a(1).zip"} << "a(1).zip";
+}
+
+void TestListRoad::uniqueFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QStringList, unfinished);
+    QFETCH(QStringList, completed);
+    QFETCH(QString, expected);
+
+    for (const QString &file : onDisk) {
+        QFile create(downloadDir() + QLatin1Char('/') + file);
+        QVERIFY(create.open(QIODevice::WriteOnly));
+    }
+    for (const QString &file : unfinished)
+        window->currentList << record(file, DownloadStatus::Paused);
+    for (const QString &file : completed)
+        window->currentList << record(file, DownloadStatus::Completed);
+    QCOMPARE(window->makeUniqueFileName(downloadDir(), name), expected);
+}
+
+void TestListRoad::sizeText_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bytes") << qint64(1023) << "1023 bytes";
+    QTest::newRow("one KB") << qint64(1024) << "1 KB";
+    QTest::newRow("one and a half KB") << qint64(1536) << "1.5 KB";
+    QTest::newRow("one MB") << qint64(1048576) << "1 MB";
+    QTest::newRow("above 4 GB") << qint64(5368709120) << "5 GB";
+}
+
+void TestListRoad::sizeText()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(window->formatSize(bytes), text);
+}
+
+void TestListRoad::categoryIgnoresCase()
+{
+    window->videos = QStringList{"mp4"};
+    window->compressed = QStringList{"zip"};
+    QCOMPARE(window->categoryForFile(QStringLiteral("clip.MP4")), QStringLiteral("Videos"));
+    QCOMPARE(window->categoryForFile(QStringLiteral("a.b.zip")), QStringLiteral("Compressed"));
+    QCOMPARE(window->categoryForFile(QStringLiteral("noSuffix")), QStringLiteral("Others"));
+}
+
+void TestListRoad::fileIconTouchesNoFile()
+{
+    const QString name = QStringLiteral("kestrune-icon-probe-%1.txt").arg(QCoreApplication::applicationPid());
+    const QString existing = QDir::tempPath() + QLatin1Char('/') + name;
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QVERIFY(!window->fileIconFor(name).isNull());
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    file.remove();
+
+    const QString outside = QStringLiteral("../kestrune-escape-%1.txt").arg(QCoreApplication::applicationPid());
+    QVERIFY(!window->fileIconFor(outside).isNull());
+    QVERIFY(!QFileInfo::exists(QDir::tempPath() + QLatin1Char('/') + outside));
+}
+
+void TestListRoad::fileNameFromUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("folder url") << "http://h/dir/" << "download";
+    QTest::newRow("decoded twice, query cut") << "http://h/a%2520b.zip?x=1" << "a b.zip";
+    QTest::newRow("forbidden characters") << "http://h/a:b*c.txt" << "abc.txt";
+    QTest::newRow("parent folder") << "http://h/x/.." << "download";
+}
+
+void TestListRoad::fileNameFromUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    QCOMPARE(window->generateFileName(url), name);
+}
+
+void TestListRoad::longNamesAreCut()
+{
+    const QString longName = QString(246, QLatin1Char('n')) + QStringLiteral(".bin");
+    const QString cut = kestRune::shortenedFileName(longName);
+    QCOMPARE(cut.length(), 238);
+    QVERIFY(cut.endsWith(QStringLiteral(".bin")));
+    const QString fits = QString(236, QLatin1Char('n')) + QStringLiteral(".bin");
+    QCOMPARE(kestRune::shortenedFileName(fits), fits);
+}
+
+// ----------------------------------------------------------------- list store
+
+void TestListRoad::listStoreRoundTripMapsStatuses()
+{
+    const QList<int> statuses = {DownloadStatus::Failed,   DownloadStatus::Completed, DownloadStatus::Paused,
+                                 DownloadStatus::Queued,   DownloadStatus::Cancelled, DownloadStatus::QueuedAtExit,
+                                 DownloadStatus::Running,  DownloadStatus::PausedAtExit, DownloadStatus::Failed,
+                                 DownloadStatus::Failed,   DownloadStatus::Failed};
+    for (int i = 0; i < statuses.size(); ++i) {
+        CurrentDownloads entry = record(QStringLiteral("file%1.bin").arg(i), statuses.at(i));
+        entry.filesize = 5000000000LL + i;
+        entry.tsegs = 8;
+        entry.cookieFile = QStringLiteral("/tmp/cookies");
+        entry.speedChoice = 3;
+        entry.speedLimit = 200;
+        entry.isScheduled = true;
+        window->currentList << entry;
+    }
+    // A worker that has not started keeps the record's stored counters.
+    window->currentList[2].slotIndex = 5;
+    window->saveCurrentDownloads();
+
+    QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+    QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), statuses.size());
+    QCOMPARE(store.value(QStringLiteral("0fname")).toString(), QStringLiteral("file0.bin"));
+    QCOMPARE(store.value(QStringLiteral("10fname")).toString(), QStringLiteral("file10.bin"));
+    QCOMPARE(store.value(QStringLiteral("2tsegs")).toInt(), 8);
+
+    window->currentList.clear();
+    window->loadCurrentDownloads();
+    const QList<int> loaded = {DownloadStatus::Failed,       DownloadStatus::PausedAtExit,
+                               DownloadStatus::QueuedAtExit, DownloadStatus::Cancelled,
+                               DownloadStatus::QueuedAtExit, DownloadStatus::PausedAtExit,
+                               DownloadStatus::PausedAtExit, DownloadStatus::Failed,
+                               DownloadStatus::Failed,       DownloadStatus::Failed};
+    QCOMPARE(window->currentList.size(), loaded.size());
+    const QStringList texts = {"Failed", "Paused", "Queued ...", "Cancelled", "Queued ...", "Paused", "Paused",
+                               "Failed", "Failed", "Failed"};
+    for (int i = 0; i < loaded.size(); ++i) {
+        const CurrentDownloads &entry = window->currentList.at(i);
+        QCOMPARE(entry.cstatus, loaded.at(i));
+        QCOMPARE(entry.statusText, texts.at(i));
+        QCOMPARE(entry.slotIndex, int(DownloadSlot::none));
+        QCOMPARE(entry.speedChoice, 11);
+        QCOMPARE(entry.speedLimit, 0);
+        QVERIFY(entry.cookieFile.isEmpty());
+        QVERIFY(entry.isScheduled);
+    }
+    QCOMPARE(window->currentList.at(0).filesize, 5000000000LL);
+    QCOMPARE(window->currentList.at(1).fname, QStringLiteral("file2.bin"));
+    QCOMPARE(window->currentList.at(3).icon.cacheKey(), window->stopIcon.cacheKey());
+    QVERIFY(window->currentStoreHasUnfinished());
+}
+
+void TestListRoad::queuedDownloadsGetUniqueIds()
+{
+    const QString url = serverUrl(QStringLiteral("/same/file.iso"));
+    window->queueDownload(url, downloadDir(), QStringLiteral("file.iso"), 4);
+    window->newDownloadDialog.queued = true;
+    window->queueDownload(url, downloadDir(), QStringLiteral("file.iso"), 4);
+
+    QCOMPARE(window->currentList.size(), 2);
+    const CurrentDownloads &newest = window->currentList.at(0);
+    const CurrentDownloads &older = window->currentList.at(1);
+    QVERIFY(newest.downId != older.downId);
+    QVERIFY(older.downId.endsWith(QStringLiteral("le.iso")));
+    QCOMPARE(older.cstatus, int(DownloadStatus::Queued));
+    QCOMPARE(newest.cstatus, int(DownloadStatus::QueuedAtExit));
+    QVERIFY(!window->newDownloadDialog.queued);
+    QCOMPARE(cell(0, 2), QStringLiteral("Queued ..."));
+}
+
+// ---------------------------------------------------------------- table views
+
+void TestListRoad::treeNodesShowTheirRecords_data()
+{
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("All Downloads") << 1
+                                   << QStringList{"run.bin", "p9.bin", "p3.bin", "c.bin", "f.bin", "x.bin", "q.bin"};
+    QTest::newRow("Running") << 2 << QStringList{"run.bin"};
+    QTest::newRow("Paused") << 3 << QStringList{"p9.bin", "p3.bin"};
+    QTest::newRow("Completed") << 0 << QStringList{"c.bin"};
+    QTest::newRow("Failed") << 4 << QStringList{"f.bin"};
+    QTest::newRow("Cancelled") << 5 << QStringList{"x.bin"};
+}
+
+void TestListRoad::treeNodesShowTheirRecords()
+{
+    QFETCH(int, node);
+    QFETCH(QStringList, names);
+    window->currentList << record(QStringLiteral("run.bin"), DownloadStatus::Running, 7)
+                        << record(QStringLiteral("p9.bin"), DownloadStatus::PausedAtExit)
+                        << record(QStringLiteral("p3.bin"), DownloadStatus::Paused, 5)
+                        << record(QStringLiteral("c.bin"), DownloadStatus::Completed)
+                        << record(QStringLiteral("f.bin"), DownloadStatus::Failed)
+                        << record(QStringLiteral("x.bin"), DownloadStatus::Cancelled)
+                        << record(QStringLiteral("q.bin"), DownloadStatus::Queued);
+    window->currentList[4].fdownloaded = QStringLiteral("12 KB");
+    switch (node) {
+    case 1: window->showAllDownloads(); break;
+    case 2: window->showRunningDownloads(); break;
+    case 3: window->showPausedDownloads(); break;
+    case 0: window->showCompletedDownloads(); break;
+    case 4: window->showFailedDownloads(); break;
+    case 5: window->showCancelledDownloads(); break;
+    }
+    for (int row = 0; row < names.size(); ++row)
+        QCOMPARE(cell(row, 0), names.at(row));
+    QVERIFY(cell(names.size(), 0).isEmpty());
+
+    if (node == 1) {
+        QCOMPARE(window->shownNode, 1);
+        QCOMPARE(window->allRowOfSlot[7], 0);
+        QCOMPARE(window->allRowOfSlot[5], 2);
+        QCOMPARE(window->ui->tableWidget->item(6, 2)->background().color(), window->colorQueued);
+    } else if (node == 2) {
+        QCOMPARE(window->runningRowOfSlot[7], 0);
+    } else if (node == 3) {
+        QCOMPARE(window->pausedRowOfSlot[5], 1);
+        QCOMPARE(window->ui->tableWidget->item(0, 2)->background().color(), window->colorPaused);
+    } else if (node == 4) {
+        // Failed and Cancelled rows show name, size, status and start date only.
+        QVERIFY(cell(0, 3).isEmpty());
+        QCOMPARE(cell(0, 7), QStringLiteral("01-02-2026 03:04:05"));
+    }
+}
+
+void TestListRoad::pausedNodeRowsCountBothPausedCodes()
+{
+    window->currentList << record(QStringLiteral("p9.bin"), DownloadStatus::PausedAtExit)
+                        << record(QStringLiteral("run.bin"), DownloadStatus::Running, 2)
+                        << record(QStringLiteral("p3.bin"), DownloadStatus::Paused, 5);
+    window->showPausedDownloads();
+    QTableWidget *table = window->ui->tableWidget;
+
+    table->setCurrentCell(1, 0);
+    window->copyUrlOfRow(DownloadStatus::PausedAtExit);
+    QCOMPARE(QApplication::clipboard()->text(), window->currentList.at(2).durl);
+
+    table->setCurrentCell(0, 0);
+    QAction fifty(QStringLiteral("50 KB/s"));
+    window->storeSpeedChoice(DownloadStatus::Paused, &fifty);
+    QCOMPARE(window->currentList.at(0).speedLimit, 50);
+    QCOMPARE(window->currentList.at(0).speedChoice, 1);
+
+    QAction down(QStringLiteral("Down"));
+    QCOMPARE(window->moveCurrentEntry(DownloadStatus::Paused, &down), 1);
+    QCOMPARE(window->currentList.at(0).fname, QStringLiteral("p3.bin"));
+    QCOMPARE(window->currentList.at(2).fname, QStringLiteral("p9.bin"));
+    QCOMPARE(window->allRowOfSlot[5], 0);
+
+    QAction top(QStringLiteral("Top"));
+    QCOMPARE(window->moveCurrentEntry(DownloadStatus::Paused, &top), -2);
+}
+
+void TestListRoad::tableGrowsWithTheList()
+{
+    for (int i = 0; i < 700; ++i)
+        window->currentList << record(QStringLiteral("f%1.bin").arg(i), DownloadStatus::Failed);
+    window->showAllDownloads();
+    QCOMPARE(cell(699, 0), QStringLiteral("f699.bin"));
+}
+
+// ----------------------------------------------------------- signal handlers
+
+void TestListRoad::progressHandlersWriteTheirCells()
+{
+    window->currentList << record(QStringLiteral("other.bin"), DownloadStatus::Failed)
+                        << record(QStringLiteral("run.bin"), DownloadStatus::Running, 3);
+    window->showAllDownloads();
+    window->slotWorker[3]->size = 0;
+
+    window->sizeEntry(3);
+    QCOMPARE(window->currentList.at(1).fsize, QStringLiteral("unknown"));
+    QCOMPARE(cell(1, 1), QStringLiteral("unknown"));
+    QCOMPARE(cell(1, 2), QStringLiteral("Downloading ..."));
+
+    window->totalSpeed(3, QStringLiteral("5 KB/s"));
+    window->downloadedSize(3, QStringLiteral("1 MB"), QStringLiteral("50"), QStringLiteral("10 seconds"));
+    QCOMPARE(QStringList({cell(1, 3), cell(1, 4), cell(1, 5), cell(1, 6)}),
+             QStringList({"1 MB", "5 KB/s", "50%", "10 seconds"}));
+    QCOMPARE(window->currentList.at(1).percent, QStringLiteral("50%"));
+    QVERIFY(cell(0, 3).isEmpty());
+
+    // A slot that serves no record changes nothing.
+    window->totalSpeed(9, QStringLiteral("9 KB/s"));
+    QCOMPARE(cell(1, 4), QStringLiteral("5 KB/s"));
+
+    window->currentList[1].cstatus = DownloadStatus::Paused;
+    window->showPausedDownloads();
+    window->totalSpeed(3, QStringLiteral("5 KB/s"));
+    window->downloadedSize(3, QStringLiteral("2 MB"), QStringLiteral("60"), QStringLiteral("8 seconds"));
+    QCOMPARE(QStringList({cell(0, 3), cell(0, 4), cell(0, 6)}), QStringList({"2 MB", "0 KB/s", "---"}));
+}
+
+void TestListRoad::trayToolTipListsRunningDownloads()
+{
+    QCOMPARE(window->trayToolTip(),
+             QStringLiteral("<div style=\"background-color:#EEEEEE;\">No active downloads!</div>"));
+    CurrentDownloads shortName = record(QStringLiteral("abcde"), DownloadStatus::Running, 1);
+    shortName.speedText = QStringLiteral("3 KB/s");
+    shortName.percent = QStringLiteral("7%");
+    window->currentList << shortName
+                        << record(QStringLiteral("a-name-of-thirty-characters.x"), DownloadStatus::Running, 2)
+                        << record(QStringLiteral("not-running.bin"), DownloadStatus::Paused, 3);
+    const QString tip = window->trayToolTip();
+    const QString cellStart = QStringLiteral("<td style=\"overflow: hidden;width: 100px;\">");
+    QVERIFY(tip.contains(QStringLiteral("<tr>") + cellStart + QStringLiteral("abcde") + QString(16, QLatin1Char(' '))
+                         + QStringLiteral("</td>") + cellStart + QStringLiteral("3 KB/s</td>") + cellStart
+                         + QStringLiteral("7%</td></tr>")));
+    QVERIFY(tip.contains(cellStart + QStringLiteral("a-name-of-thirty-...</td>")));
+    QVERIFY(!tip.contains(QStringLiteral("not-running")));
+    QVERIFY(tip.endsWith(QStringLiteral("</tbody></table></div>")));
+}
+
+// -------------------------------------------------------------- start routine
+
+void TestListRoad::schemeIsCheckedByUrlScheme_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("ftp");
+    QTest::newRow("upper-case http") << "HTTP://127.0.0.1:PORT/f.bin" << true << false;
+    QTest::newRow("ftp carrying http in its query") << "ftp://127.0.0.1:1/f?r=http://x" << true << true;
+    QTest::newRow("file carrying http") << "file:///tmp/x?u=http://y" << false << false;
+    QTest::newRow("http inside another scheme") << "xhttp://127.0.0.1:1/f" << false << false;
+}
+
+void TestListRoad::schemeIsCheckedByUrlScheme()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, accepted);
+    QFETCH(bool, ftp);
+    server.setRoute("/f.bin", TestHttpRoute::content(TestPayload::bytes(1000)));
+    url.replace(QStringLiteral("PORT"), QString::number(server.port()));
+
+    ModalDialogCloser closer;
+    window->starting(url, downloadDir(), QStringLiteral("f.bin"), 1);
+    QCOMPARE(window->currentList.size(), accepted ? 1 : 0);
+    QCOMPARE(closer.closedCount(), accepted ? 0 : 1);
+    QCOMPARE(window->slotWorker[0]->free, !accepted);
+    if (accepted)
+        QCOMPARE(window->slotWorker[0]->ftpMode, ftp);
+}
+
+void TestListRoad::existingFileRules_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("expectedName");
+    QTest::newRow("rename") << "Rename" << "f(1).bin";
+    QTest::newRow("overwrite") << "Overwrite" << "f.bin";
+    QTest::newRow("skip") << "skip" << "";
+}
+
+void TestListRoad::existingFileRules()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, expectedName);
+    server.setRoute("/f.bin", TestHttpRoute::content(TestPayload::bytes(1000)));
+    QFile existing(downloadDir() + QStringLiteral("/f.bin"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    window->settings.findChild<QRadioButton *>(choice)->setChecked(true);
+
+    window->starting(serverUrl(QStringLiteral("/f.bin")), downloadDir(), QStringLiteral("f.bin"), 1);
+    if (expectedName.isEmpty()) {
+        QVERIFY(window->currentList.isEmpty());
+        QVERIFY(window->slotWorker[0]->free);
+        return;
+    }
+    QCOMPARE(window->currentList.size(), 1);
+    QCOMPARE(window->currentList.at(0).fname, expectedName);
+    QCOMPARE(window->currentList.at(0).furl, downloadDir() + QDir::separator() + expectedName);
+    waitForStatus(0, DownloadStatus::Completed);
+}
+
+void TestListRoad::headerPrecedence_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("cookie");
+    QTest::addColumn<QString>("referrer");
+    QTest::addColumn<QString>("userAgent");
+    // New: the download's options win over the site login; the login's user stays.
+    QTest::newRow("new download") << 0 << "param=1" << "http://from/" << "Pref-Agent";
+    // Restart: the record's cookie and user agent; its "unknown" referrer is never sent.
+    QTest::newRow("restart") << 1 << "rec=1" << "http://from/" << "";
+    QTest::newRow("hard resume") << 2 << "rec=1" << "" << "";
+}
+
+void TestListRoad::headerPrecedence()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, cookie);
+    QFETCH(QString, referrer);
+    QFETCH(QString, userAgent);
+
+    SiteLoginStore &logins = window->settings.siteLogins;
+    logins.sites = QStringList{"127.0.0.1"};
+    logins.users = QStringList{"siteuser"};
+    logins.passwords = QStringList{Setting::scramblePassword(QStringLiteral("sitepw"))};
+    logins.cookies = QStringList{"site=1"};
+    window->settings.ui->userAgent->setText(QStringLiteral("Pref-Agent"));
+    window->downloadParameters.cookieString = QStringLiteral("param=1");
+    window->downloadParameters.referrer = QStringLiteral("http://from/");
+    window->downloadParameters.password = QStringLiteral("parampw");
+
+    CurrentDownloads saved = record(QStringLiteral("f.bin"), DownloadStatus::ResumingSaved);
+    saved.cookie = QStringLiteral("rec=1");
+    saved.referrer = QStringLiteral("unknown");
+    saved.userAgent.clear();
+    window->currentList << saved;
+    const QString url = serverUrl(QStringLiteral("/f.bin"));
+    window->configureWorker(0, url, downloadDir(), QStringLiteral("f.bin"), downloadDir() + QStringLiteral("/f.bin"),
+                            2, mode, mode == 0 ? nullptr : &window->currentList[0], nullptr);
+
+    const DownloadThread *worker = window->slotWorker[0];
+    QCOMPARE(QString::fromUtf8(worker->cookie.value()), cookie);
+    QCOMPARE(QString::fromUtf8(worker->referrer), referrer);
+    QCOMPARE(QString::fromUtf8(worker->userAgent), userAgent);
+    QCOMPARE(worker->user.value(), QStringLiteral("siteuser"));
+    QCOMPARE(worker->password.value(), QStringLiteral("parampw"));
+    QCOMPARE(logins.cookies.first(), QStringLiteral("param=1"));
+    QVERIFY(window->downloadParameters.cookieString.isEmpty());
+}
+
+void TestListRoad::hardResumeWithoutSlotStaysHardResume()
+{
+    window->settings.ui->maxconcurr->setValue(1);
+    window->slotWorker[0]->free = false;
+    window->currentList << record(QStringLiteral("saved.bin"), DownloadStatus::ResumingSaved);
+    CurrentDownloads *saved = &window->currentList[0];
+    window->starting(saved->durl, downloadDir(), saved->fname, 2, 2, saved);
+    QCOMPARE(saved->cstatus, int(DownloadStatus::Queued));
+    QVERIFY(window->queuedHardResumes.contains(saved->downId));
+
+    // Started later from the queue, it resumes from its saved state.
+    window->slotWorker[0]->free = true;
+    window->starting(saved->durl, downloadDir(), saved->fname, 2, 1, saved);
+    QVERIFY(window->slotWorker[0]->hardResumed);
+    QVERIFY(window->queuedHardResumes.isEmpty());
+}
+
+// ----------------------------------------------------------------- completion
+
+void TestListRoad::completionEntersHistoryAndStores()
+{
+    const QByteArray content = TestPayload::bytes(300000, 7);
+    server.setRoute("/done.bin", TestHttpRoute::content(content));
+    for (int i = 0; i < 100; ++i) {
+        FinishedDownloads old;
+        old.name = QStringLiteral("old%1").arg(i);
+        window->finishedList << old;
+    }
+    window->compressed = QStringList{"bin"};
+
+    window->starting(serverUrl(QStringLiteral("/done.bin")), downloadDir(), QStringLiteral("done.bin"), 4);
+    QCOMPARE(window->currentList.at(0).statusText, QStringLiteral("Starting ..."));
+    waitForStatus(0, DownloadStatus::Completed);
+
+    QFile file(downloadDir() + QStringLiteral("/done.bin"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), content);
+    const CurrentDownloads &done = window->currentList.at(0);
+    QCOMPARE(done.statusText, QStringLiteral("Completed!"));
+    QCOMPARE(done.fdownloaded, done.fsize);
+    QCOMPARE(done.slotIndex, int(DownloadSlot::none));
+    QVERIFY(window->slotWorker[0]->free);
+
+    QCOMPARE(window->finishedList.size(), 100);
+    QCOMPARE(window->finishedList.first().name, QStringLiteral("done.bin"));
+    QCOMPARE(window->finishedList.first().fcategory, QStringLiteral("Compressed"));
+    QCOMPARE(window->finishedList.last().name, QStringLiteral("old98"));
+
+    QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+    QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 100);
+    QCOMPARE(history.value(QStringLiteral("0name")).toString(), QStringLiteral("done.bin"));
+    QCOMPARE(history.value(QStringLiteral("0fileUrl")).toString(), file.fileName());
+    QCOMPARE(history.value(QStringLiteral("99name")).toString(), QStringLiteral("old98"));
+    QSettings list(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+    QCOMPARE(list.value(QStringLiteral("0cstatus")).toInt(), int(DownloadStatus::Completed));
+
+    window->finishedList.clear();
+    window->loadFinishedDownloads();
+    QCOMPARE(window->finishedList.size(), 100);
+    QCOMPARE(window->finishedList.at(1).name, QStringLiteral("old0"));
+}
+
+void TestListRoad::queuedDownloadStartsWhenTheRunningOneCompletes()
+{
+    const QByteArray first = TestPayload::bytes(200000, 1);
+    const QByteArray second = TestPayload::bytes(150000, 2);
+    TestHttpRoute slow = TestHttpRoute::content(first);
+    slow.bytesPerSecond = 400000;
+    server.setRoute("/first.bin", slow);
+    server.setRoute("/second.bin", TestHttpRoute::content(second));
+    window->settings.ui->maxconcurr->setValue(1);
+
+    window->starting(serverUrl(QStringLiteral("/first.bin")), downloadDir(), QStringLiteral("first.bin"), 1);
+    window->starting(serverUrl(QStringLiteral("/second.bin")), downloadDir(), QStringLiteral("second.bin"), 1);
+    QCOMPARE(window->currentList.size(), 2);
+    QCOMPARE(window->currentList.at(0).fname, QStringLiteral("second.bin"));
+    QCOMPARE(window->currentList.at(0).cstatus, int(DownloadStatus::Queued));
+    QVERIFY(window->slotWorker[1]->free);
+
+    waitForStatus(1, DownloadStatus::Completed);
+    waitForStatus(0, DownloadStatus::Completed);
+    QFile file(downloadDir() + QStringLiteral("/second.bin"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), second);
+    QCOMPARE(window->finishedList.size(), 2);
+    QCOMPARE(window->finishedList.first().name, QStringLiteral("second.bin"));
+}
+
+// ------------------------------------------------------------ message intake
+
+void TestListRoad::messageStartsAtOnceInCategoryFolder()
+{
+    server.setRoute("/video", TestHttpRoute::content(TestPayload::bytes(2000)));
+    window->videos = QStringList{"mp4"};
+    window->settings.ui->CategDown->setChecked(true);
+    const QString base = downloadDir() + QStringLiteral("/not/yet");
+    window->settings.ui->savefilesto->setText(base);
+
+    window->startDownloadFromBrowser(serverUrl(QStringLiteral("/video")) + QStringLiteral("<*>-o=='clip.mp4'<*>-r==http://ref/"));
+    QCOMPARE(window->currentList.size(), 1);
+    const CurrentDownloads &started = window->currentList.at(0);
+    QCOMPARE(started.fname, QStringLiteral("clip.mp4"));
+    QCOMPARE(started.flocation, base + QDir::separator() + QStringLiteral("Videos"));
+    QCOMPARE(started.referrer, QStringLiteral("http://ref/"));
+    waitForStatus(0, DownloadStatus::Completed);
+    QVERIFY(QFileInfo::exists(base + QStringLiteral("/Videos/clip.mp4")));
+}
+
+void TestListRoad::messageRouting()
+{
+    // A video id with the grabber off has no effect at all.
+    window->grabberOn = false;
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/v<*>-g==abcdefghijk"));
+    QVERIFY(window->currentList.isEmpty());
+    QVERIFY(!window->newDownloadDialog.isVisible());
+
+    // With the New Download dialog asked for, the message goes there.
+    window->settings.ui->shwstdd->setChecked(true);
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/a.iso<*>-s==2048"));
+    QVERIFY(window->newDownloadDialog.isVisible());
+    QCOMPARE(window->receivedSize, QStringLiteral("2 KB"));
+    QCOMPARE(window->lastUrl, QStringLiteral("http://127.0.0.1:1/a.iso"));
+
+    // Dropped while the dialog is open; its size text does not linger.
+    window->downloadParameters.referrer = QStringLiteral("kept");
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/b.iso<*>-r==other"));
+    QVERIFY(window->receivedSize.isEmpty());
+    QCOMPARE(window->downloadParameters.referrer, QStringLiteral("kept"));
+    QVERIFY(window->currentList.isEmpty());
+}
+
+void TestListRoad::renewalWindowTakesOnlyItsOwnMessage()
+{
+    window->settings.ui->shwstdd->setChecked(true);
+    window->refreshDialog.showDialog(QStringLiteral("http://127.0.0.1:1/old"), QString(), QString());
+    Ui::refreshDownload *renewal = window->refreshDialog.ui;
+
+    // Another host and no referrer to compare: the window is left alone.
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.2:1/x<*>-c==c=1"));
+    QCOMPARE(renewal->url->text(), QStringLiteral("http://127.0.0.1:1/old"));
+    QVERIFY(window->newDownloadDialog.isVisible());
+    window->newDownloadDialog.hide();
+
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/new<*>-c==c=2"));
+    QCOMPARE(renewal->url->text(), QStringLiteral("http://127.0.0.1:1/new"));
+    QCOMPARE(renewal->cookieString->text(), QStringLiteral("c=2"));
+    QVERIFY(renewal->resume->isEnabled());
+    QVERIFY(window->refreshDialog.isVisible());
+    QVERIFY(!window->newDownloadDialog.isVisible());
+}
+
+QTEST_MAIN(TestListRoad)
+#include "tst_listroad.moc"

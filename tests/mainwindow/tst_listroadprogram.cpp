@@ -1,0 +1,123 @@
+#include "WindowTestEnvironment.h"
+
+#include "TestPayload.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+// The whole road as a user takes it: the real program, given a URL on its
+// command line, downloads the file from the loopback test server and lists it
+// in its history.
+class TestListRoadProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void commandLineUrlIsDownloadedAndListed();
+
+private:
+    static QByteArray sha256Of(const QString &path);
+    void stop(QProcess &process);
+
+    std::unique_ptr<WindowTestEnvironment> environment;
+    QTemporaryDir served;
+    QTemporaryDir downloads;
+    QProcess server;
+    QProcess program;
+    quint16 port = 0;
+};
+
+void TestListRoadProgram::initTestCase()
+{
+    environment.reset(new WindowTestEnvironment);
+    QVERIFY(served.isValid() && downloads.isValid());
+    QVERIFY(TestPayload::writeFile(served.path() + QStringLiteral("/payload.bin"), 3 * 1024 * 1024 + 123, 11));
+
+    const QString serverPath =
+        QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR")) + QStringLiteral("/tests/common/kestrune-testserver");
+    server.start(serverPath, {QStringLiteral("--root"), served.path()});
+    QVERIFY2(server.waitForStarted(5000), qPrintable(server.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 5000);
+    const QByteArray line = server.readLine().trimmed();
+    QVERIFY2(line.startsWith("port "), line.constData());
+    port = quint16(line.mid(5).toUInt());
+}
+
+void TestListRoadProgram::cleanupTestCase()
+{
+    stop(program);
+    stop(server);
+}
+
+void TestListRoadProgram::stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+QByteArray TestListRoadProgram::sha256Of(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+void TestListRoadProgram::commandLineUrlIsDownloadedAndListed()
+{
+    environment->clearStores();
+    environment->seedPreferences({{QStringLiteral("firstTime"), 22},
+                                  {QStringLiteral("checkUpdate"), false},
+                                  {QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("savefilesto"), downloads.path()},
+                                  {QStringLiteral("AllDownSamDir"), true},
+                                  {QStringLiteral("maxsegs"), 3},
+                                  {QStringLiteral("maxconcurr"), 5}});
+
+    const QString url = QStringLiteral("http://127.0.0.1:%1/payload.bin").arg(port);
+    program.setProcessEnvironment(environment->processEnvironment());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(WindowTestEnvironment::programPath(), {url});
+    QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+
+    const QString history = environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(history)
+                                 && QSettings(history, QSettings::IniFormat).value(QStringLiteral("finLength")).toInt() == 1,
+                             60000);
+    QVERIFY(program.state() == QProcess::Running);
+
+    const QString downloaded = downloads.path() + QStringLiteral("/payload.bin");
+    QCOMPARE(sha256Of(downloaded), sha256Of(served.path() + QStringLiteral("/payload.bin")));
+
+    const QSettings entries(history, QSettings::IniFormat);
+    QCOMPARE(entries.value(QStringLiteral("0name")).toString(), QStringLiteral("payload.bin"));
+    QCOMPARE(entries.value(QStringLiteral("0url")).toString(), url);
+    QCOMPARE(entries.value(QStringLiteral("0fileUrl")).toString(), downloaded);
+    QCOMPARE(entries.value(QStringLiteral("0fileLocation")).toString(), downloads.path());
+    QCOMPARE(entries.value(QStringLiteral("0size")).toString(), QStringLiteral("3 MB"));
+
+    const QSettings list(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf"),
+                         QSettings::IniFormat);
+    QCOMPARE(list.value(QStringLiteral("0cstatus")).toInt(), 0);
+    QCOMPARE(list.value(QStringLiteral("0fdownloaded")).toString(), QStringLiteral("3 MB"));
+
+    stop(program);
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+}
+
+QTEST_GUILESS_MAIN(TestListRoadProgram)
+#include "tst_listroadprogram.moc"
