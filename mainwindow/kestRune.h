@@ -348,6 +348,9 @@ public:
     int moveCurrentEntry(int status, QAction *entry);
 
     // Tree and history views (kestRuneTreeFilter.cpp).
+    void prepareHistoryView();
+    void writeHistoryRow(int row, const FinishedDownloads &entry, const QString &statusText);
+    void selectStatusNode(int childRow);
     void showFinishedCategory(const QString &category);
     void removeFinishedCategory(const QString &category);
     void deleteSelectedRecords(const QString &category, const QString &nodeWord);

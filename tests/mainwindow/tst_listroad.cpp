@@ -39,7 +39,7 @@ private slots:
     void longNamesAreCut();
 
     void listStoreRoundTripMapsStatuses();
-    void queuedDownloadsGetUniqueIds();
+    void downloadIdsStayUnique();
 
     void treeNodesShowTheirRecords_data();
     void treeNodesShowTheirRecords();
@@ -307,8 +307,19 @@ void TestListRoad::listStoreRoundTripMapsStatuses()
     QVERIFY(window->currentStoreHasUnfinished());
 }
 
-void TestListRoad::queuedDownloadsGetUniqueIds()
+void TestListRoad::downloadIdsStayUnique()
 {
+    // Two starts of the same name in the same second.
+    for (int slot : {1, 2}) {
+        window->slotWorker[slot]->fileName = QStringLiteral("same.iso");
+        window->slotWorker[slot]->oldFileName = QStringLiteral("same.iso");
+        window->firstEntry(slot);
+    }
+    QCOMPARE(window->currentList.size(), 2);
+    QVERIFY(window->currentList.at(0).downId != window->currentList.at(1).downId);
+    window->currentList.clear();
+
+    // Two queued downloads whose URLs end alike, in the same second.
     const QString url = serverUrl(QStringLiteral("/same/file.iso"));
     window->queueDownload(url, downloadDir(), QStringLiteral("file.iso"), 4);
     window->newDownloadDialog.queued = true;
@@ -329,20 +340,22 @@ void TestListRoad::queuedDownloadsGetUniqueIds()
 
 void TestListRoad::treeNodesShowTheirRecords_data()
 {
-    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("node");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("All Downloads") << 1
+    QTest::newRow("All Downloads") << "All Downloads"
                                    << QStringList{"run.bin", "p9.bin", "p3.bin", "c.bin", "f.bin", "x.bin", "q.bin"};
-    QTest::newRow("Running") << 2 << QStringList{"run.bin"};
-    QTest::newRow("Paused") << 3 << QStringList{"p9.bin", "p3.bin"};
-    QTest::newRow("Completed") << 0 << QStringList{"c.bin"};
-    QTest::newRow("Failed") << 4 << QStringList{"f.bin"};
-    QTest::newRow("Cancelled") << 5 << QStringList{"x.bin"};
+    QTest::newRow("Running") << "Running" << QStringList{"run.bin"};
+    QTest::newRow("Paused") << "Paused" << QStringList{"p9.bin", "p3.bin"};
+    QTest::newRow("Completed") << "Completed" << QStringList{"c.bin"};
+    QTest::newRow("Failed") << "Failed" << QStringList{"f.bin"};
+    QTest::newRow("Cancelled") << "Cancelled" << QStringList{"x.bin"};
+    QTest::newRow("Finished") << "Finished" << QStringList{"new.mp4", "old.zip"};
+    QTest::newRow("a category of Finished") << "Videos" << QStringList{"new.mp4"};
 }
 
 void TestListRoad::treeNodesShowTheirRecords()
 {
-    QFETCH(int, node);
+    QFETCH(QString, node);
     QFETCH(QStringList, names);
     window->currentList << record(QStringLiteral("run.bin"), DownloadStatus::Running, 7)
                         << record(QStringLiteral("p9.bin"), DownloadStatus::PausedAtExit)
@@ -352,32 +365,44 @@ void TestListRoad::treeNodesShowTheirRecords()
                         << record(QStringLiteral("x.bin"), DownloadStatus::Cancelled)
                         << record(QStringLiteral("q.bin"), DownloadStatus::Queued);
     window->currentList[4].fdownloaded = QStringLiteral("12 KB");
-    switch (node) {
-    case 1: window->showAllDownloads(); break;
-    case 2: window->showRunningDownloads(); break;
-    case 3: window->showPausedDownloads(); break;
-    case 0: window->showCompletedDownloads(); break;
-    case 4: window->showFailedDownloads(); break;
-    case 5: window->showCancelledDownloads(); break;
-    }
+    FinishedDownloads video;
+    video.name = QStringLiteral("new.mp4");
+    video.fcategory = QStringLiteral("Videos");
+    FinishedDownloads archive;
+    archive.name = QStringLiteral("old.zip");
+    archive.fcategory = QStringLiteral("Compressed");
+    window->finishedList << video << archive;
+
+    QTreeWidget *tree = window->ui->treeWidget;
+    const QList<QTreeWidgetItem *> items = tree->findItems(node, Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(items.size(), 1);
+    tree->setCurrentItem(items.first());
+    window->actionTreeItem_clicked();
+
     for (int row = 0; row < names.size(); ++row)
         QCOMPARE(cell(row, 0), names.at(row));
     QVERIFY(cell(names.size(), 0).isEmpty());
 
-    if (node == 1) {
-        QCOMPARE(window->shownNode, 1);
+    const QMap<QString, int> nodeCodes = {{"All Downloads", 1}, {"Running", 2}, {"Paused", 3}, {"Completed", 0},
+                                          {"Failed", 4},        {"Cancelled", 5}, {"Finished", 0}, {"Videos", 0}};
+    QCOMPARE(window->shownNode, nodeCodes.value(node));
+    if (node == QLatin1String("All Downloads")) {
         QCOMPARE(window->allRowOfSlot[7], 0);
         QCOMPARE(window->allRowOfSlot[5], 2);
         QCOMPARE(window->ui->tableWidget->item(6, 2)->background().color(), window->colorQueued);
-    } else if (node == 2) {
+    } else if (node == QLatin1String("Running")) {
         QCOMPARE(window->runningRowOfSlot[7], 0);
-    } else if (node == 3) {
+        QVERIFY(!window->ui->actionResume->isEnabled());
+    } else if (node == QLatin1String("Paused")) {
         QCOMPARE(window->pausedRowOfSlot[5], 1);
         QCOMPARE(window->ui->tableWidget->item(0, 2)->background().color(), window->colorPaused);
-    } else if (node == 4) {
+    } else if (node == QLatin1String("Failed")) {
         // Failed and Cancelled rows show name, size, status and start date only.
         QVERIFY(cell(0, 3).isEmpty());
         QCOMPARE(cell(0, 7), QStringLiteral("01-02-2026 03:04:05"));
+        QVERIFY(!window->ui->actionPause->isEnabled());
+    } else if (node == QLatin1String("Videos")) {
+        QCOMPARE(cell(0, 2), QStringLiteral("Completed!"));
     }
 }
 
@@ -583,8 +608,10 @@ void TestListRoad::hardResumeWithoutSlotStaysHardResume()
 {
     window->settings.ui->maxconcurr->setValue(1);
     window->slotWorker[0]->free = false;
-    window->currentList << record(QStringLiteral("saved.bin"), DownloadStatus::ResumingSaved);
-    CurrentDownloads *saved = &window->currentList[0];
+    // A redownload waiting ahead of it must not take its place.
+    window->currentList << record(QStringLiteral("again.bin"), DownloadStatus::Redownloading)
+                        << record(QStringLiteral("saved.bin"), DownloadStatus::ResumingSaved);
+    CurrentDownloads *saved = &window->currentList[1];
     window->starting(saved->durl, downloadDir(), saved->fname, 2, 2, saved);
     QCOMPARE(saved->cstatus, int(DownloadStatus::Queued));
     QVERIFY(window->queuedHardResumes.contains(saved->downId));
@@ -594,6 +621,9 @@ void TestListRoad::hardResumeWithoutSlotStaysHardResume()
     window->starting(saved->durl, downloadDir(), saved->fname, 2, 1, saved);
     QVERIFY(window->slotWorker[0]->hardResumed);
     QVERIFY(window->queuedHardResumes.isEmpty());
+    QCOMPARE(window->currentList.at(0).cstatus, int(DownloadStatus::Redownloading));
+    QCOMPARE(window->currentList.at(1).slotIndex, 0);
+    QCOMPARE(window->currentList.at(1).downId, QStringLiteral("01-02-2026 03:04:05saved.bin"));
 }
 
 // ----------------------------------------------------------------- completion
