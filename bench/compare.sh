@@ -3,7 +3,8 @@
 # and curl and prints wall time, CPU time (user+sys) and peak memory of each,
 # after checking every downloaded file's SHA-256.
 #
-# Usage: bench/compare.sh [--unlimited-mib N] [--capped-mib N] [--limited-kib N]
+# Usage: bench/compare.sh [--runs N] [--unlimited-mib N] [--capped-mib N] [--limited-kib N]
+#   --runs           runs per tool; the medians are shown (default 3)
 #   --unlimited-mib  size of the file served without a cap (default 1024)
 #   --capped-mib     size of the file served at 1 MB/s per connection (default 160)
 #   --limited-kib    size of the file for the 100 KB/s speed-limit run (default 1500)
@@ -14,15 +15,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root_dir=$PWD
 
+runs=3
 unlimited_mib=1024
 capped_mib=160
 limited_kib=1500
 while [ $# -gt 0 ]; do
   case "$1" in
+    --runs)          runs=$2; shift 2 ;;
     --unlimited-mib) unlimited_mib=$2; shift 2 ;;
     --capped-mib)    capped_mib=$2; shift 2 ;;
     --limited-kib)   limited_kib=$2; shift 2 ;;
-    *) echo "usage: $0 [--unlimited-mib N] [--capped-mib N] [--limited-kib N]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--runs N] [--unlimited-mib N] [--capped-mib N] [--limited-kib N]" >&2; exit 2 ;;
   esac
 done
 
@@ -119,27 +122,38 @@ CONF
 base=http://127.0.0.1:$port
 
 # --- runs ------------------------------------------------------------------------
+echo "Medians of $runs runs each; cpu = user + sys." >&2
 printf '%-10s %-34s %9s %9s %9s %s\n' scenario tool "wall s" "cpu s" "peak MB" sha256
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
 run() {
   local scenario=$1 file=$2 tool=$3
   shift 3
   local out=$work/out/$file.bin timing=$work/out/time.txt
-  rm -f "$out"
-  # Start each run with no dirty pages of the previous one being written back.
-  sync
-  if ! /usr/bin/time -v -o "$timing" "$@" >"$work/out/stdout.txt" 2>"$work/out/stderr.txt"; then
-    echo "$tool failed:" >&2
-    tail -n 5 "$work/out/stdout.txt" "$work/out/stderr.txt" >&2 || true
-  fi
-  local wall cpu peak sha
-  wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {
-           n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i]; printf "%.2f", s }' "$timing")
-  cpu=$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END { printf "%.2f", u + s }' "$timing")
-  peak=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$timing")
-  sha=MISMATCH
-  [ -f "$out" ] && [ "$(sha256sum "$out" | cut -d' ' -f1)" = "${expected_sha[$file]}" ] && sha=ok
-  printf '%-10s %-34s %9s %9s %9s %s\n' "$scenario" "$tool" "$wall" "$cpu" "$peak" "$sha"
-  rm -f "$out"
+  local walls=() cpus=() peaks=() sha=ok
+  for _ in $(seq "$runs"); do
+    rm -f "$out"
+    # Start each run with no dirty pages of the previous one being written back.
+    sync
+    local status=0
+    /usr/bin/time -v -o "$timing" "$@" >"$work/out/stdout.txt" 2>"$work/out/stderr.txt" || status=$?
+    if [ "$status" -ne 0 ]; then
+      echo "$tool exited with $status:" >&2
+      tail -n 5 "$work/out/stdout.txt" "$work/out/stderr.txt" >&2 || true
+    fi
+    walls+=("$(awk -F': ' '/Elapsed \(wall clock\)/ {
+                 n = split($2, t, ":"); s = 0; for (i = 1; i <= n; i++) s = s * 60 + t[i]; printf "%.2f", s }' "$timing")")
+    cpus+=("$(awk -F': ' '/User time/ {u = $2} /System time/ {s = $2} END { printf "%.2f", u + s }' "$timing")")
+    peaks+=("$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$timing")")
+    if [ ! -f "$out" ] || [ "$(sha256sum "$out" | cut -d' ' -f1)" != "${expected_sha[$file]}" ]; then
+      sha=MISMATCH
+    fi
+    rm -f "$out"
+  done
+  printf '%-10s %-34s %9s %9s %9s %s\n' "$scenario" "$tool" \
+    "$(printf '%s\n' "${walls[@]}" | median)" "$(printf '%s\n' "${cpus[@]}" | median)" \
+    "$(printf '%s\n' "${peaks[@]}" | median)" "$sha"
 }
 
 dir=$work/out
@@ -155,6 +169,6 @@ run unlimited unlimited "aria2c -x16 -s16" aria2c -q -x16 -s16 --allow-overwrite
 run unlimited unlimited "axel -n 32" axel -q -n 32 -o "$dir/unlimited.bin" "$base/unlimited/unlimited.bin"
 run unlimited unlimited "curl" curl -s -o "$dir/unlimited.bin" "$base/unlimited/unlimited.bin"
 
-# Speed limit: the rate the done line shows, in KB/s (1 KB = 1024 bytes).
+# Speed limit: the rate of the last run's done line, in KB/s (1 KB = 1024 bytes).
 run limited limited "kestrune-bench --limit 100" "$bench_bin" --dir "$dir" --name limited.bin --segments 8 --limit 100 "$base/unlimited/limited.bin"
 awk '$1 == "done" { printf "limited    measured rate with --limit 100: %.1f KB/s (%d bytes in %.2f s)\n", $2 / $3 / 1024, $2, $3 }' "$work/out/stdout.txt"
