@@ -59,6 +59,7 @@ private slots:
 
     void completionEntersHistoryAndStores();
     void queuedDownloadStartsWhenTheRunningOneCompletes();
+    void completionKeepsHistoryViewFiltered();
 
     void messageStartsAtOnceInCategoryFolder();
     void messageRouting();
@@ -695,6 +696,37 @@ void TestListRoad::queuedDownloadStartsWhenTheRunningOneCompletes()
     QCOMPARE(file.readAll(), second);
     QCOMPARE(window->finishedList.size(), 2);
     QCOMPARE(window->finishedList.first().name, QStringLiteral("second.bin"));
+}
+
+void TestListRoad::completionKeepsHistoryViewFiltered()
+{
+    window->videos = QStringList{"mp4"};
+    FinishedDownloads archive;
+    archive.name = QStringLiteral("old.zip");
+    archive.fcategory = QStringLiteral("Compressed");
+    window->finishedList << archive;
+    window->currentList << record(QStringLiteral("clip.mp4"), DownloadStatus::Running, 4)
+                        << record(QStringLiteral("listed-only.zip"), DownloadStatus::Completed);
+    window->currentList[0].fsize = QStringLiteral("2 KB");
+    window->mapAllRows();
+    DownloadThread *worker = window->slotWorker[4];
+    worker->fileName = QStringLiteral("clip.mp4");
+    worker->fullPath = downloadDir() + QStringLiteral("/clip.mp4");
+    worker->saveDir = downloadDir();
+
+    QTreeWidget *tree = window->ui->treeWidget;
+    tree->setCurrentItem(tree->findItems(QStringLiteral("Videos"), Qt::MatchExactly | Qt::MatchRecursive).first());
+    window->actionTreeItem_clicked();
+    QVERIFY(cell(0, 0).isEmpty());
+
+    window->doneEntry(4);
+    QCOMPARE(cell(0, 0), QStringLiteral("clip.mp4"));
+    QCOMPARE(cell(0, 1), QStringLiteral("2 KB"));
+    QVERIFY(cell(1, 0).isEmpty());
+    QCOMPARE(window->currentList.at(0).fdownloaded, QStringLiteral("2 KB"));
+    QCOMPARE(window->finishedList.first().fcategory, QStringLiteral("Videos"));
+    QVERIFY(window->slotWorker[4]->free);
+    QVERIFY(window->retiredWorkers.contains(worker));
 }
 
 // ------------------------------------------------------------ message intake

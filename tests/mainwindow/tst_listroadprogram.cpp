@@ -38,6 +38,7 @@ void TestListRoadProgram::initTestCase()
     environment.reset(new WindowTestEnvironment);
     QVERIFY(served.isValid() && downloads.isValid());
     QVERIFY(TestPayload::writeFile(served.path() + QStringLiteral("/payload.bin"), 3 * 1024 * 1024 + 123, 11));
+    QVERIFY(TestPayload::writeFile(served.path() + QStringLiteral("/second.iso"), 700 * 1024, 12));
 
     const QString serverPath =
         QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR")) + QStringLiteral("/tests/common/kestrune-testserver");
@@ -114,6 +115,21 @@ void TestListRoadProgram::commandLineUrlIsDownloadedAndListed()
                          QSettings::IniFormat);
     QCOMPARE(list.value(QStringLiteral("0cstatus")).toInt(), 0);
     QCOMPARE(list.value(QStringLiteral("0fdownloaded")).toString(), QStringLiteral("3 MB"));
+
+    // A later start hands its URL to the running program and leaves at once.
+    const QString secondUrl = QStringLiteral("http://127.0.0.1:%1/second.iso").arg(port);
+    QProcess later;
+    later.setProcessEnvironment(environment->processEnvironment());
+    later.start(WindowTestEnvironment::programPath(), {secondUrl});
+    QVERIFY(later.waitForFinished(10000));
+    QCOMPARE(later.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QSettings(history, QSettings::IniFormat).value(QStringLiteral("finLength")).toInt() == 2,
+                             60000);
+    const QSettings both(history, QSettings::IniFormat);
+    QCOMPARE(both.value(QStringLiteral("0name")).toString(), QStringLiteral("second.iso"));
+    QCOMPARE(both.value(QStringLiteral("1name")).toString(), QStringLiteral("payload.bin"));
+    QCOMPARE(sha256Of(downloads.path() + QStringLiteral("/second.iso")),
+             sha256Of(served.path() + QStringLiteral("/second.iso")));
 
     stop(program);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
