@@ -296,6 +296,10 @@ public:
     void requestVideoInfo(const QString &videoId);
     bool isNetworkUp() const;
 
+    // URL-list import (kestRuneUrlImport.cpp): hands found links to the batch
+    // dialog, or says that none were found.
+    void offerUrls(const QStringList &urls);
+
     // Segment-state file (kestRuneSegmentState.cpp).
     // 60000 ms unless KESTRUNE_SAVE_INTERVAL_MS gives a shorter one.
     static int periodicSaveInterval();

@@ -1,15 +1,82 @@
 #include "kestRune.h"
+#include "ui_kestRune.h"
 
-void kestRune::openDirectoryWithFileSelected(QString, QString)
+#include <QDesktopServices>
+#include <QFile>
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+const QString nautilusPath = QStringLiteral("/usr/bin/nautilus");
+const QString nemoPath = QStringLiteral("/usr/bin/nemo");
+const QString dolphinPath = QStringLiteral("/usr/bin/dolphin");
+const QString vlcPath = QStringLiteral("/usr/bin/vlc");
+}
+
+void kestRune::openDirectoryWithFileSelected(QString filePath, QString folder)
 {
+    // An argument list keeps any path, quotes included, one argument.
+    if (QFile::exists(filePath)) {
+        if (QFile::exists(nautilusPath)) {
+            QProcess::startDetached(nautilusPath, {filePath});
+            return;
+        }
+        if (QFile::exists(nemoPath)) {
+            QProcess::startDetached(nemoPath, {filePath});
+            return;
+        }
+        if (QFile::exists(dolphinPath)) {
+            QProcess::startDetached(dolphinPath, {QStringLiteral("--select"), filePath});
+            return;
+        }
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void kestRune::previewfile()
 {
+    const QTreeWidgetItem *node = ui->treeWidget->currentItem();
+    const int row = ui->tableWidget->currentRow();
+    if (!node || row < 0)
+        return;
+    const QString nodeText = node->text(0);
+    const CurrentDownloads *record = nullptr;
+    if (nodeText == tr("All Downloads")) {
+        if (row < currentList.size())
+            record = &currentList.at(row);
+    } else if (nodeText == tr("Running") || nodeText == tr("Paused")) {
+        const bool paused = nodeText == tr("Paused");
+        int seen = 0;
+        for (const CurrentDownloads &candidate : qAsConst(currentList)) {
+            const bool shown = paused ? candidate.cstatus == DownloadStatus::Paused
+                                            || candidate.cstatus == DownloadStatus::PausedAtExit
+                                      : candidate.cstatus == DownloadStatus::Running;
+            if (shown && seen++ == row) {
+                record = &candidate;
+                break;
+            }
+        }
+    }
+    if (!record)
+        return;
+    const QString path = record->furl;
+    const QString category = categoryForFile(generateFileName(path));
+    if (category != QLatin1String("Videos") && category != QLatin1String("Audio"))
+        return;
+    if (QFile::exists(vlcPath))
+        QProcess::startDetached(QStringLiteral("vlc"), {path});
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-QString kestRune::checkforFile(QString)
+QString kestRune::checkforFile(QString name)
 {
+    QProcess which;
+    which.start(QStringLiteral("which"), {name});
+    which.waitForFinished(-1);
+    const QString path = QString::fromLocal8Bit(which.readAllStandardOutput()).trimmed();
+    if (!path.isEmpty() && QFile::exists(path))
+        return path;
     return QStringLiteral("NOTFOUND");
 }
 
