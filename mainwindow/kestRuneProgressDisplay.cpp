@@ -187,6 +187,8 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
     const QString name = worker->fileName;
     const QDateTime now = QDateTime::currentDateTime();
 
+    // Nothing of an earlier download may show in the new row.
+    workingRecord = CurrentDownloads();
     workingRecord.slotIndex = slot;
     workingRecord.fname = name;
     workingRecord.oldfname = worker->oldFileName;
@@ -227,6 +229,12 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.speedLimit = previous.speedLimit;
         if (!previous.downId.isEmpty())
             workingRecord.downId = previous.downId;
+        // It keeps its place in the custom queue and its checksum.
+        workingRecord.queueNum = previous.queueNum;
+        workingRecord.schedOrder = previous.schedOrder;
+        workingRecord.isScheduled = previous.isScheduled;
+        workingRecord.chash = previous.chash;
+        workingRecord.hashType = previous.hashType;
         currentList[index] = workingRecord;
     } else if (qDownload == 0) {
         workingRecord.speedChoice = 11;

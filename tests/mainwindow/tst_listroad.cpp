@@ -757,10 +757,13 @@ void TestListRoad::messageRouting()
     QVERIFY(window->currentList.isEmpty());
     QVERIFY(!window->newDownloadDialog.isVisible());
 
-    // With the New Download dialog asked for, the message goes there.
+    // With the New Download dialog asked for, the message goes there; an
+    // empty download folder falls back to the default one.
     window->settings.ui->shwstdd->setChecked(true);
+    window->settings.ui->savefilesto->clear();
     window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/a.iso<*>-s==2048"));
     QVERIFY(window->newDownloadDialog.isVisible());
+    QCOMPARE(window->defaultSaveFolder, QDir::homePath() + QStringLiteral("/KestRune"));
     QCOMPARE(window->receivedSize, QStringLiteral("2 KB"));
     QCOMPARE(window->lastUrl, QStringLiteral("http://127.0.0.1:1/a.iso"));
 
