@@ -263,9 +263,11 @@ void DownloadSegment::saveToDisk()
         releaseReply();
         return;
     }
-    if (!(rateLimited && end > 0))
-        writeAvailable(-1);
+    // The worker hears of the accepted range before the first write, which
+    // may already complete a short range.
     noticeAcceptedReply();
+    if (m_reply && !(rateLimited && end > 0))
+        writeAvailable(-1);
 }
 
 void DownloadSegment::noticeAcceptedReply()
@@ -421,9 +423,9 @@ void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
     } else if (checkReply() == ReplyCheck::Accepted) {
         if (awaitingFirstProgress)
             handleFirstReply();
+        noticeAcceptedReply();
         if (m_reply && file && !paused && !cancelled)
             writeAvailable(-1);
-        noticeAcceptedReply();
     }
     if (!m_reply || done)
         return;

@@ -168,7 +168,7 @@ void DownloadThread::applyReadBuffer(DownloadSegment *seg, int sharers) const
     const int limit = speedLimit;
     if (limit <= 0 || !seg->reply())
         return;
-    seg->readBufferLimit = qint64(limit) * 1024 / std::max(1, sharers);
+    seg->readBufferLimit = perTick(qint64(limit) * 1024 / std::max(1, sharers));
     seg->reply()->setReadBufferSize(seg->readBufferLimit);
 }
 
@@ -1202,6 +1202,12 @@ void DownloadThread::updateProgress(QString status, QString speed, QString downl
     }
 }
 
+qint64 DownloadThread::perTick(qint64 bytesPerSecond) const
+{
+    // Limited segments write once per display tick.
+    return std::max<qint64>(1, bytesPerSecond * m_displayIntervalMs / 1000);
+}
+
 void DownloadThread::setDownloadRate(int kbps)
 {
     qDebug() << "Speed: " << kbps;
@@ -1210,7 +1216,7 @@ void DownloadThread::setDownloadRate(int kbps)
         return;
     speedLimit = kbps;
     const qint64 bytes = kbps == 0 ? UnlimitedShare : qint64(kbps) * 1024;
-    const qint64 share = bytes / (m_activeSegments + 1);
+    const qint64 share = perTick(bytes / (m_activeSegments + 1));
     for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
         DownloadSegment *seg = segment(i);
         if (!seg)

@@ -169,6 +169,7 @@ private:
     bool readSavedRecord(QStringList &parts) const;
     QString hashFile() const;
     qint64 finishedBytes() const;
+    qint64 perTick(qint64 bytesPerSecond) const;
     void stopAll();
 
     std::atomic<DownloadSegment *> m_segments[MaxSegments];

@@ -1,0 +1,402 @@
+#include "EngineTestEnvironment.h"
+#include "TestHttpServer.h"
+#include "TestPayload.h"
+#include "WorkerHarness.h"
+
+#include "engine/DownloadSegment.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDownloadRecovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void softPauseAndResume_data();
+    void softPauseAndResume();
+    void hardPauseThenNewWorkerResumesFromStateFile();
+    void finishedRecordCompletesWithoutRequest();
+    void hardResumeErrors_data();
+    void hardResumeErrors();
+    void serverIgnoresRangesAfterPause();
+    void resumedRequestGetsHtmlPage();
+    void resumedRequestStatus_data();
+    void resumedRequestStatus();
+    void retriesAfterDropsContinueAtRightBytes();
+    void retryFailureAndAutomaticResume_data();
+    void retryFailureAndAutomaticResume();
+    void idleRequestIsRestarted();
+    void stallIsReportedButNotWhilePaused();
+
+private:
+    // Starts a throttled download and returns once `bytes` are written.
+    void startAndRunTo(WorkerHarness &harness, const QByteArray &path, const QByteArray &payload, int segments,
+                       qint64 bytes);
+    void pauseAndSettle(WorkerHarness &harness);
+    QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
+    QString dataFolder() const { return m_dir->filePath(QStringLiteral("data")); }
+    void writeStateFile(const QString &text);
+
+    EngineTestEnvironment m_environment;
+    TestHttpServer m_server;
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestDownloadRecovery::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+}
+
+void TestDownloadRecovery::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QDir().mkpath(dataFolder());
+    m_server.clearRequests();
+}
+
+void TestDownloadRecovery::writeStateFile(const QString &text)
+{
+    QFile file(dataFolder() + QStringLiteral("/dataSegments"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Append));
+    file.write(text.toUtf8());
+}
+
+void TestDownloadRecovery::startAndRunTo(WorkerHarness &harness, const QByteArray &path, const QByteArray &payload,
+                                         int segments, qint64 bytes)
+{
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.bytesPerSecond = 1500000;
+    m_server.setRoute(path, route);
+    harness.configure(m_server.url(QString::fromLatin1(path)), m_dir->path(), QStringLiteral("file.bin"), segments);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
+    harness.start();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= bytes, 20000);
+}
+
+void TestDownloadRecovery::pauseAndSettle(WorkerHarness &harness)
+{
+    harness.invokeAndWait("pauseDownload");
+    // Nothing more arrives once every request is aborted.
+    const qint64 pausedAt = harness.written();
+    QTest::qWait(300);
+    QCOMPARE(harness.written(), pausedAt);
+}
+
+void TestDownloadRecovery::softPauseAndResume_data()
+{
+    QTest::addColumn<int>("segments");
+    QTest::newRow("one segment") << 1;
+    QTest::newRow("four segments") << 4;
+}
+
+void TestDownloadRecovery::softPauseAndResume()
+{
+    QFETCH(int, segments);
+    const QByteArray payload = TestPayload::bytes(4000000, 31);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/pause.bin", payload, segments, 1000000);
+    pauseAndSettle(harness);
+    const int before = m_server.requests("/pause.bin").size();
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    // Every resumed request continues a range; none starts the file over.
+    const QList<TestHttpRequest> requests = m_server.requests("/pause.bin");
+    QVERIFY(requests.size() > before);
+    for (int i = before; i < requests.size(); ++i) {
+        const QByteArray range = requests.at(i).header("Range");
+        QVERIFY2(range.startsWith("bytes=") && !range.startsWith("bytes=0-"), range.constData());
+    }
+}
+
+void TestDownloadRecovery::hardPauseThenNewWorkerResumesFromStateFile()
+{
+    const QByteArray payload = TestPayload::bytes(6000000, 37);
+    QList<qint64> resumeOffsets;
+    {
+        WorkerHarness first;
+        startAndRunTo(first, "/hard.bin", payload, 4, 2000000);
+        first.invokeAndWait("hardPauseDownload");
+        QVERIFY(first.worker->highestSegment >= 1);
+        // An older block of the same download and another download's block come first.
+        writeStateFile(QStringLiteral("\n12-12-2026 10:00:00file.bin<*>0,6000000,5<*>12-12-2026 10:00:00file.bin\n"));
+        writeStateFile(QStringLiteral("\n12-12-2026 10:00:00file.binX<*>0,10,10<*>12-12-2026 10:00:00file.binX\n"));
+        writeStateFile(first.stateRecord());
+        for (int i = 0; i <= first.worker->highestSegment; ++i) {
+            const DownloadSegment *seg = first.worker->segment(i);
+            if (seg->downloaded < seg->end - seg->start)
+                resumeOffsets.append(seg->start + seg->downloaded);
+        }
+    }
+    QCOMPARE(QFileInfo(filePath()).size(), qint64(payload.size()));
+    m_server.clearRequests();
+    m_server.setRoute("/hard.bin", TestHttpRoute::content(payload));
+
+    WorkerHarness second;
+    second.configure(m_server.url(QStringLiteral("/hard.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    second.worker->dataFolder = dataFolder();
+    second.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
+    second.worker->hardResumed = true;
+    // The window passes no size here; the largest saved end stands in for it.
+    second.worker->size = 0;
+    second.worker->targetSegments = 1;
+    second.start("hardResume");
+    QVERIFY(second.waitFinished(30000));
+    QCOMPARE(second.failures, QStringList());
+    QCOMPARE(second.worker->size.load(), qint64(payload.size()));
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+
+    QList<qint64> requested;
+    for (const TestHttpRequest &request : m_server.requests("/hard.bin")) {
+        const QByteArray range = request.header("Range");
+        QVERIFY2(range.startsWith("bytes="), range.constData());
+        requested.append(range.mid(6, range.indexOf('-') - 6).toLongLong());
+    }
+    QCOMPARE(requested, resumeOffsets);
+}
+
+void TestDownloadRecovery::finishedRecordCompletesWithoutRequest()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 41);
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(payload);
+    file.close();
+    writeStateFile(QStringLiteral("\nid<*>0,1500000,1500000<*>1500000,3000000,1500000<*>id\n"));
+    m_server.setRoute("/done.bin", TestHttpRoute::content(payload));
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/done.bin")), m_dir->path(), QStringLiteral("file.bin"), 2);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.worker->size = payload.size();
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished());
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.doneCount, 1);
+    QCOMPARE(m_server.requestCount(), 0);
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+}
+
+void TestDownloadRecovery::hardResumeErrors_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QString>("failure");
+    QString parts;
+    for (int i = 0; i < 33; ++i)
+        parts += QStringLiteral("%1,%2,0<*>").arg(i * 100).arg(i * 100 + 100);
+    QTest::newRow("no state file") << QString() << true << "File error!";
+    QTest::newRow("id not in the file") << "\nother<*>0,10,0<*>other\n" << true << "File error!";
+    QTest::newRow("only a longer id") << "\nidX<*>0,10,0<*>idX\n" << true << "File error!";
+    QTest::newRow("empty record") << "\nid<*>id\n" << true << "File error!";
+    QTest::newRow("more than 32 parts") << "\nid<*>" + parts + "id\n" << true << "File error!";
+    QTest::newRow("cut short by a crash") << "\nid<*>0,3300,100<*>33" << true << "File error!";
+    QTest::newRow("not numbers") << "\nid<*>0,x,1<*>id\n" << true << "File error!";
+    QTest::newRow("two fields") << "\nid<*>0,3300<*>id\n" << true << "File error!";
+    QTest::newRow("output file missing") << "\nid<*>0,3300,100<*>id\n" << false << "File Missing!";
+}
+
+void TestDownloadRecovery::hardResumeErrors()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, fileExists);
+    QFETCH(QString, failure);
+    if (!state.isEmpty())
+        writeStateFile(state);
+    if (fileExists) {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3300, 'x'));
+    }
+    m_server.setRoute("/err.bin", TestHttpRoute::content(QByteArray(3300, 'y')));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/err.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished());
+    QCOMPARE(harness.failures, QStringList{failure});
+    QCOMPARE(m_server.requestCount(), 0);
+    QCOMPARE(QFile::exists(filePath()), fileExists);
+}
+
+void TestDownloadRecovery::serverIgnoresRangesAfterPause()
+{
+    const QByteArray payload = TestPayload::bytes(4000000, 43);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/ignore.bin", payload, 4, 1000000);
+    pauseAndSettle(harness);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.rangeMode = TestHttpRoute::RangeMode::IgnoreFullBody;
+    m_server.setRoute("/ignore.bin", route);
+    m_server.clearRequests();
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    QVERIFY(!harness.worker->resumeSupported);
+    // One refused resume, then the whole file once from byte 0.
+    const QList<TestHttpRequest> requests = m_server.requests("/ignore.bin");
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=0-4000000"));
+}
+
+void TestDownloadRecovery::resumedRequestGetsHtmlPage()
+{
+    const QByteArray payload = TestPayload::bytes(4000000, 47);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/html.bin", payload, 2, 1000000);
+    pauseAndSettle(harness);
+    const qint64 written = harness.written();
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.rangeMode = TestHttpRoute::RangeMode::HtmlPage;
+    m_server.setRoute("/html.bin", route);
+    harness.invoke("resume", 0);
+    QTRY_COMPARE(harness.refreshReasons, QStringList{QStringLiteral("html")});
+    QCOMPARE(harness.written(), written);
+    QVERIFY(!EngineTestEnvironment::readFile(filePath()).contains("<html>"));
+    QVERIFY(harness.failures.isEmpty());
+}
+
+void TestDownloadRecovery::resumedRequestStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("refresh");
+    QTest::newRow("404 asks for a new link") << 404 << QStringLiteral("Not Found");
+    QTest::newRow("302 continues at the new place") << 302 << QString();
+}
+
+void TestDownloadRecovery::resumedRequestStatus()
+{
+    QFETCH(int, status);
+    QFETCH(QString, refresh);
+    const QByteArray payload = TestPayload::bytes(4000000, 53);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/moving.bin", payload, 2, 1000000);
+    pauseAndSettle(harness);
+    m_server.setRoute("/moved/file.bin", TestHttpRoute::content(payload));
+    m_server.setRoute("/moving.bin", status == 404 ? TestHttpRoute::statusOnly(404, "Not Found")
+                                                   : TestHttpRoute::redirect(302, "moved/file.bin"));
+    harness.invoke("resume", 0);
+    if (!refresh.isEmpty()) {
+        QTRY_COMPARE(harness.refreshReasons, QStringList{refresh});
+        QVERIFY(harness.failures.isEmpty());
+        return;
+    }
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.worker->currentUrl.value(), m_server.url(QStringLiteral("/moved/file.bin")).toString());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    for (const TestHttpRequest &request : m_server.requests("/moved/file.bin"))
+        QVERIFY(!request.header("Range").startsWith("bytes=0-"));
+}
+
+void TestDownloadRecovery::retriesAfterDropsContinueAtRightBytes()
+{
+    const QByteArray payload = TestPayload::bytes(4000000, 59);
+    m_server.setRoute("/flaky.bin", TestHttpRoute::content(payload));
+    TestHttpRoute dropping = TestHttpRoute::content(payload);
+    dropping.dropAfterBytes = 200000;
+    dropping.writeSize = 16384;
+    dropping.bytesPerSecond = 2000000;
+    m_server.setRouteOnce("/flaky.bin", dropping, 6);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/flaky.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+}
+
+void TestDownloadRecovery::retryFailureAndAutomaticResume_data()
+{
+    QTest::addColumn<int>("autoResumeMs");
+    QTest::newRow("automatic resume") << 300;
+    QTest::newRow("no automatic resume") << 0;
+}
+
+void TestDownloadRecovery::retryFailureAndAutomaticResume()
+{
+    QFETCH(int, autoResumeMs);
+    const QByteArray payload = TestPayload::bytes(2000000, 61);
+    m_server.removeRoute("/limit.bin");
+    m_server.setRoute("/limit.bin", TestHttpRoute::content(payload));
+    TestHttpRoute dropping = TestHttpRoute::content(payload);
+    dropping.dropAfterBytes = 100000;
+    dropping.writeSize = 16384;
+    m_server.setRouteOnce("/limit.bin", dropping);
+    // Then answers without a byte of body, each a failed attempt, until the
+    // limit of one retry is used up.
+    dropping.dropAfterBytes = 0;
+    m_server.setRouteOnce("/limit.bin", dropping, 3);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/limit.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->maxRetries = 1;
+    harness.worker->autoResumeInterval = autoResumeMs;
+    harness.start();
+    QTRY_COMPARE_WITH_TIMEOUT(harness.failures.size(), 1, 20000);
+    QVERIFY2(harness.failures.first().endsWith(QStringLiteral("retry_failed")), qPrintable(harness.failures.first()));
+    QVERIFY(QFile::exists(filePath()));
+    if (autoResumeMs == 0) {
+        QTest::qWait(500);
+        QCOMPARE(harness.doneCount, 0);
+        QCOMPARE(harness.autoResumes, 0);
+        QCOMPARE(harness.failures.size(), 1);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(harness.doneCount, 1, 20000);
+    QCOMPARE(harness.autoResumes, 1);
+    QCOMPARE(harness.failures.size(), 1);
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+}
+
+void TestDownloadRecovery::idleRequestIsRestarted()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 67);
+    m_server.setRoute("/idle.bin", TestHttpRoute::content(payload));
+    TestHttpRoute freezing = TestHttpRoute::content(payload);
+    freezing.freezeAfterBytes = 300000;
+    m_server.setRouteOnce("/idle.bin", freezing);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/idle.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->setIdleRestartTicks(5);
+    harness.start();
+    QVERIFY(harness.waitFinished(20000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    QCOMPARE(m_server.requests("/idle.bin").size(), 2);
+}
+
+void TestDownloadRecovery::stallIsReportedButNotWhilePaused()
+{
+    TestHttpRoute freezing = TestHttpRoute::content(TestPayload::bytes(3000000, 71));
+    freezing.freezeAfterBytes = 100000;
+    m_server.setRoute("/stall.bin", freezing);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/stall.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->setIdleRestartTicks(100000);
+    harness.worker->setStallInterval(200);
+    harness.start();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.stalls >= 1, 10000);
+    harness.invokeAndWait("pauseDownload");
+    QCoreApplication::processEvents();
+    const int stalls = harness.stalls;
+    QTest::qWait(700);
+    QCOMPARE(harness.stalls, stalls);
+    harness.invoke("cancelDownload");
+}
+
+QTEST_GUILESS_MAIN(TestDownloadRecovery)
+#include "TestDownloadRecovery.moc"
