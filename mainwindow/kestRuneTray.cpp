@@ -75,11 +75,9 @@ void kestRune::trayIconMessage(QString message, QString kind)
 
 void kestRune::changeEvent(QEvent *event)
 {
-    if (!settings.ui->mtti->isChecked()) {
-        event->accept();
-        return;
-    }
-    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+    // The base class keeps fonts, palettes and styles up to date.
+    QMainWindow::changeEvent(event);
+    if (!settings.ui->mtti->isChecked() || event->type() != QEvent::WindowStateChange || !isMinimized())
         return;
     if (currentDesktop.contains(QLatin1String("Unity")))
         activateWindow();

@@ -1,6 +1,7 @@
 #include "WindowTestEnvironment.h"
 #include "mainwindow/kestRune.h"
 #include "ui_BatchDownload.h"
+#include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include <QMenu>
@@ -26,6 +27,8 @@ private slots:
     void pressedRowEnablesItsCommands_data();
     void pressedRowEnablesItsCommands();
     void findsProgramsOnThePath();
+    void minimisingGoesToTheTrayOnlyWhenAsked_data();
+    void minimisingGoesToTheTrayOnlyWhenAsked();
 
 private:
     std::unique_ptr<WindowTestEnvironment> environment;
@@ -195,6 +198,37 @@ void TestShellCommands::findsProgramsOnThePath()
     QVERIFY(shell.endsWith(QStringLiteral("/sh")));
     QVERIFY(QFileInfo(shell).isAbsolute());
     QCOMPARE(window->checkforFile(QStringLiteral("kestrune-no-such-program")), QStringLiteral("NOTFOUND"));
+}
+
+void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("toTray");
+    QTest::newRow("minimise to tray") << true;
+    QTest::newRow("plain minimise") << false;
+}
+
+void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked()
+{
+    QFETCH(bool, toTray);
+    window->settings.ui->mtti->setChecked(toTray);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    window->setWindowState(Qt::WindowMinimized);
+    if (toTray) {
+        QTRY_VERIFY(window->isHidden());
+        // A right-click only opens the menu; a click brings the window back.
+        window->trayIconActivated(QSystemTrayIcon::Context);
+        QVERIFY(window->isHidden());
+        window->trayIconActivated(QSystemTrayIcon::Trigger);
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+    } else {
+        // A hide would be queued with no delay: running the queue shows it.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(window->isVisible());
+    }
 }
 
 QTEST_MAIN(TestShellCommands)
