@@ -222,7 +222,6 @@ void DownloadThread::startDownload()
     seg0->setReply(reply, -1);
     applyReadBuffer(seg0, targetSegments);
     seg0->displayTimer->start(m_displayIntervalMs);
-    m_noReconnect = false;
     qDebug() << "Sending first GET request...";
 }
 
@@ -642,7 +641,6 @@ void DownloadThread::pauseDownload()
         return;
     m_paused = true;
     m_pausedOnce = true;
-    m_resumePending = true;
     m_stallTimer->stop();
     for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
         DownloadSegment *seg = segment(i);
@@ -660,7 +658,6 @@ void DownloadThread::hardPauseDownload()
     m_autoResumeTimer->stop();
     if (m_assembling || m_stopped)
         return;
-    m_resumePending = true;
     m_paused = true;
     m_pausedOnce = true;
     for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
@@ -726,7 +723,6 @@ void DownloadThread::resume(int first)
         return;
     }
     nextMirror();
-    m_resumePending = false;
     m_retryFailureReported = false;
     m_stallTimer->start(m_stallIntervalMs);
     stalled = false;
@@ -755,7 +751,6 @@ void DownloadThread::resume(int first)
     }
     if (!restarted)
         m_paused = false;
-    m_noReconnect = false;
 }
 
 void DownloadThread::resumeSegments(qint64 received, qint64 total, int i)
@@ -995,7 +990,6 @@ void DownloadThread::handleResumeErrors(int i, int status)
     QNetworkReply *reply = seg->reply();
     const QString reason = reply ? reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() : QString();
     const QByteArray location = reply ? reply->rawHeader("Location").trimmed() : QByteArray();
-    m_resumePending = true;
     m_paused = true;
     seg->awaitingAllocation = true;
     int lowestUnfinished = 0;
@@ -1049,7 +1043,6 @@ void DownloadThread::redirectionRequest(QString url, bool resumeMode)
         return;
     }
     currentUrl = url;
-    m_noReconnect = true;
     if (resumeMode)
         resume(0);
     else
@@ -1059,8 +1052,7 @@ void DownloadThread::redirectionRequest(QString url, bool resumeMode)
 void DownloadThread::authenticationRequest()
 {
     if (m_authCounter < 3) {
-        m_noReconnect = true;
-        emit requestAuthentication(slot);
+            emit requestAuthentication(slot);
         ++m_authCounter;
         m_credentialsUsable = 1;
         return;
@@ -1267,10 +1259,8 @@ void DownloadThread::setCategories(const Categories *categories)
 void DownloadThread::setupSegmentGradients(bool flat)
 {
     if (flat) {
-        m_runningGradient.setColorAt(0, QColor(40, 86, 156));
-        m_runningGradient.setColorAt(1, QColor(40, 86, 156));
-        m_pausedGradient.setColorAt(0, QColor(0, 128, 0));
-        m_pausedGradient.setColorAt(1, QColor(0, 128, 0));
+        m_runningGradient.setStops({{0, QColor(40, 86, 156)}, {1, QColor(40, 86, 156)}});
+        m_pausedGradient.setStops({{0, QColor(0, 128, 0)}, {1, QColor(0, 128, 0)}});
     } else {
         m_runningGradient.setStops({{0, Qt::white}, {0.5, QColor(0, 0, 128)}});
         m_pausedGradient.setStops({{0, Qt::white}, {0.5, QColor(0, 128, 0)}});

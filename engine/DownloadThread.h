@@ -203,9 +203,7 @@ private:
     bool m_pausedOnce = false;
     bool m_allocationPending = true;
     bool m_assembling = false;
-    bool m_noReconnect = false;
     bool m_firstReplyPending = true;
-    bool m_resumePending = true;
     bool m_restartedWhole = false;
     bool m_retryFailureReported = false;
     // Cancelled or failed: every later event is ignored.
