@@ -6,6 +6,7 @@
 #include "engine/DownloadThread.h"
 
 #include <QMenu>
+#include <QNetworkProxy>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSettings>
@@ -39,6 +40,9 @@ private slots:
     void firstRunWritesDefaults();
     void olderSchemaIsUpgraded();
     void currentSchemaIsLeftAlone();
+    void languageMenuChoosesForTheNextStart();
+    void proxyFollowsThePreferences_data();
+    void proxyFollowsThePreferences();
 
     void windowStateRoundTrip();
     void missingOrTinyStoredSizeKeepsDesignedSize_data();
@@ -430,6 +434,68 @@ void TestKestRuneWindow::currentSchemaIsLeftAlone()
     QCOMPARE(preferences.value(QStringLiteral("userAgent")).toString(), QStringLiteral("Mine"));
     QCOMPARE(preferences.value(QStringLiteral("chrome")).toString(), QStringLiteral("false"));
     QCOMPARE(window->upgradeSettings(), 22);
+}
+
+void TestKestRuneWindow::languageMenuChoosesForTheNextStart()
+{
+    auto window = makeWindow();
+    QComboBox *languages = window->settings.ui->chooseLanguage;
+    QVERIFY(languages->count() > 6);
+    languages->setCurrentIndex(5);
+    window->languageActions.at(5)->setChecked(true);
+    window->languageActions.at(0)->setChecked(false);
+
+    // Picking the current language again keeps it and writes nothing.
+    window->languageActions.at(5)->trigger();
+    QVERIFY(window->languageActions.at(5)->isChecked());
+    QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    QVERIFY(!preferences.contains(QStringLiteral("currentLanguage")));
+
+    window->languageActions.at(2)->trigger();
+    QCOMPARE(languages->currentIndex(), 2);
+    for (int index = 0; index < window->languageActions.size(); ++index)
+        QCOMPARE(window->languageActions.at(index)->isChecked(), index == 2);
+    preferences.sync();
+    QCOMPARE(preferences.value(QStringLiteral("currentLanguage")).toString(), languages->itemText(2));
+}
+
+void TestKestRuneWindow::proxyFollowsThePreferences_data()
+{
+    QTest::addColumn<int>("typeIndex");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("expectedType");
+
+    QTest::newRow("http, no credentials") << 0 << "" << int(QNetworkProxy::HttpProxy);
+    QTest::newRow("socks with user") << 1 << "me" << int(QNetworkProxy::Socks5Proxy);
+    QTest::newRow("ftp") << 2 << "" << int(QNetworkProxy::FtpCachingProxy);
+}
+
+void TestKestRuneWindow::proxyFollowsThePreferences()
+{
+    QFETCH(int, typeIndex);
+    QFETCH(QString, user);
+    QFETCH(int, expectedType);
+
+    auto window = makeWindow();
+    Ui::Setting *preferences = window->settings.ui;
+    preferences->man_proxy->setChecked(true);
+    preferences->proxy_addr->setText(QStringLiteral("127.0.0.1"));
+    preferences->port_num->setValue(3128);
+    preferences->proxyType->setCurrentIndex(typeIndex);
+    preferences->username->setText(user);
+    preferences->pwd->setText(user.isEmpty() ? QString() : QStringLiteral("secret"));
+    window->applyProxySettings();
+
+    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    QCOMPARE(int(proxy.type()), expectedType);
+    QCOMPARE(proxy.hostName(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(proxy.port(), quint16(3128));
+    QCOMPARE(proxy.user(), user);
+    QCOMPARE(proxy.password().isEmpty(), user.isEmpty());
+
+    preferences->no_proxy->setChecked(true);
+    window->applyProxySettings();
+    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
 }
 
 void TestKestRuneWindow::windowStateRoundTrip()
