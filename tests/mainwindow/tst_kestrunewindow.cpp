@@ -377,6 +377,8 @@ void TestKestRuneWindow::firstRunWritesDefaults()
     QCOMPARE(preferences.value(QStringLiteral("userAgent")).toString().left(40),
              QStringLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 1"));
     QCOMPARE(window->settings.ui->chooseLanguage->currentIndex(), 5);
+    QCOMPARE(preferences.value(QStringLiteral("savefilesto")).toString(),
+             environment->home() + QStringLiteral("/KestRune"));
 
     Ui::kestRune *form = window->ui;
     QVERIFY(form->actionTool_Bar->isChecked());
