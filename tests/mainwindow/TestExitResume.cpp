@@ -1,0 +1,173 @@
+#include "PersistenceTestSupport.h"
+
+#include "TestHttpServer.h"
+#include "TestPayload.h"
+#include "engine/DownloadSegment.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace PersistenceTestSupport;
+
+// A download paused at exit resumes in a new window from its saved segments
+// and ends byte-identical, asking the server only for what was missing.
+class TestExitResume : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    QTemporaryDir downloads;
+    const qint64 payloadSize = 3 * 1024 * 1024;
+
+    // What the start routine writes into a slot's worker before it starts it.
+    static void occupySlot(kestRune &window, int index, const QString &url, const QString &path)
+    {
+        CurrentDownloads &download = window.currentList[index];
+        DownloadThread *worker = window.slotWorker[0];
+        download.slotIndex = 0;
+        window.allRowOfSlot[0] = index;
+        worker->free = false;
+        worker->startUrl = url;
+        worker->currentUrl = url;
+        worker->saveDir = QFileInfo(path).absolutePath();
+        worker->fileName = download.fname;
+        worker->oldFileName = download.oldfname;
+        worker->fullPath = path;
+        worker->downloadId = download.downId;
+        worker->dataFolder = window.dataFolder;
+        worker->autoResumeInterval = 0;
+        worker->setupSegmentGradients(false);
+    }
+
+    static void launch(kestRune &window, const char *slotName)
+    {
+        window.slotWorker[0]->moveToThread(&window.slotThread[0]);
+        window.slotThread[0].start();
+        QMetaObject::invokeMethod(window.slotWorker[0], slotName, Qt::QueuedConnection);
+    }
+
+    static qint64 downloaded(const DownloadThread *worker)
+    {
+        qint64 total = 0;
+        for (int j = 0; j <= worker->highestSegment && j < DownloadThread::MaxSegments; ++j) {
+            if (const DownloadSegment *segment = worker->segment(j))
+                total += segment->downloaded;
+        }
+        return total;
+    }
+
+    static QString newestLine(const QByteArray &file, const QString &id)
+    {
+        QString newest;
+        for (const QByteArray &line : file.split('\n')) {
+            if (line.startsWith(id.toUtf8() + "<*>") && line.endsWith("<*>" + id.toUtf8()))
+                newest = QString::fromUtf8(line);
+        }
+        return newest;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolate(home);
+        clearStores();
+        seedPreferences();
+    }
+
+    void pausedAtExitResumesWhereItStopped()
+    {
+        const QByteArray payload = TestPayload::bytes(payloadSize, 7);
+        TestHttpServer server;
+        TestHttpRoute slow = TestHttpRoute::content(payload);
+        slow.bytesPerSecond = 250000;
+        slow.writeSize = 4096;
+        server.setRoute("/big.bin", slow);
+        QVERIFY(server.start());
+        const QString url = server.url(QStringLiteral("/big.bin")).toString();
+        const QString path = downloads.path() + QStringLiteral("/big.bin");
+
+        CurrentDownloads saved;
+        QString firstSave;
+        QByteArray stateFile;
+        {
+            kestRune window;
+            window.currentList << record(QStringLiteral("big.bin"), DownloadStatus::Running);
+            window.slotWorker[0]->targetSegments = 4;
+            window.slotWorker[0]->configuredSegments = 4;
+            occupySlot(window, 0, url, path);
+            launch(window, "startDownload");
+            const DownloadThread *worker = window.slotWorker[0];
+            QTRY_VERIFY_WITH_TIMEOUT(downloaded(worker) > 400000 && worker->highestSegment >= 2, 20000);
+
+            window.saveCurrentState();
+            const QString id = window.currentList.at(0).downId;
+            firstSave = newestLine(readAll(window.dataFolder + QStringLiteral("/dataSegments")), id);
+            QVERIFY(!firstSave.isEmpty());
+            const qint64 atFirstSave = downloaded(worker);
+            QTRY_VERIFY_WITH_TIMEOUT(downloaded(worker) > atFirstSave + 200000, 20000);
+
+            window.forceExit = true;
+            QCOMPARE(window.savePausedDownloads(), 2);
+            saved = window.currentList.at(0);
+            QCOMPARE(saved.cstatus, int(DownloadStatus::PausedAtExit));
+            stateFile = readAll(window.dataFolder + QStringLiteral("/dataSegments"));
+        }
+
+        // One line for the download, newer than the periodic one, and every
+        // byte it counts is already on disk.
+        QCOMPARE(stateFile.count('\n'), 2);
+        const QString line = newestLine(stateFile, saved.downId);
+        QVERIFY(line != firstSave);
+        QStringList triples = line.split(QStringLiteral("<*>"), Qt::SkipEmptyParts);
+        triples.removeFirst();
+        triples.removeLast();
+        QCOMPARE(triples.size(), saved.segsUsed + 1);
+        const QByteArray partial = readAll(path);
+        QSet<qint64> missingFrom;
+        for (const QString &triple : qAsConst(triples)) {
+            const QStringList numbers = triple.split(QLatin1Char(','));
+            const qint64 start = numbers.at(0).toLongLong();
+            const qint64 end = numbers.at(1).toLongLong();
+            const qint64 done = numbers.at(2).toLongLong();
+            QCOMPARE(partial.mid(start, done), payload.mid(start, done));
+            if (done < end - start)
+                missingFrom << start + done;
+        }
+        QVERIFY(!missingFrom.isEmpty());
+
+        server.setRoute("/big.bin", TestHttpRoute::content(payload));
+        server.clearRequests();
+        kestRune window;
+        window.currentList << saved;
+        window.currentList[0].cstatus = DownloadStatus::ResumingSaved;
+        DownloadThread *worker = window.slotWorker[0];
+        worker->targetSegments = saved.tsegs;
+        worker->configuredSegments = saved.tsegsInit;
+        worker->highestSegment = saved.segsUsed;
+        worker->size = saved.filesize;
+        worker->hardResumed = true;
+        occupySlot(window, 0, url, path);
+        bool done = false;
+        QString failure;
+        connect(worker, &DownloadThread::doneEntry, this, [&] { done = true; });
+        connect(worker, &DownloadThread::downloadFailed, this, [&](int, QString message) { failure = message; });
+        launch(window, "hardResume");
+        QTRY_VERIFY_WITH_TIMEOUT(done || !failure.isEmpty(), 20000);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(readAll(path) == payload);
+
+        QSet<qint64> askedFrom;
+        const QRegularExpression range(QStringLiteral("^bytes=(\\d+)-"));
+        for (const TestHttpRequest &request : server.requests("/big.bin")) {
+            const QRegularExpressionMatch match = range.match(QString::fromLatin1(request.header("Range")));
+            QVERIFY(match.hasMatch());
+            askedFrom << match.captured(1).toLongLong();
+        }
+        QCOMPARE(askedFrom, missingFrom);
+    }
+};
+
+QTEST_MAIN(TestExitResume)
+#include "TestExitResume.moc"
