@@ -1,0 +1,283 @@
+#include "PersistenceTestSupport.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace PersistenceTestSupport;
+
+class TestRowCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+
+    static QList<int> statuses(const kestRune &window)
+    {
+        QList<int> codes;
+        for (const CurrentDownloads &download : window.currentList)
+            codes << download.cstatus;
+        return codes;
+    }
+
+    static void selectRows(kestRune &window, int first, int last)
+    {
+        QTableWidget *table = window.ui->tableWidget;
+        table->setCurrentCell(first, 0);
+        table->clearSelection();
+        table->setRangeSelected(QTableWidgetSelectionRange(first, 0, last, table->columnCount() - 1), true);
+    }
+
+    static void showNode(kestRune &window, int child)
+    {
+        window.ui->treeWidget->setCurrentItem(window.ui->treeWidget->topLevelItem(0)->child(child));
+    }
+
+    static QAction *speedEntry(kestRune &window, const QString &text)
+    {
+        for (QAction *entry : qAsConst(window.speedActions)) {
+            if (entry->text() == text)
+                return entry;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { isolate(home); }
+
+    void init()
+    {
+        clearStores();
+        seedPreferences();
+    }
+
+    void pauseSkipsRowsThatCannotResumeAndSavesTheOthers()
+    {
+        kestRune window;
+        for (int slot = 0; slot < 3; ++slot)
+            addSlottedRecord(window, QStringLiteral("f%1.iso").arg(slot), DownloadStatus::Running, slot);
+        window.slotWorker[1]->resumeSupported = false;
+        window.showAllDownloads();
+        selectRows(window, 0, 2);
+
+        window.on_actionPause_triggered();
+        QCOMPARE(statuses(window), (QList<int>{3, 2, 3}));
+        QCOMPARE(window.currentList.at(2).statusText, QStringLiteral("Paused ..."));
+        QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+        QCOMPARE(store.value(QStringLiteral("2cstatus")).toInt(), 3);
+    }
+
+    void pauseUnderRunningFindsTheRowAmongRunningDownloads()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("a.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("b.iso"), DownloadStatus::Failed);
+        addSlottedRecord(window, QStringLiteral("c.iso"), DownloadStatus::Running, 4);
+        showNode(window, 1);
+        window.showRunningDownloads();
+        selectRows(window, 1, 1);
+
+        window.on_actionPause_triggered();
+        QCOMPARE(statuses(window), (QList<int>{2, 4, 3}));
+    }
+
+    void resumeContinuesInTheWorkerOrFromTheSavedState()
+    {
+        kestRune window;
+        window.settings.ui->maxconcurr->setValue(1);
+        addSlottedRecord(window, QStringLiteral("paused.iso"), DownloadStatus::Paused, 0);
+        window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+        window.showAllDownloads();
+        selectRows(window, 0, 1);
+
+        window.on_actionResume_triggered();
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
+        QCOMPARE(window.currentList.at(0).statusText, QStringLiteral("Downloading ..."));
+        // No slot was free below the limit: the limit grows so that it starts at once.
+        QCOMPARE(window.settings.ui->maxconcurr->value(), 2);
+        QCOMPARE(window.currentList.at(1).slotIndex, 1);
+        QVERIFY(window.currentList.at(1).cstatus != DownloadStatus::PausedAtExit);
+    }
+
+    void cancelAsksOnceAndRetiresTheWorker()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 2);
+        window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit)
+                           << record(QStringLiteral("wait.iso"), DownloadStatus::Queued);
+        window.queuedCount = 1;
+        window.showAllDownloads();
+        selectRows(window, 0, 2);
+        QPointer<DownloadThread> old = window.slotWorker[2];
+
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            window.on_actionCancel_triggered();
+            QCOMPARE(answerer.texts.size(), 1);
+        }
+        QCOMPARE(statuses(window), (QList<int>{2, 9, 6}));
+
+        selectRows(window, 0, 2);
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionCancel_triggered();
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Are you sure you want to cancel the download?\n")});
+        QCOMPARE(statuses(window), (QList<int>{5, 5, 5}));
+        const CurrentDownloads &cancelled = window.currentList.at(0);
+        QCOMPARE(cancelled.statusText, QStringLiteral("Cancelled"));
+        QCOMPARE(cancelled.timeLeft, QStringLiteral("---"));
+        QCOMPARE(cancelled.slotIndex, int(DownloadSlot::none));
+        QCOMPARE(window.queuedCount, 0);
+        QVERIFY(window.slotWorker[2] != old);
+        QVERIFY(window.slotWorker[2]->free);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+    }
+
+    void cancelForRedownloadAsksNothing()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.showAllDownloads();
+        selectRows(window, 0, 0);
+        BoxAnswerer answerer(QMessageBox::No);
+        window.on_actionCancel_triggered(true);
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Redownloading));
+        QCOMPARE(window.currentList.at(0).statusText, QStringLiteral("Redownloading ..."));
+        QVERIFY(window.slotWorker[0]->free);
+    }
+
+    void cancelUnderPausedDropsADownloadSavedAtExitWithoutAsking()
+    {
+        kestRune window;
+        window.currentList << record(QStringLiteral("done.iso"), DownloadStatus::Completed)
+                           << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+        showNode(window, 2);
+        window.showPausedDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        BoxAnswerer answerer(QMessageBox::No);
+        window.on_actionCancel_triggered();
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(statuses(window), (QList<int>{0, 5}));
+    }
+
+    void aRetryReportPausesTheDownload()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued);
+        window.queuedCount = 1;
+        DownloadThread *worker = window.slotWorker[0];
+
+        window.failedEntry(0, QStringLiteral("Connection refusedretry_failed"));
+        QCOMPARE(statuses(window), (QList<int>{3, 6}));
+        QCOMPARE(window.currentList.at(0).statusText, QStringLiteral("Paused (Connection refused)"));
+        QCOMPARE(window.slotWorker[0], worker);
+        QCOMPARE(window.queuedCount, 1);
+    }
+
+    void aFailureFreesTheSlotAndStartsTheNextQueuedDownload()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued);
+        window.queuedCount = 1;
+        window.failedEntry(0, QStringLiteral("Not Found"));
+        const CurrentDownloads &failed = window.currentList.at(0);
+        QCOMPARE(failed.cstatus, int(DownloadStatus::Failed));
+        QCOMPARE(failed.statusText, QStringLiteral("Failed! (Not Found)"));
+        QCOMPARE(failed.slotIndex, int(DownloadSlot::none));
+        // The queued download took the slot the failure freed, with a new worker.
+        QCOMPARE(window.currentList.at(1).slotIndex, 0);
+        QVERIFY(window.currentList.at(1).cstatus != DownloadStatus::Queued);
+        QCOMPARE(window.queuedCount, 0);
+
+        // Its worker runs in the slot's thread: it gets as far as its own failure.
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(1).cstatus == DownloadStatus::Failed, 10000);
+    }
+
+    void aReportForACancelledDownloadChangesNothing()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Cancelled, 0);
+        window.failedEntry(0, QStringLiteral("late"));
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Cancelled));
+        QCOMPARE(window.currentList.at(0).slotIndex, 0);
+    }
+
+    void theLastFailureArmsTheExitChosenForTheQueuesEnd()
+    {
+        kestRune window;
+        window.autoExitDelay = 60000;
+        window.ui->actionExit_Download_Manager->setChecked(true);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        // A counter left stale by earlier commands must not hold the queue's end back.
+        window.queuedCount = 3;
+        BoxAnswerer answerer(QMessageBox::Cancel);
+        window.failedEntry(0, QStringLiteral("Not Found"));
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("All downloads completed")});
+        QVERIFY(!window.forceExit);
+    }
+
+    void speedEntriesStoreTheirChoiceAndRate_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("rate");
+        QTest::newRow("10") << "10 KB/s" << 0 << 10;
+        QTest::newRow("50") << "50 KB/s" << 1 << 50;
+        QTest::newRow("300") << "300 KB/s" << 4 << 300;
+        QTest::newRow("900") << "900 KB/s" << 10 << 900;
+        QTest::newRow("unlimited") << "Unlimited!" << 11 << 0;
+    }
+
+    void speedEntriesStoreTheirChoiceAndRate()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, choice);
+        QFETCH(int, rate);
+        kestRune window;
+        window.slotWorker[0]->speedLimit = 77;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        QAction *action = speedEntry(window, entry);
+        QVERIFY(action);
+        action->setChecked(true);
+        window.setSpeedLimit(action);
+        QCOMPARE(window.currentList.at(0).speedChoice, choice);
+        QCOMPARE(window.currentList.at(0).speedLimit, rate);
+        QCOMPARE(window.slotWorker[0]->speedLimit.load(), rate);
+        for (QAction *other : qAsConst(window.speedActions))
+            QCOMPARE(other->isChecked(), other == action);
+    }
+
+    void batchQueuesFromTheLastEntryIntoFoldersItCreates()
+    {
+        QTemporaryDir downloads;
+        kestRune window;
+        const QString root = downloads.path() + QStringLiteral("/new");
+        window.settings.ui->savefilesto->setText(root);
+        window.settings.ui->CategDown->setChecked(true);
+        window.startBatchDownload({QStringLiteral("http://127.0.0.1:1/a.zip"), QString(),
+                                   QStringLiteral("http://127.0.0.1:1/b.mp3")},
+                                  false);
+        QCOMPARE(window.currentList.size(), 2);
+        QCOMPARE(window.currentList.at(0).fname, QStringLiteral("a.zip"));
+        QCOMPARE(window.currentList.at(1).fname, QStringLiteral("b.mp3"));
+        QCOMPARE(window.currentList.at(0).flocation, root + QStringLiteral("/Compressed"));
+        QCOMPARE(window.currentList.at(1).flocation, root + QStringLiteral("/Audio"));
+        QVERIFY(QFileInfo(root + QStringLiteral("/Audio")).isDir());
+        QCOMPARE(statuses(window), (QList<int>{6, 6}));
+        QCOMPARE(window.queuedCount, 2);
+    }
+};
+
+QTEST_MAIN(TestRowCommands)
+#include "TestRowCommands.moc"
