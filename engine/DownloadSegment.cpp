@@ -11,15 +11,18 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
 // Bytes moved from the reply to the file per read; also the bound of what the
 // network layer buffers for an unlimited segment.
 constexpr qint64 ReadChunk = 256 * 1024;
-constexpr qint64 UnlimitedReadBuffer = 1024 * 1024;
+constexpr qint64 UnlimitedReadBuffer = 512 * 1024;
 
 int httpStatus(const QNetworkReply *reply)
 {
@@ -147,6 +150,17 @@ void DownloadSegment::cancelSegment()
     displayTimer->stop();
 }
 
+void DownloadSegment::liftRateLimit()
+{
+    rateLimited = false;
+    readBufferLimit = 0;
+    applyReadBuffer = false;
+    if (m_reply) {
+        m_reply->setReadBufferSize(UnlimitedReadBuffer);
+        saveToDisk();
+    }
+}
+
 QString DownloadSegment::calc_size(qint64 bytes) const
 {
     return ProgressText::size(bytes);
@@ -227,15 +241,14 @@ bool DownloadSegment::writeAvailable(qint64 maxBytes)
         if (got <= 0)
             break;
         const qint64 offset = start + downloaded;
-        errno = 0;
-        const qint64 written = file->seek(offset) ? file->write(m_buffer.constData(), got) : -1;
-        const int error = errno;
+        int error = 0;
+        const qint64 written = writeAt(offset, m_buffer.constData(), got, &error);
         if (written > 0) {
             downloaded += written;
             m_replyWritten += written;
         }
         if (written != got) {
-            qDebug() << "Write failed at offset" << offset << file->errorString();
+            qDebug() << "Write failed at offset" << offset << strerror(error);
             releaseReply();
             rate = 0;
             emit fatalError(isDiskFull(error) ? tr("Insufficient disk space!") : tr("File error!"));
@@ -246,6 +259,33 @@ bool DownloadSegment::writeAvailable(qint64 maxBytes)
     if (end > 0 && downloaded >= end - start)
         completeRange();
     return true;
+}
+
+qint64 DownloadSegment::writeAt(qint64 offset, const char *data, qint64 length, int *error)
+{
+    // Positioned writes: segments share the file and never rely on its position.
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pwrite(file->handle(), data + done, size_t(length - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
+bool DownloadSegment::worthWriting() const
+{
+    // Small reads are gathered into fewer, larger writes; whatever is left
+    // when the reply ends is drained by downloadFinished.
+    const qint64 available = m_reply->bytesAvailable();
+    const qint64 rangeEnd = end;
+    return available >= ReadChunk || m_reply->isFinished()
+           || (rangeEnd > 0 && available >= rangeEnd - start - downloaded);
 }
 
 void DownloadSegment::saveToDisk()
@@ -266,7 +306,7 @@ void DownloadSegment::saveToDisk()
     // The worker hears of the accepted range before the first write, which
     // may already complete a short range.
     noticeAcceptedReply();
-    if (m_reply && !(rateLimited && end > 0))
+    if (m_reply && !(rateLimited && end > 0) && worthWriting())
         writeAvailable(-1);
 }
 

@@ -41,6 +41,8 @@ public:
     void pauseSegment();
     void stopSegment();
     void cancelSegment();
+    // Back to writing as bytes arrive, with the usual bounded read buffer.
+    void liftRateLimit();
     QString calc_size(qint64 bytes) const;
 
     // The shared output file, not owned.
@@ -127,6 +129,8 @@ private:
     void handleFirstReply();
     void noticeAcceptedReply();
     bool writeAvailable(qint64 maxBytes);
+    qint64 writeAt(qint64 offset, const char *data, qint64 length, int *error);
+    bool worthWriting() const;
     void completeRange();
     void completeUnknownSize();
     void reportTexts(bool force);

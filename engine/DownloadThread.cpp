@@ -1216,13 +1216,7 @@ void DownloadThread::setDownloadRate(int kbps)
         if (kbps == 0) {
             // Unlimited again: back to writing as bytes arrive, with the
             // usual bounded read buffer, instead of a huge timed share.
-            seg->rateLimited = false;
-            seg->readBufferLimit = 0;
-            seg->applyReadBuffer = false;
-            if (seg->reply()) {
-                seg->reply()->setReadBufferSize(1024 * 1024);
-                seg->saveToDisk();
-            }
+            seg->liftRateLimit();
             continue;
         }
         seg->readBufferLimit = share;

@@ -113,8 +113,8 @@ void TestDownloadThread::sizeMatrix()
 
 void TestDownloadThread::splitChainAsksExactRanges()
 {
-    // Every connection stops after one byte, so the ranges are known in
-    // advance: each split halves the largest range still missing.
+    // Every connection stops after one byte, too little to be written, so
+    // each split halves the largest untouched range: ties go to the lower index.
     TestHttpRoute route = TestHttpRoute::content(TestPayload::bytes(8000000));
     route.freezeAfterBytes = 1;
     m_server.setRoute("/chain.bin", route);
@@ -127,8 +127,8 @@ void TestDownloadThread::splitChainAsksExactRanges()
     const QList<TestHttpRequest> requests = m_server.requests("/chain.bin");
     QVERIFY(!requests.at(0).hasHeader("Range"));
     QCOMPARE(requests.at(1).header("Range"), QByteArray("bytes=4000000-8000000"));
-    QCOMPARE(requests.at(2).header("Range"), QByteArray("bytes=6000000-8000000"));
-    QCOMPARE(requests.at(3).header("Range"), QByteArray("bytes=2000000-4000000"));
+    QCOMPARE(requests.at(2).header("Range"), QByteArray("bytes=2000000-4000000"));
+    QCOMPARE(requests.at(3).header("Range"), QByteArray("bytes=6000000-8000000"));
     QCOMPARE(QFileInfo(m_dir->filePath(QStringLiteral("chain.bin"))).size(), qint64(8000000));
 
     harness.invoke("cancelDownload");
