@@ -157,8 +157,9 @@ void kestRune::mapAllRows()
         row = DownloadSlot::noRow;
     for (int index = 0; index < currentList.size(); ++index) {
         const CurrentDownloads &record = currentList.at(index);
-        const bool holdsSlot = record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count;
-        if (holdsSlot && (record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused))
+        // Redownloading and resuming records hold a slot as well as running
+        // and paused ones; a record gives its slot back when it leaves it.
+        if (record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count)
             allRowOfSlot[record.slotIndex] = index;
     }
 }

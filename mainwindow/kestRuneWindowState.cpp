@@ -12,6 +12,13 @@ QString expandedText(const QTreeWidgetItem *item)
     return item && item->treeWidget() && item->isExpanded() ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
+// A switch missing from the store (a lost or hand-edited file) shows its bar
+// or column, rather than leaving a bare table.
+bool storedSwitch(const QSettings &store, const QString &key)
+{
+    return store.value(key, true).toBool();
+}
+
 void collapseWhenStored(QTreeWidgetItem *item, const QString &stored)
 {
     if (item && stored == QLatin1String("no"))
@@ -59,16 +66,16 @@ void kestRune::readInterfaceSettings()
     appHeight = store.value(QStringLiteral("appHeight")).toInt();
     wasMaximized = store.value(QStringLiteral("wasMaximized")).toBool();
     hasPausedEntries = store.value(QStringLiteral("hasPausedEntries")).toBool();
-    ui->actionTool_Bar->setChecked(store.value(QStringLiteral("toolbar")).toBool());
-    ui->actionStatusbar->setChecked(store.value(QStringLiteral("statusbar")).toBool());
-    ui->actionSize->setChecked(store.value(QStringLiteral("size")).toBool());
-    ui->actionStatus->setChecked(store.value(QStringLiteral("status")).toBool());
-    ui->actionDownloaded->setChecked(store.value(QStringLiteral("downloaded")).toBool());
-    ui->actionPercent->setChecked(store.value(QStringLiteral("percent")).toBool());
-    ui->actionEst_Time->setChecked(store.value(QStringLiteral("time")).toBool());
-    ui->actionSpeed->setChecked(store.value(QStringLiteral("speed")).toBool());
-    ui->actionStarted_On->setChecked(store.value(QStringLiteral("started")).toBool());
-    ui->actionFinished_On->setChecked(store.value(QStringLiteral("finished")).toBool());
+    ui->actionTool_Bar->setChecked(storedSwitch(store, QStringLiteral("toolbar")));
+    ui->actionStatusbar->setChecked(storedSwitch(store, QStringLiteral("statusbar")));
+    ui->actionSize->setChecked(storedSwitch(store, QStringLiteral("size")));
+    ui->actionStatus->setChecked(storedSwitch(store, QStringLiteral("status")));
+    ui->actionDownloaded->setChecked(storedSwitch(store, QStringLiteral("downloaded")));
+    ui->actionPercent->setChecked(storedSwitch(store, QStringLiteral("percent")));
+    ui->actionEst_Time->setChecked(storedSwitch(store, QStringLiteral("time")));
+    ui->actionSpeed->setChecked(storedSwitch(store, QStringLiteral("speed")));
+    ui->actionStarted_On->setChecked(storedSwitch(store, QStringLiteral("started")));
+    ui->actionFinished_On->setChecked(storedSwitch(store, QStringLiteral("finished")));
     collapseWhenStored(ui->treeWidget->topLevelItem(0), store.value(QStringLiteral("collapseAll")).toString());
     collapseWhenStored(ui->treeWidget->topLevelItem(1), store.value(QStringLiteral("collapseFin")).toString());
 

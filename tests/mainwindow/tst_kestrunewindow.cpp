@@ -561,9 +561,14 @@ void TestKestRuneWindow::missingOrTinyStoredSizeKeepsDesignedSize()
     }
     auto window = makeWindow();
     QCOMPARE(window->size(), QSize(1126, 669));
-    // With no store at all, the columns take their fallback widths.
-    if (storedWidth < 0)
+    // With no store at all, the columns take their fallback widths and the
+    // toolbar and optional columns stay shown.
+    if (storedWidth < 0) {
         QCOMPARE(window->ui->tableWidget_2->columnWidth(0), 170);
+        QVERIFY(window->ui->actionTool_Bar->isChecked());
+        for (int column = 1; column < window->ui->tableWidget->columnCount(); ++column)
+            QVERIFY(!window->ui->tableWidget->isColumnHidden(column));
+    }
 }
 
 QTEST_MAIN(TestKestRuneWindow)
