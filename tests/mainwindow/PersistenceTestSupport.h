@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -116,6 +117,34 @@ inline int addSlottedRecord(kestRune &window, const QString &name, int status, i
     window.slotWorker[slot]->free = false;
     window.slotWorker[slot]->downloadId = window.currentList.at(index).downId;
     return index;
+}
+
+// What the start routine writes into slot 0's worker for the record at index.
+inline void occupySlot(kestRune &window, int index, const QString &url, const QString &path)
+{
+    CurrentDownloads &download = window.currentList[index];
+    DownloadThread *worker = window.slotWorker[0];
+    download.slotIndex = 0;
+    window.allRowOfSlot[0] = index;
+    worker->free = false;
+    worker->startUrl = url;
+    worker->currentUrl = url;
+    worker->saveDir = QFileInfo(path).absolutePath();
+    worker->fileName = download.fname;
+    worker->oldFileName = download.oldfname;
+    worker->fullPath = path;
+    worker->downloadId = download.downId;
+    worker->dataFolder = window.dataFolder;
+    worker->autoResumeInterval = 0;
+    worker->setupSegmentGradients(false);
+}
+
+// Moves slot 0's worker into its thread and invokes slotName there.
+inline void launch(kestRune &window, const char *slotName)
+{
+    window.slotWorker[0]->moveToThread(&window.slotThread[0]);
+    window.slotThread[0].start();
+    QMetaObject::invokeMethod(window.slotWorker[0], slotName, Qt::QueuedConnection);
 }
 
 }

@@ -21,33 +21,6 @@ private:
     QTemporaryDir downloads;
     const qint64 payloadSize = 3 * 1024 * 1024;
 
-    // What the start routine writes into a slot's worker before it starts it.
-    static void occupySlot(kestRune &window, int index, const QString &url, const QString &path)
-    {
-        CurrentDownloads &download = window.currentList[index];
-        DownloadThread *worker = window.slotWorker[0];
-        download.slotIndex = 0;
-        window.allRowOfSlot[0] = index;
-        worker->free = false;
-        worker->startUrl = url;
-        worker->currentUrl = url;
-        worker->saveDir = QFileInfo(path).absolutePath();
-        worker->fileName = download.fname;
-        worker->oldFileName = download.oldfname;
-        worker->fullPath = path;
-        worker->downloadId = download.downId;
-        worker->dataFolder = window.dataFolder;
-        worker->autoResumeInterval = 0;
-        worker->setupSegmentGradients(false);
-    }
-
-    static void launch(kestRune &window, const char *slotName)
-    {
-        window.slotWorker[0]->moveToThread(&window.slotThread[0]);
-        window.slotThread[0].start();
-        QMetaObject::invokeMethod(window.slotWorker[0], slotName, Qt::QueuedConnection);
-    }
-
     static qint64 downloaded(const DownloadThread *worker)
     {
         qint64 total = 0;
