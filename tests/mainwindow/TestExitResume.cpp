@@ -3,6 +3,7 @@
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "engine/DownloadSegment.h"
+#include "ui_kestRune.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -10,8 +11,9 @@
 
 using namespace PersistenceTestSupport;
 
-// A download paused at exit resumes in a new window from its saved segments
-// and ends byte-identical, asking the server only for what was missing.
+// A download paused at exit is listed by the next window, resumes from its
+// saved segments and ends byte-identical, asking the server only for what
+// was missing.
 class TestExitResume : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,13 @@ private:
         return newest;
     }
 
+    // app_close ends the event loop; later loops in this test program must run again.
+    static void clearQuitRequest()
+    {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -67,6 +76,9 @@ private slots:
         {
             kestRune window;
             window.currentList << record(QStringLiteral("big.bin"), DownloadStatus::Running);
+            window.currentList[0].durl = url;
+            window.currentList[0].flocation = downloads.path();
+            window.currentList[0].furl = path;
             window.slotWorker[0]->targetSegments = 4;
             window.slotWorker[0]->configuredSegments = 4;
             occupySlot(window, 0, url, path);
@@ -86,6 +98,8 @@ private slots:
             saved = window.currentList.at(0);
             QCOMPARE(saved.cstatus, int(DownloadStatus::PausedAtExit));
             stateFile = readAll(window.dataFolder + QStringLiteral("/dataSegments"));
+            window.app_close();
+            clearQuitRequest();
         }
 
         // One line for the download, newer than the periodic one, and every
@@ -112,23 +126,17 @@ private slots:
 
         server.setRoute("/big.bin", TestHttpRoute::content(payload));
         server.clearRequests();
+        // The next start lists the download as paused; Resume continues it.
         kestRune window;
-        window.currentList << saved;
-        window.currentList[0].cstatus = DownloadStatus::ResumingSaved;
-        DownloadThread *worker = window.slotWorker[0];
-        worker->targetSegments = saved.tsegs;
-        worker->configuredSegments = saved.tsegsInit;
-        worker->highestSegment = saved.segsUsed;
-        worker->size = saved.filesize;
-        worker->hardResumed = true;
-        occupySlot(window, 0, url, path);
-        bool done = false;
-        QString failure;
-        connect(worker, &DownloadThread::doneEntry, this, [&] { done = true; });
-        connect(worker, &DownloadThread::downloadFailed, this, [&](int, QString message) { failure = message; });
-        launch(window, "hardResume");
-        QTRY_VERIFY_WITH_TIMEOUT(done || !failure.isEmpty(), 20000);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(window.currentList.size(), 1);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.on_actionResume_triggered();
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).cstatus == DownloadStatus::Completed
+                                     || window.currentList.at(0).cstatus == DownloadStatus::Failed,
+                                 20000);
+        QVERIFY2(window.currentList.at(0).cstatus == DownloadStatus::Completed,
+                 qPrintable(window.currentList.at(0).statusText));
         QVERIFY(readAll(path) == payload);
 
         QSet<qint64> askedFrom;
