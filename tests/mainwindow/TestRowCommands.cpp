@@ -258,6 +258,70 @@ private slots:
             QCOMPARE(other->isChecked(), other == action);
     }
 
+    void linkRenewalCommandsActOnTheDownloadTheyWereOpenedFor()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+        DownloadThread *worker = window.slotWorker[0];
+        window.refreshIdKind = 0;
+        window.refreshOpen = true;
+        const QString renewed = QStringLiteral("http://127.0.0.1:1/renewed.iso");
+        window.resumeUpdate(0, renewed, QStringLiteral("k=v"), QStringLiteral("http://127.0.0.1:1/page"));
+        QVERIFY(!window.refreshOpen);
+        QCOMPARE(window.currentList.at(0).durl, renewed);
+        QCOMPARE(window.currentList.at(0).cookie, QStringLiteral("k=v"));
+        QCOMPARE(worker->currentUrl.value(), renewed);
+        QCOMPARE(worker->cookie.value(), QByteArray("k=v"));
+        QCOMPARE(window.currentList.at(0).statusText, QStringLiteral("Downloading ..."));
+
+        window.pauseUpdate(0);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Paused));
+        window.cancelUpdate(0);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Cancelled));
+        QVERIFY(window.slotWorker[0] != worker && window.slotWorker[0]->free);
+
+        // Opened for a record of the list rather than a slot.
+        window.refreshIdKind = -1;
+        window.cancelUpdate(1);
+        QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Cancelled));
+    }
+
+    void resumeAllStartsTheRecordsOfTheChosenNode_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QList<int>>("touched");
+        // The list: paused in a slot, paused at exit, failed, cancelled, queued, queued at exit.
+        QTest::newRow("all") << "All Downloads" << QList<int>{0, 1, 2, 3, 5};
+        QTest::newRow("paused") << "Paused" << QList<int>{0, 1};
+        QTest::newRow("failed") << "Failed" << QList<int>{2};
+        QTest::newRow("cancelled") << "Cancelled" << QList<int>{3};
+        QTest::newRow("queued leaves the waiting ones alone") << "Queued" << QList<int>{5};
+    }
+
+    void resumeAllStartsTheRecordsOfTheChosenNode()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QList<int>, touched);
+        kestRune window;
+        window.settings.ui->maxconcurr->setValue(10);
+        addSlottedRecord(window, QStringLiteral("paused.iso"), DownloadStatus::Paused, 0);
+        for (int status : {DownloadStatus::PausedAtExit, DownloadStatus::Failed, DownloadStatus::Cancelled,
+                           DownloadStatus::Queued, DownloadStatus::QueuedAtExit})
+            window.currentList << record(QStringLiteral("f%1.iso").arg(status), status);
+        const QList<int> before = statuses(window);
+        QAction action(entry);
+        window.startAllDownloads(&action);
+
+        QList<int> changed;
+        for (int i = 0; i < before.size(); ++i) {
+            if (window.currentList.at(i).cstatus != before.at(i))
+                changed << i;
+        }
+        QCOMPARE(changed, touched);
+        QVERIFY(!window.batchResumeRunning);
+    }
+
     void batchQueuesFromTheLastEntryIntoFoldersItCreates()
     {
         QTemporaryDir downloads;
