@@ -315,6 +315,17 @@ public:
     // Starts the next queued or scheduled download, or runs the end-of-queue action.
     void startNextWork();
     int queuedInList() const;
+    // The first slot whose entry in the map is row, else -1.
+    int slotShowingRow(const int *rowOfSlot, int row) const;
+    // The index of the record shown at row under "Paused", else -1.
+    int pausedNodeRecord(int row) const;
+    bool confirmCancel();
+    void cancelRowsOfAllNode(bool redownload);
+    void cancelRowOfSlotNode(bool runningNode, bool redownload);
+    void resumeInWorker(int index, int slot);
+    void resumeSaved(int index);
+    void restartFromBeginning(int index, int segments);
+    void invokeOnCurrentRowWorker(const char *workerSlot);
 
     // Current-list store (kestRuneListStore.cpp).
     void saveCurrentDownloads();

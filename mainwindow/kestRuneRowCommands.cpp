@@ -22,7 +22,7 @@ namespace {
 const char retryMarker[] = "retry_failed";
 const int unlimitedSpeedChoice = 11;
 
-// The leading number of a preference text such as "8" or "16 segments".
+// The number before the first blank of a speed entry such as "300 KB/s".
 int leadingNumber(const QString &text)
 {
     return text.section(QLatin1Char(' '), 0, 0).toInt();
@@ -65,6 +65,26 @@ void kestRune::giveWorkerRate(int slot, int rate)
     QMetaObject::invokeMethod(worker, "setDownloadRate", Qt::QueuedConnection, Q_ARG(int, rate));
 }
 
+int kestRune::slotShowingRow(const int *rowOfSlot, int row) const
+{
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        if (rowOfSlot[slot] == row)
+            return slot;
+    }
+    return -1;
+}
+
+int kestRune::pausedNodeRecord(int row) const
+{
+    int shown = -1;
+    for (int index = 0; index < currentList.size(); ++index) {
+        const int status = currentList.at(index).cstatus;
+        if ((status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit) && ++shown == row)
+            return index;
+    }
+    return -1;
+}
+
 int kestRune::queuedInList() const
 {
     return int(std::count_if(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
@@ -84,18 +104,14 @@ void kestRune::on_actionPause_triggered()
         return;
     const int *rowOfSlot = allNode ? allRowOfSlot : runningRowOfSlot;
     for (int row : rows) {
-        for (int slot = 0; slot < DownloadSlot::count; ++slot) {
-            if (rowOfSlot[slot] != row)
-                continue;
-            const int index = allRowOfSlot[slot];
-            // A server without ranges cannot continue; such a row keeps running.
-            if (index < 0 || index >= currentList.size() || !slotWorker[slot]->resumeSupported)
-                break;
-            QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
-            currentList[index].cstatus = DownloadStatus::Paused;
-            currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
-            break;
-        }
+        const int slot = slotShowingRow(rowOfSlot, row);
+        const int index = slot >= 0 ? allRowOfSlot[slot] : -1;
+        // A server without ranges cannot continue; such a row keeps running.
+        if (index < 0 || index >= currentList.size() || !slotWorker[slot]->resumeSupported)
+            continue;
+        QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+        currentList[index].cstatus = DownloadStatus::Paused;
+        currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
     }
     if (allNode)
         showAllDownloads();
@@ -178,10 +194,7 @@ void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referr
         record.cookie = cookies;
         record.referrer = referrer;
         if (record.cstatus == DownloadStatus::PausedAtExit) {
-            if (findFreeSlot() == DownloadSlot::noneFree)
-                settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
-            record.cstatus = DownloadStatus::ResumingSaved;
-            starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &currentList[id]);
+            resumeSaved(id);
             showAllDownloads();
             ui->tableWidget->scrollTo(ui->tableWidget->model()->index(id + 2, 0), QAbstractItemView::PositionAtTop);
             selectTableRow(id);
@@ -197,31 +210,22 @@ void kestRune::resumeDownloadAt(int index)
     CurrentDownloads &record = currentList[index];
     switch (record.cstatus) {
     case DownloadStatus::QueuedAtExit:
-        record.cstatus = DownloadStatus::Redownloading;
-        starting(record.durl, record.flocation, record.fname, settings.ui->maxsegs->currentText().toInt(), 1,
-                 &record);
+        restartFromBeginning(index, settings.ui->maxsegs->currentText().toInt());
         displaySegments();
         break;
     case DownloadStatus::Paused:
-        for (int slot = 0; slot < DownloadSlot::count; ++slot) {
-            if (allRowOfSlot[slot] != index)
-                continue;
+        if (const int slot = slotShowingRow(allRowOfSlot, index); slot >= 0) {
             QMetaObject::invokeMethod(slotWorker[slot], "resume", Qt::QueuedConnection, Q_ARG(int, 0));
             record.cstatus = DownloadStatus::Running;
             record.statusText = tr("Downloading") + QStringLiteral(" ...");
-            break;
         }
         break;
     case DownloadStatus::PausedAtExit:
-        if (findFreeSlot() == DownloadSlot::noneFree)
-            settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
-        record.cstatus = DownloadStatus::ResumingSaved;
-        starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &record);
+        resumeSaved(index);
         break;
     case DownloadStatus::Failed:
     case DownloadStatus::Cancelled:
-        record.cstatus = DownloadStatus::Redownloading;
-        starting(record.durl, record.flocation, record.fname, record.tsegs, 1, &record);
+        restartFromBeginning(index, record.tsegs);
         break;
     default:
         break;
@@ -325,116 +329,112 @@ void kestRune::on_actionCancel_triggered(bool redownload)
 {
     refreshOpen = false;
     scheduledRun = false;
-    const int currentRow = ui->tableWidget->currentRow();
-    if (currentRow < 0)
+    if (ui->tableWidget->currentRow() < 0)
         return;
     if (!widgetIcon.isHidden())
         widgetIcon.setStatusText(QString());
     trayIcon->setToolTip(QString());
 
-    bool handled = false;
-    // Asked once, before the first download that needs it, never for a redownload.
-    auto confirmed = [&] {
-        if (redownload || handled)
-            return true;
-        return QMessageBox::warning(this, tr("Cancel"), tr("Are you sure you want to cancel the download?\n"),
-                                    QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
-    };
-    auto cancelRecord = [&](CurrentDownloads &record, bool writeTimeLeft) {
-        record.cstatus = DownloadStatus::Cancelled;
-        record.slotIndex = DownloadSlot::none;
-        record.statusText = tr("Cancelled");
-        if (writeTimeLeft)
-            record.timeLeft = QStringLiteral("---");
-    };
-    auto markRedownload = [&](CurrentDownloads &record) {
-        record.cstatus = DownloadStatus::Redownloading;
-        record.slotIndex = DownloadSlot::none;
-        record.statusText = tr("Redownloading") + QStringLiteral(" ...");
-    };
-
     const QString node = currentNodeText();
-    if (node == tr("All Downloads")) {
-        if (currentRow >= currentList.size())
-            return;
-        int lastHandled = -1;
-        for (int row : selectedTableRows()) {
-            if (row < 0 || row >= currentList.size())
-                continue;
-            CurrentDownloads &record = currentList[row];
-            int slot = -1;
-            for (int s = 0; s < DownloadSlot::count && slot < 0; ++s) {
-                if (allRowOfSlot[s] == row)
-                    slot = s;
-            }
-            if (record.cstatus == DownloadStatus::PausedAtExit && slot < 0) {
-                if (redownload)
-                    continue;
-                cancelRecord(record, true);
-            } else if (slot >= 0) {
-                if (!confirmed())
-                    return;
-                if (redownload) {
-                    markRedownload(record);
-                    retireSlotWorker(slot, false);
-                    ui->tableWidget_2->clearContents();
-                } else {
-                    cancelRecord(record, true);
-                    retireSlotWorker(slot, false);
-                    clearSegmentDisplay();
-                    if (queuedInList() > 0)
-                        startQueuedDownload();
-                }
-            } else if (record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit) {
-                if (!confirmed())
-                    return;
-                if (!redownload) {
-                    if (record.cstatus == DownloadStatus::Queued)
-                        --queuedCount;
-                    record.cstatus = DownloadStatus::Cancelled;
-                    record.statusText = tr("Cancelled");
-                }
-            } else {
-                continue;
-            }
-            handled = true;
-            lastHandled = row;
-        }
-        if (handled) {
-            showAllDownloads();
-            selectTableRow(lastHandled);
-        }
-        return;
-    }
+    if (node == tr("All Downloads"))
+        cancelRowsOfAllNode(redownload);
+    else if (node == tr("Running"))
+        cancelRowOfSlotNode(true, redownload);
+    else if (node == tr("Paused"))
+        cancelRowOfSlotNode(false, redownload);
+}
 
-    const bool runningNode = node == tr("Running");
-    if (!runningNode && node != tr("Paused"))
+bool kestRune::confirmCancel()
+{
+    return QMessageBox::warning(this, tr("Cancel"), tr("Are you sure you want to cancel the download?\n"),
+                                QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+namespace {
+void markCancelled(CurrentDownloads &record, bool writeTimeLeft)
+{
+    record.cstatus = DownloadStatus::Cancelled;
+    record.slotIndex = DownloadSlot::none;
+    record.statusText = kestRune::tr("Cancelled");
+    if (writeTimeLeft)
+        record.timeLeft = QStringLiteral("---");
+}
+
+void markRedownload(CurrentDownloads &record)
+{
+    record.cstatus = DownloadStatus::Redownloading;
+    record.slotIndex = DownloadSlot::none;
+    record.statusText = kestRune::tr("Redownloading") + QStringLiteral(" ...");
+}
+}
+
+void kestRune::cancelRowsOfAllNode(bool redownload)
+{
+    if (ui->tableWidget->currentRow() >= currentList.size())
         return;
-    const int *rowOfSlot = runningNode ? runningRowOfSlot : pausedRowOfSlot;
-    int slot = -1;
-    for (int s = 0; s < DownloadSlot::count && slot < 0; ++s) {
-        if (rowOfSlot[s] == currentRow)
-            slot = s;
+    int lastHandled = -1;
+    // Asked once, before the first download that needs it, never for a redownload.
+    auto confirmed = [&] { return redownload || lastHandled >= 0 || confirmCancel(); };
+    for (int row : selectedTableRows()) {
+        if (row < 0 || row >= currentList.size())
+            continue;
+        CurrentDownloads &record = currentList[row];
+        const int slot = slotShowingRow(allRowOfSlot, row);
+        if (slot < 0 && record.cstatus == DownloadStatus::PausedAtExit) {
+            if (redownload)
+                continue;
+            markCancelled(record, true);
+        } else if (slot >= 0) {
+            if (!confirmed())
+                return;
+            if (redownload)
+                markRedownload(record);
+            else
+                markCancelled(record, true);
+            retireSlotWorker(slot, false);
+            if (redownload) {
+                ui->tableWidget_2->clearContents();
+            } else {
+                clearSegmentDisplay();
+                if (queuedInList() > 0)
+                    startQueuedDownload();
+            }
+        } else if (record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit) {
+            if (!confirmed())
+                return;
+            if (!redownload) {
+                if (record.cstatus == DownloadStatus::Queued)
+                    --queuedCount;
+                record.cstatus = DownloadStatus::Cancelled;
+                record.statusText = tr("Cancelled");
+            }
+        } else {
+            continue;
+        }
+        lastHandled = row;
     }
+    if (lastHandled >= 0) {
+        showAllDownloads();
+        selectTableRow(lastHandled);
+    }
+}
+
+void kestRune::cancelRowOfSlotNode(bool runningNode, bool redownload)
+{
+    const int row = ui->tableWidget->currentRow();
+    const int slot = slotShowingRow(runningNode ? runningRowOfSlot : pausedRowOfSlot, row);
     if (slot < 0) {
         if (runningNode)
             return;
         // Without a slot the row shows a download paused at the last exit.
-        int shown = -1;
-        for (CurrentDownloads &record : currentList) {
-            if (record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit)
-                ++shown;
-            if (shown == currentRow) {
-                if (record.cstatus == DownloadStatus::PausedAtExit)
-                    cancelRecord(record, true);
-                break;
-            }
-        }
+        const int index = pausedNodeRecord(row);
+        if (index >= 0 && currentList.at(index).cstatus == DownloadStatus::PausedAtExit)
+            markCancelled(currentList[index], true);
         showPausedDownloads();
         return;
     }
-    if (!confirmed())
+    if (!redownload && !confirmCancel())
         return;
     for (CurrentDownloads &record : currentList) {
         if (record.slotIndex != slot)
@@ -442,7 +442,7 @@ void kestRune::on_actionCancel_triggered(bool redownload)
         if (redownload)
             markRedownload(record);
         else
-            cancelRecord(record, runningNode);
+            markCancelled(record, runningNode);
         break;
     }
     if (runningNode)
@@ -587,46 +587,30 @@ void kestRune::startBatchDownload(QStringList urls, bool startNow, bool isYoutub
 
 // ----------------------------------------------------- segments and speed
 
-void kestRune::addOneSegment()
+void kestRune::invokeOnCurrentRowWorker(const char *workerSlot)
 {
     const int row = ui->tableWidget->currentRow();
     const QString node = currentNodeText();
-    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
-        if (node == tr("All Downloads")) {
-            if (row < 0 || row >= currentList.size() || currentList.at(row).cstatus != DownloadStatus::Running)
-                return;
-            if (allRowOfSlot[slot] != row)
-                continue;
-        } else if (node == tr("Running")) {
-            if (runningRowOfSlot[slot] != row)
-                continue;
-        } else {
-            return;
-        }
-        QMetaObject::invokeMethod(slotWorker[slot], "addSegment", Qt::QueuedConnection);
-        return;
+    int slot = -1;
+    if (node == tr("All Downloads")) {
+        if (row >= 0 && row < currentList.size() && currentList.at(row).cstatus == DownloadStatus::Running)
+            slot = slotShowingRow(allRowOfSlot, row);
+    } else if (node == tr("Running")) {
+        slot = slotShowingRow(runningRowOfSlot, row);
     }
+    // The worker decides whether a segment can be added or removed.
+    if (slot >= 0)
+        QMetaObject::invokeMethod(slotWorker[slot], workerSlot, Qt::QueuedConnection);
+}
+
+void kestRune::addOneSegment()
+{
+    invokeOnCurrentRowWorker("addSegment");
 }
 
 void kestRune::removeOneSegment()
 {
-    const int row = ui->tableWidget->currentRow();
-    const QString node = currentNodeText();
-    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
-        if (node == tr("All Downloads")) {
-            if (row < 0 || row >= currentList.size() || currentList.at(row).cstatus != DownloadStatus::Running)
-                return;
-            if (allRowOfSlot[slot] != row)
-                continue;
-        } else if (node == tr("Running")) {
-            if (runningRowOfSlot[slot] != row)
-                continue;
-        } else {
-            return;
-        }
-        QMetaObject::invokeMethod(slotWorker[slot], "removeSegment", Qt::QueuedConnection);
-        return;
-    }
+    invokeOnCurrentRowWorker("removeSegment");
 }
 
 void kestRune::setSpeedLimit(QAction *action)
@@ -690,6 +674,35 @@ void kestRune::on_actionAll_triggered()
 
 // ------------------------------------------- resume, force, stall handling
 
+void kestRune::resumeInWorker(int index, int slot)
+{
+    CurrentDownloads &record = currentList[index];
+    DownloadThread *worker = slotWorker[slot];
+    if (record.speedLimit > 0)
+        worker->speedLimit = record.speedLimit;
+    worker->currentUrl = record.durl;
+    QMetaObject::invokeMethod(worker, "resume", Qt::QueuedConnection, Q_ARG(int, 0));
+    record.cstatus = DownloadStatus::Running;
+    record.statusText = tr("Downloading") + QStringLiteral(" ...");
+}
+
+void kestRune::resumeSaved(int index)
+{
+    // A saved download never waits for a slot: the limit grows instead.
+    if (findFreeSlot() == DownloadSlot::noneFree)
+        settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
+    CurrentDownloads &record = currentList[index];
+    record.cstatus = DownloadStatus::ResumingSaved;
+    starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &record);
+}
+
+void kestRune::restartFromBeginning(int index, int segments)
+{
+    CurrentDownloads &record = currentList[index];
+    record.cstatus = DownloadStatus::Redownloading;
+    starting(record.durl, record.flocation, record.fname, segments, 1, &record);
+}
+
 void kestRune::on_actionResume_triggered()
 {
     refreshOpen = false;
@@ -698,24 +711,6 @@ void kestRune::on_actionResume_triggered()
     const QString node = currentNodeText();
     const QString parentNode = item && item->parent() ? item->parent()->text(0) : QString();
 
-    auto resumeInWorker = [this](int index, int slot) {
-        CurrentDownloads &record = currentList[index];
-        DownloadThread *worker = slotWorker[slot];
-        if (record.speedLimit > 0)
-            worker->speedLimit = record.speedLimit;
-        worker->currentUrl = record.durl;
-        QMetaObject::invokeMethod(worker, "resume", Qt::QueuedConnection, Q_ARG(int, 0));
-        record.cstatus = DownloadStatus::Running;
-        record.statusText = tr("Downloading") + QStringLiteral(" ...");
-    };
-    auto resumeSaved = [this](int index) {
-        if (findFreeSlot() == DownloadSlot::noneFree)
-            settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
-        CurrentDownloads &record = currentList[index];
-        record.cstatus = DownloadStatus::ResumingSaved;
-        starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &record);
-    };
-
     if (node == tr("All Downloads")) {
         const int current = ui->tableWidget->currentRow();
         if (current >= currentList.size())
@@ -723,26 +718,19 @@ void kestRune::on_actionResume_triggered()
         for (int row : rows) {
             if (row < 0 || row >= currentList.size())
                 continue;
-            CurrentDownloads &record = currentList[row];
-            switch (record.cstatus) {
+            switch (currentList.at(row).cstatus) {
             case DownloadStatus::PausedAtExit:
                 resumeSaved(row);
                 break;
             case DownloadStatus::Paused:
-                for (int slot = 0; slot < DownloadSlot::count; ++slot) {
-                    if (allRowOfSlot[slot] == row) {
-                        resumeInWorker(row, slot);
-                        break;
-                    }
-                }
+                if (const int slot = slotShowingRow(allRowOfSlot, row); slot >= 0)
+                    resumeInWorker(row, slot);
                 break;
             case DownloadStatus::Failed:
             case DownloadStatus::Cancelled:
             case DownloadStatus::Queued:
             case DownloadStatus::QueuedAtExit:
-                record.cstatus = DownloadStatus::Redownloading;
-                starting(record.durl, record.flocation, record.fname, settings.ui->maxsegs->currentText().toInt(), 1,
-                         &record);
+                restartFromBeginning(row, settings.ui->maxsegs->currentText().toInt());
                 break;
             default:
                 break;
@@ -755,28 +743,14 @@ void kestRune::on_actionResume_triggered()
         }
     } else if (node == tr("Paused")) {
         for (int row : rows) {
-            int slot = -1;
-            for (int s = 0; s < DownloadSlot::count && slot < 0; ++s) {
-                if (pausedRowOfSlot[s] == row)
-                    slot = s;
-            }
-            if (slot >= 0) {
-                const int index = allRowOfSlot[slot];
-                if (index >= 0 && index < currentList.size())
-                    resumeInWorker(index, slot);
+            const int slot = slotShowingRow(pausedRowOfSlot, row);
+            const int index = slot >= 0 ? allRowOfSlot[slot] : pausedNodeRecord(row);
+            if (index < 0 || index >= currentList.size())
                 continue;
-            }
-            int shown = -1;
-            for (int index = 0; index < currentList.size(); ++index) {
-                const int status = currentList.at(index).cstatus;
-                if (status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit)
-                    ++shown;
-                if (shown == row) {
-                    if (status == DownloadStatus::PausedAtExit)
-                        resumeSaved(index);
-                    break;
-                }
-            }
+            if (slot >= 0)
+                resumeInWorker(index, slot);
+            else if (currentList.at(index).cstatus == DownloadStatus::PausedAtExit)
+                resumeSaved(index);
         }
         if (QTreeWidgetItem *all = ui->treeWidget->topLevelItem(0))
             ui->treeWidget->setCurrentItem(all->child(2));
@@ -793,39 +767,38 @@ void kestRune::forceDownloading()
     if (row < 0)
         return;
     settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
-    const QString node = currentNodeText();
-    auto restartNth = [this, row](int status, bool ownSegments) {
+    const int maxSegments = settings.ui->maxsegs->currentText().toInt();
+    // The row-th record of a status, as a filtered node shows them.
+    auto restartNth = [this, row](int status, int segments) {
         int seen = -1;
-        for (CurrentDownloads &record : currentList) {
-            if (record.cstatus != status || ++seen != row)
-                continue;
-            const int segments = ownSegments ? record.tsegs : settings.ui->maxsegs->currentText().toInt();
-            record.cstatus = DownloadStatus::Redownloading;
-            starting(record.durl, record.flocation, record.fname, segments, 1, &record);
-            return;
+        for (int index = 0; index < currentList.size(); ++index) {
+            if (currentList.at(index).cstatus == status && ++seen == row) {
+                restartFromBeginning(index, segments < 0 ? currentList.at(index).tsegs : segments);
+                return;
+            }
         }
     };
+    const QString node = currentNodeText();
     if (node == tr("All Downloads")) {
         if (row >= currentList.size())
             return;
-        CurrentDownloads &record = currentList[row];
-        if (record.cstatus == DownloadStatus::Running)
+        const int status = currentList.at(row).cstatus;
+        if (status == DownloadStatus::Running)
             return;
-        if (record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit) {
+        if (status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit) {
             on_actionResume_triggered();
             return;
         }
-        record.cstatus = DownloadStatus::Redownloading;
-        starting(record.durl, record.flocation, record.fname, settings.ui->maxsegs->currentText().toInt(), 1, &record);
+        restartFromBeginning(row, maxSegments);
         displaySegments();
     } else if (node == tr("Completed")) {
-        restartNth(DownloadStatus::Completed, false);
+        restartNth(DownloadStatus::Completed, maxSegments);
     } else if (node == tr("Paused")) {
         on_actionResume_triggered();
     } else if (node == tr("Failed")) {
-        restartNth(DownloadStatus::Failed, true);
+        restartNth(DownloadStatus::Failed, -1);
     } else if (node == tr("Cancelled")) {
-        restartNth(DownloadStatus::Cancelled, true);
+        restartNth(DownloadStatus::Cancelled, -1);
     }
 }
 
