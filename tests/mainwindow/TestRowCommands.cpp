@@ -3,6 +3,7 @@
 #include "ui_kestRune.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -320,6 +321,42 @@ private slots:
         }
         QCOMPARE(changed, touched);
         QVERIFY(!window.batchResumeRunning);
+    }
+
+    void forceRaisesTheLimitAndRestartsWithTheNodesSegmentCount()
+    {
+        kestRune window;
+        window.settings.ui->maxconcurr->setValue(3);
+        // "8" segments
+        window.settings.ui->maxsegs->setCurrentIndex(3);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("done.iso"), DownloadStatus::Completed)
+                           << record(QStringLiteral("failed.iso"), DownloadStatus::Failed);
+        window.currentList[1].tsegs = 7;
+        window.currentList[2].tsegs = 5;
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+
+        window.forceDownloading();
+        QCOMPARE(window.settings.ui->maxconcurr->value(), 4);
+        QCOMPARE(statuses(window), (QList<int>{2, 0, 4}));
+
+        showNode(window, 3);
+        window.showFailedDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.forceDownloading();
+        const int failedSlot = window.currentList.at(2).slotIndex;
+        QVERIFY(failedSlot >= 0);
+        QCOMPARE(window.slotWorker[failedSlot]->configuredSegments.load(), 5);
+
+        showNode(window, 0);
+        window.showCompletedDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.forceDownloading();
+        const int completedSlot = window.currentList.at(1).slotIndex;
+        QVERIFY(completedSlot >= 0);
+        QCOMPARE(window.slotWorker[completedSlot]->configuredSegments.load(), 8);
+        QCOMPARE(window.settings.ui->maxconcurr->value(), 6);
     }
 
     void batchQueuesFromTheLastEntryIntoFoldersItCreates()
