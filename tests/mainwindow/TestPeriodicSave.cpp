@@ -86,6 +86,18 @@ private slots:
         QVERIFY(!store.contains(QStringLiteral("currLength")));
     }
 
+    void defaultFolderGoesInsideDownloadsWhenThatExists()
+    {
+        kestRune window;
+        QDir(home.path()).rmdir(QStringLiteral("Downloads"));
+        window.checkDirectory();
+        QCOMPARE(window.defaultSaveFolder, home.path() + QStringLiteral("/KestRune"));
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Downloads")));
+        window.checkDirectory();
+        QCOMPARE(window.defaultSaveFolder, home.path() + QStringLiteral("/Downloads/KestRune"));
+        QVERIFY(!QFileInfo::exists(window.defaultSaveFolder));
+    }
+
     void eachSaveAppendsTheLiveStateAndTheNewestIsResumed()
     {
         TestHttpServer server;
