@@ -139,6 +139,13 @@ inline void occupySlot(kestRune &window, int index, const QString &url, const QS
     worker->setupSegmentGradients(false);
 }
 
+// app_close ends the event loop; later loops in the same test program must run again.
+inline void clearQuitRequest()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 // Moves slot 0's worker into its thread and invokes slotName there.
 inline void launch(kestRune &window, const char *slotName)
 {

@@ -19,12 +19,6 @@ private:
 
     QString stateFilePath(const kestRune &window) const { return window.dataFolder + QStringLiteral("/dataSegments"); }
 
-    // app_close ends the event loop; later loops in this test program must run again.
-    static void clearQuitRequest()
-    {
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
 
 private slots:
     void initTestCase() { isolate(home); }

@@ -43,12 +43,6 @@ private:
         return newest;
     }
 
-    // app_close ends the event loop; later loops in this test program must run again.
-    static void clearQuitRequest()
-    {
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-    }
 
 private slots:
     void initTestCase()
