@@ -19,7 +19,6 @@ private:
 
     QString stateFilePath(const kestRune &window) const { return window.dataFolder + QStringLiteral("/dataSegments"); }
 
-
 private slots:
     void initTestCase() { isolate(home); }
 

@@ -43,7 +43,6 @@ private:
         return newest;
     }
 
-
 private slots:
     void initTestCase()
     {
