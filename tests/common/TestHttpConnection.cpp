@@ -30,7 +30,12 @@ TestHttpConnection::TestHttpConnection(QTcpSocket *socket, TestHttpServer *serve
     connect(&m_throttleTimer, &QTimer::timeout, this, &TestHttpConnection::sendMore);
     connect(m_socket, &QTcpSocket::readyRead, this, &TestHttpConnection::readInput);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &TestHttpConnection::sendMore);
-    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+        // The throttle may tick once more before the deletion.
+        m_halted = true;
+        m_throttleTimer.stop();
+        deleteLater();
+    });
 }
 
 void TestHttpConnection::readInput()
