@@ -155,7 +155,7 @@ int TestHttpServer::connectionCount() const
     return m_connections;
 }
 
-bool TestHttpServer::takeRoute(const QByteArray &target, const QByteArray &path, TestHttpRoute *route)
+void TestHttpServer::takeRoute(const QByteArray &target, const QByteArray &path, TestHttpRoute *route)
 {
     QMutexLocker locker(&m_mutex);
     auto found = m_routes.find(target);
@@ -167,11 +167,11 @@ bool TestHttpServer::takeRoute(const QByteArray &target, const QByteArray &path,
             *route = routes.once.first().first;
             if (--routes.once.first().second == 0)
                 routes.once.removeFirst();
-            return true;
+            return;
         }
         if (routes.hasPermanent) {
             *route = routes.permanent;
-            return true;
+            return;
         }
     }
     if (!m_root.isEmpty()) {
@@ -180,14 +180,13 @@ bool TestHttpServer::takeRoute(const QByteArray &target, const QByteArray &path,
         if (local.startsWith(m_root + QLatin1Char('/')) && QFileInfo(local).isFile()) {
             *route = m_rootBehaviour;
             route->filePath = local;
-            return true;
+            return;
         }
     }
     *route = TestHttpRoute::statusOnly(404, QByteArray(), "<html><body>Not found</body></html>");
-    return false;
 }
 
-int TestHttpServer::logRequest(TestHttpRequest request)
+void TestHttpServer::logRequest(TestHttpRequest request)
 {
     QMutexLocker locker(&m_mutex);
     if (m_logFile.isOpen()) {
@@ -196,7 +195,6 @@ int TestHttpServer::logRequest(TestHttpRequest request)
         m_logFile.flush();
     }
     m_requests.append(std::move(request));
-    return m_requests.size();
 }
 
 int TestHttpServer::connectionOpened()

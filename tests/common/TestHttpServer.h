@@ -83,8 +83,9 @@ private:
 
     bool startListening(quint16 port);
     // Called from the server thread.
-    bool takeRoute(const QByteArray &target, const QByteArray &path, TestHttpRoute *route);
-    int logRequest(TestHttpRequest request);
+    // A 404 route when nothing matches.
+    void takeRoute(const QByteArray &target, const QByteArray &path, TestHttpRoute *route);
+    void logRequest(TestHttpRequest request);
     int connectionOpened();
 
     mutable QMutex m_mutex;
