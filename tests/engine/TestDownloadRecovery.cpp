@@ -36,7 +36,7 @@ private slots:
 private:
     // Starts a throttled download and returns once `bytes` are written.
     void startAndRunTo(WorkerHarness &harness, const QByteArray &path, const QByteArray &payload, int segments,
-                       qint64 bytes);
+                       qint64 bytes, bool chunked = false);
     void pauseAndSettle(WorkerHarness &harness);
     QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
     QString dataFolder() const { return m_dir->filePath(QStringLiteral("data")); }
@@ -67,10 +67,12 @@ void TestDownloadRecovery::writeStateFile(const QString &text)
 }
 
 void TestDownloadRecovery::startAndRunTo(WorkerHarness &harness, const QByteArray &path, const QByteArray &payload,
-                                         int segments, qint64 bytes)
+                                         int segments, qint64 bytes, bool chunked)
 {
     TestHttpRoute route = TestHttpRoute::content(payload);
     route.bytesPerSecond = 1500000;
+    if (chunked)
+        route.framing = TestHttpRoute::Framing::Chunked;
     m_server.setRoute(path, route);
     harness.configure(m_server.url(QString::fromLatin1(path)), m_dir->path(), QStringLiteral("file.bin"), segments);
     harness.worker->dataFolder = dataFolder();
@@ -91,28 +93,36 @@ void TestDownloadRecovery::pauseAndSettle(WorkerHarness &harness)
 void TestDownloadRecovery::softPauseAndResume_data()
 {
     QTest::addColumn<int>("segments");
-    QTest::newRow("one segment") << 1;
-    QTest::newRow("four segments") << 4;
+    QTest::addColumn<bool>("chunked");
+    QTest::newRow("one segment") << 1 << false;
+    QTest::newRow("four segments") << 4 << false;
+    QTest::newRow("unknown size") << 4 << true;
 }
 
 void TestDownloadRecovery::softPauseAndResume()
 {
     QFETCH(int, segments);
-    const QByteArray payload = TestPayload::bytes(4000000, 31);
+    QFETCH(bool, chunked);
+    // The test server sends throttled chunked replies slowly: a smaller file.
+    const QByteArray payload = TestPayload::bytes(chunked ? 1000000 : 4000000, 31);
     WorkerHarness harness;
-    startAndRunTo(harness, "/pause.bin", payload, segments, 1000000);
+    startAndRunTo(harness, "/pause.bin", payload, segments, payload.size() / 4, chunked);
     pauseAndSettle(harness);
     const int before = m_server.requests("/pause.bin").size();
     harness.invoke("resume", 0);
     QVERIFY(harness.waitFinished(30000));
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
-    // Every resumed request continues a range; none starts the file over.
     const QList<TestHttpRequest> requests = m_server.requests("/pause.bin");
     QVERIFY(requests.size() > before);
     for (int i = before; i < requests.size(); ++i) {
         const QByteArray range = requests.at(i).header("Range");
-        QVERIFY2(range.startsWith("bytes=") && !range.startsWith("bytes=0-"), range.constData());
+        if (chunked) {
+            // Without a size there is no range to continue: it starts over.
+            QVERIFY2(range.isEmpty(), range.constData());
+        } else {
+            QVERIFY2(range.startsWith("bytes=") && !range.startsWith("bytes=0-"), range.constData());
+        }
     }
 }
 
