@@ -49,9 +49,7 @@ QString MessagingHost::replyText(const QString &enable, const QString &ignoreLis
 
 QString MessagingHost::rewriteBrowserMessage(const QString &request)
 {
-    QString text = request;
-    text.replace(QLatin1String("\",\""), separator);
-    text.replace(QLatin1String("\":\""), QLatin1String("=="));
+    QString text = joinedMembers(request);
     if (text.contains(QLatin1String("<*>status==NO")))
         return QStringLiteral("NO");
 
@@ -74,7 +72,8 @@ QStringList MessagingHost::managerArguments(const QString &request)
 {
     // A "<*>" of the page's own would add options of its choosing, such as a
     // cookie file or a file name, to the manager's command line.
-    if (request.contains(separator) || !isWellFormedRequest(request))
+    if (request.contains(separator) || !isWellFormedRequest(request)
+        || !splitsOnlyBetweenMembers(request))
         return QStringList();
 
     const QString rewritten = rewriteBrowserMessage(request);
@@ -123,14 +122,71 @@ bool MessagingHost::isWellFormedRequest(const QString &request)
     return error.error == QJsonParseError::NoError && document.isObject();
 }
 
+QString MessagingHost::joinedMembers(const QString &request)
+{
+    QString text = request;
+    text.replace(QLatin1String("\",\""), separator);
+    text.replace(QLatin1String("\":\""), QLatin1String("=="));
+    return text;
+}
+
+bool MessagingHost::splitsOnlyBetweenMembers(const QString &request)
+{
+    // A value that ends in an escaped quote, such as POST data ending in '",',
+    // would pull a split into itself and shift every later pair by one, so that
+    // the page's own text became an option name. The text the rewrite splits
+    // must therefore equal the members joined at their own boundaries.
+    QString expected = QStringLiteral("{\"");
+    int at = expected.size();
+    QStringRef key;
+    QStringRef value;
+    for (;;) {
+        if (!readRawString(request, at, &key) || !request.midRef(at).startsWith(QLatin1String(":\"")))
+            return false;
+        at += 2;
+        if (!readRawString(request, at, &value))
+            return false;
+        expected += key;
+        expected += QLatin1String("==");
+        expected += value;
+        if (request.midRef(at) == QLatin1String("}"))
+            break;
+        if (!request.midRef(at).startsWith(QLatin1String(",\"")))
+            return false;
+        at += 2;
+        expected += separator;
+    }
+    expected += QLatin1String("\"}");
+    return joinedMembers(request) == expected;
+}
+
+bool MessagingHost::readRawString(const QString &text, int &at, QStringRef *content)
+{
+    // JSON string content up to its closing quote, escapes left as written.
+    for (int end = at; end < text.size(); ++end) {
+        if (text.at(end) == QLatin1Char('\\')) {
+            ++end;
+        } else if (text.at(end) == QLatin1Char('"')) {
+            *content = text.midRef(at, end - at);
+            at = end + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
 void MessagingHost::startManager(const QStringList &arguments)
 {
     // No shell, and nothing of the manager may write into or hold open the
-    // browser's channel.
+    // browser's channels.
     QProcess manager;
     manager.setProgram(QStringLiteral("kestrune"));
     manager.setArguments(arguments);
     manager.setStandardInputFile(QProcess::nullDevice());
     manager.setStandardOutputFile(QProcess::nullDevice());
+    // The browser may read our standard error through a pipe of its own; a
+    // manager still writing there after the browser closed it would die of
+    // SIGPIPE in the middle of its downloads.
+    manager.setStandardErrorFile(QProcess::nullDevice());
     manager.startDetached();
 }

@@ -32,6 +32,9 @@ private:
     static QString preference(const QString &key);
     static QString jsonEscaped(const QString &value);
     static bool isWellFormedRequest(const QString &request);
+    static QString joinedMembers(const QString &request);
+    static bool splitsOnlyBetweenMembers(const QString &request);
+    static bool readRawString(const QString &text, int &at, QStringRef *content);
     static void startManager(const QStringList &arguments);
 };
 

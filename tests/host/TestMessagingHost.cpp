@@ -93,7 +93,8 @@ void TestMessagingHost::initTestCase()
     stub.write("#!/bin/sh\n"
                "dir='" + recordsPath().toUtf8() + "'\n"
                "in=$(readlink /proc/$$/fd/0); out=$(readlink /proc/$$/fd/1)\n"
-               "printf '%s\\n%s\\n' \"$in\" \"$out\" > \"$dir/fds.$$\"\n"
+               "err=$(readlink /proc/$$/fd/2)\n"
+               "printf '%s\\n%s\\n%s\\n' \"$in\" \"$out\" \"$err\" > \"$dir/fds.$$\"\n"
                "printf '%s\\0' \"$@\" > \"$dir/part.$$\" && mv \"$dir/part.$$\" \"$dir/args.$$\"\n"
                "if [ -e \"$dir/../linger\" ]; then exec sleep 60; fi\n");
     stub.close();
@@ -248,8 +249,8 @@ void TestMessagingHost::managerDoesNotHoldBrowserChannel()
     QVERIFY(linger.open(QIODevice::WriteOnly));
     linger.close();
 
-    // The pipeline ends only once every writer of the host's output is gone,
-    // so a manager that inherited it would keep it running.
+    // The pipeline ends only once every writer of the host's output and error
+    // is gone, so a manager that inherited either would keep it running.
     QFile requestFile(root.filePath(QStringLiteral("request")));
     QVERIFY(requestFile.open(QIODevice::WriteOnly));
     requestFile.write(framed(workedRequest));
@@ -257,7 +258,7 @@ void TestMessagingHost::managerDoesNotHoldBrowserChannel()
     QProcess pipeline;
     pipeline.setProcessEnvironment(hostEnvironment());
     pipeline.start(QStringLiteral("/bin/sh"),
-                   { QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" < \"$2\" | cat"),
+                   { QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" < \"$2\" 2>&1 | cat"),
                      QStringLiteral(KESTRUNE_HOST_PROGRAM), chromeOrigin, requestFile.fileName() });
     const bool pipelineEnded = pipeline.waitForFinished(10000);
     const QByteArray output = pipeline.readAllStandardOutput();
@@ -274,7 +275,7 @@ void TestMessagingHost::managerDoesNotHoldBrowserChannel()
     QCOMPARE(output, standardReply);
     QFile fds(records.filePath(fdsName));
     QVERIFY(fds.open(QIODevice::ReadOnly));
-    QCOMPARE(fds.readAll(), QByteArray("/dev/null\n/dev/null\n"));
+    QCOMPARE(fds.readAll(), QByteArray("/dev/null\n/dev/null\n/dev/null\n"));
 }
 
 void TestMessagingHost::browserKind_data()
@@ -339,6 +340,14 @@ void TestMessagingHost::requestStartsNothing_data()
     QTest::newRow("url not first") << framed(R"({"cookies":"K","url":"U","status":"Y"})") << true;
     QTest::newRow("cookie file injected")
         << framed(R"({"url":"U","cookies":"x<*>-l<*>/home/u/.ssh/id","status":"Y"})") << true;
+    // The escaped quote ending the cookies would move a split into the value
+    // and pair the file name, chosen by the page, as an option name.
+    QTest::newRow("value ends in an escaped quote")
+        << framed(R"({"url":"U","cookies":"K\",","referrer":"R","filename":"-l==/home/u/.ssh/id",)"
+                  R"("status":"Y"})")
+        << true;
+    QTest::newRow("blank between members")
+        << framed(R"({"url":"U", "referrer":"R","status":"Y"})") << true;
     QTest::newRow("file name injected")
         << framed(R"({"url":"U<*>-o==../../.profile","status":"Y"})") << true;
 }
