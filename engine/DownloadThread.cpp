@@ -1388,6 +1388,9 @@ void DownloadThread::hardResume()
             seg->paused = true;
             seg->awaitingAllocation = true;
             unfinished = true;
+            // The speed limit is shared among the extra segments still running.
+            if (k > 0)
+                ++m_activeSegments;
         }
     }
     if (unfinished) {

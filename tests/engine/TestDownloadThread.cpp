@@ -28,6 +28,7 @@ private slots:
     void droppedConnectionContinuesAtRightByte();
     void removedSegmentHandsItsRangeOnAtOnce();
     void postRunsInOneSegment();
+    void mirrorsShareTheSegments();
     void redirects_data();
     void redirects();
     void basicAuthentication_data();
@@ -216,6 +217,23 @@ void TestDownloadThread::postRunsInOneSegment()
     QCOMPARE(requests.at(0).method, QByteArray("POST"));
     QCOMPARE(requests.at(0).body, QByteArray("a=1&b=2"));
     QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("post.bin"))) == payload);
+}
+
+void TestDownloadThread::mirrorsShareTheSegments()
+{
+    const QByteArray payload = TestPayload::bytes(4000000, 83);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.bytesPerSecond = 4000000;
+    m_server.setRoute("/origin.bin", route);
+    m_server.setRoute("/mirror.bin", route);
+    WorkerHarness harness;
+    harness.worker->mirrors = QStringList{m_server.url(QStringLiteral("/mirror.bin")).toString(),
+                                          QStringLiteral("ftp://127.0.0.1/unused.bin")};
+    QVERIFY(download(harness, QStringLiteral("/origin.bin"), QStringLiteral("mirrored.bin"), 4));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("mirrored.bin"))) == payload);
+    QVERIFY(!m_server.requests("/mirror.bin").isEmpty());
+    QCOMPARE(harness.worker->mirrors.size(), 1);
 }
 
 void TestDownloadThread::redirects_data()
