@@ -384,6 +384,8 @@ public:
     // Helpers of the list's main road: start, progress, table, history, intake.
     // Download ids that waited for a slot as hard resumes; they resume as such.
     QStringList queuedHardResumes;
+    // The status the current-list store keeps for a record.
+    int storedStatus(const CurrentDownloads &record) const;
     // The id itself while no record uses it, else the id followed by _2, _3 ...
     QString uniqueDownloadId(const QString &id) const;
     int indexOfRecord(const CurrentDownloads *record) const;

@@ -42,6 +42,15 @@ bool hasWorkLeft(int status)
 
 } // namespace
 
+int kestRune::storedStatus(const CurrentDownloads &record) const
+{
+    // A resume of a download saved at exit that waits for a slot still owns
+    // its saved segment state; stored as queued it would restart from zero.
+    if (record.cstatus == DownloadStatus::Queued && queuedHardResumes.contains(record.downId))
+        return DownloadStatus::PausedAtExit;
+    return record.cstatus;
+}
+
 void kestRune::saveCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
@@ -74,7 +83,7 @@ void kestRune::saveCurrentDownloads()
         store.setValue(key(i, "referrer"), record.referrer);
         store.setValue(key(i, "downId"), record.downId);
         store.setValue(key(i, "oldfname"), record.oldfname);
-        store.setValue(key(i, "cstatus"), record.cstatus);
+        store.setValue(key(i, "cstatus"), storedStatus(record));
         store.setValue(key(i, "fdownloaded"), record.fdownloaded);
         store.setValue(key(i, "postData"), record.postData);
         store.setValue(key(i, "cookie"), record.cookie);

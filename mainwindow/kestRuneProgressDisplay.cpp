@@ -29,6 +29,9 @@ QString tipName(QString name)
 {
     if (name.length() > tipNameLength)
         return name.left(tipNameLength - 3) + QStringLiteral("...");
+    if (name.length() == tipNameLength)
+        return name;
+    // Shorter names are padded one blank past the column width.
     while (name.length() <= tipNameLength)
         name += QLatin1Char(' ');
     return name;

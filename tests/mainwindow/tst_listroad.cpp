@@ -484,6 +484,7 @@ void TestListRoad::trayToolTipListsRunningDownloads()
     shortName.percent = QStringLiteral("7%");
     window->currentList << shortName
                         << record(QStringLiteral("a-name-of-thirty-characters.x"), DownloadStatus::Running, 2)
+                        << record(QStringLiteral("exactly-twenty-chars"), DownloadStatus::Running, 4)
                         << record(QStringLiteral("not-running.bin"), DownloadStatus::Paused, 3);
     const QString tip = window->trayToolTip();
     const QString cellStart = QStringLiteral("<td style=\"overflow: hidden;width: 100px;\">");
@@ -491,6 +492,7 @@ void TestListRoad::trayToolTipListsRunningDownloads()
                          + QStringLiteral("</td>") + cellStart + QStringLiteral("3 KB/s</td>") + cellStart
                          + QStringLiteral("7%</td></tr>")));
     QVERIFY(tip.contains(cellStart + QStringLiteral("a-name-of-thirty-...</td>")));
+    QVERIFY(tip.contains(cellStart + QStringLiteral("exactly-twenty-chars</td>")));
     QVERIFY(!tip.contains(QStringLiteral("not-running")));
     QVERIFY(tip.endsWith(QStringLiteral("</tbody></table></div>")));
 }
@@ -616,6 +618,12 @@ void TestListRoad::hardResumeWithoutSlotStaysHardResume()
     window->starting(saved->durl, downloadDir(), saved->fname, 2, 2, saved);
     QCOMPARE(saved->cstatus, int(DownloadStatus::Queued));
     QVERIFY(window->queuedHardResumes.contains(saved->downId));
+
+    // Stored while it waits, it comes back as a saved download, not a fresh queue entry.
+    window->saveCurrentDownloads();
+    QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+    QCOMPARE(store.value(QStringLiteral("1cstatus")).toInt(), int(DownloadStatus::PausedAtExit));
+    QCOMPARE(store.value(QStringLiteral("0cstatus")).toInt(), int(DownloadStatus::Redownloading));
 
     // Started later from the queue, it resumes from its saved state.
     window->slotWorker[0]->free = true;
@@ -756,6 +764,15 @@ void TestListRoad::messageRouting()
     window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/v<*>-g==abcdefghijk"));
     QVERIFY(window->currentList.isEmpty());
     QVERIFY(!window->newDownloadDialog.isVisible());
+
+    // With the grabber on the id goes to the lookup (marked busy here, so no
+    // request leaves the machine) and nothing is downloaded.
+    window->grabberOn = true;
+    window->browserLookupBusy = true;
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/v<*>-g==abcdefghijk"));
+    QVERIFY(window->currentList.isEmpty());
+    QVERIFY(!window->newDownloadDialog.isVisible());
+    QCOMPARE(window->lastUrl, QStringLiteral("http://127.0.0.1:1/v"));
 
     // With the New Download dialog asked for, the message goes there; an
     // empty download folder falls back to the default one.
