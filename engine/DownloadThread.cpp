@@ -615,14 +615,14 @@ void DownloadThread::removeSegment()
     const int h = highestSegment;
     // Only the highest segment can go without leaving a gap in the table.
     DownloadSegment *seg = segment(h);
-    if (h <= 0 || !seg || seg->done || seg->awaitingAllocation)
+    if (h <= 0 || !seg || seg->done || !seg->ranged)
         return;
     DownloadSegment *predecessor = segment(predecessorOf(h));
     if (!predecessor || predecessor->done || predecessor->end != seg->start)
         return;
     predecessor->end = seg->end.load();
-    if (DownloadSegment *pred = predecessor; pred->paused == false && !pred->reply() && !pred->done)
-        sendRangedRequest(pred, highestSegment);
+    if (!predecessor->paused && !predecessor->reply())
+        sendRangedRequest(predecessor, highestSegment);
     dropSegment(h);
     removedSegment = h;
     emit downloadProgress_t(QString(), QString(), QString(), QString(), h, slot);
@@ -838,7 +838,8 @@ void DownloadThread::restartAsSingleSegment()
 void DownloadThread::startFailedSegment(int i)
 {
     DownloadSegment *seg = segment(i);
-    if (!seg || seg->end <= 0 && i > 0)
+    // A dropped extra segment has no range left to fetch.
+    if (!seg || (seg->end <= 0 && i > 0))
         return;
     qDebug() << "Starting failed segment";
     if (m_stopped || m_assembling)
