@@ -6,6 +6,7 @@
 #include "WorkerHarness.h"
 
 #include "engine/DownloadSegment.h"
+#include "settings/Categories.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +20,12 @@ class TestDownloadThread : public QObject
 private slots:
     void initTestCase();
     void init();
+
+    void categoryOfName_data();
+    void categoryOfName();
+    void mirrorFilter();
+    void uniqueName_data();
+    void uniqueName();
 
     void sizeMatrix_data();
     void sizeMatrix();
@@ -60,6 +67,65 @@ void TestDownloadThread::init()
 {
     m_dir.reset(new QTemporaryDir);
     m_server.clearRequests();
+}
+
+void TestDownloadThread::categoryOfName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("category");
+    QTest::newRow("last suffix, any case") << "backup.TAR.GZ" << "Compressed";
+    QTest::newRow("video") << "clip.mkv" << "Videos";
+    QTest::newRow("document") << "report.pdf" << "Documents";
+    QTest::newRow("no suffix") << "README" << "Others";
+    QTest::newRow("unknown suffix") << "data.xyz" << "Others";
+}
+
+void TestDownloadThread::categoryOfName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, category);
+    Categories categories;
+    categories.compressed = QStringList{QStringLiteral("zip"), QStringLiteral("gz")};
+    categories.videos = QStringList{QStringLiteral("mkv")};
+    categories.docs = QStringList{QStringLiteral("pdf")};
+    DownloadThread worker;
+    worker.setCategories(&categories);
+    QCOMPARE(worker.categoryForFile(name), category);
+}
+
+void TestDownloadThread::mirrorFilter()
+{
+    DownloadThread worker;
+    QStringList urls{QStringLiteral("http://a/f"), QStringLiteral("ftp://b/f"),
+                     QStringLiteral("http://c/?u=ftp://d"), QStringLiteral("HTTP://E/f"),
+                     QStringLiteral("https://g/f"), QStringLiteral("gopher://h")};
+    worker.verifyMirrorUrls(urls);
+    QCOMPARE(urls, (QStringList{QStringLiteral("http://a/f"), QStringLiteral("https://g/f")}));
+}
+
+void TestDownloadThread::uniqueName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("unique");
+    QTest::newRow("plain name free") << "report.pdf" << QStringList() << "report(1).pdf";
+    QTest::newRow("tar suffix kept") << "data.tar.gz" << QStringList() << "data(1).tar.gz";
+    QTest::newRow("no suffix keeps dot") << "README" << QStringList() << "README(1).";
+    QTest::newRow("skips taken") << "a.bin" << QStringList{"a(1).bin", "a(2).bin"} << "a(3).bin";
+}
+
+void TestDownloadThread::uniqueName()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, unique);
+    QTemporaryDir dir;
+    for (const QString &taken : existing) {
+        QFile file(dir.filePath(taken));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(DownloadThread::makeUniqueFileName(dir.path(), name), unique);
+    QCOMPARE(name, unique);
 }
 
 bool TestDownloadThread::download(WorkerHarness &harness, const QString &path, const QString &name, int segments)

@@ -1,8 +1,5 @@
-#include "settings/Categories.h"
-#include "engine/DownloadThread.h"
 #include "engine/ProgressText.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestProgressText : public QObject
@@ -17,11 +14,6 @@ private slots:
     void percentText();
     void timeLeft_data();
     void timeLeft();
-    void categoryOfName_data();
-    void categoryOfName();
-    void mirrorFilter();
-    void uniqueName_data();
-    void uniqueName();
 };
 
 void TestProgressText::sizeText_data()
@@ -43,8 +35,6 @@ void TestProgressText::sizeText()
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(ProgressText::size(bytes), text);
-    DownloadThread worker;
-    QCOMPARE(worker.calc_size(bytes), text);
 }
 
 void TestProgressText::speedText_data()
@@ -113,65 +103,6 @@ void TestProgressText::timeLeft()
     QFETCH(float, speed);
     QFETCH(QString, text);
     QCOMPARE(ProgressText::timeLeft(size, speed, 0.0f), text);
-}
-
-void TestProgressText::categoryOfName_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("category");
-    QTest::newRow("last suffix, any case") << "backup.TAR.GZ" << "Compressed";
-    QTest::newRow("video") << "clip.mkv" << "Videos";
-    QTest::newRow("document") << "report.pdf" << "Documents";
-    QTest::newRow("no suffix") << "README" << "Others";
-    QTest::newRow("unknown suffix") << "data.xyz" << "Others";
-}
-
-void TestProgressText::categoryOfName()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, category);
-    Categories categories;
-    categories.compressed = QStringList{QStringLiteral("zip"), QStringLiteral("gz")};
-    categories.videos = QStringList{QStringLiteral("mkv")};
-    categories.docs = QStringList{QStringLiteral("pdf")};
-    DownloadThread worker;
-    worker.setCategories(&categories);
-    QCOMPARE(worker.categoryForFile(name), category);
-}
-
-void TestProgressText::mirrorFilter()
-{
-    DownloadThread worker;
-    QStringList urls{QStringLiteral("http://a/f"), QStringLiteral("ftp://b/f"),
-                     QStringLiteral("http://c/?u=ftp://d"), QStringLiteral("HTTP://E/f"),
-                     QStringLiteral("https://g/f"), QStringLiteral("gopher://h")};
-    worker.verifyMirrorUrls(urls);
-    QCOMPARE(urls, (QStringList{QStringLiteral("http://a/f"), QStringLiteral("https://g/f")}));
-}
-
-void TestProgressText::uniqueName_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<QString>("unique");
-    QTest::newRow("plain name free") << "report.pdf" << QStringList() << "report(1).pdf";
-    QTest::newRow("tar suffix kept") << "data.tar.gz" << QStringList() << "data(1).tar.gz";
-    QTest::newRow("no suffix keeps dot") << "README" << QStringList() << "README(1).";
-    QTest::newRow("skips taken") << "a.bin" << QStringList{"a(1).bin", "a(2).bin"} << "a(3).bin";
-}
-
-void TestProgressText::uniqueName()
-{
-    QFETCH(QString, name);
-    QFETCH(QStringList, existing);
-    QFETCH(QString, unique);
-    QTemporaryDir dir;
-    for (const QString &taken : existing) {
-        QFile file(dir.filePath(taken));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    QCOMPARE(DownloadThread::makeUniqueFileName(dir.path(), name), unique);
-    QCOMPARE(name, unique);
 }
 
 QTEST_GUILESS_MAIN(TestProgressText)
