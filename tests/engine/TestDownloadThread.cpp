@@ -42,6 +42,8 @@ private slots:
     void basicAuthentication();
     void contentDispositionNames_data();
     void contentDispositionNames();
+    void dispositionNameGoesToCategoryFolder_data();
+    void dispositionNameGoesToCategoryFolder();
     void ftpDownload();
     void httpsVerifiesCertificates_data();
     void httpsVerifiesCertificates();
@@ -397,6 +399,38 @@ void TestDownloadThread::contentDispositionNames()
     QCOMPARE(harness.worker->fileName.value(), expected);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{expected});
     QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(expected)) == payload);
+}
+
+void TestDownloadThread::dispositionNameGoesToCategoryFolder_data()
+{
+    QTest::addColumn<bool>("oneFolder");
+    QTest::newRow("sorted by category") << false;
+    QTest::newRow("everything in one folder") << true;
+}
+
+void TestDownloadThread::dispositionNameGoesToCategoryFolder()
+{
+    QFETCH(bool, oneFolder);
+    TestHttpRoute route = TestHttpRoute::content("%PDF");
+    route.contentDisposition = "attachment; filename=\"report.pdf\"";
+    m_server.setRoute("/doc", route);
+    const QString othersDir = m_dir->filePath(QStringLiteral("Others"));
+    QVERIFY(QDir().mkpath(othersDir));
+    Categories categories;
+    categories.docs = QStringList{QStringLiteral("pdf")};
+
+    WorkerHarness harness;
+    harness.worker->setCategories(&categories);
+    harness.configure(m_server.url(QStringLiteral("/doc")), othersDir, QStringLiteral("doc"), 1);
+    harness.worker->defaultDownloadFolder = m_dir->path();
+    harness.worker->keepAllInOneFolder = oneFolder;
+    harness.start();
+    QVERIFY(harness.waitFinished());
+    QCOMPARE(harness.failures, QStringList());
+    const QString expected = oneFolder ? othersDir + QStringLiteral("/report(1).pdf")
+                                       : m_dir->filePath(QStringLiteral("Documents/report(1).pdf"));
+    QCOMPARE(harness.worker->fullPath.value(), expected);
+    QCOMPARE(EngineTestEnvironment::readFile(expected), QByteArray("%PDF"));
 }
 
 void TestDownloadThread::ftpDownload()
