@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QModelIndex>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QSystemTrayIcon>
@@ -397,6 +398,10 @@ public:
                          const FinishedDownloads *fptr);
     void connectWorker(DownloadThread *worker);
     bool validSlot(int slot) const;
+    // The slot the calling signal names is served by another worker by now.
+    bool fromRetiredWorker(int slot) const;
+    // Every worker whose signals reach the window, alive or not.
+    QSet<const QObject *> connectedWorkers;
     CurrentDownloads *recordOfSlot(int slot);
     // The slot's row in the shown node (All, Running or Paused), else -1.
     int shownRowOfSlot(int slot) const;

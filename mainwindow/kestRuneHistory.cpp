@@ -95,7 +95,7 @@ bool kestRune::historyViewShown() const
 
 void kestRune::doneEntry(int slot)
 {
-    if (slot < 0 || slot >= DownloadSlot::count)
+    if (!validSlot(slot) || fromRetiredWorker(slot))
         return;
     const int row = allRowOfSlot[slot];
     if (row < 0 || row >= currentList.size())

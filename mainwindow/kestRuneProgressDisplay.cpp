@@ -44,9 +44,18 @@ bool kestRune::validSlot(int slot) const
     return slot >= 0 && slot < DownloadSlot::count;
 }
 
+bool kestRune::fromRetiredWorker(int slot) const
+{
+    // A worker taken out of its slot may still have reports on their way; the
+    // download that took the slot after it must not receive them.
+    // Only the address is compared: a retired worker may be gone already.
+    const QObject *reporter = sender();
+    return reporter && connectedWorkers.contains(reporter) && validSlot(slot) && reporter != slotWorker[slot];
+}
+
 CurrentDownloads *kestRune::recordOfSlot(int slot)
 {
-    if (!validSlot(slot))
+    if (!validSlot(slot) || fromRetiredWorker(slot))
         return nullptr;
     const int row = allRowOfSlot[slot];
     if (row < 0 || row >= currentList.size())
@@ -92,7 +101,7 @@ void kestRune::drawSegmentBars(int slot)
 
 void kestRune::showProgress(QString status, QString speed, QString downloaded, QString host, int segment, int slot)
 {
-    if (shownNode == 0 || !validSlot(slot))
+    if (shownNode == 0 || !validSlot(slot) || fromRetiredWorker(slot))
         return;
     DownloadThread *worker = slotWorker[slot];
     if (!worker->segmentsShown || segment < 0 || segment >= DownloadThread::MaxSegments)
@@ -162,7 +171,7 @@ void kestRune::displaySegments()
 
 void kestRune::sizeEntry(int slot)
 {
-    if (!validSlot(slot))
+    if (!validSlot(slot) || fromRetiredWorker(slot))
         return;
     const qint64 size = slotWorker[slot]->size;
     CurrentDownloads *record = recordOfSlot(slot);
@@ -339,6 +348,8 @@ void kestRune::totalSpeed(int slot, QString speed)
 
 void kestRune::calculatingHash(int slot)
 {
+    if (fromRetiredWorker(slot))
+        return;
     if (shownNode == 0) {
         showCompletedDownloads();
         return;
@@ -355,7 +366,7 @@ void kestRune::calculatingHash(int slot)
 
 void kestRune::hashResult(int slot, QString computed)
 {
-    if (!validSlot(slot))
+    if (!validSlot(slot) || fromRetiredWorker(slot))
         return;
     const QString message = tr("     Original Hash:  ") + QString::fromUtf8(slotWorker[slot]->expectedChecksum)
                             + QLatin1Char('\n') + tr("Computed Hash:  ") + computed;
@@ -382,7 +393,7 @@ void kestRune::corrrectionEntry(int slot)
 
 void kestRune::correctAutoResume(int slot)
 {
-    if (!validSlot(slot))
+    if (!validSlot(slot) || fromRetiredWorker(slot))
         return;
     const int row = allRowOfSlot[slot];
     if (row < 0 || row >= currentList.size())
@@ -395,6 +406,8 @@ void kestRune::correctAutoResume(int slot)
 
 void kestRune::getAuthentication(int slot)
 {
+    if (fromRetiredWorker(slot))
+        return;
     // The prompt queues a request that arrives while it is answering another.
     authenticationDialog.requestCredentials(slot);
 }
@@ -415,7 +428,7 @@ void kestRune::setAuthentication(QString user, QString password, int slot)
 void kestRune::updateDownload(int slot, QString reason)
 {
     Q_UNUSED(reason)
-    if (refreshOpen || !validSlot(slot))
+    if (refreshOpen || !validSlot(slot) || fromRetiredWorker(slot))
         return;
     refreshOpen = true;
     refreshIdKind = 0;

@@ -301,6 +301,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
 
 void kestRune::connectWorker(DownloadThread *worker)
 {
+    connectedWorkers.insert(worker);
     const auto queued = Qt::QueuedConnection;
     connect(worker, &DownloadThread::downloadProgress_t, this, &kestRune::showProgress, queued);
     connect(worker, &DownloadThread::entryReady, this, &kestRune::sizeEntry, queued);

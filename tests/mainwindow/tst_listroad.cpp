@@ -48,6 +48,7 @@ private slots:
 
     void progressHandlersWriteTheirCells();
     void trayToolTipListsRunningDownloads();
+    void reportsOfARetiredWorkerAreIgnored();
 
     void schemeIsCheckedByUrlScheme_data();
     void schemeIsCheckedByUrlScheme();
@@ -495,6 +496,32 @@ void TestListRoad::trayToolTipListsRunningDownloads()
     QVERIFY(tip.contains(cellStart + QStringLiteral("exactly-twenty-chars</td>")));
     QVERIFY(!tip.contains(QStringLiteral("not-running")));
     QVERIFY(tip.endsWith(QStringLiteral("</tbody></table></div>")));
+}
+
+void TestListRoad::reportsOfARetiredWorkerAreIgnored()
+{
+    DownloadThread *retired = window->slotWorker[3];
+    window->connectWorker(retired);
+    retired->fileName = QStringLiteral("stale.bin");
+    window->retireSlotWorker(3, true);
+    // The slot already serves the next download when the old reports arrive.
+    window->currentList << record(QStringLiteral("next.bin"), DownloadStatus::Running, 3);
+    window->connectWorker(window->slotWorker[3]);
+    window->showAllDownloads();
+
+    emit retired->totalSpeed(3, QStringLiteral("9 KB/s"));
+    emit retired->correctionEntry(3);
+    emit retired->doneEntry(3);
+    QCoreApplication::processEvents();
+    const CurrentDownloads &next = window->currentList.at(0);
+    QCOMPARE(next.cstatus, int(DownloadStatus::Running));
+    QCOMPARE(next.fname, QStringLiteral("next.bin"));
+    QVERIFY(next.speedText.isEmpty());
+    QVERIFY(window->finishedList.isEmpty());
+
+    emit window->slotWorker[3]->totalSpeed(3, QStringLiteral("5 KB/s"));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->currentList.at(0).speedText, QStringLiteral("5 KB/s"));
 }
 
 // -------------------------------------------------------------- start routine
