@@ -302,7 +302,11 @@ void TestMessagingHost::browserKind()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, enable);
 
-    const HostResult result = runHost(arguments, framed(workedRequest), true);
+    // An unknown caller's input must stay unread: a host that read this cut-off
+    // message from the open pipe would wait for the rest.
+    const QByteArray input = enable.isEmpty() ? lengthHeader(100) + R"({"url":")"
+                                              : framed(workedRequest);
+    const HostResult result = runHost(arguments, input, true);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
     if (enable.isEmpty()) {
