@@ -92,6 +92,8 @@ void DownloadSegment::setReply(QNetworkReply *newReply, qint64 firstByte)
     m_reply = newReply;
     m_hasReply = true;
     m_reply->setReadBufferSize(rateLimited && readBufferLimit > 0 ? readBufferLimit : UnlimitedReadBuffer);
+    // Headers alone already tell the size and whether the range was honoured.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadSegment::saveToDisk);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadSegment::saveToDisk);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &DownloadSegment::showProgress_t);
     connect(m_reply, &QNetworkReply::sslErrors, this, &DownloadSegment::recordSslErrors);
@@ -591,6 +593,10 @@ void DownloadSegment::enableUpdateDisplay()
     if (idleTicks < idleRestartTicks)
         return;
     idleTicks = 0;
+    if (awaitingFirstProgress && !paused && !cancelled) {
+        restartSilentFirstRequest();
+        return;
+    }
     if (killed || done || end <= 0 || retries > maxRetries || cancelled || !stallRestart || paused)
         return;
     releaseReply();
@@ -600,6 +606,24 @@ void DownloadSegment::enableUpdateDisplay()
     statusText = tr("Retrying ...");
     killed = false;
     emit downloadProgress_s(statusText, tr("0 KB/s"), downloadedText, index);
+    emit startFailedSegment(index);
+}
+
+void DownloadSegment::restartSilentFirstRequest()
+{
+    // A server that never answers the first request must not leave the
+    // download waiting for ever: it is asked again, then given up.
+    const QString errorText = tr("No answer from the server");
+    releaseReply();
+    if (retries >= maxRetries) {
+        displayTimer->stop();
+        statusText = errorText;
+        emit downloadProgress_s(statusText, tr("0 KB/s"), downloadedText, index);
+        emit downloadFailed(errorText, 0);
+        return;
+    }
+    ++retries;
+    statusText = tr("Retrying ...");
     emit startFailedSegment(index);
 }
 

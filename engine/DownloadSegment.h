@@ -138,6 +138,7 @@ private:
     void handleRedirect(int status);
     void handleNetworkError();
     void restartAfterEarlyEnd();
+    void restartSilentFirstRequest();
     void releaseReply();
 
     QNetworkReply *m_reply = nullptr;

@@ -850,6 +850,10 @@ void DownloadThread::startFailedSegment(int i)
     }
     if (seg->done || seg->paused)
         return;
+    if (i == 0 && seg->awaitingFirstProgress) {
+        startDownload();
+        return;
+    }
     sendRangedRequest(seg, highestSegment + 1);
 }
 

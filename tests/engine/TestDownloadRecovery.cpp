@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private slots:
     void retryFailureAndAutomaticResume_data();
     void retryFailureAndAutomaticResume();
     void idleRequestIsRestarted();
+    void silentServerFailsTheFirstRequest();
     void stallIsReportedButNotWhilePaused();
 
 private:
@@ -386,6 +388,30 @@ void TestDownloadRecovery::idleRequestIsRestarted()
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
     QCOMPARE(m_server.requests("/idle.bin").size(), 2);
+}
+
+void TestDownloadRecovery::silentServerFailsTheFirstRequest()
+{
+    // Accepts connections and never answers.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    connect(&silent, &QTcpServer::newConnection, this, [&silent, &connections] {
+        while (silent.hasPendingConnections()) {
+            silent.nextPendingConnection();
+            ++connections;
+        }
+    });
+    WorkerHarness harness;
+    harness.configure(QUrl(QStringLiteral("http://127.0.0.1:%1/silent.bin").arg(silent.serverPort())), m_dir->path(),
+                      QStringLiteral("file.bin"), 4);
+    harness.worker->maxRetries = 1;
+    harness.worker->setIdleRestartTicks(3);
+    harness.start();
+    QVERIFY(harness.waitFinished(20000));
+    QCOMPARE(harness.failures, QStringList{QStringLiteral("No answer from the server")});
+    QCOMPARE(connections, 2);
+    QVERIFY(!QFile::exists(filePath()));
 }
 
 void TestDownloadRecovery::stallIsReportedButNotWhilePaused()
