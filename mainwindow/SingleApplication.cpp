@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -18,10 +20,23 @@ namespace {
 const quint32 maxMessageBytes = 16 * 1024 * 1024;
 const char acknowledgement = 1;
 const int connectRetryMs = 50;
+// Room for "/kestrune-<uid>-<digest>" after the folder in a socket address.
+const int channelNameBytes = 40;
 
 QString lockFilePath()
 {
-    return QDir::temp().absoluteFilePath(SingleApplication::channelName() + QLatin1String(".lock"));
+    return SingleApplication::channelName() + QLatin1String(".lock");
+}
+
+// Another user's process must not answer a hand-off: the message may carry
+// cookies and passwords.
+bool peerIsOurUser(const QLocalSocket &socket)
+{
+    struct ucred peer = {};
+    socklen_t length = sizeof peer;
+    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0)
+        return false;
+    return peer.uid == geteuid();
 }
 }
 
@@ -35,12 +50,26 @@ SingleApplication::SingleApplication(int &argc, char **argv)
 
 SingleApplication::~SingleApplication() = default;
 
+QString SingleApplication::channelDirectory()
+{
+    // The session's private runtime folder keeps other users from taking the
+    // name first; Qt refuses one that is not ours and 0700.
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty()
+            && runtime.toLocal8Bit().size() + channelNameBytes < int(sizeof(sockaddr_un::sun_path)))
+            return runtime;
+    }
+    return QDir::tempPath();
+}
+
 QString SingleApplication::channelName()
 {
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QByteArray digest = QCryptographicHash::hash(QDir(configDir).absolutePath().toUtf8(),
                                                        QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
+    return QDir(channelDirectory()).absoluteFilePath(
+        QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest)));
 }
 
 bool SingleApplication::isRunning()
@@ -82,8 +111,12 @@ bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
     // The first instance may hold the lock but not yet listen: keep trying.
     for (;;) {
         socket.connectToServer(channelName());
-        if (socket.waitForConnected(qMax(1, int(timeoutMs - clock.elapsed()))))
-            break;
+        if (socket.waitForConnected(qMax(1, int(timeoutMs - clock.elapsed())))) {
+            if (peerIsOurUser(socket))
+                break;
+            socket.abort();
+            return false;
+        }
         if (clock.elapsed() >= timeoutMs)
             return false;
         QThread::msleep(connectRetryMs);

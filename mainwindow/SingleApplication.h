@@ -23,9 +23,11 @@ public:
     // Delivers a text to the running instance; true once it acknowledged.
     bool sendMessage(const QString &message, int timeoutMs);
 
-    // Name of the local socket and the lock file for the current user and
-    // configuration directory.
+    // Path of the local socket (the lock file adds ".lock") for the current
+    // user and configuration directory.
     static QString channelName();
+    // Private runtime folder of the session when usable, else the temporary folder.
+    static QString channelDirectory();
 
 signals:
     void messageReceived(const QString &message);

@@ -6,6 +6,10 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // This test program is itself the running instance; the real kestrune,
 // started as a later instance, hands its command line over to it.
@@ -25,6 +29,8 @@ private slots:
     void laterStartHandsOverAndExits();
     void autorunAloneSendsNothing();
     void configurationDirectoriesNeverShareAnInstance();
+    void channelLivesInThePrivateRuntimeFolder();
+    void anotherUsersListenerGetsNoMessage();
 
 private:
     // Runs kestrune to its end while this process keeps serving the channel.
@@ -36,6 +42,7 @@ private:
 
 void TestSingleApplication::initTestCase()
 {
+    qRegisterMetaType<QProcess::ExitStatus>();
     QVERIFY2(!application()->isRunning(), "another test instance owns the channel");
 }
 
@@ -132,6 +139,78 @@ void TestSingleApplication::configurationDirectoriesNeverShareAnInstance()
     QVERIFY(finished.wait(10000));
     QCOMPARE(other.exitStatus(), QProcess::NormalExit);
     QCOMPARE(other.exitCode(), 0);
+}
+
+void TestSingleApplication::channelLivesInThePrivateRuntimeFolder()
+{
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    QCOMPARE(QFileInfo(SingleApplication::channelName()).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+    QVERIFY(QFileInfo::exists(SingleApplication::channelName()));
+    QVERIFY(QFileInfo::exists(SingleApplication::channelName() + QStringLiteral(".lock")));
+}
+
+namespace {
+// Listens on path as the user "nobody" and returns how many bytes it was sent.
+pid_t listenAsAnotherUser(const QByteArray &path, int readyPipe)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    if (setgid(65534) != 0 || setuid(65534) != 0)
+        _exit(255);
+    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    if (bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(server, 1) != 0)
+        _exit(254);
+    if (write(readyPipe, "r", 1) != 1)
+        _exit(253);
+    const int client = accept(server, nullptr, nullptr);
+    const char acknowledgement = 1;
+    char buffer[256];
+    const ssize_t received = read(client, buffer, sizeof buffer);
+    if (received > 0 && write(client, &acknowledgement, 1) != 1)
+        _exit(252);
+    unlink(path.constData());
+    _exit(received > 0 ? int(qMin<ssize_t>(received, 200)) : 0);
+}
+}
+
+void TestSingleApplication::anotherUsersListenerGetsNoMessage()
+{
+    if (geteuid() != 0)
+        QSKIP("needs to start a listener as another user");
+    // Without a private runtime folder the channel is in the shared temporary
+    // folder, where another user may have created it first.
+    QTemporaryDir otherConfig;
+    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray ownRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_CONFIG_HOME", otherConfig.path().toUtf8());
+    qunsetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_CONFIG_HOME", ownConfig);
+        qputenv("XDG_RUNTIME_DIR", ownRuntime);
+    });
+    const QString channel = SingleApplication::channelName();
+    QCOMPARE(QFileInfo(channel).absolutePath(), QDir::temp().absolutePath());
+    QFile::remove(channel);
+
+    int ready[2];
+    QCOMPARE(pipe(ready), 0);
+    const pid_t listener = listenAsAnotherUser(QFile::encodeName(channel), ready[1]);
+    QVERIFY(listener > 0);
+    close(ready[1]);
+    char byte = 0;
+    QCOMPARE(read(ready[0], &byte, 1), ssize_t(1));
+    close(ready[0]);
+
+    QVERIFY(!application()->sendMessage(QStringLiteral("http://127.0.0.1:1/f<*>-a==user:secret"), 2000));
+    int status = 0;
+    QCOMPARE(waitpid(listener, &status, 0), listener);
+    QFile::remove(channel);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 int main(int argc, char **argv)
