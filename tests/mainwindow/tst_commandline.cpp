@@ -1,10 +1,12 @@
 #include "mainwindow/CommandLine.h"
+#include "mainwindow/Translations.h"
 
 #include <QProcess>
 #include <QtTest>
 
 // The command line of the manager: joining arguments into the download
-// message, what a later start hands over, and the informational texts.
+// message, what a later start hands over, and the informational texts; and
+// the catalogue and writing direction that start-up takes for a language.
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,8 @@ private slots:
     void recognisesVideoIdStarts();
     void printsUsageAndVersionWithoutDisplay_data();
     void printsUsageAndVersionWithoutDisplay();
+    void mapsLanguagesToCataloguesAndDirection_data();
+    void mapsLanguagesToCataloguesAndDirection();
 };
 
 void TestCommandLine::joinsArgumentsIntoMessage_data()
@@ -139,6 +143,34 @@ void TestCommandLine::printsUsageAndVersionWithoutDisplay()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(program.readAllStandardError(), expected);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
+}
+
+void TestCommandLine::mapsLanguagesToCataloguesAndDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::newRow("German") << "Deutsch" << "kestrune-DE.qm" << false;
+    QTest::newRow("Arabic") << "العربية" << "kestrune-AR.qm" << true;
+    QTest::newRow("Persian") << "فارسی" << "kestrune-FA.qm" << true;
+    QTest::newRow("Brazilian Portuguese") << "Português Brasileiro" << "kestrune-PTBR.qm" << false;
+    QTest::newRow("Simplified Chinese") << "简体中文" << "kestrune-ZH_CN.qm" << false;
+    QTest::newRow("Spanish") << "Español" << "kestrune-SP.qm" << false;
+    QTest::newRow("Ukrainian as stored") << "Ukranian" << "kestrune-UA.qm" << false;
+    QTest::newRow("English is built in") << "English" << "" << false;
+    QTest::newRow("names compare exactly") << "deutsch" << "" << false;
+    QTest::newRow("nothing stored") << "" << "" << false;
+}
+
+void TestCommandLine::mapsLanguagesToCataloguesAndDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, catalogue);
+    QFETCH(bool, rightToLeft);
+    QCOMPARE(Translations::catalogueFile(language), catalogue);
+    QCOMPARE(Translations::cataloguePath(language), QStringLiteral(":/Translations/Translations/") + catalogue);
+    QCOMPARE(Translations::layoutDirection(language), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
