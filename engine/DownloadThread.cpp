@@ -1133,7 +1133,7 @@ void DownloadThread::assembleFileThread()
 
 QString DownloadThread::hashFile() const
 {
-    QFile file(m_file.fileName());
+    QFile file(fullPath);
     if (!file.open(QIODevice::ReadOnly))
         return tr("Unable to read the file: %1").arg(file.errorString());
     QCryptographicHash hash(checksumType == 0 ? QCryptographicHash::Md5 : QCryptographicHash::Sha1);

@@ -16,6 +16,7 @@ private slots:
 
     void checksumOfKnownFile_data();
     void checksumOfKnownFile();
+    void unreadableFileGivesNoDigest();
     void speedLimitHoldsAndCanBeLifted_data();
     void speedLimitHoldsAndCanBeLifted();
     void progressTextsStayReadable();
@@ -58,6 +59,21 @@ void TestDownloadCompletion::checksumOfKnownFile()
     QVERIFY(harness.waitFinished());
     QCOMPARE(harness.failures, QStringList());
     QCOMPARE(harness.hashes, QStringList{digest});
+}
+
+void TestDownloadCompletion::unreadableFileGivesNoDigest()
+{
+    DownloadThread worker;
+    worker.slot = 3;
+    worker.expectedChecksum = "d41d8cd98f00b204e9800998ecf8427e";
+    worker.fullPath = m_dir->filePath(QStringLiteral("gone.bin"));
+    QSignalSpy hashes(&worker, &DownloadThread::hashResult);
+    QSignalSpy done(&worker, &DownloadThread::doneEntry);
+    worker.assembleFileThread();
+    QCOMPARE(hashes.size(), 1);
+    const QString text = hashes.first().at(1).toString();
+    QVERIFY2(text.startsWith(QStringLiteral("Unable to read the file")), qPrintable(text));
+    QCOMPARE(done.size(), 1);
 }
 
 void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted_data()
