@@ -141,10 +141,14 @@ void kestRune::checkDirectory()
 int kestRune::savePausedDownloads()
 {
     const SegmentStateFile stateFile(dataFolder);
-    auto idsPausedAtExit = [this] {
+    // A saved download whose resume waits for a slot still needs its record.
+    auto waitsAsHardResume = [this](const CurrentDownloads &record) {
+        return record.cstatus == DownloadStatus::Queued && queuedHardResumes.contains(record.downId);
+    };
+    auto idsPausedAtExit = [this, waitsAsHardResume] {
         QSet<QString> ids;
         for (const CurrentDownloads &record : qAsConst(currentList)) {
-            if (record.cstatus == DownloadStatus::PausedAtExit)
+            if (record.cstatus == DownloadStatus::PausedAtExit || waitsAsHardResume(record))
                 ids << record.downId;
         }
         return ids;
@@ -194,7 +198,11 @@ int kestRune::savePausedDownloads()
     stateFile.rewrite(idsPausedAtExit() - freshIds, records);
 
     for (CurrentDownloads &record : currentList) {
-        if (record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit) {
+        if (waitsAsHardResume(record)) {
+            record.cstatus = DownloadStatus::PausedAtExit;
+            record.slotIndex = DownloadSlot::none;
+            record.statusText = tr("Paused") + QStringLiteral(" ...");
+        } else if (record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit) {
             record.cstatus = DownloadStatus::QueuedAtExit;
             record.slotIndex = DownloadSlot::none;
             record.statusText = tr("Queued") + QStringLiteral(" ...");

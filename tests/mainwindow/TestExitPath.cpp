@@ -119,6 +119,36 @@ private slots:
                  SegmentStateFile::record(list.at(1).downId, {}) + SegmentStateFile::record(list.at(2).downId, {}));
     }
 
+    void aSavedDownloadWaitingForASlotKeepsItsStateAtExit_data()
+    {
+        QTest::addColumn<bool>("othersRunning");
+        QTest::newRow("nothing running") << false;
+        QTest::newRow("another download running") << true;
+    }
+
+    void aSavedDownloadWaitingForASlotKeepsItsStateAtExit()
+    {
+        QFETCH(bool, othersRunning);
+        kestRune window;
+        if (othersRunning)
+            addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::Queued);
+        const int index = window.currentList.size() - 1;
+        const QString id = window.currentList.at(index).downId;
+        window.queuedHardResumes << id;
+        const QByteArray saved = SegmentStateFile::record(id, {{0, 100, 40}});
+        writeFile(stateFilePath(window), saved);
+
+        window.forceExit = true;
+        QCOMPARE(window.savePausedDownloads(), othersRunning ? 2 : 0);
+        QVERIFY(readAll(stateFilePath(window)).startsWith(saved));
+        // Paused at exit, not queued at exit: the next start resumes it instead of starting over.
+        if (othersRunning) {
+            QCOMPARE(window.currentList.at(index).cstatus, int(DownloadStatus::PausedAtExit));
+            QCOMPARE(window.currentList.at(index).statusText, QStringLiteral("Paused ..."));
+        }
+    }
+
     void terminationAsksNothing()
     {
         kestRune window;
