@@ -202,6 +202,9 @@ QString kestRune::uniqueDownloadId(const QString &id) const
 void kestRune::queueDownload(QString url, QString dir, QString name, int segments)
 {
     const QString queuedText = tr("Queued") + QStringLiteral(" ...");
+    // Nothing of the download started last (its start date, its names) may
+    // show in a row that has not started yet.
+    workingRecord = CurrentDownloads();
     workingRecord.slotIndex = DownloadSlot::none;
     workingRecord.fname = name;
     workingRecord.statusText = queuedText;

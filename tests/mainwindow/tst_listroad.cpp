@@ -332,6 +332,9 @@ void TestListRoad::downloadIdsStayUnique()
     const CurrentDownloads &older = window->currentList.at(1);
     QVERIFY(newest.downId != older.downId);
     QVERIFY(older.downId.endsWith(QStringLiteral("le.iso")));
+    // The start date of the download started before does not carry over.
+    QVERIFY(older.dateStarted.isEmpty());
+    QVERIFY(older.oldfname.isEmpty());
     QCOMPARE(older.cstatus, int(DownloadStatus::Queued));
     QCOMPARE(newest.cstatus, int(DownloadStatus::QueuedAtExit));
     QVERIFY(!window->newDownloadDialog.queued);
