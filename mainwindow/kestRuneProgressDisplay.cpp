@@ -351,7 +351,9 @@ void kestRune::calculatingHash(int slot)
     if (fromRetiredWorker(slot))
         return;
     if (shownNode == 0) {
-        showCompletedDownloads();
+        // A history view shows the history, which a hash does not change.
+        if (!historyViewShown())
+            showCompletedDownloads();
         return;
     }
     if (shownNode != 1 && shownNode != 2)

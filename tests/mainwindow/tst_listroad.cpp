@@ -753,6 +753,13 @@ void TestListRoad::completionKeepsHistoryViewFiltered()
     worker->saveDir = downloadDir();
 
     QTreeWidget *tree = window->ui->treeWidget;
+    tree->setCurrentItem(tree->findItems(QStringLiteral("Finished"), Qt::MatchExactly | Qt::MatchRecursive).first());
+    window->actionTreeItem_clicked();
+    // Hashing the finished file leaves the history view as it is.
+    window->calculatingHash(4);
+    QCOMPARE(cell(0, 0), QStringLiteral("old.zip"));
+    QVERIFY(cell(1, 0).isEmpty());
+
     tree->setCurrentItem(tree->findItems(QStringLiteral("Videos"), Qt::MatchExactly | Qt::MatchRecursive).first());
     window->actionTreeItem_clicked();
     QVERIFY(cell(0, 0).isEmpty());
