@@ -1,14 +1,47 @@
 #include "PersistenceTestSupport.h"
 #include "ui_Setting.h"
+#include "ui_kestRune.h"
 
 #include "mainwindow/SegmentStateFile.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 using namespace PersistenceTestSupport;
+
+namespace {
+// Set in the environment of the copy of this program that powers off.
+const char powerOffRun[] = "KESTRUNE_TEST_POWER_OFF_RUN";
+const char threadMarker[] = "KESTRUNE_TEST_THREAD_MARKER";
+
+// The last download fails with "Turn off computer" chosen for the end of the
+// queue; the armed power-off fires while its warning box is open. A download
+// saved at an earlier exit must be in the stores before "dbus-send" runs, and
+// a slot thread that takes its time to end must have ended.
+int powerOffAfterTheLastFailure()
+{
+    kestRune window;
+    window.autoExitDelay = 50;
+    window.settings.ui->remcancdown->setChecked(false);
+    window.ui->actionTurn_off_computer->setChecked(true);
+    window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+    addSlottedRecord(window, QStringLiteral("last.iso"), DownloadStatus::Running, 0);
+    const QString marker = qEnvironmentVariable(threadMarker);
+    QThread &slowThread = window.slotThread[7];
+    QObject::connect(&slowThread, &QThread::finished, [marker] {
+        QThread::msleep(300);
+        writeFile(marker, "ended");
+    });
+    slowThread.start();
+    window.failedEntry(0, QStringLiteral("Not Found"));
+    // The power-off path ends the process itself.
+    return 3;
+}
+}
 
 class TestExitPath : public QObject
 {
@@ -209,6 +242,45 @@ private slots:
         clearQuitRequest();
     }
 
+    void powerOffSavesAndStopsTheThreadsBeforeAskingTheSystem()
+    {
+        QTemporaryDir bin;
+        const QString log = bin.path() + QStringLiteral("/dbus-send.log");
+        const QString marker = bin.path() + QStringLiteral("/thread-ended");
+        // Records its arguments, the current-list store and the thread marker as it finds them.
+        writeFile(bin.path() + QStringLiteral("/dbus-send"),
+                  "#!/bin/sh\n"
+                  "{ printf '%s\\n' \"$@\"; echo ==; cat \"$XDG_CONFIG_HOME/kestRune_ALLDOWN/kestRune.conf\";"
+                  " echo ==; cat \"$KESTRUNE_TEST_THREAD_MARKER\"; } > \"$0.tmp\"\n"
+                  "mv \"$0.tmp\" \"$0.log\"\n");
+        QVERIFY(QFile::setPermissions(bin.path() + QStringLiteral("/dbus-send"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+        environment.insert(QString::fromLatin1(powerOffRun), QStringLiteral("1"));
+        environment.insert(QString::fromLatin1(threadMarker), marker);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(run.waitForFinished(20000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+        const QByteArray record = readAll(log);
+        const int firstSeparator = record.indexOf("==\n");
+        const int secondSeparator = record.indexOf("==\n", firstSeparator + 3);
+        QVERIFY(firstSeparator > 0 && secondSeparator > firstSeparator);
+        QCOMPARE(record.left(firstSeparator),
+                 QByteArray("--system\n--print-reply\n--dest=org.freedesktop.ConsoleKit\n"
+                            "/org/freedesktop/ConsoleKit/Manager\norg.freedesktop.ConsoleKit.Manager.Stop\n"));
+        const QByteArray store = record.mid(firstSeparator + 3, secondSeparator - firstSeparator - 3);
+        QVERIFY2(store.contains("currLength=1\n") && store.contains("0cstatus=9\n"), store.constData());
+        QCOMPARE(record.mid(secondSeparator + 3), QByteArray("ended"));
+    }
+
     void closingPrunesTheListAsThePreferencesSay_data()
     {
         QTest::addColumn<bool>("rememberCancelled");
@@ -254,5 +326,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExitPath)
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (qEnvironmentVariableIsSet(powerOffRun))
+        return powerOffAfterTheLastFailure();
+    TestExitPath test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "TestExitPath.moc"
