@@ -285,6 +285,9 @@ void startDownload::confirm(bool queue)
     queued = queue;
     emit startDownloading(ui->lineEdit->text(), dir, fileName,
                           ui->totalSegments->currentText().toInt());
+    // The window reads the flag while it handles the signal; a start it turned
+    // down must not make its next start, from anywhere, a queued one.
+    queued = false;
 
     clearForm();
     accepted = true;

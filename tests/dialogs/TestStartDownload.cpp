@@ -290,6 +290,9 @@ void TestStartDownload::queueReportsCategoryFolderWithoutCreatingIt()
     QCOMPARE(started.first().at(3).toInt(), 1);
     QVERIFY(!QFileInfo::exists(expectedDir));
     QVERIFY(queuedDuringSignal);
+    // Nobody cleared the flag here, as a start routine that turned the
+    // download down would not; it must not outlive the signal.
+    QVERIFY(!dialog->queued);
     QCOMPARE(parameters.mirrors, QStringList{"http://earlier/"});
     QVERIFY(dialog->accepted);
 }
