@@ -159,19 +159,28 @@ void TestExitEndToEnd::startDownloading(const QProcessEnvironment &processEnviro
 
 void TestExitEndToEnd::resumeOnVirtualDisplay(const QSet<qint64> &expectedOffsets)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        QSKIP("xvfb-run and xdotool are needed to resume as a user does");
+    // Both come with the test packages of scripts/install-deps.sh; without
+    // them the resume, the core of this test, would go unchecked.
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
+                 && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xvfb-run and xdotool are needed to resume as a user does");
 
     const int logBefore = serverLog().size();
-    // Alt opens the menu bar; Actions is its third menu and Resume its first entry.
+    // Alt opens the menu bar; Actions is its third menu and Resume its first
+    // entry. Keys can be lost while the window settles, so the menu is tried
+    // again until the server sees the resumed requests; another Resume of a
+    // download already resuming changes nothing.
     const QString script = QStringLiteral(
         "\"$0\" --autorun & pid=$!\n"
         "echo \"pid $pid\"\n"
         "w=$(timeout 20 xdotool search --sync --onlyvisible --name 'Kestrune Download Manager' | head -n 1)\n"
         "[ -n \"$w\" ] || { kill $pid; exit 3; }\n"
-        "sleep 0.5; xdotool windowfocus --sync \"$w\"; sleep 0.3\n"
-        "xdotool key alt; sleep 0.3; xdotool key Right Right Down; sleep 0.3; xdotool key Return\n"
+        "for try in 1 2 3 4 5 6 7 8 9 10; do\n"
+        "  [ \"$(wc -l < \"$1\")\" -gt \"$2\" ] && break\n"
+        "  xdotool windowactivate --sync \"$w\" 2>/dev/null || xdotool windowfocus --sync \"$w\"\n"
+        "  xdotool key --delay 200 Escape Escape alt Right Right Down Return\n"
+        "  sleep 2\n"
+        "done\n"
         "wait $pid\n"
         "echo \"exit $?\"\n");
     QProcessEnvironment processEnvironment = environment->processEnvironment();
@@ -180,7 +189,8 @@ void TestExitEndToEnd::resumeOnVirtualDisplay(const QSet<qint64> &expectedOffset
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(QStringLiteral("xvfb-run"),
                   {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
-                   QStringLiteral("bash"), QStringLiteral("-c"), script, WindowTestEnvironment::programPath()});
+                   QStringLiteral("bash"), QStringLiteral("-c"), script, WindowTestEnvironment::programPath(),
+                   served.path() + QStringLiteral("/log"), QString::number(logBefore)});
     QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
     QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 10000);
     const QByteArray pidLine = program.readLine().trimmed();
