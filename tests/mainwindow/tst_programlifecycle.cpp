@@ -22,6 +22,7 @@ private slots:
     void faultWritesCrashLogAndEndsBySignal_data();
     void faultWritesCrashLogAndEndsBySignal();
     void plantedSymlinkDoesNotRedirectCrashLog();
+    void videoIdStartEndsAtOnceWhileTheGrabberIsOff();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -160,6 +161,23 @@ void TestProgramLifecycle::plantedSymlinkDoesNotRedirectCrashLog()
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("signal %1").arg(SIGSEGV));
     QVERIFY(victimFile.open(QIODevice::ReadOnly));
     QCOMPARE(victimFile.readAll(), QByteArray("keep me"));
+}
+
+void TestProgramLifecycle::videoIdStartEndsAtOnceWhileTheGrabberIsOff()
+{
+    environment->seedPreferences({{QStringLiteral("autoStartGrabber"), false}});
+    QProcess program;
+    program.setProcessEnvironment(environment->processEnvironment());
+    program.start(WindowTestEnvironment::programPath(),
+                  {QStringLiteral("http://127.0.0.1:1/watch"), QStringLiteral("-g"), QStringLiteral("abcdefghijk")});
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QVERIFY2(ended, "a video-id start with the grabber off must not open the window");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)
