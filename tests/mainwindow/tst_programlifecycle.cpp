@@ -2,6 +2,7 @@
 #include "mainwindow/CrashHandler.h"
 
 #include <QProcess>
+#include <QLockFile>
 #include <QSettings>
 #include <QtTest>
 
@@ -32,10 +33,14 @@ private:
     QString waitForEnd(QProcess &shell, qint64 pid);
 
     std::unique_ptr<WindowTestEnvironment> environment;
+    // The crash log has one fixed path: runs of this test from other build
+    // trees take turns with it.
+    QLockFile crashLogTurn{QStringLiteral("/tmp/kestrune-crashlog-test.lock")};
 };
 
 void TestProgramLifecycle::initTestCase()
 {
+    QVERIFY(crashLogTurn.tryLock(120000));
     environment.reset(new WindowTestEnvironment);
 }
 
