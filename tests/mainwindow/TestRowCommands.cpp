@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -357,6 +359,56 @@ private slots:
         QVERIFY(completedSlot >= 0);
         QCOMPARE(window.slotWorker[completedSlot]->configuredSegments.load(), 8);
         QCOMPARE(window.settings.ui->maxconcurr->value(), 6);
+    }
+
+    // Runs on the network this machine has; the next test repeats it without one.
+    void stallReportsPauseOfflineAndResumeOnceTheNetworkIsBack()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.showAllDownloads();
+        DownloadThread *worker = window.slotWorker[0];
+        CurrentDownloads &download = window.currentList[0];
+
+        if (window.isNetworkUp()) {
+            // Not paused for lack of network: left alone.
+            window.stallDownloads(0);
+            QCOMPARE(download.cstatus, int(DownloadStatus::Running));
+            QVERIFY(!worker->stalled);
+
+            download.cstatus = DownloadStatus::Paused;
+            worker->stalled = true;
+            window.stallDownloads(0);
+            QCOMPARE(download.cstatus, int(DownloadStatus::Running));
+            QCOMPARE(download.statusText, QStringLiteral("Downloading ..."));
+            QVERIFY(!worker->stalled);
+        } else {
+            window.stallDownloads(0);
+            QCOMPARE(download.cstatus, int(DownloadStatus::Paused));
+            QVERIFY(worker->stalled);
+
+            // Later reports while still offline do not pause again.
+            download.cstatus = DownloadStatus::Running;
+            window.stallDownloads(0);
+            QCOMPARE(download.cstatus, int(DownloadStatus::Running));
+            QVERIFY(worker->stalled);
+        }
+    }
+
+    void stallReportsWithoutANetwork()
+    {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        QProcess probe;
+        probe.start(unshare, {QStringLiteral("-rn"), QStringLiteral("true")});
+        if (unshare.isEmpty() || !probe.waitForFinished(5000) || probe.exitCode() != 0)
+            QSKIP("no private network namespace here; the run above covered the online side only");
+
+        QProcess offline;
+        offline.setProcessChannelMode(QProcess::ForwardedChannels);
+        offline.start(unshare, {QStringLiteral("-rn"), QCoreApplication::applicationFilePath(),
+                                QStringLiteral("stallReportsPauseOfflineAndResumeOnceTheNetworkIsBack")});
+        QVERIFY(offline.waitForFinished(30000));
+        QCOMPARE(offline.exitCode(), 0);
     }
 
     void batchQueuesFromTheLastEntryIntoFoldersItCreates()
