@@ -31,7 +31,8 @@ QString timeStamp(const QDateTime &moment)
 void kestRune::loadFinishedDownloads()
 {
     QSettings store(historyOrganisation, historyApplication);
-    const int length = store.value(QStringLiteral("finLength")).toInt();
+    // A damaged count never makes more entries than the store has keys.
+    const int length = qMin(store.value(QStringLiteral("finLength")).toInt(), store.allKeys().size());
     FinishedDownloads entry;
     for (int i = 0; i < length; ++i) {
         entry.name = store.value(key(i, "name")).toString();

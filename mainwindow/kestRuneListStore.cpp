@@ -102,7 +102,8 @@ void kestRune::saveCurrentDownloads()
 void kestRune::loadCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
-    const int length = store.value(QStringLiteral("currLength")).toInt();
+    // A damaged count never makes the loader walk past the keys the store has.
+    const int length = qMin(store.value(QStringLiteral("currLength")).toInt(), store.allKeys().size());
     CurrentDownloads record;
     for (int i = 0; i < length; ++i) {
         const int status = store.value(key(i, "cstatus")).toInt();
@@ -174,7 +175,7 @@ void kestRune::loadCurrentDownloads()
 bool kestRune::currentStoreHasUnfinished()
 {
     QSettings store(listOrganisation, listApplication);
-    const int length = store.value(QStringLiteral("currLength")).toInt();
+    const int length = qMin(store.value(QStringLiteral("currLength")).toInt(), store.allKeys().size());
     for (int i = 0; i < length; ++i) {
         if (hasWorkLeft(store.value(key(i, "cstatus")).toInt()))
             return true;

@@ -40,6 +40,7 @@ private slots:
 
     void listStoreRoundTripMapsStatuses();
     void downloadIdsStayUnique();
+    void damagedStoreCountsAreBounded();
 
     void treeNodesShowTheirRecords_data();
     void treeNodesShowTheirRecords();
@@ -339,6 +340,29 @@ void TestListRoad::downloadIdsStayUnique()
     QCOMPARE(newest.cstatus, int(DownloadStatus::QueuedAtExit));
     QVERIFY(!window->newDownloadDialog.queued);
     QCOMPARE(cell(0, 2), QStringLiteral("Queued ..."));
+}
+
+void TestListRoad::damagedStoreCountsAreBounded()
+{
+    // Counts far beyond the keys the stores hold load quickly and only what is there.
+    {
+        QSettings list(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+        list.setValue(QStringLiteral("currLength"), 2000000000);
+        list.setValue(QStringLiteral("0fname"), QStringLiteral("kept.bin"));
+        list.setValue(QStringLiteral("0cstatus"), int(DownloadStatus::Failed));
+        QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+        history.setValue(QStringLiteral("finLength"), 2000000000);
+        history.setValue(QStringLiteral("0name"), QStringLiteral("done.bin"));
+    }
+    window->loadCurrentDownloads();
+    QCOMPARE(window->currentList.size(), 1);
+    QCOMPARE(window->currentList.first().fname, QStringLiteral("kept.bin"));
+    QVERIFY(!window->currentStoreHasUnfinished());
+
+    window->finishedList.clear();
+    window->loadFinishedDownloads();
+    QVERIFY(window->finishedList.size() <= 2);
+    QCOMPARE(window->finishedList.first().name, QStringLiteral("done.bin"));
 }
 
 // ---------------------------------------------------------------- table views
