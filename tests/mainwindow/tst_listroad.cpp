@@ -61,6 +61,7 @@ private slots:
 
     void completionEntersHistoryAndStores();
     void queuedDownloadStartsWhenTheRunningOneCompletes();
+    void unknownSizeTakesTheSizeOnDisk();
     void completionKeepsHistoryViewFiltered();
 
     void messageStartsAtOnceInCategoryFolder();
@@ -758,6 +759,21 @@ void TestListRoad::queuedDownloadStartsWhenTheRunningOneCompletes()
     QCOMPARE(file.readAll(), second);
     QCOMPARE(window->finishedList.size(), 2);
     QCOMPARE(window->finishedList.first().name, QStringLiteral("second.bin"));
+}
+
+void TestListRoad::unknownSizeTakesTheSizeOnDisk()
+{
+    TestHttpRoute unsized = TestHttpRoute::content(TestPayload::bytes(3000, 5));
+    unsized.framing = TestHttpRoute::Framing::Chunked;
+    server.setRoute("/unsized.bin", unsized);
+
+    window->starting(serverUrl(QStringLiteral("/unsized.bin")), downloadDir(), QStringLiteral("unsized.bin"), 4);
+    waitForStatus(0, DownloadStatus::Completed);
+    const CurrentDownloads &done = window->currentList.at(0);
+    QCOMPARE(done.fsize, QStringLiteral("2.9 KB"));
+    QCOMPARE(done.fdownloaded, done.fsize);
+    QCOMPARE(window->finishedList.first().size, done.fsize);
+    QCOMPARE(QFileInfo(downloadDir() + QStringLiteral("/unsized.bin")).size(), qint64(3000));
 }
 
 void TestListRoad::completionKeepsHistoryViewFiltered()
