@@ -742,9 +742,15 @@ void kestRune::on_actionResume_triggered()
             selectTableRow(current);
         }
     } else if (node == tr("Paused")) {
+        // Rows name records as the table shows them, before any of them changes status.
+        QList<QPair<int, int>> shown;
         for (int row : rows) {
             const int slot = slotShowingRow(pausedRowOfSlot, row);
-            const int index = slot >= 0 ? allRowOfSlot[slot] : pausedNodeRecord(row);
+            shown << qMakePair(slot, slot >= 0 ? allRowOfSlot[slot] : pausedNodeRecord(row));
+        }
+        for (const QPair<int, int> &entry : qAsConst(shown)) {
+            const int slot = entry.first;
+            const int index = entry.second;
             if (index < 0 || index >= currentList.size())
                 continue;
             if (slot >= 0)

@@ -108,6 +108,67 @@ private slots:
         QVERIFY(window.currentList.at(1).cstatus != DownloadStatus::PausedAtExit);
     }
 
+    void resumeUnderPausedTakesTheRowsAmongPausedDownloads()
+    {
+        kestRune window;
+        window.settings.ui->maxconcurr->setValue(5);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("paused.iso"), DownloadStatus::Paused, 1);
+        window.currentList << record(QStringLiteral("failed.iso"), DownloadStatus::Failed)
+                           << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+        showNode(window, 2);
+        window.showPausedDownloads();
+        selectRows(window, 0, 1);
+
+        window.on_actionResume_triggered();
+        QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Running));
+        QVERIFY(window.currentList.at(3).slotIndex >= 2);
+        QCOMPARE(window.currentList.at(2).cstatus, int(DownloadStatus::Failed));
+        QCOMPARE(window.currentNodeText(), QStringLiteral("Paused"));
+    }
+
+    void cancelUnderRunningOrPausedEndsTheDownloadOfThatRow_data()
+    {
+        QTest::addColumn<int>("node");
+        QTest::addColumn<QString>("timeLeft");
+        QTest::newRow("running") << 1 << QStringLiteral("---");
+        QTest::newRow("paused") << 2 << QStringLiteral("1 min");
+    }
+
+    void cancelUnderRunningOrPausedEndsTheDownloadOfThatRow()
+    {
+        QFETCH(int, node);
+        QFETCH(QString, timeLeft);
+        const int status = node == 1 ? DownloadStatus::Running : DownloadStatus::Paused;
+        kestRune window;
+        window.settings.ui->maxconcurr->setValue(5);
+        addSlottedRecord(window, QStringLiteral("other.iso"), node == 1 ? DownloadStatus::Paused : DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("first.iso"), status, 1);
+        addSlottedRecord(window, QStringLiteral("second.iso"), status, 2);
+        for (CurrentDownloads &download : window.currentList)
+            download.timeLeft = QStringLiteral("1 min");
+        window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued);
+        showNode(window, node);
+        if (node == 1)
+            window.showRunningDownloads();
+        else
+            window.showPausedDownloads();
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        QPointer<DownloadThread> old = window.slotWorker[2];
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionCancel_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(statuses(window).mid(0, 3), (QList<int>{window.currentList.at(0).cstatus, status, 5}));
+        QCOMPARE(window.currentList.at(2).timeLeft, timeLeft);
+        QCOMPARE(window.currentList.at(2).slotIndex, int(DownloadSlot::none));
+        // The queued download takes the freed slot, with a new worker.
+        QVERIFY(window.slotWorker[2] != old);
+        QCOMPARE(window.currentList.at(3).slotIndex, 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+    }
+
     void cancelAsksOnceAndRetiresTheWorker()
     {
         kestRune window;
