@@ -103,6 +103,7 @@ void Setting::reloadStores()
     loadSettings();
     siteLogins.load();
     categories.load();
+    showReloadedLists();
 }
 
 void Setting::saveAndReloadStores()
@@ -113,6 +114,16 @@ void Setting::saveAndReloadStores()
     siteLogins.load();
     categories.save();
     categories.load();
+    showReloadedLists();
+}
+
+void Setting::showReloadedLists()
+{
+    // The dialog may open again on the same page: rows and text left from
+    // before the reload would make Edit, Remove or typing act on other entries.
+    fillSitesTable();
+    if (ui->stackedWidget->currentIndex() == categoriesPage)
+        showCategoryList(ui->chooseCategory->currentIndex());
 }
 
 void Setting::handBackCustomQueue()

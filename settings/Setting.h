@@ -120,6 +120,7 @@ private:
     int firstRunIndexOf(const QComboBox *box) const;
     void reloadStores();
     void saveAndReloadStores();
+    void showReloadedLists();
     void handBackCustomQueue();
     void writeIgnoreFileList();
     void prepareQueuePage();

@@ -134,8 +134,15 @@ void TestSettingCategories::cancelRestoresAndOkStoresTheLists()
     setting.ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(setting.categories.images, defaultImages);
 
+    // Opened again on the same page: the editor shows the restored list, so
+    // typing on does not bring the cancelled edit back.
     setting.show();
-    setting.ui->chooseCategory->setCurrentIndex(5);
+    QCOMPARE(setting.ui->chooseCategory->currentIndex(), 5);
+    QCOMPARE(setting.ui->categoriesList->toPlainText(), defaultImages.join(' ') + ' ');
+    setting.ui->categoriesList->moveCursor(QTextCursor::End);
+    setting.ui->categoriesList->insertPlainText(QStringLiteral("svg"));
+    QCOMPARE(setting.categories.images, defaultImages + QStringList{"svg"});
+
     setting.ui->categoriesList->setPlainText(QStringLiteral("webp svg"));
     setting.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(storedCategory("images"), (QStringList{"webp", "svg"}));

@@ -211,6 +211,14 @@ void TestSiteLogins::removeThenCancelBringsTheLoginBack()
     setting.ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(setting.siteLogins.sites, (QStringList{"a.example", "b.example"}));
     QCOMPARE(setting.siteLogins.cookieAt(1), QStringLiteral("c=1"));
+
+    // Opened again on the same page: every row is the login it shows, so
+    // removing b.example removes that login and not another.
+    setting.show();
+    QCOMPARE(tableColumn(setting.ui->tableWidget_2, 0), setting.siteLogins.sites);
+    setting.ui->tableWidget_2->setCurrentCell(1, 0);
+    setting.ui->remove_site->click();
+    QCOMPARE(setting.siteLogins.sites, QStringList{"a.example"});
 }
 
 void TestSiteLogins::okStoresTheLoginsAndThePageListsEachOnce()
