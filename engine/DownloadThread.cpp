@@ -280,6 +280,8 @@ void DownloadThread::invokeSegmentation(qint64 total)
     seg0->ranged = total > 0;
     seg0->rateLimited = speedLimit > 0 && total > 0;
     m_stallTimer->start(m_stallIntervalMs);
+    if (speedLimit > 0)
+        setDownloadRate(speedLimit);
 
     if (targetSegments < 2) {
         m_allocationPending = false;
@@ -489,6 +491,8 @@ void DownloadThread::refuseAllocation(int i)
     --highestSegment;
     --m_activeSegments;
     m_allocationPending = false;
+    if (speedLimit > 0)
+        setDownloadRate(speedLimit);
 }
 
 void DownloadThread::segmentAlloc(qint64 received, qint64 total, int i)
@@ -526,6 +530,10 @@ void DownloadThread::segmentAlloc(qint64 received, qint64 total, int i)
         qDebug() << "Segment: " << i << " aborted";
     }
     continueChain();
+    // Each new segment started with a share of the whole target; once the
+    // chain has moved, the limit is shared among the segments really running.
+    if (speedLimit > 0)
+        setDownloadRate(speedLimit);
 }
 
 void DownloadThread::continueChain()

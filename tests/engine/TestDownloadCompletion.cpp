@@ -79,14 +79,19 @@ void TestDownloadCompletion::unreadableFileGivesNoDigest()
 void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted_data()
 {
     QTest::addColumn<int>("segments");
-    QTest::newRow("one segment") << 1;
-    QTest::newRow("four segments") << 4;
+    QTest::addColumn<int>("size");
+    QTest::newRow("one segment") << 1 << 3000000;
+    QTest::newRow("four segments") << 4 << 3000000;
+    // Too small for eight: the limit is shared among the segments that run.
+    QTest::newRow("eight segments asked, four made") << 8 << 1536000;
+    QTest::newRow("small file in one of eight") << 8 << 600000;
 }
 
 void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted()
 {
     QFETCH(int, segments);
-    const QByteArray payload = TestPayload::bytes(3000000, 73);
+    QFETCH(int, size);
+    const QByteArray payload = TestPayload::bytes(size, 73);
     m_server.setRoute("/limited.bin", TestHttpRoute::content(payload));
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/limited.bin")), m_dir->path(), QStringLiteral("file.bin"), segments);
