@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMetaMethod>
@@ -12,7 +13,7 @@
 #include <QtEndian>
 
 #include <sys/socket.h>
-#include <sys/un.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,8 +21,6 @@ namespace {
 const quint32 maxMessageBytes = 16 * 1024 * 1024;
 const char acknowledgement = 1;
 const int connectRetryMs = 50;
-// Room for "/kestrune-<uid>-<digest>" after the folder in a socket address.
-const int channelNameBytes = 40;
 
 QString lockFilePath()
 {
@@ -52,15 +51,16 @@ SingleApplication::~SingleApplication() = default;
 
 QString SingleApplication::channelDirectory()
 {
-    // The session's private runtime folder keeps other users from taking the
-    // name first; Qt refuses one that is not ours and 0700.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty()
-            && runtime.toLocal8Bit().size() + channelNameBytes < int(sizeof(sockaddr_un::sun_path)))
-            return runtime;
-    }
-    return QDir::tempPath();
+    // A folder of our own keeps other users from taking the channel's name
+    // first; one that someone else made, or that others may enter, is refused.
+    const QString own = QDir::temp().absoluteFilePath(QStringLiteral("kestrune-%1").arg(geteuid()));
+    const QByteArray ownPath = QFile::encodeName(own);
+    mkdir(ownPath.constData(), S_IRWXU);
+    struct stat info = {};
+    if (lstat(ownPath.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid()
+        && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return own;
+    return QDir::temp().absolutePath();
 }
 
 QString SingleApplication::channelName()

@@ -26,7 +26,8 @@ public:
     // Path of the local socket (the lock file adds ".lock") for the current
     // user and configuration directory.
     static QString channelName();
-    // Private runtime folder of the session when usable, else the temporary folder.
+    // The user's own folder in the temporary folder when it is private, else
+    // the temporary folder itself.
     static QString channelDirectory();
 
 signals:

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ private slots:
     void laterStartHandsOverAndExits();
     void autorunAloneSendsNothing();
     void configurationDirectoriesNeverShareAnInstance();
-    void channelLivesInThePrivateRuntimeFolder();
+    void channelLivesInAFolderOfTheUserAlone();
     void anotherUsersListenerGetsNoMessage();
 
 private:
@@ -141,38 +142,44 @@ void TestSingleApplication::configurationDirectoriesNeverShareAnInstance()
     QCOMPARE(other.exitCode(), 0);
 }
 
-void TestSingleApplication::channelLivesInThePrivateRuntimeFolder()
+void TestSingleApplication::channelLivesInAFolderOfTheUserAlone()
 {
-    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    QCOMPARE(QFileInfo(SingleApplication::channelName()).absolutePath(), QFileInfo(runtime).absoluteFilePath());
+    const QFileInfo folder(QFileInfo(SingleApplication::channelName()).absolutePath());
+    QCOMPARE(folder.absoluteFilePath(), QDir::temp().absoluteFilePath(QStringLiteral("kestrune-%1").arg(geteuid())));
+    QCOMPARE(folder.ownerId(), uint(geteuid()));
+    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                     | QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
     QVERIFY(QFileInfo::exists(SingleApplication::channelName()));
     QVERIFY(QFileInfo::exists(SingleApplication::channelName() + QStringLiteral(".lock")));
 }
 
 namespace {
-// Listens on path as the user "nobody" and returns how many bytes it was sent.
-pid_t listenAsAnotherUser(const QByteArray &path, int readyPipe)
+// As the user "nobody": takes our folder's name in the temporary folder and
+// listens on socketPath; returns how many bytes it was sent.
+pid_t listenAsAnotherUser(const QByteArray &folderPath, const QByteArray &socketPath, int readyPipe)
 {
     const pid_t child = fork();
     if (child != 0)
         return child;
     if (setgid(65534) != 0 || setuid(65534) != 0)
         _exit(255);
+    if (mkdir(folderPath.constData(), 0700) != 0 || chmod(folderPath.constData(), 0700) != 0)
+        _exit(254);
     const int server = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
     if (bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(server, 1) != 0)
-        _exit(254);
-    if (write(readyPipe, "r", 1) != 1)
         _exit(253);
+    if (write(readyPipe, "r", 1) != 1)
+        _exit(252);
     const int client = accept(server, nullptr, nullptr);
     const char acknowledgement = 1;
     char buffer[256];
     const ssize_t received = read(client, buffer, sizeof buffer);
     if (received > 0 && write(client, &acknowledgement, 1) != 1)
-        _exit(252);
-    unlink(path.constData());
+        _exit(251);
     _exit(received > 0 ? int(qMin<ssize_t>(received, 200)) : 0);
 }
 }
@@ -181,34 +188,39 @@ void TestSingleApplication::anotherUsersListenerGetsNoMessage()
 {
     if (geteuid() != 0)
         QSKIP("needs to start a listener as another user");
-    // Without a private runtime folder the channel is in the shared temporary
-    // folder, where another user may have created it first.
-    QTemporaryDir otherConfig;
-    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray ownRuntime = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_CONFIG_HOME", otherConfig.path().toUtf8());
-    qunsetenv("XDG_RUNTIME_DIR");
+    const QString channelFile = QFileInfo(SingleApplication::channelName()).fileName();
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+    const QByteArray ownTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", shared.path().toUtf8());
     const auto restore = qScopeGuard([&] {
-        qputenv("XDG_CONFIG_HOME", ownConfig);
-        qputenv("XDG_RUNTIME_DIR", ownRuntime);
+        if (ownTemp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", ownTemp);
     });
-    const QString channel = SingleApplication::channelName();
-    QCOMPARE(QFileInfo(channel).absolutePath(), QDir::temp().absolutePath());
-    QFile::remove(channel);
 
+    // Another user made our folder first and listens where we would fall back to.
     int ready[2];
     QCOMPARE(pipe(ready), 0);
-    const pid_t listener = listenAsAnotherUser(QFile::encodeName(channel), ready[1]);
+    const QString folder = shared.path() + QStringLiteral("/kestrune-%1").arg(geteuid());
+    const QString socketPath = shared.path() + QLatin1Char('/') + channelFile;
+    const pid_t listener = listenAsAnotherUser(QFile::encodeName(folder), QFile::encodeName(socketPath), ready[1]);
     QVERIFY(listener > 0);
     close(ready[1]);
     char byte = 0;
-    QCOMPARE(read(ready[0], &byte, 1), ssize_t(1));
+    const ssize_t readyBytes = read(ready[0], &byte, 1);
     close(ready[0]);
+    if (readyBytes != 1) {
+        int status = 0;
+        waitpid(listener, &status, 0);
+        QFAIL(qPrintable(QStringLiteral("listener failed with %1").arg(WEXITSTATUS(status))));
+    }
 
+    QCOMPARE(SingleApplication::channelName(), socketPath);
     QVERIFY(!application()->sendMessage(QStringLiteral("http://127.0.0.1:1/f<*>-a==user:secret"), 2000));
     int status = 0;
     QCOMPARE(waitpid(listener, &status, 0), listener);
-    QFile::remove(channel);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
 }
