@@ -20,6 +20,7 @@ private slots:
 
     void softPauseAndResume_data();
     void softPauseAndResume();
+    void repeatedPauseAndResume();
     void hardPauseThenNewWorkerResumesFromStateFile();
     void finishedRecordCompletesWithoutRequest();
     void hardResumeErrors_data();
@@ -126,6 +127,23 @@ void TestDownloadRecovery::softPauseAndResume()
             QVERIFY2(range.startsWith("bytes=") && !range.startsWith("bytes=0-"), range.constData());
         }
     }
+}
+
+void TestDownloadRecovery::repeatedPauseAndResume()
+{
+    const QByteArray payload = TestPayload::bytes(6000000, 89);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/often.bin", payload, 8, 300000);
+    for (int round = 0; round < 8 && !harness.finished(); ++round) {
+        harness.invoke("pauseDownload");
+        QTest::qWait(40 + 15 * round);
+        harness.invoke("resume", 0);
+        const qint64 reached = harness.written();
+        QTRY_VERIFY_WITH_TIMEOUT(harness.finished() || harness.written() > reached + 200000, 20000);
+    }
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
 }
 
 void TestDownloadRecovery::hardPauseThenNewWorkerResumesFromStateFile()
