@@ -381,6 +381,8 @@ public:
     QString formatSize(qint64 bytes);
     QString categoryForFile(const QString &name);
     QString makeUniqueFileName(const QString &dir, const QString &name);
+    // A download still to be written (not completed, failed or cancelled) targets path.
+    bool heldByUnfinishedDownload(const QString &path) const;
 
     // Helpers of the list's main road: start, progress, table, history, intake.
     // Download ids that waited for a slot as hard resumes; they resume as such.

@@ -61,19 +61,21 @@ QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
         return base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
     };
     const auto pathFor = [&](int n) { return dir + QDir::separator() + candidateFor(n); };
-    const auto takenByUnfinished = [&](const QString &path) {
-        for (const CurrentDownloads &record : qAsConst(currentList)) {
-            const int status = record.cstatus;
-            if (status != DownloadStatus::Completed && status != DownloadStatus::Failed
-                && status != DownloadStatus::Cancelled && record.furl == path)
-                return true;
-        }
-        return false;
-    };
     // Repeated until the name is free on disk and among the downloads still to
     // be written, whichever check moved it last.
     int n = 1;
-    while (QFileInfo::exists(pathFor(n)) || takenByUnfinished(pathFor(n)))
+    while (QFileInfo::exists(pathFor(n)) || heldByUnfinishedDownload(pathFor(n)))
         ++n;
     return candidateFor(n);
+}
+
+bool kestRune::heldByUnfinishedDownload(const QString &path) const
+{
+    for (const CurrentDownloads &record : currentList) {
+        const int status = record.cstatus;
+        if (status != DownloadStatus::Completed && status != DownloadStatus::Failed
+            && status != DownloadStatus::Cancelled && record.furl == path)
+            return true;
+    }
+    return false;
 }

@@ -120,10 +120,13 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
 
     // Shortened first, so that the existence check sees the name really written.
     name = shortenedFileName(name);
-    if (QFileInfo::exists(dir + QDir::separator() + name)) {
+    // A download that has not written its file yet still owns its name.
+    const bool heldByAnother = qDownload == 0 && heldByUnfinishedDownload(dir + QDir::separator() + name);
+    if (heldByAnother || QFileInfo::exists(dir + QDir::separator() + name)) {
         const Ui::Setting *preferences = settings.ui;
-        // A restart or resume keeps its own file; so does Overwrite.
-        const bool keepName = preferences->Overwrite->isChecked() || qDownload != 0;
+        // A restart or resume keeps its own file; so does Overwrite, unless
+        // another download is writing that file.
+        const bool keepName = !heldByAnother && (preferences->Overwrite->isChecked() || qDownload != 0);
         if (!keepName && preferences->Rename->isChecked()) {
             name = makeUniqueFileName(dir, name);
         } else if (!keepName && preferences->skip->isChecked()) {
@@ -132,6 +135,8 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
                                   leadingNumber(preferences->timeOut->currentText()) * 1000);
             downloadParameters.clear();
             return;
+        } else if (heldByAnother) {
+            name = makeUniqueFileName(dir, name);
         }
     }
     const QString fullPath = dir + QDir::separator() + name;

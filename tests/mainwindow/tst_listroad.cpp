@@ -55,6 +55,8 @@ private slots:
     void schemeIsCheckedByUrlScheme();
     void existingFileRules_data();
     void existingFileRules();
+    void nameOfAnUnwrittenDownloadIsNotShared_data();
+    void nameOfAnUnwrittenDownloadIsNotShared();
     void headerPrecedence_data();
     void headerPrecedence();
     void hardResumeWithoutSlotStaysHardResume();
@@ -611,6 +613,36 @@ void TestListRoad::existingFileRules()
     QCOMPARE(window->currentList.at(0).fname, expectedName);
     QCOMPARE(window->currentList.at(0).furl, downloadDir() + QDir::separator() + expectedName);
     waitForStatus(0, DownloadStatus::Completed);
+}
+
+void TestListRoad::nameOfAnUnwrittenDownloadIsNotShared_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("expectedName");
+    QTest::newRow("rename") << "Rename" << "f(1).bin";
+    QTest::newRow("overwrite never writes into another download's file") << "Overwrite" << "f(1).bin";
+    QTest::newRow("skip") << "skip" << "";
+}
+
+void TestListRoad::nameOfAnUnwrittenDownloadIsNotShared()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, expectedName);
+    server.setRoute("/f.bin", TestHttpRoute::content(TestPayload::bytes(1000)));
+    window->settings.findChild<QRadioButton *>(choice)->setChecked(true);
+    // Started a moment ago; its first reply, and so its file, has not come yet.
+    window->currentList << record(QStringLiteral("f.bin"), DownloadStatus::Running);
+
+    window->starting(serverUrl(QStringLiteral("/f.bin")), downloadDir(), QStringLiteral("f.bin"), 1);
+    if (expectedName.isEmpty()) {
+        QCOMPARE(window->currentList.size(), 1);
+        QVERIFY(window->slotWorker[0]->free);
+        return;
+    }
+    QCOMPARE(window->currentList.size(), 2);
+    QCOMPARE(window->currentList.at(0).fname, expectedName);
+    waitForStatus(0, DownloadStatus::Completed);
+    QVERIFY(!QFileInfo::exists(downloadDir() + QStringLiteral("/f.bin")));
 }
 
 void TestListRoad::headerPrecedence_data()
