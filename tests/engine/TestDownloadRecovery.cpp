@@ -302,6 +302,7 @@ void TestDownloadRecovery::resumedRequestStatus_data()
     QTest::addColumn<QString>("refresh");
     QTest::newRow("404 asks for a new link") << 404 << QStringLiteral("Not Found");
     QTest::newRow("302 continues at the new place") << 302 << QString();
+    QTest::newRow("401 asks for credentials, then continues") << 401 << QString();
 }
 
 void TestDownloadRecovery::resumedRequestStatus()
@@ -313,8 +314,17 @@ void TestDownloadRecovery::resumedRequestStatus()
     startAndRunTo(harness, "/moving.bin", payload, 2, 1000000);
     pauseAndSettle(harness);
     m_server.setRoute("/moved/file.bin", TestHttpRoute::content(payload));
-    m_server.setRoute("/moving.bin", status == 404 ? TestHttpRoute::statusOnly(404, "Not Found")
-                                                   : TestHttpRoute::redirect(302, "moved/file.bin"));
+    if (status == 401) {
+        TestHttpRoute guarded = TestHttpRoute::content(payload);
+        guarded.basicUser = "kestrune";
+        guarded.basicPassword = "secret";
+        m_server.setRoute("/moving.bin", guarded);
+        harness.answerUser = QStringLiteral("kestrune");
+        harness.answerPassword = QStringLiteral("secret");
+    } else {
+        m_server.setRoute("/moving.bin", status == 404 ? TestHttpRoute::statusOnly(404, "Not Found")
+                                                       : TestHttpRoute::redirect(302, "moved/file.bin"));
+    }
     harness.invoke("resume", 0);
     if (!refresh.isEmpty()) {
         QTRY_COMPARE(harness.refreshReasons, QStringList{refresh});
@@ -323,6 +333,11 @@ void TestDownloadRecovery::resumedRequestStatus()
     }
     QVERIFY(harness.waitFinished(30000));
     QCOMPARE(harness.failures, QStringList());
+    if (status == 401) {
+        QCOMPARE(harness.authRequests, 1);
+        QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+        return;
+    }
     QCOMPARE(harness.worker->currentUrl.value(), m_server.url(QStringLiteral("/moved/file.bin")).toString());
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
     for (const TestHttpRequest &request : m_server.requests("/moved/file.bin"))
