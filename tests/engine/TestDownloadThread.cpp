@@ -32,6 +32,7 @@ private slots:
     void splitChainAsksExactRanges();
     void refusedRangeFallsBackToOneSegment_data();
     void refusedRangeFallsBackToOneSegment();
+    void extraSegmentAnsweredWithError();
     void droppedConnectionContinuesAtRightByte();
     void removedSegmentHandsItsRangeOnAtOnce();
     void postRunsInOneSegment();
@@ -227,6 +228,22 @@ void TestDownloadThread::refusedRangeFallsBackToOneSegment()
     QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("norange.bin"))) == payload);
     QCOMPARE(m_server.requests("/norange.bin").size(), 2);
     QVERIFY(!harness.worker->resumeSupported);
+    QCOMPARE(harness.worker->targetSegments.load(), 1);
+}
+
+void TestDownloadThread::extraSegmentAnsweredWithError()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 97);
+    m_server.setRoute("/forbidden.bin", TestHttpRoute::statusOnly(403, "Forbidden"));
+    TestHttpRoute first = TestHttpRoute::content(payload);
+    first.bytesPerSecond = 6000000;
+    m_server.setRouteOnce("/forbidden.bin", first);
+
+    WorkerHarness harness;
+    QVERIFY(download(harness, QStringLiteral("/forbidden.bin"), QStringLiteral("forbidden.bin"), 4));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("forbidden.bin"))) == payload);
+    QCOMPARE(m_server.requests("/forbidden.bin").size(), 2);
     QCOMPARE(harness.worker->targetSegments.load(), 1);
 }
 
