@@ -697,7 +697,8 @@ void DownloadThread::cancelDownload()
         seg->cancelSegment();
     }
     m_file.close();
-    if (m_fileOwned)
+    // A finished download's file is the user's now: a late cancel keeps it.
+    if (m_fileOwned && !m_assembling)
         QFile::remove(m_file.fileName());
     m_fileOwned = false;
 }

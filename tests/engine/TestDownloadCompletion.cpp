@@ -17,6 +17,7 @@ private slots:
     void checksumOfKnownFile_data();
     void checksumOfKnownFile();
     void unreadableFileGivesNoDigest();
+    void cancelAfterCompletionKeepsTheFile();
     void speedLimitHoldsAndCanBeLifted_data();
     void speedLimitHoldsAndCanBeLifted();
     void progressTextsStayReadable();
@@ -74,6 +75,18 @@ void TestDownloadCompletion::unreadableFileGivesNoDigest()
     const QString text = hashes.first().at(1).toString();
     QVERIFY2(text.startsWith(QStringLiteral("Unable to read the file")), qPrintable(text));
     QCOMPARE(done.size(), 1);
+}
+
+void TestDownloadCompletion::cancelAfterCompletionKeepsTheFile()
+{
+    m_server.setRoute("/kept.bin", TestHttpRoute::content("complete"));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/kept.bin")), m_dir->path(), QStringLiteral("kept.bin"), 1);
+    harness.start();
+    QVERIFY(harness.waitFinished());
+    QCOMPARE(harness.doneCount, 1);
+    harness.invokeAndWait("cancelDownload");
+    QCOMPARE(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("kept.bin"))), QByteArray("complete"));
 }
 
 void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted_data()
