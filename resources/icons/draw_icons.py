@@ -548,6 +548,18 @@ def icon_video(c):
     c.fill(circle(23, 33, 7), RED)
 
 
+def icon_gear_red(c):
+    gear(c, RED)
+
+
+def icon_video_off(c):
+    c.fill(rect(4, 18, 42, 48, 4), GREY)
+    c.fill(polygon([(42, 30), (60, 20), (60, 46), (42, 36)]), GREY)
+    c.fill(circle(15, 12, 7), GREY)
+    c.fill(circle(31, 12, 7), GREY)
+    c.fill(circle(23, 33, 7), DARK)
+
+
 def icon_website(c):
     globe(c, TEAL)
 
@@ -612,6 +624,8 @@ ICONS = {
     "symbol_check.png": icon_symbol_check,
     "up_256.png": icon_up,
     "video-icon.png": icon_video,
+    "video-icon_o.png": icon_video_off,
+    "gear_red.png": icon_gear_red,
     "website.png": icon_website,
     "www.png": icon_www,
 }
