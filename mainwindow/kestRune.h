@@ -604,6 +604,7 @@ private:
     void connectMembers();
     void centreOnScreen();
     void buildLanguageMenu();
+    void showNewDownloadDialog();
 };
 
 #endif

@@ -35,13 +35,22 @@ void kestRune::on_actionAdd_Url_triggered()
     defaultSaveFolder = preferences->savefilesto->text();
     newDownloadDialog.defaultDownDir = defaultSaveFolder;
     newDownloadDialog.allSameDir = preferences->AllDownSamDir->isChecked();
+    showNewDownloadDialog();
+}
+
+// A download handed over by a browser or a later start must not open behind
+// the main window.
+void kestRune::showNewDownloadDialog()
+{
     newDownloadDialog.show();
+    newDownloadDialog.raise();
+    newDownloadDialog.activateWindow();
 }
 
 void kestRune::add_Url_triggered(QString folder, QString fileName, QString sizeText)
 {
     emit sendParam(lastUrl, folder, fileName, settings.ui->maxsegs->currentIndex(), sizeText, &downloadParameters);
-    newDownloadDialog.show();
+    showNewDownloadDialog();
     if (newDownloadDialog.accepted)
         actionRestore_triggered();
 }
