@@ -266,6 +266,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(1).cstatus == DownloadStatus::Failed, 10000);
     }
 
+    void reportsOfAWorkerThatLeftTheSlotReachNoDownload()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("next.iso"), DownloadStatus::Running, 0);
+        DownloadThread *current = window.slotWorker[0];
+        // A cancelled worker whose failure report was already on its way.
+        DownloadThread former;
+        connect(&former, &DownloadThread::downloadFailed, &window, &kestRune::failedEntry);
+        connect(&former, &DownloadThread::stall, &window, &kestRune::stallDownloads);
+        emit former.downloadFailed(0, QStringLiteral("Not Found"));
+        emit former.stall(0);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
+        QCOMPARE(window.slotWorker[0], current);
+        QVERIFY(!current->stalled);
+
+        connect(current, &DownloadThread::downloadFailed, &window, &kestRune::failedEntry);
+        emit current->downloadFailed(0, QStringLiteral("Not Found"));
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Failed));
+    }
+
     void aReportForACancelledDownloadChangesNothing()
     {
         kestRune window;
