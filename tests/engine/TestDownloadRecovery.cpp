@@ -365,7 +365,7 @@ void TestDownloadRecovery::retriesAfterDropsContinueAtRightBytes()
 void TestDownloadRecovery::retryFailureAndAutomaticResume_data()
 {
     QTest::addColumn<int>("autoResumeMs");
-    QTest::newRow("automatic resume") << 300;
+    QTest::newRow("automatic resume") << 500;
     QTest::newRow("no automatic resume") << 0;
 }
 
@@ -374,15 +374,14 @@ void TestDownloadRecovery::retryFailureAndAutomaticResume()
     QFETCH(int, autoResumeMs);
     const QByteArray payload = TestPayload::bytes(2000000, 61);
     m_server.removeRoute("/limit.bin");
-    m_server.setRoute("/limit.bin", TestHttpRoute::content(payload));
     TestHttpRoute dropping = TestHttpRoute::content(payload);
     dropping.dropAfterBytes = 100000;
     dropping.writeSize = 16384;
     m_server.setRouteOnce("/limit.bin", dropping);
     // Then answers without a byte of body, each a failed attempt, until the
-    // limit of one retry is used up.
+    // limit of one retry is used up; the server recovers after the report.
     dropping.dropAfterBytes = 0;
-    m_server.setRouteOnce("/limit.bin", dropping, 3);
+    m_server.setRoute("/limit.bin", dropping);
 
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/limit.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
@@ -390,6 +389,7 @@ void TestDownloadRecovery::retryFailureAndAutomaticResume()
     harness.worker->autoResumeInterval = autoResumeMs;
     harness.start();
     QTRY_COMPARE_WITH_TIMEOUT(harness.failures.size(), 1, 20000);
+    m_server.setRoute("/limit.bin", TestHttpRoute::content(payload));
     QVERIFY2(harness.failures.first().endsWith(QStringLiteral("retry_failed")), qPrintable(harness.failures.first()));
     QVERIFY(QFile::exists(filePath()));
     if (autoResumeMs == 0) {
