@@ -309,6 +309,19 @@ private slots:
         QVERIFY(!window.forceExit);
     }
 
+    void aFailureWhileAnotherDownloadRunsAboveALoweredLimitArmsNothing()
+    {
+        kestRune window;
+        window.ui->actionTurn_off_computer->setChecked(true);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("other.iso"), DownloadStatus::Running, 6);
+        window.settings.ui->maxconcurr->setValue(2);
+        BoxAnswerer answerer(QMessageBox::Abort);
+        window.failedEntry(0, QStringLiteral("Not Found"));
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(!window.shutdownArmed);
+    }
+
     void speedEntriesStoreTheirChoiceAndRate_data()
     {
         QTest::addColumn<QString>("entry");
