@@ -381,8 +381,9 @@ public:
     QString formatSize(qint64 bytes);
     QString categoryForFile(const QString &name);
     QString makeUniqueFileName(const QString &dir, const QString &name);
-    // A download still to be written (not completed, failed or cancelled) targets path.
-    bool heldByUnfinishedDownload(const QString &path) const;
+    // A download still to be written (not completed, failed or cancelled),
+    // other than except, targets path.
+    bool heldByUnfinishedDownload(const QString &path, const CurrentDownloads *except = nullptr) const;
 
     // Helpers of the list's main road: start, progress, table, history, intake.
     // Download ids that waited for a slot as hard resumes; they resume as such.
@@ -395,6 +396,8 @@ public:
     int firstIndexOfStatus(const QList<int> &statuses) const;
     // Names longer than 240 characters lose four characters at a time from 230 on.
     static QString shortenedFileName(QString name);
+    // Applies the existing-file rules to name; false when the download is skipped.
+    bool settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr);
     void configureWorker(int slot, const QString &url, const QString &dir, const QString &name,
                          const QString &fullPath, int segments, int qDownload, const CurrentDownloads *cptr,
                          const FinishedDownloads *fptr);

@@ -69,11 +69,11 @@ QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
     return candidateFor(n);
 }
 
-bool kestRune::heldByUnfinishedDownload(const QString &path) const
+bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownloads *except) const
 {
     for (const CurrentDownloads &record : currentList) {
         const int status = record.cstatus;
-        if (status != DownloadStatus::Completed && status != DownloadStatus::Failed
+        if (&record != except && status != DownloadStatus::Completed && status != DownloadStatus::Failed
             && status != DownloadStatus::Cancelled && record.furl == path)
             return true;
     }

@@ -120,24 +120,9 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
 
     // Shortened first, so that the existence check sees the name really written.
     name = shortenedFileName(name);
-    // A download that has not written its file yet still owns its name.
-    const bool heldByAnother = qDownload == 0 && heldByUnfinishedDownload(dir + QDir::separator() + name);
-    if (heldByAnother || QFileInfo::exists(dir + QDir::separator() + name)) {
-        const Ui::Setting *preferences = settings.ui;
-        // A restart or resume keeps its own file; so does Overwrite, unless
-        // another download is writing that file.
-        const bool keepName = !heldByAnother && (preferences->Overwrite->isChecked() || qDownload != 0);
-        if (!keepName && preferences->Rename->isChecked()) {
-            name = makeUniqueFileName(dir, name);
-        } else if (!keepName && preferences->skip->isChecked()) {
-            trayIcon->showMessage(tr("File Exists"), tr("File already exists!         "),
-                                  QSystemTrayIcon::Information,
-                                  leadingNumber(preferences->timeOut->currentText()) * 1000);
-            downloadParameters.clear();
-            return;
-        } else if (heldByAnother) {
-            name = makeUniqueFileName(dir, name);
-        }
+    if (!settleTargetName(dir, name, qDownload, cptr)) {
+        downloadParameters.clear();
+        return;
     }
     const QString fullPath = dir + QDir::separator() + name;
 
@@ -191,6 +176,38 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     displaySegments();
     saveTimer->start(saveInterval);
     QTimer::singleShot(saveOnceDelay, this, &kestRune::saveCurrentStateOnce);
+}
+
+bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr)
+{
+    if (qDownload == 2)
+        return true;
+    const QString target = dir + QDir::separator() + name;
+    // A download that has not written its file yet still owns its name.
+    const bool heldByAnother = heldByUnfinishedDownload(target, cptr);
+    if (qDownload != 0) {
+        // A restart writes its file anew, but never into another download's
+        // file, and a queued download never replaces a file it did not write.
+        const bool queuedOne = cptr && cptr->cstatus == DownloadStatus::Queued;
+        if (heldByAnother || (queuedOne && QFileInfo::exists(target)))
+            name = makeUniqueFileName(dir, name);
+        return true;
+    }
+    if (!heldByAnother && !QFileInfo::exists(target))
+        return true;
+    const Ui::Setting *preferences = settings.ui;
+    if (preferences->Overwrite->isChecked() && !heldByAnother)
+        return true;
+    if (preferences->Rename->isChecked()) {
+        name = makeUniqueFileName(dir, name);
+    } else if (preferences->skip->isChecked()) {
+        trayIcon->showMessage(tr("File Exists"), tr("File already exists!         "), QSystemTrayIcon::Information,
+                              leadingNumber(preferences->timeOut->currentText()) * 1000);
+        return false;
+    } else if (heldByAnother) {
+        name = makeUniqueFileName(dir, name);
+    }
+    return true;
 }
 
 void kestRune::configureWorker(int slot, const QString &url, const QString &dir, const QString &name,

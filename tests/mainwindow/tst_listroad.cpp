@@ -57,6 +57,8 @@ private slots:
     void existingFileRules();
     void nameOfAnUnwrittenDownloadIsNotShared_data();
     void nameOfAnUnwrittenDownloadIsNotShared();
+    void restartNeverTakesAnotherFile_data();
+    void restartNeverTakesAnotherFile();
     void headerPrecedence_data();
     void headerPrecedence();
     void hardResumeWithoutSlotStaysHardResume();
@@ -643,6 +645,50 @@ void TestListRoad::nameOfAnUnwrittenDownloadIsNotShared()
     QCOMPARE(window->currentList.at(0).fname, expectedName);
     waitForStatus(0, DownloadStatus::Completed);
     QVERIFY(!QFileInfo::exists(downloadDir() + QStringLiteral("/f.bin")));
+}
+
+void TestListRoad::restartNeverTakesAnotherFile_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("runningTwin");
+    QTest::addColumn<bool>("onDisk");
+    QTest::addColumn<QString>("expectedName");
+    QTest::newRow("redownload keeps its own file") << int(DownloadStatus::Redownloading) << false << true << "f.bin";
+    QTest::newRow("redownload beside a running twin")
+        << int(DownloadStatus::Redownloading) << true << false << "f(1).bin";
+    QTest::newRow("queued download finds the name taken on disk") << int(DownloadStatus::Queued) << false << true
+                                                                  << "f(1).bin";
+    QTest::newRow("queued download with the name free") << int(DownloadStatus::Queued) << false << false << "f.bin";
+}
+
+void TestListRoad::restartNeverTakesAnotherFile()
+{
+    QFETCH(int, status);
+    QFETCH(bool, runningTwin);
+    QFETCH(bool, onDisk);
+    QFETCH(QString, expectedName);
+    server.setRoute("/f.bin", TestHttpRoute::content(TestPayload::bytes(1000, 3)));
+    const QString path = downloadDir() + QStringLiteral("/f.bin");
+    if (onDisk) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    if (runningTwin)
+        window->currentList << record(QStringLiteral("f.bin"), DownloadStatus::Running);
+    window->currentList << record(QStringLiteral("f.bin"), status);
+    CurrentDownloads *restarted = &window->currentList.last();
+    restarted->durl = serverUrl(QStringLiteral("/f.bin"));
+
+    window->starting(restarted->durl, downloadDir(), restarted->fname, 1, 1, restarted);
+    const int index = window->currentList.size() - 1;
+    QCOMPARE(window->currentList.at(index).fname, expectedName);
+    waitForStatus(index, DownloadStatus::Completed);
+    if (onDisk && expectedName != QLatin1String("f.bin")) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
 }
 
 void TestListRoad::headerPrecedence_data()
