@@ -27,14 +27,6 @@ int leadingNumber(const QString &text)
 {
     return text.section(QLatin1Char(' '), 0, 0).toInt();
 }
-
-// A report queued by a worker that has since left its slot (cancelled, failed)
-// must not reach the download that now uses the slot.
-bool fromFormerWorker(const QObject *reporter, const DownloadThread *slotWorker)
-{
-    const auto *worker = qobject_cast<const DownloadThread *>(reporter);
-    return worker && worker != slotWorker;
-}
 }
 
 // ---------------------------------------------------------------- helpers
@@ -467,7 +459,7 @@ void kestRune::cancelRowOfSlotNode(bool runningNode, bool redownload)
 
 void kestRune::failedEntry(int slot, QString reason)
 {
-    if (slot < 0 || slot >= DownloadSlot::count || fromFormerWorker(sender(), slotWorker[slot]))
+    if (!validSlot(slot) || fromRetiredWorker(slot))
         return;
     const int row = allRowOfSlot[slot];
     if (row < 0 || row >= currentList.size())
@@ -818,7 +810,7 @@ void kestRune::forceDownloading()
 
 void kestRune::stallDownloads(int slot)
 {
-    if (slot < 0 || slot >= DownloadSlot::count || fromFormerWorker(sender(), slotWorker[slot]))
+    if (!validSlot(slot) || fromRetiredWorker(slot))
         return;
     DownloadThread *worker = slotWorker[slot];
     auto selectSlotRow = [this, slot] {

@@ -271,18 +271,20 @@ private slots:
         kestRune window;
         addSlottedRecord(window, QStringLiteral("next.iso"), DownloadStatus::Running, 0);
         DownloadThread *current = window.slotWorker[0];
-        // A cancelled worker whose failure report was already on its way.
-        DownloadThread former;
-        connect(&former, &DownloadThread::downloadFailed, &window, &kestRune::failedEntry);
-        connect(&former, &DownloadThread::stall, &window, &kestRune::stallDownloads);
-        emit former.downloadFailed(0, QStringLiteral("Not Found"));
-        emit former.stall(0);
+        window.connectWorker(current);
+        // A worker taken out of the slot whose reports were still on their way.
+        auto *former = new DownloadThread;
+        window.connectWorker(former);
+        emit former->downloadFailed(0, QStringLiteral("Not Found"));
+        emit former->stall(0);
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+        delete former;
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
         QCOMPARE(window.slotWorker[0], current);
         QVERIFY(!current->stalled);
 
-        connect(current, &DownloadThread::downloadFailed, &window, &kestRune::failedEntry);
         emit current->downloadFailed(0, QStringLiteral("Not Found"));
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Failed));
     }
 
