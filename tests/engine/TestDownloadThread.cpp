@@ -260,9 +260,16 @@ void TestDownloadThread::droppedConnectionContinuesAtRightByte()
     QVERIFY(download(harness, QStringLiteral("/drop.bin"), QStringLiteral("drop.bin"), 1));
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("drop.bin"))) == payload);
+    // The retry continues where the dropped reply stopped; the network layer
+    // may have resent the first request on its own before that.
     const QList<TestHttpRequest> requests = m_server.requests("/drop.bin");
-    QVERIFY(requests.size() >= 2);
-    const QByteArray range = requests.at(1).header("Range");
+    QList<QByteArray> ranges;
+    for (const TestHttpRequest &request : requests) {
+        if (request.hasHeader("Range"))
+            ranges.append(request.header("Range"));
+    }
+    QCOMPARE(ranges.size(), 1);
+    const QByteArray range = ranges.first();
     QVERIFY2(range.startsWith("bytes=") && range.endsWith("-2000000"), range.constData());
     const qint64 resumedAt = range.mid(6, range.indexOf('-') - 6).toLongLong();
     QVERIFY2(resumedAt > 0 && resumedAt <= 300000, range.constData());
