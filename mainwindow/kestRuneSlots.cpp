@@ -55,8 +55,13 @@ void kestRune::retireSlotWorker(int slot, bool park)
     } else {
         if (!old->free)
             QMetaObject::invokeMethod(old, "cancelDownload", Qt::QueuedConnection);
-        // Runs after the cancellation, in the worker's own thread.
-        old->deleteLater();
+        // The worker may still report from its cancellation. It is deleted only
+        // once the window has handled those reports, so that they are still
+        // recognised as coming from a retired worker; the deletion itself runs
+        // in the worker's own thread.
+        QMetaObject::invokeMethod(old, [this, old] {
+            QMetaObject::invokeMethod(this, [old] { old->deleteLater(); }, Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
     }
     installFreshWorker(slot);
     segmentScene[slot].clear();

@@ -165,8 +165,8 @@ private slots:
         // The queued download takes the freed slot, with a new worker.
         QVERIFY(window.slotWorker[2] != old);
         QCOMPARE(window.currentList.at(3).slotIndex, 2);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(old.isNull());
+        // Deleted once the window has handled what the cancellation reported.
+        QTRY_VERIFY(old.isNull());
     }
 
     void cancelAsksOnceAndRetiresTheWorker()
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(window.queuedCount, 0);
         QVERIFY(window.slotWorker[2] != old);
         QVERIFY(window.slotWorker[2]->free);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(old.isNull());
+        // Deleted once the window has handled what the cancellation reported.
+        QTRY_VERIFY(old.isNull());
     }
 
     void cancelForRedownloadAsksNothing()

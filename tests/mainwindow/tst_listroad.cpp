@@ -50,6 +50,7 @@ private slots:
     void progressHandlersWriteTheirCells();
     void trayToolTipListsRunningDownloads();
     void reportsOfARetiredWorkerAreIgnored();
+    void reportsOfACancelledWorkerAreIgnored();
 
     void schemeIsCheckedByUrlScheme_data();
     void schemeIsCheckedByUrlScheme();
@@ -554,6 +555,38 @@ void TestListRoad::reportsOfARetiredWorkerAreIgnored()
     emit window->slotWorker[3]->totalSpeed(3, QStringLiteral("5 KB/s"));
     QCoreApplication::processEvents();
     QCOMPARE(window->currentList.at(0).speedText, QStringLiteral("5 KB/s"));
+}
+
+void TestListRoad::reportsOfACancelledWorkerAreIgnored()
+{
+    // A cancelled worker runs in its own thread and may report once more while
+    // the window is busy; that report must not reach the download that took
+    // its slot, even if the worker is gone by the time it is handled.
+    DownloadThread *cancelled = window->slotWorker[4];
+    window->connectWorker(cancelled);
+    cancelled->free = false;
+    QThread &thread = window->slotThread[4];
+    cancelled->moveToThread(&thread);
+    thread.start();
+    QAtomicInt gone;
+    connect(cancelled, &QObject::destroyed, cancelled, [&gone] { gone = 1; }, Qt::DirectConnection);
+    QMetaObject::invokeMethod(cancelled, [cancelled] { emit cancelled->doneEntry(4); }, Qt::QueuedConnection);
+    window->retireSlotWorker(4, false);
+    window->currentList << record(QStringLiteral("next.bin"), DownloadStatus::Running, 4);
+    window->connectWorker(window->slotWorker[4]);
+    window->showAllDownloads();
+
+    // Give the worker's thread the chance to report and, were it deleted at
+    // once, to delete it, before the window handles anything.
+    QElapsedTimer clock;
+    clock.start();
+    while (!gone && clock.elapsed() < 300)
+        QThread::msleep(5);
+    QTRY_VERIFY(gone);
+    QCOMPARE(window->currentList.at(0).cstatus, int(DownloadStatus::Running));
+    QVERIFY(window->finishedList.isEmpty());
+    thread.quit();
+    thread.wait();
 }
 
 // -------------------------------------------------------------- start routine
