@@ -236,8 +236,9 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
                                      ? 0
                                      : retryText.section(QStringLiteral("minute"), 0, 0).trimmed().toInt() * 60000;
 
-    const QString host = QUrl::fromEncoded(url.toLocal8Bit()).host();
-    const int site = settings.siteLogins.sites.indexOf(host);
+    // The download's host is compared the way the stored sites were written:
+    // without case, scheme or a leading "www.".
+    const int site = settings.siteLogins.indexOfUrl(url);
     if (site >= 0) {
         const QString user = settings.siteLogins.userAt(site);
         if (!user.isEmpty() && user != QLatin1String("anonymous"))

@@ -62,6 +62,8 @@ private slots:
     void restartNeverTakesAnotherFile();
     void headerPrecedence_data();
     void headerPrecedence();
+    void siteLoginMatchesTheNormalisedHost_data();
+    void siteLoginMatchesTheNormalisedHost();
     void hardResumeWithoutSlotStaysHardResume();
 
     void completionEntersHistoryAndStores();
@@ -771,6 +773,36 @@ void TestListRoad::headerPrecedence()
     QCOMPARE(worker->password.value(), QStringLiteral("parampw"));
     QCOMPARE(logins.cookies.first(), QStringLiteral("param=1"));
     QVERIFY(window->downloadParameters.cookieString.isEmpty());
+}
+
+void TestListRoad::siteLoginMatchesTheNormalisedHost_data()
+{
+    QTest::addColumn<QString>("storedSite");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("www. on the download") << "example.com" << "http://www.example.com/f.bin" << true;
+    QTest::newRow("www. on the site") << "www.example.com" << "https://example.com/f.bin" << true;
+    QTest::newRow("other case") << "Example.COM" << "ftp://example.com/f.bin" << true;
+    QTest::newRow("other host") << "example.com" << "http://example.org/f.bin" << false;
+    QTest::newRow("subdomain") << "example.com" << "http://dl.example.com/f.bin" << false;
+}
+
+void TestListRoad::siteLoginMatchesTheNormalisedHost()
+{
+    QFETCH(QString, storedSite);
+    QFETCH(QString, url);
+    QFETCH(bool, matches);
+    SiteLoginStore &logins = window->settings.siteLogins;
+    logins.sites = QStringList{storedSite};
+    logins.users = QStringList{"siteuser"};
+    logins.passwords = QStringList{Setting::scramblePassword(QStringLiteral("sitepw"))};
+    logins.cookies = QStringList{""};
+
+    window->configureWorker(0, url, downloadDir(), QStringLiteral("f.bin"), downloadDir() + QStringLiteral("/f.bin"),
+                            2, 0, nullptr, nullptr);
+    const DownloadThread *worker = window->slotWorker[0];
+    QCOMPARE(worker->user.value(), matches ? QStringLiteral("siteuser") : QString());
+    QCOMPARE(worker->password.value(), matches ? QStringLiteral("sitepw") : QString());
 }
 
 void TestListRoad::hardResumeWithoutSlotStaysHardResume()
