@@ -407,6 +407,10 @@ public:
     bool fromRetiredWorker(int slot) const;
     // Every worker whose signals reach the window, alive or not.
     QSet<const QObject *> connectedWorkers;
+    // The worker that asked for credentials, per slot: an answer given after
+    // the slot has passed to another download must not reach that download.
+    const QObject *credentialsAskedBy[DownloadSlot::count] = {};
+    bool credentialsAnswerIsStale(int slot);
     CurrentDownloads *recordOfSlot(int slot);
     // The slot's row in the shown node (All, Running or Paused), else -1.
     int shownRowOfSlot(int slot) const;

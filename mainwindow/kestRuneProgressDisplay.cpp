@@ -410,13 +410,23 @@ void kestRune::getAuthentication(int slot)
 {
     if (fromRetiredWorker(slot))
         return;
+    credentialsAskedBy[slot] = slotWorker[slot];
     // The prompt queues a request that arrives while it is answering another.
     authenticationDialog.requestCredentials(slot);
 }
 
-void kestRune::setAuthentication(QString user, QString password, int slot)
+bool kestRune::credentialsAnswerIsStale(int slot)
 {
     if (!validSlot(slot))
+        return true;
+    const bool stale = credentialsAskedBy[slot] != slotWorker[slot];
+    credentialsAskedBy[slot] = nullptr;
+    return stale;
+}
+
+void kestRune::setAuthentication(QString user, QString password, int slot)
+{
+    if (credentialsAnswerIsStale(slot))
         return;
     DownloadThread *worker = slotWorker[slot];
     worker->user = user;

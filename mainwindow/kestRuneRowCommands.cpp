@@ -461,6 +461,8 @@ void kestRune::failedEntry(int slot, QString reason)
 {
     if (!validSlot(slot) || fromRetiredWorker(slot))
         return;
+    if (sender() == &authenticationDialog && credentialsAnswerIsStale(slot))
+        return;
     const int row = allRowOfSlot[slot];
     if (row < 0 || row >= currentList.size())
         return;

@@ -51,6 +51,7 @@ private slots:
     void trayToolTipListsRunningDownloads();
     void reportsOfARetiredWorkerAreIgnored();
     void reportsOfACancelledWorkerAreIgnored();
+    void credentialsReachOnlyTheWorkerThatAsked();
 
     void schemeIsCheckedByUrlScheme_data();
     void schemeIsCheckedByUrlScheme();
@@ -589,6 +590,28 @@ void TestListRoad::reportsOfACancelledWorkerAreIgnored()
     QVERIFY(window->finishedList.isEmpty());
     thread.quit();
     thread.wait();
+}
+
+void TestListRoad::credentialsReachOnlyTheWorkerThatAsked()
+{
+    window->currentList << record(QStringLiteral("asking.bin"), DownloadStatus::Running, 6)
+                        << record(QStringLiteral("other.bin"), DownloadStatus::Running, 5);
+    window->showAllDownloads();
+    window->getAuthentication(6);
+    emit window->authenticationDialog.authenticationParameters(QStringLiteral("u"), QStringLiteral("p"), 6);
+    QCOMPARE(window->slotWorker[6]->user.value(), QStringLiteral("u"));
+
+    // Slot 5 asks, then passes to another download before the user answers.
+    window->getAuthentication(5);
+    window->retireSlotWorker(5, false);
+    window->currentList[1].fname = QStringLiteral("taker.bin");
+    window->showAllDownloads();
+    emit window->authenticationDialog.authenticationParameters(QStringLiteral("u"), QStringLiteral("p"), 5);
+    QVERIFY(window->slotWorker[5]->user.value().isEmpty());
+    window->getAuthentication(6);
+    window->retireSlotWorker(6, false);
+    emit window->authenticationDialog.cancelDownload(6, QStringLiteral("Authentication Failed!"));
+    QCOMPARE(window->currentList.at(0).cstatus, int(DownloadStatus::Running));
 }
 
 // -------------------------------------------------------------- start routine
