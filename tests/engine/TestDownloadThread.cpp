@@ -35,6 +35,7 @@ private slots:
     void extraSegmentAnsweredWithError();
     void droppedConnectionContinuesAtRightByte();
     void removedSegmentHandsItsRangeOnAtOnce();
+    void addedSegmentTakesHalfOfTheLargestRange();
     void postRunsInOneSegment();
     void mirrorsShareTheSegments();
     void redirects_data();
@@ -294,6 +295,27 @@ void TestDownloadThread::removedSegmentHandsItsRangeOnAtOnce()
     QCOMPARE(harness.failures, QStringList());
     QCOMPARE(harness.worker->highestSegment.load(), 1);
     QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("remove.bin"))) == payload);
+}
+
+void TestDownloadThread::addedSegmentTakesHalfOfTheLargestRange()
+{
+    const QByteArray payload = TestPayload::bytes(4000000, 101);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.bytesPerSecond = 400000;
+    m_server.setRoute("/add.bin", route);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/add.bin")), m_dir->path(), QStringLiteral("add.bin"), 2);
+    harness.start();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.worker->segment(1) && harness.worker->segment(1)->ranged, 10000);
+    harness.invoke("addSegment");
+    QTRY_COMPARE(m_server.requests("/add.bin").size(), 3);
+    QCOMPARE(harness.worker->targetSegments.load(), 3);
+    const QByteArray range = m_server.requests("/add.bin").at(2).header("Range");
+    QVERIFY2(range.startsWith("bytes=") && !range.startsWith("bytes=0-"), range.constData());
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("add.bin"))) == payload);
 }
 
 void TestDownloadThread::postRunsInOneSegment()
