@@ -159,7 +159,9 @@ void DownloadSegment::liftRateLimit()
     applyReadBuffer = false;
     if (m_reply) {
         m_reply->setReadBufferSize(UnlimitedReadBuffer);
-        saveToDisk();
+        // Reading is what lets the network layer fetch more: drain at once.
+        if (checkReply() == ReplyCheck::Accepted && file && !paused && !cancelled)
+            writeAvailable(-1);
     }
 }
 

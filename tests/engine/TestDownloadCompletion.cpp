@@ -109,14 +109,16 @@ void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted()
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/limited.bin")), m_dir->path(), QStringLiteral("file.bin"), segments);
     harness.worker->speedLimit = 100;
+    // Lifting the limit must restart the flow by itself, not by an idle restart.
+    harness.worker->setIdleRestartTicks(100000);
     harness.start();
     QTRY_VERIFY(harness.written() > 0);
-    QTest::qWait(1000);
+    QTest::qWait(500);
 
     const qint64 before = harness.written();
     QElapsedTimer clock;
     clock.start();
-    QTest::qWait(3000);
+    QTest::qWait(2500);
     const double rate = double(harness.written() - before) * 1000.0 / double(clock.elapsed());
     QVERIFY2(rate > 0.85 * 102400 && rate < 1.15 * 102400, qPrintable(QString::number(rate)));
     QVERIFY(!harness.finished());
