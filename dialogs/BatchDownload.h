@@ -26,6 +26,11 @@ public:
     void setCategories(const Categories &categories);
     void setYoutubeLinks(QList<YoutubeUrlInfo> links);
 
+    QString fileNameFromUrl(QString url) const;
+    QString categoryOf(const QString &fileName) const;
+    void applyFilter(const QString &word, bool on);
+    void swapRows(int first, int second);
+
     // Entry i belongs to table row i.
     QStringList urls;
     QStringList compressed;
@@ -69,8 +74,22 @@ public slots:
     void on_digits_valueChanged(int value);
     void on_parse_clicked();
 
+    // Escape leaves like the close button, so rows and entries stay in step.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    void setRowMark(int row, bool marked);
+    bool hasBackground(int row, int column, Qt::GlobalColor colour) const;
+    void categoryToggled(const QString &word, bool on);
+    void removeRows(const QList<int> &rows);
+    void showRowCount();
+    void clearTable();
+    void clearEntries();
+    void expandPattern(const QString &text);
+    void keepMarkedRowsAndSend(bool startNow);
 };
 
 #endif

@@ -5,6 +5,22 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+
+const QByteArray browserIdentity =
+    QByteArrayLiteral("Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0");
+const char *const tooLargeMark = "kestrunePageTooLarge";
+
+bool containsScheme(const QString &text)
+{
+    return text.contains(QLatin1String("http://")) || text.contains(QLatin1String("ftp://"))
+        || text.contains(QLatin1String("https://"));
+}
+
+} // namespace
 
 GetHtmlFile::GetHtmlFile(QWidget *parent)
     : QDialog(parent)
@@ -31,9 +47,44 @@ void GetHtmlFile::clearForm()
 
 void GetHtmlFile::on_get_clicked()
 {
+    const QString address = ui->urlText->text().trimmed();
+    if (!containsScheme(address)) {
+        ui->infoLabel->setText(tr("Invalid URL!"));
+        return;
+    }
+    ui->get->setEnabled(false);
+    QNetworkRequest request{QUrl(address)};
+    request.setRawHeader("User-Agent", browserIdentity);
+    QNetworkReply *reply = manager->get(request);
+    const qint64 limit = largestPage;
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
+        if (received > limit && !reply->property(tooLargeMark).toBool()) {
+            reply->setProperty(tooLargeMark, true);
+            reply->abort();
+        }
+    });
+    ui->infoLabel->setText(tr("Downloading ..."));
 }
 
 void GetHtmlFile::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    ui->get->setEnabled(true);
+    if (reply->property(tooLargeMark).toBool()) {
+        ui->infoLabel->setText(tr("The page is too large!"));
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        ui->infoLabel->setText(reply->errorString());
+        return;
+    }
+    QByteArray page = reply->readAll();
+    const int zero = page.indexOf('\0');
+    if (zero >= 0)
+        page.truncate(zero);
+    html = QString::fromLatin1(page);
+    emit fileDownloaded(html);
+    ui->infoLabel->clear();
+    ui->urlText->clear();
+    close();
 }

@@ -25,6 +25,9 @@ public:
     // Text of the last page fetched; handed over by reference.
     QString html;
     QNetworkAccessManager *manager;
+    // A page is read whole; a larger answer (a big file typed by mistake) is
+    // refused instead of filling the memory.
+    qint64 largestPage = 64 * 1024 * 1024;
 
 signals:
     void fileDownloaded(QString &html);

@@ -18,10 +18,15 @@ public:
     ~GetYoutubeTitle() override;
 
     void fetchVideoInfo(const QString &videoId);
+    QList<YoutubeUrlInfo> formatsOf(const QByteArray &body) const;
 
     bool busy = false;
     QNetworkAccessManager *manager;
     QList<YoutubeUrlInfo> formats;
+    // Host (and port) of the video-information service, reached over HTTP.
+    QString serviceHost = QStringLiteral("www.youtube.com");
+    // A lookup that never answers would keep the grabber busy for good.
+    int transferTimeoutMs = 60000;
 
 signals:
     void titleFound(QList<YoutubeUrlInfo> formats);

@@ -3,6 +3,9 @@
 
 #include "DialogPlacement.h"
 
+#include <QDesktopServices>
+#include <QUrl>
+
 UpdateDialog::UpdateDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::UpdateDialog)
@@ -20,6 +23,7 @@ UpdateDialog::~UpdateDialog()
 
 void UpdateDialog::on_pushButton_clicked()
 {
+    QDesktopServices::openUrl(QUrl(downloadPage));
     close();
 }
 

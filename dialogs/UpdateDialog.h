@@ -2,6 +2,7 @@
 #define UPDATEDIALOG_H
 
 #include <QDialog>
+#include <QString>
 
 namespace Ui {
 class UpdateDialog;
@@ -16,6 +17,8 @@ public:
     ~UpdateDialog() override;
 
     Ui::UpdateDialog *ui;
+    // Where "Yes" sends the user.
+    QString downloadPage = QStringLiteral("https://kestrune.example.org/download");
 
 public slots:
     void on_pushButton_clicked();

@@ -1,7 +1,34 @@
 #include "UpdateThread.h"
 
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QUrl>
+#include <QVersionNumber>
+
+namespace {
+
+const QByteArray browserIdentity = QByteArrayLiteral(
+    "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_11_6) AppleWebKit/537.36 (KHTML, like Gecko) "
+    "Chrome/52.0.2743.116 Safari/537.36");
+const QByteArray dispositionHeader = QByteArrayLiteral("Content-Disposition");
+const QString stampKey = QStringLiteral("lastUpdateCheck");
+const qint64 secondsPerDay = 86400;
+
+// A version text that is not a dotted number reads as none at all.
+QVersionNumber versionOf(QString text)
+{
+    text = text.trimmed();
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    int suffixIndex = 0;
+    const QVersionNumber version = QVersionNumber::fromString(text, &suffixIndex);
+    return suffixIndex == text.size() ? version : QVersionNumber();
+}
+
+} // namespace
 
 UpdateThread::UpdateThread(QObject *parent)
     : QObject(parent)
@@ -15,14 +42,45 @@ UpdateThread::~UpdateThread() = default;
 void UpdateThread::checkForUpdate(bool manual)
 {
     this->manual = manual;
+    // Asked also for a manual check, so that a due stamp is renewed.
+    if (!isCheckDue() && !manual)
+        return;
+    QNetworkRequest request(QUrl(QStringLiteral("http://") + updateHost + QStringLiteral("/version.php")));
+    request.setRawHeader("User-Agent", browserIdentity);
+    manager->head(request);
 }
 
 bool UpdateThread::isCheckDue()
 {
-    return false;
+    QSettings store(QStringLiteral("KestRune/Settings"), QStringLiteral("Update"));
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime stamp = store.value(stampKey).toDateTime();
+    const bool due = !stamp.isValid() || stamp.secsTo(now) >= secondsPerDay;
+    if (due)
+        store.setValue(stampKey, now);
+    return due;
+}
+
+bool UpdateThread::isNewer(const QString &serverVersion, const QString &runningVersion)
+{
+    const QVersionNumber server = versionOf(serverVersion);
+    return !server.isNull() && QVersionNumber::compare(server, versionOf(runningVersion)) > 0;
 }
 
 void UpdateThread::ready(QNetworkReply *reply)
 {
     reply->deleteLater();
+    if (!reply->rawHeaderList().contains(dispositionHeader))
+        return;
+    QByteArray disposition = reply->rawHeader(dispositionHeader);
+    if (!disposition.contains("filename"))
+        return;
+    const int zero = disposition.indexOf('\0');
+    if (zero >= 0)
+        disposition.truncate(zero);
+    const QString serverVersion = QString::fromLatin1(disposition).section(QLatin1Char('='), 1, 1);
+    if (isNewer(serverVersion, currentVersion))
+        emit showUpdateDialog();
+    else if (manual)
+        emit alreadyUptoDate();
 }

@@ -18,10 +18,14 @@ public:
 
     void checkForUpdate(bool manual);
     bool isCheckDue();
+    // Whether the version text the server names is above the running one.
+    static bool isNewer(const QString &serverVersion, const QString &runningVersion);
 
     QString currentVersion;
     QNetworkAccessManager *manager;
     bool manual = false;
+    // Host (and port) of the update server, reached over HTTP.
+    QString updateHost = QStringLiteral("kestrune.example.org");
 
 signals:
     void showUpdateDialog();
