@@ -31,6 +31,10 @@ public:
 public slots:
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();
+
+private:
+    void fillFields(const QString &name, const QString &size, const QString &location, const QString &status,
+                    const QString &url, const QString &referrer);
 };
 
 #endif

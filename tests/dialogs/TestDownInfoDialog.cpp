@@ -1,0 +1,213 @@
+#include "dialogs/DownInfoDialog.h"
+#include "engine/CurrentDownloads.h"
+#include "engine/FinishedDownloads.h"
+#include "ui_DownInfoDialog.h"
+
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+// Showing a download's properties and writing the corrected address and
+// referrer back into the bound record.
+class TestDownInfoDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void showsAnUnfinishedDownload();
+    void showsAFinishedDownloadWhoseFileIsGone();
+    void buttonsWriteBackOrLeaveTheRecord_data();
+    void buttonsWriteBackOrLeaveTheRecord();
+    void onlyTheLastShownRecordIsWritten();
+    void escapeNeitherWritesNorResets();
+    void okWithoutARecordOnlyResets();
+
+private:
+    static CurrentDownloads unfinishedRecord();
+    static FinishedDownloads finishedRecord();
+    static void edit(DownInfoDialog &dialog, const QString &url, const QString &referrer);
+    static void press(DownInfoDialog &dialog, QDialogButtonBox::StandardButton button);
+    static void verifyReset(DownInfoDialog &dialog);
+};
+
+void TestDownInfoDialog::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+CurrentDownloads TestDownInfoDialog::unfinishedRecord()
+{
+    CurrentDownloads record;
+    record.fname = QStringLiteral("disk image.iso");
+    record.fsize = QStringLiteral("1.50 GB");
+    record.flocation = QStringLiteral("/home/user/Downloads/Compressed");
+    record.statusText = QStringLiteral("Paused");
+    record.durl = QStringLiteral("http://127.0.0.1/disk%20image.iso");
+    record.referrer = QStringLiteral("http://127.0.0.1/list");
+    return record;
+}
+
+FinishedDownloads TestDownInfoDialog::finishedRecord()
+{
+    FinishedDownloads record;
+    record.name = QStringLiteral("notes.pdf");
+    record.size = QStringLiteral("120 KB");
+    record.fileLocation = QStringLiteral("/nonexistent/Documents");
+    record.fileUrl = QStringLiteral("/nonexistent/Documents/notes.pdf");
+    record.url = QStringLiteral("http://127.0.0.1/notes.pdf");
+    record.referrer = QStringLiteral("http://127.0.0.1/");
+    return record;
+}
+
+void TestDownInfoDialog::edit(DownInfoDialog &dialog, const QString &url, const QString &referrer)
+{
+    dialog.ui->urlLabel->setText(url);
+    dialog.ui->referrerLabel->setText(referrer);
+}
+
+void TestDownInfoDialog::press(DownInfoDialog &dialog, QDialogButtonBox::StandardButton button)
+{
+    dialog.ui->buttonBox->button(button)->click();
+}
+
+void TestDownInfoDialog::verifyReset(DownInfoDialog &dialog)
+{
+    for (const QString &text : {dialog.ui->nameLabel->text(), dialog.ui->sizeLabel->text(),
+                                dialog.ui->locationLabel->text(), dialog.ui->statusLabel->text(),
+                                dialog.ui->urlLabel->text(), dialog.ui->referrerLabel->text()})
+        QCOMPARE(text, QStringLiteral("unknown"));
+    QCOMPARE(dialog.ui->iconLabel->text(), QStringLiteral("Icon not available"));
+    QVERIFY(dialog.ui->iconLabel->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!dialog.currentRecord);
+    QVERIFY(!dialog.finishedRecord);
+}
+
+void TestDownInfoDialog::showsAnUnfinishedDownload()
+{
+    DownInfoDialog dialog;
+    CurrentDownloads record = unfinishedRecord();
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    record.icon = QIcon(picture);
+
+    dialog.showCurrent(&record);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.ui->nameLabel->text(), record.fname);
+    QCOMPARE(dialog.ui->sizeLabel->text(), record.fsize);
+    QCOMPARE(dialog.ui->locationLabel->text(), record.flocation);
+    QCOMPARE(dialog.ui->statusLabel->text(), record.statusText);
+    QCOMPARE(dialog.ui->urlLabel->text(), record.durl);
+    QCOMPARE(dialog.ui->referrerLabel->text(), record.referrer);
+    QVERIFY(!dialog.ui->iconLabel->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestDownInfoDialog::showsAFinishedDownloadWhoseFileIsGone()
+{
+    DownInfoDialog dialog;
+    FinishedDownloads record = finishedRecord();
+
+    dialog.showFinished(&record);
+
+    QCOMPARE(dialog.ui->nameLabel->text(), record.name);
+    QCOMPARE(dialog.ui->sizeLabel->text(), record.size);
+    QCOMPARE(dialog.ui->locationLabel->text(), record.fileLocation);
+    QCOMPARE(dialog.ui->statusLabel->text(), QStringLiteral("Completed"));
+    QCOMPARE(dialog.ui->urlLabel->text(), record.url);
+    QCOMPARE(dialog.ui->referrerLabel->text(), record.referrer);
+}
+
+void TestDownInfoDialog::buttonsWriteBackOrLeaveTheRecord_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("unfinished, OK") << false << true;
+    QTest::newRow("unfinished, Cancel") << false << false;
+    QTest::newRow("finished, OK") << true << true;
+    QTest::newRow("finished, Cancel") << true << false;
+}
+
+void TestDownInfoDialog::buttonsWriteBackOrLeaveTheRecord()
+{
+    QFETCH(bool, finished);
+    QFETCH(bool, ok);
+
+    DownInfoDialog dialog;
+    CurrentDownloads current = unfinishedRecord();
+    FinishedDownloads history = finishedRecord();
+    const QString oldUrl = finished ? history.url : current.durl;
+    const QString oldReferrer = finished ? history.referrer : current.referrer;
+    if (finished)
+        dialog.showFinished(&history);
+    else
+        dialog.showCurrent(&current);
+    dialog.show();
+    // Typed texts go back as they stand, blanks included.
+    const QString newUrl = QStringLiteral(" http://127.0.0.1:8080/renewed?token=1 ");
+    const QString newReferrer = QString();
+    edit(dialog, newUrl, newReferrer);
+
+    press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+
+    const QString url = finished ? history.url : current.durl;
+    const QString referrer = finished ? history.referrer : current.referrer;
+    QCOMPARE(url, ok ? newUrl : oldUrl);
+    QCOMPARE(referrer, ok ? newReferrer : oldReferrer);
+    QVERIFY(!dialog.isVisible());
+    verifyReset(dialog);
+}
+
+void TestDownInfoDialog::onlyTheLastShownRecordIsWritten()
+{
+    DownInfoDialog dialog;
+    CurrentDownloads current = unfinishedRecord();
+    FinishedDownloads history = finishedRecord();
+    const CurrentDownloads before = current;
+
+    dialog.showCurrent(&current);
+    dialog.showFinished(&history);
+    edit(dialog, QStringLiteral("http://127.0.0.1/moved.pdf"), QStringLiteral("http://127.0.0.1/ref"));
+    press(dialog, QDialogButtonBox::Ok);
+
+    QCOMPARE(history.url, QStringLiteral("http://127.0.0.1/moved.pdf"));
+    QCOMPARE(history.referrer, QStringLiteral("http://127.0.0.1/ref"));
+    QCOMPARE(current.durl, before.durl);
+    QCOMPARE(current.referrer, before.referrer);
+}
+
+void TestDownInfoDialog::escapeNeitherWritesNorResets()
+{
+    DownInfoDialog dialog;
+    CurrentDownloads current = unfinishedRecord();
+    const QString oldUrl = current.durl;
+    dialog.showCurrent(&current);
+    dialog.show();
+    edit(dialog, QStringLiteral("http://127.0.0.1/typed"), QString());
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(current.durl, oldUrl);
+    QCOMPARE(dialog.ui->nameLabel->text(), current.fname);
+    QCOMPARE(dialog.currentRecord, &current);
+
+    FinishedDownloads history = finishedRecord();
+    dialog.showFinished(&history);
+    QVERIFY(!dialog.currentRecord);
+    QCOMPARE(dialog.ui->urlLabel->text(), history.url);
+}
+
+void TestDownInfoDialog::okWithoutARecordOnlyResets()
+{
+    DownInfoDialog dialog;
+    dialog.show();
+    edit(dialog, QStringLiteral("http://127.0.0.1/x"), QStringLiteral("r"));
+    press(dialog, QDialogButtonBox::Ok);
+    QVERIFY(!dialog.isVisible());
+    verifyReset(dialog);
+}
+
+QTEST_MAIN(TestDownInfoDialog)
+#include "TestDownInfoDialog.moc"
