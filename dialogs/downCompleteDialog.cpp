@@ -3,6 +3,13 @@
 
 #include "DialogPlacement.h"
 
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
 downCompleteDialog::downCompleteDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::downCompleteDialog)
@@ -24,14 +31,34 @@ void downCompleteDialog::setFields(QString address, QString size, QString filePa
     ui->address->setText(address);
     ui->size->setText(tr("File size : ") + size);
     ui->fileSavedAs->setText(filePath);
+    const QIcon typeIcon = QFileIconProvider().icon(QFileInfo(filePath));
+    ui->iconLabel->setPixmap(typeIcon.pixmap(48, 48));
+    activateWindow();
 }
 
-void downCompleteDialog::openFolder(const QString &, const QString &)
+void downCompleteDialog::openFolder(const QString &filePath, const QString &folder)
 {
+    // An argument list keeps a path with blanks or quotes one argument.
+    if (QFile::exists(filePath)) {
+        if (QFile::exists(nautilusPath)) {
+            QProcess::startDetached(nautilusPath, {filePath});
+            return;
+        }
+        if (QFile::exists(nemoPath)) {
+            QProcess::startDetached(nemoPath, {filePath});
+            return;
+        }
+        if (QFile::exists(dolphinPath)) {
+            QProcess::startDetached(dolphinPath, {QStringLiteral("--select"), filePath});
+            return;
+        }
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void downCompleteDialog::on_open_clicked()
 {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
     close();
 }
 

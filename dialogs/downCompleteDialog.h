@@ -21,6 +21,10 @@ public:
     Ui::downCompleteDialog *ui;
     QString folder;
     QString filePath;
+    // File managers tried in this order; members so a test can point them at stubs.
+    QString nautilusPath = QStringLiteral("/usr/bin/nautilus");
+    QString nemoPath = QStringLiteral("/usr/bin/nemo");
+    QString dolphinPath = QStringLiteral("/usr/bin/dolphin");
 
 public slots:
     void setFields(QString address, QString size, QString filePath, QString folder);

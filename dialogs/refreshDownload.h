@@ -42,8 +42,14 @@ public slots:
     void on_pause_clicked();
     void on_cancel_clicked();
 
+public slots:
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    static bool isWebAddress(const QString &text);
 };
 
 #endif
