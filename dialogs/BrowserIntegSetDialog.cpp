@@ -3,6 +3,17 @@
 
 #include "DialogPlacement.h"
 
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+
+const QString BrowserIntegSetDialog::firefoxExtensionPage =
+    QStringLiteral("https://addons.mozilla.org/firefox/addon/kestrune-integration/");
+const QString BrowserIntegSetDialog::chromeExtensionPage =
+    QStringLiteral("https://chrome.google.com/webstore/detail/kestrune-integration/");
+const QString BrowserIntegSetDialog::operaExtensionPage =
+    QStringLiteral("https://addons.opera.com/extensions/details/kestrune-integration/");
+
 BrowserIntegSetDialog::BrowserIntegSetDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::BrowserIntegSetDialog)
@@ -21,14 +32,20 @@ BrowserIntegSetDialog::~BrowserIntegSetDialog()
 
 void BrowserIntegSetDialog::on_firefoxButton_clicked()
 {
+    if (!QProcess::startDetached(QStringLiteral("firefox"), {firefoxExtensionPage}))
+        QDesktopServices::openUrl(QUrl(firefoxExtensionPage));
 }
 
 void BrowserIntegSetDialog::on_chromeButton_clicked()
 {
+    // Either may be the one installed, so both are tried.
+    QProcess::startDetached(QStringLiteral("google-chrome"), {chromeExtensionPage});
+    QProcess::startDetached(QStringLiteral("chromium-browser"), {chromeExtensionPage});
 }
 
 void BrowserIntegSetDialog::on_operaButton_clicked()
 {
+    QProcess::startDetached(QStringLiteral("opera"), {operaExtensionPage});
 }
 
 void BrowserIntegSetDialog::on_ieButton_clicked()

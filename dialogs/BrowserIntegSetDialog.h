@@ -2,6 +2,7 @@
 #define BROWSERINTEGSETDIALOG_H
 
 #include <QDialog>
+#include <QString>
 
 namespace Ui {
 class BrowserIntegSetDialog;
@@ -16,6 +17,11 @@ public:
     ~BrowserIntegSetDialog() override;
 
     Ui::BrowserIntegSetDialog *ui;
+
+    // Pages of the extensions in each browser's add-on store.
+    static const QString firefoxExtensionPage;
+    static const QString chromeExtensionPage;
+    static const QString operaExtensionPage;
 
 signals:
     // Declared for the preferences wiring; never emitted.
