@@ -288,7 +288,10 @@ bool DownloadSegment::worthWriting() const
     // when the reply ends is drained by downloadFinished.
     const qint64 available = m_reply->bytesAvailable();
     const qint64 rangeEnd = end;
-    return available >= ReadChunk || m_reply->isFinished()
+    // A small read buffer never holds a whole chunk: half of it will do.
+    const qint64 cap = m_reply->readBufferSize();
+    const qint64 enough = cap > 0 ? std::min(ReadChunk, cap / 2) : ReadChunk;
+    return available >= enough || m_reply->isFinished()
            || (rangeEnd > 0 && available >= rangeEnd - start - downloaded);
 }
 
@@ -352,6 +355,8 @@ void DownloadSegment::saveToDiskTimed()
         m_reply->setReadBufferSize(readBufferLimit);
         applyReadBuffer = false;
     }
+    if (m_reply && m_reply->isFinished() && m_reply->bytesAvailable() == 0)
+        downloadFinished(m_reply);
 }
 
 void DownloadSegment::updateSpeed(qint64 bytesReceived)
@@ -468,6 +473,11 @@ void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
         if (awaitingFirstProgress)
             handleFirstReply();
         noticeAcceptedReply();
+        // Under a speed limit the timed writer works through what is left
+        // and comes back here once the reply is empty.
+        if (m_reply && rateLimited && end > 0 && !paused && !cancelled
+            && m_reply->error() == QNetworkReply::NoError && m_reply->bytesAvailable() > 0)
+            return;
         if (m_reply && file && !paused && !cancelled)
             writeAvailable(-1);
     }

@@ -219,8 +219,9 @@ void DownloadThread::startDownload()
         reply = seg0->manager->post(request, postData);
         targetSegments = 1;
     }
+    // The limit applies once the size is known (invokeSegmentation): a reply
+    // of unknown size is not limited at all.
     seg0->setReply(reply, -1);
-    applyReadBuffer(seg0, targetSegments);
     seg0->displayTimer->start(m_displayIntervalMs);
     qDebug() << "Sending first GET request...";
 }
@@ -280,8 +281,12 @@ void DownloadThread::invokeSegmentation(qint64 total)
     seg0->ranged = total > 0;
     seg0->rateLimited = speedLimit > 0 && total > 0;
     m_stallTimer->start(m_stallIntervalMs);
-    if (speedLimit > 0)
+    // A download of unknown size is written as it comes: there is no range
+    // for the timed writer to work through.
+    if (speedLimit > 0 && total > 0)
         setDownloadRate(speedLimit);
+    else if (speedLimit > 0)
+        seg0->liftRateLimit();
 
     if (targetSegments < 2) {
         m_allocationPending = false;
@@ -1227,7 +1232,7 @@ void DownloadThread::setDownloadRate(int kbps)
         DownloadSegment *seg = segment(i);
         if (!seg)
             continue;
-        if (kbps == 0) {
+        if (kbps == 0 || seg->end <= 0) {
             // Unlimited again: back to writing as bytes arrive, with the
             // usual bounded read buffer, instead of a huge timed share.
             seg->liftRateLimit();
@@ -1236,6 +1241,9 @@ void DownloadThread::setDownloadRate(int kbps)
         seg->readBufferLimit = share;
         seg->applyReadBuffer = true;
         seg->rateLimited = true;
+        // Capped at once, so that the network layer stops buffering ahead.
+        if (seg->reply())
+            seg->reply()->setReadBufferSize(share);
     }
 }
 

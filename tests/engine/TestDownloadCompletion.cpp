@@ -20,6 +20,7 @@ private slots:
     void cancelAfterCompletionKeepsTheFile();
     void speedLimitHoldsAndCanBeLifted_data();
     void speedLimitHoldsAndCanBeLifted();
+    void unknownSizeIgnoresTheLimit();
     void progressTextsStayReadable();
 
 private:
@@ -124,6 +125,23 @@ void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted()
     QVERIFY(!harness.finished());
 
     harness.invoke("setDownloadRate", 0);
+    QVERIFY(harness.waitFinished(10000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("file.bin"))) == payload);
+}
+
+void TestDownloadCompletion::unknownSizeIgnoresTheLimit()
+{
+    const QByteArray payload = TestPayload::bytes(2000000, 103);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.framing = TestHttpRoute::Framing::Chunked;
+    m_server.setRoute("/unsized.bin", route);
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/unsized.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.worker->speedLimit = 10;
+    harness.worker->setIdleRestartTicks(100000);
+    harness.start();
+    // At 10 KB/s this would take minutes.
     QVERIFY(harness.waitFinished(10000));
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("file.bin"))) == payload);
