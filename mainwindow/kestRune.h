@@ -25,6 +25,7 @@
 #include "settings/Setting.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QGraphicsScene>
 #include <QIcon>
 #include <QList>
@@ -187,6 +188,14 @@ public:
     QList<FinishedDownloads> finishedList;
     // Indices into currentList of the scheduled downloads still waiting.
     QList<int> scheduledRows;
+    // The moments the scheduled start and stop are armed for, invalid while
+    // disarmed. One timer per side: arming again replaces the earlier moment.
+    QDateTime scheduledStartAt;
+    QDateTime scheduledStopAt;
+    QTimer *scheduledStartTimer = nullptr;
+    QTimer *scheduledStopTimer = nullptr;
+    // Longest single wait of a scheduler timer; later moments are reached in steps.
+    int schedulerStepMs = 3600000;
     // The video formats last offered in the grabber label.
     QList<YoutubeUrlInfo> grabberList;
     // Filled before a download enters currentList.
@@ -327,6 +336,20 @@ public:
     void resumeSaved(int index);
     void restartFromBeginning(int index, int segments);
     void invokeOnCurrentRowWorker(const char *workerSlot);
+
+    // Scheduler (kestRuneScheduler.cpp).
+    // The next start or stop after now; invalid when that side is off, a
+    // one-time start lies more than a day back or no weekday is ticked.
+    QDateTime nextScheduledStart(const QDateTime &now) const;
+    QDateTime nextScheduledStop(const QDateTime &now) const;
+    // Starts the first waiting download of the scheduler run that can start;
+    // false when none is left.
+    bool startNextScheduledDownload();
+    // Arms timer for at, calling due then; an invalid moment disarms it.
+    void armSchedulerTimer(QTimer *&timer, QDateTime &armedAt, const QDateTime &at, void (kestRune::*due)());
+    void scheduledStartDue();
+    void scheduledStopDue();
+    void showSchedulerBalloon(const QString &title, const QString &text);
 
     // Current-list store (kestRuneListStore.cpp).
     void saveCurrentDownloads();
