@@ -1,0 +1,153 @@
+#include "dialogs/GetYoutubeTitle.h"
+
+#include "TestHttpServer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+Q_DECLARE_METATYPE(QList<YoutubeUrlInfo>)
+
+class TestGetYoutubeTitle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void replyParsing_data();
+    void replyParsing();
+    void lookupAsksTheServiceOnce();
+    void failedLookupFreesTheNextOne();
+    void silentServiceEndsTheLookup();
+
+private:
+    TestHttpServer server;
+    QScopedPointer<GetYoutubeTitle> lookup;
+};
+
+namespace {
+
+// A stream map entry as "url|file name|quality|media type".
+QStringList described(const QList<YoutubeUrlInfo> &formats)
+{
+    QStringList lines;
+    for (const YoutubeUrlInfo &format : formats) {
+        lines << format.url + '|' + format.fileName + '|' + format.quality + '|' + format.mimeType;
+        [&] { QVERIFY(format.downloadMessage.isEmpty() && format.spare1.isEmpty() && format.spare2.isEmpty()); }();
+    }
+    return lines;
+}
+
+const QByteArray mixedReply =
+    "status=ok&title=My+Great/Video&url_encoded_fmt_stream_map="
+    "type=video/x-flv&quality=medium&sig=S1&url=http://v/videoplayback?id=1&itag=5&itag=5,"
+    "type=audio/mp4&url=http://v/videoplayback?id=2,"
+    "type=video/mp4&url=https://v/videoplayback?id=3,"
+    "quality=small&type=text/plain&url=http://v/videoplayback?id=4,"
+    "quality=hd720;x&type=video/webm;+codecs=vp8,+vorbis&url=http://v/videoplayback?id=5&signature=S5;rest";
+
+} // namespace
+
+void TestGetYoutubeTitle::initTestCase()
+{
+    qRegisterMetaType<QList<YoutubeUrlInfo>>();
+    QVERIFY(server.start());
+}
+
+void TestGetYoutubeTitle::init()
+{
+    server.clearRequests();
+    lookup.reset(new GetYoutubeTitle);
+    lookup->serviceHost = QStringLiteral("127.0.0.1:%1").arg(server.port());
+}
+
+void TestGetYoutubeTitle::replyParsing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList mixed = {
+        "http://v/videoplayback?id=1&itag=5&signature=S1|My GreatVideo.flv|medium|video/x-flv",
+        "http://v/videoplayback?id=4&signature=|My GreatVideo.|small|",
+        "http://v/videoplayback?id=5&signature=S5|My GreatVideo.webm|hd720|video/webm"};
+    QTest::newRow("plain") << mixedReply << mixed;
+    QTest::newRow("encoded once") << QUrl::toPercentEncoding(mixedReply) << mixed;
+    QTest::newRow("encoded twice") << QUrl::toPercentEncoding(QUrl::toPercentEncoding(mixedReply)) << mixed;
+    QTest::newRow("cut at a zero byte") << QByteArray(mixedReply).replace(",quality=small", QByteArray(1, '\0'))
+                                        << QStringList(mixed.mid(0, 1));
+    QTest::newRow("no title") << QByteArray("url_encoded_fmt_stream_map=type=video/mp4&url=http://v/videoplayback?a")
+                              << QStringList{"http://v/videoplayback?a&signature=|url_encoded_fmt_stream_map=type=videomp4.mp4||video/mp4"};
+    QTest::newRow("title of dots only") << QByteArray("&title=..&url_encoded_fmt_stream_map=type=x&url=http://v/videoplayback?a")
+                                        << QStringList{"http://v/videoplayback?a&signature=|video.||"};
+    QTest::newRow("marker in the title") << QByteArray("&title=a<*>-o==b&url_encoded_fmt_stream_map=type=video/mp4&url=http://v/videoplayback?a")
+                                         << QStringList{"http://v/videoplayback?a&signature=|a-o==b.mp4||video/mp4"};
+    QTest::newRow("no stream map") << QByteArray("status=fail&reason=none") << QStringList();
+    QTest::newRow("no playback address") << QByteArray("url_encoded_fmt_stream_map=type=video/mp4&url=http://v/other")
+                                         << QStringList();
+}
+
+void TestGetYoutubeTitle::replyParsing()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, expected);
+    TestHttpRoute route = TestHttpRoute::content(body);
+    route.contentType = "application/x-www-form-urlencoded";
+    server.setRoute("/get_video_info", route);
+
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(10000));
+    QCOMPARE(described(found.first().first().value<QList<YoutubeUrlInfo>>()), expected);
+    QVERIFY(!lookup->busy);
+}
+
+void TestGetYoutubeTitle::lookupAsksTheServiceOnce()
+{
+    server.setRoute("/get_video_info", TestHttpRoute::content(mixedReply));
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    lookup->fetchVideoInfo("second-id");
+    QVERIFY(found.wait(10000));
+    QCOMPARE(found.count(), 1);
+
+    const QList<TestHttpRequest> requests = server.requests();
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().method, QByteArray("GET"));
+    QCOMPARE(requests.first().target, QByteArray("/get_video_info?hl=en_US&el=url&video_id=AbCdEfGhIjK"));
+    QCOMPARE(requests.first().header("User-Agent"),
+             QByteArray("Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0"));
+}
+
+void TestGetYoutubeTitle::failedLookupFreesTheNextOne()
+{
+    server.setRouteOnce("/get_video_info", TestHttpRoute::statusOnly(404));
+    server.setRoute("/get_video_info", TestHttpRoute::content(mixedReply));
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    // A receiver of the failure may ask again at once.
+    connect(lookup.data(), &GetYoutubeTitle::titleFound, this, [this](QList<YoutubeUrlInfo> formats) {
+        if (formats.isEmpty())
+            lookup->fetchVideoInfo("AbCdEfGhIjK");
+    });
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 2, 10000);
+    QVERIFY(found.at(0).first().value<QList<YoutubeUrlInfo>>().isEmpty());
+    QCOMPARE(found.at(1).first().value<QList<YoutubeUrlInfo>>().size(), 3);
+}
+
+void TestGetYoutubeTitle::silentServiceEndsTheLookup()
+{
+    TestHttpRoute frozen = TestHttpRoute::content(mixedReply);
+    frozen.freezeAfterBytes = 0;
+    server.setRoute("/get_video_info", frozen);
+    lookup->transferTimeoutMs = 300;
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(10000));
+    QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
+    QVERIFY(!lookup->busy);
+}
+
+QTEST_GUILESS_MAIN(TestGetYoutubeTitle)
+#include "TestGetYoutubeTitle.moc"
