@@ -208,6 +208,7 @@ void kestRune::startAllScheduledDownloads()
     Ui::Setting *preferences = settings.ui;
     batchResumeRunning = true;
     scheduledRun = true;
+    schedulerStartedNow = true;
     scheduledRows.clear();
 
     const int queue = preferences->queueBox->currentIndex();
@@ -237,8 +238,10 @@ void kestRune::startAllScheduledDownloads()
         ++started;
     // A run that set nothing going has no end to wait for; left on, it would
     // hand later downloads the scheduler's exit and power-off choice.
-    if (started == 0)
+    if (started == 0) {
         scheduledRun = false;
+        schedulerStartedNow = false;
+    }
 
     showAllDownloads();
     batchResumeRunning = false;
@@ -249,6 +252,7 @@ void kestRune::stopAllScheduledDownloads()
     showSchedulerBalloon(tr("Scheduler running"), tr("All running downloads are being paused!"));
     // No waiting download of the run may start after the stop time.
     scheduledRun = false;
+    schedulerStartedNow = false;
     scheduledRows.clear();
     stopAllDownloads();
 
@@ -272,6 +276,7 @@ void kestRune::stopAllScheduledDownloads()
 void kestRune::on_actionStop_Scheduler_triggered()
 {
     scheduledRun = false;
+    schedulerStartedNow = false;
 }
 
 void kestRune::on_actionDo_nothing_triggered()

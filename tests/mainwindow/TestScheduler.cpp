@@ -234,6 +234,29 @@ private slots:
         QVERIFY(!window.batchResumeRunning);
     }
 
+    void eachEndedDownloadOfTheRunStartsTheNextAndTheLastArmsTheSchedulersExit()
+    {
+        kestRune window;
+        Ui::Setting *preferences = window.settings.ui;
+        preferences->queueBox->setCurrentIndex(1);
+        preferences->maxconcurrS->setValue(1);
+        preferences->exitDownMan->setChecked(true);
+        window.ui->actionDo_nothing->trigger();
+        addQueueMember(window, QStringLiteral("first.iso"), 0, 1);
+        addQueueMember(window, QStringLiteral("second.iso"), 1, 2);
+
+        window.startAllScheduledDownloads();
+        QCOMPARE(window.scheduledRows, QList<int>{1});
+        BoxAnswerer answerer(QMessageBox::Cancel);
+        window.failedEntry(0, QStringLiteral("Not Found"));
+        QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Running));
+        QVERIFY(window.scheduledRows.isEmpty());
+        QVERIFY(answerer.texts.isEmpty());
+
+        window.failedEntry(1, QStringLiteral("Not Found"));
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Scheduler Alert")});
+    }
+
     void aScheduledStartNeverLowersTheLimit()
     {
         kestRune window;
