@@ -127,6 +127,26 @@ private slots:
         QCOMPARE(moment.secsTo(window.nextScheduledStop(moment)), qint64(seconds));
     }
 
+    void theWindowArmsTheStoredScheduleWhenItOpens()
+    {
+        seedPreferences({{QStringLiteral("startSched"), true},
+                         {QStringLiteral("daily"), true},
+                         {QStringLiteral("once"), false},
+                         {QStringLiteral("monday"), true},
+                         {QStringLiteral("startTime"), QStringLiteral("06:30:00")},
+                         {QStringLiteral("stopSched"), true},
+                         {QStringLiteral("stopTime"), QStringLiteral("07:45:00")}});
+        kestRune window;
+        QCOMPARE(window.scheduledStartAt.time(), QTime(6, 30));
+        QCOMPARE(window.scheduledStartAt.date().dayOfWeek(), 1);
+        QCOMPARE(window.scheduledStopAt.time(), QTime(7, 45));
+        QVERIFY(window.scheduledStartTimer->isActive());
+        QVERIFY(window.scheduledStopTimer->isActive());
+        // Loading the preferences is no change: confirming them later re-arms nothing.
+        QVERIFY(!window.startSchedDirty);
+        QVERIFY(!window.stopSchedDirty);
+    }
+
     void aOneTimeStartLongPastTurnsTheSchedulerOff()
     {
         kestRune window;
