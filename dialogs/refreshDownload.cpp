@@ -110,7 +110,8 @@ void refreshDownload::reject()
 
 void refreshDownload::closeEvent(QCloseEvent *event)
 {
-    if (closeMeansPause)
+    // A window that is not shown asks about no download: closing it reports nothing.
+    if (closeMeansPause && isVisible())
         emit pause(id);
     clearFields();
     closeMeansPause = true;

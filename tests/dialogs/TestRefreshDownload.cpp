@@ -35,6 +35,7 @@ private slots:
     void openHandsOnlyWebReferrersToTheBrowser_data();
     void openHandsOnlyWebReferrersToTheBrowser();
     void aSecondShowStartsAfresh();
+    void closingAHiddenWindowReportsNothing();
 
 private:
     static const QString instruction;
@@ -217,6 +218,18 @@ void TestRefreshDownload::aSecondShowStartsAfresh()
     QCOMPARE(window.ui->infoLabel->text(), instruction);
     QVERIFY(!window.ui->resume->isEnabled());
     QCOMPARE(paused.count(), 0);
+}
+
+void TestRefreshDownload::closingAHiddenWindowReportsNothing()
+{
+    refreshDownload window;
+    QSignalSpy paused(&window, &refreshDownload::pause);
+    window.id = 5;
+    window.close();
+    window.showDialog(QStringLiteral("http://127.0.0.1/a"), QString(), QString());
+    window.ui->pause->click();
+    window.close();
+    QCOMPARE(paused.count(), 1);
 }
 
 QTEST_MAIN(TestRefreshDownload)
