@@ -6,7 +6,6 @@
 #include <QNetworkRequest>
 #include <QSettings>
 #include <QUrl>
-#include <QVersionNumber>
 
 namespace {
 
@@ -17,15 +16,21 @@ const QByteArray dispositionHeader = QByteArrayLiteral("Content-Disposition");
 const QString stampKey = QStringLiteral("lastUpdateCheck");
 const qint64 secondsPerDay = 86400;
 
-// A version text that is not a dotted number reads as none at all.
-QVersionNumber versionOf(QString text)
+// The numbers of a dotted version text; none when the text is not one.
+QList<qint64> versionOf(QString text)
 {
     text = text.trimmed();
     if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
         text = text.mid(1, text.size() - 2);
-    int suffixIndex = 0;
-    const QVersionNumber version = QVersionNumber::fromString(text, &suffixIndex);
-    return suffixIndex == text.size() ? version : QVersionNumber();
+    QList<qint64> numbers;
+    for (const QString &part : text.split(QLatin1Char('.'))) {
+        bool isNumber = false;
+        const qint64 number = part.toLongLong(&isNumber);
+        if (!isNumber || number < 0 || part.startsWith(QLatin1Char('+')))
+            return {};
+        numbers << number;
+    }
+    return numbers;
 }
 
 } // namespace
@@ -63,8 +68,16 @@ bool UpdateThread::isCheckDue()
 
 bool UpdateThread::isNewer(const QString &serverVersion, const QString &runningVersion)
 {
-    const QVersionNumber server = versionOf(serverVersion);
-    return !server.isNull() && QVersionNumber::compare(server, versionOf(runningVersion)) > 0;
+    const QList<qint64> server = versionOf(serverVersion);
+    const QList<qint64> running = versionOf(runningVersion);
+    // Missing parts count as 0, so 4.8 and 4.8.0 are the same version.
+    for (int index = 0; index < qMax(server.size(), running.size()); ++index) {
+        const qint64 offered = server.value(index);
+        const qint64 installed = running.value(index);
+        if (offered != installed)
+            return offered > installed;
+    }
+    return false;
 }
 
 void UpdateThread::ready(QNetworkReply *reply)
