@@ -1369,11 +1369,21 @@ void DownloadThread::hardResume()
         return;
     }
     m_fileOwned = true;
+    // Counts past the end of a file that was cut short are not on disk:
+    // those bytes are fetched again instead of trusted.
+    const qint64 onDisk = m_file.size();
     qint64 largestEnd = 0;
-    for (const Range &range : qAsConst(ranges))
+    for (Range &range : ranges) {
         largestEnd = std::max(largestEnd, range.end);
+        if (range.start + range.downloaded > onDisk)
+            range.downloaded = std::max<qint64>(0, onDisk - range.start);
+    }
     if (size <= 0)
         size = largestEnd > 0 ? largestEnd : 0;
+    if (size > 0 && onDisk < size && !m_file.resize(size)) {
+        emit downloadFailed(slot, tr("Insufficient disk space!"));
+        return;
+    }
     const int count = ranges.size();
     highestSegment = count - 1;
     targetSegments = std::max(targetSegments.load(), count);

@@ -23,6 +23,7 @@ private slots:
     void repeatedPauseAndResume();
     void hardPauseThenNewWorkerResumesFromStateFile();
     void finishedRecordCompletesWithoutRequest();
+    void truncatedFileIsFetchedAgain();
     void hardResumeErrors_data();
     void hardResumeErrors();
     void serverIgnoresRangesAfterPause();
@@ -213,6 +214,31 @@ void TestDownloadRecovery::finishedRecordCompletesWithoutRequest()
     QCOMPARE(harness.doneCount, 1);
     QCOMPARE(m_server.requestCount(), 0);
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+}
+
+void TestDownloadRecovery::truncatedFileIsFetchedAgain()
+{
+    // The record says both halves are done, but the file lost its second half.
+    const QByteArray payload = TestPayload::bytes(3000000, 107);
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(payload.left(2000000));
+    file.close();
+    writeStateFile(QStringLiteral("\nid<*>0,1500000,1500000<*>1500000,3000000,1500000<*>id\n"));
+    m_server.setRoute("/cut.bin", TestHttpRoute::content(payload));
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/cut.bin")), m_dir->path(), QStringLiteral("file.bin"), 2);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.worker->size = payload.size();
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished());
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    const QList<TestHttpRequest> requests = m_server.requests("/cut.bin");
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().header("Range"), QByteArray("bytes=2000000-3000000"));
 }
 
 void TestDownloadRecovery::hardResumeErrors_data()
