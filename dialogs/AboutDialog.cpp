@@ -1,7 +1,7 @@
 #include "AboutDialog.h"
 #include "ui_AboutDialog.h"
 
-#include "DialogPlacement.h"
+#include "FormSizePlacement.h"
 
 AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent)
@@ -10,7 +10,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     ui->setupUi(this);
     ui->label_3->setText(QStringLiteral("4.8.108 (stable)"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    DialogPlacement::fixAndCentre(this);
+    FormSizePlacement::fixToFormAndCentre(this);
 }
 
 AboutDialog::~AboutDialog()

@@ -1,7 +1,7 @@
 #include "BrowserIntegSetDialog.h"
 #include "ui_BrowserIntegSetDialog.h"
 
-#include "DialogPlacement.h"
+#include "FormSizePlacement.h"
 
 #include <QDesktopServices>
 #include <QProcess>
@@ -22,7 +22,7 @@ BrowserIntegSetDialog::BrowserIntegSetDialog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
     ui->ieButton->hide();
-    DialogPlacement::fixAndCentre(this);
+    FormSizePlacement::fixToFormAndCentre(this);
 }
 
 BrowserIntegSetDialog::~BrowserIntegSetDialog()

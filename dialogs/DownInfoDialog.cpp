@@ -1,7 +1,7 @@
 #include "DownInfoDialog.h"
 #include "ui_DownInfoDialog.h"
 
-#include "DialogPlacement.h"
+#include "FormSizePlacement.h"
 #include "engine/CurrentDownloads.h"
 #include "engine/FinishedDownloads.h"
 
@@ -18,7 +18,7 @@ DownInfoDialog::DownInfoDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    DialogPlacement::fixAndCentre(this);
+    FormSizePlacement::fixToFormAndCentre(this);
 }
 
 DownInfoDialog::~DownInfoDialog()

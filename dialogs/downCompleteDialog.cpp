@@ -1,7 +1,7 @@
 #include "downCompleteDialog.h"
 #include "ui_downCompleteDialog.h"
 
-#include "DialogPlacement.h"
+#include "FormSizePlacement.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -16,7 +16,7 @@ downCompleteDialog::downCompleteDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    DialogPlacement::fixAndCentre(this);
+    FormSizePlacement::fixToFormAndCentre(this);
 }
 
 downCompleteDialog::~downCompleteDialog()
