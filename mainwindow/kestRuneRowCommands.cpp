@@ -506,10 +506,9 @@ void kestRune::failedEntry(int slot, QString reason)
 
 void kestRune::startNextWork()
 {
-    if (scheduledRun && !scheduledRows.isEmpty() && scheduledRows.size() <= currentList.size()) {
-        resumeDownloadAt(scheduledRows.takeFirst());
+    // Skips waiting rows that can no longer start, so a run never stalls.
+    if (scheduledRun && startNextScheduledDownload())
         return;
-    }
     // The list itself says what waits; a counter left stale must not block the queue's end.
     if (queuedInList() > 0) {
         startQueuedDownload();
@@ -525,6 +524,10 @@ void kestRune::startNextWork()
     const QString title = scheduledRun ? tr("Scheduler Alert") : tr("All downloads completed");
     if (!scheduledRun)
         saveTimer->stop();
+    // The run is over: later ends of the queue follow the completion menu
+    // again, not the scheduler's exit or power-off choice.
+    scheduledRun = false;
+    schedulerStartedNow = false;
     const QString command = settings.ui->execCommand->text().trimmed();
     if (!command.isEmpty()) {
         QStringList words = QProcess::splitCommand(command);

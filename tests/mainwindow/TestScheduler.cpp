@@ -275,6 +275,12 @@ private slots:
 
         window.failedEntry(1, QStringLiteral("Not Found"));
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Scheduler Alert")});
+
+        // The run has ended: a later end of the queue follows the completion
+        // menu ("Do nothing") and no longer the scheduler's exit.
+        QVERIFY(!window.scheduledRun);
+        window.startNextWork();
+        QCOMPARE(answerer.texts.size(), 1);
     }
 
     void aScheduledStartNeverLowersTheLimit()
