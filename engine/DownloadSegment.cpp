@@ -602,6 +602,8 @@ void DownloadSegment::enableUpdateDisplay()
         idleTicks = 1;
     if (rateLimited && end > 0)
         saveToDiskTimed();
+    else if (m_reply && m_check == ReplyCheck::Accepted && file && !paused && !cancelled)
+        writeAvailable(-1); // a slow reply's gathered bytes wait one tick at most
     if (idleTicks < idleRestartTicks)
         return;
     idleTicks = 0;

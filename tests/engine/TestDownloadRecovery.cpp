@@ -36,6 +36,7 @@ private slots:
     void idleRequestIsRestarted();
     void silentServerFailsTheFirstRequest();
     void stallIsReportedButNotWhilePaused();
+    void slowServerIsNoStall();
 
 private:
     // Starts a throttled download and returns once `bytes` are written.
@@ -490,6 +491,22 @@ void TestDownloadRecovery::stallIsReportedButNotWhilePaused()
     const int stalls = harness.stalls;
     QTest::qWait(700);
     QCOMPARE(harness.stalls, stalls);
+    harness.invoke("cancelDownload");
+}
+
+void TestDownloadRecovery::slowServerIsNoStall()
+{
+    TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(3000000, 109));
+    slow.bytesPerSecond = 20000;
+    m_server.setRoute("/slow.bin", slow);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/slow.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->setStallInterval(1000);
+    harness.start();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.written() > 0, 3000);
+    QTest::qWait(2500);
+    QCOMPARE(harness.stalls, 0);
     harness.invoke("cancelDownload");
 }
 
