@@ -399,6 +399,27 @@ public:
     void openFinishedDirectory(const QString &category);
     void showFinishedInfo(const QString &category);
 
+    // Row actions (kestRuneRowActions.cpp).
+    // Removes the record at index, shown in table row; with deleteFromDisk its file goes too.
+    void removeShownRecord(int row, int index);
+    // Deletes a downloaded file unless another unfinished download targets it.
+    void deleteFileFromDisk(const QString &path, const CurrentDownloads *owner = nullptr);
+    // Makes the row above lastRow current (row 0 at the top) and keeps at least 50 rows.
+    void settleTableAfterDeletion(int lastRow);
+    int firstSelectedRow() const;
+    // Index in finishedList of the n-th entry of category, else -1.
+    int historyIndexOfCategory(const QString &category, int n) const;
+    // Keep scheduledRows naming the same records when records move or leave the list.
+    QStringList scheduledDownloadIds() const;
+    void remapScheduledRows(const QStringList &ids);
+    void forgetScheduledRecord(int index);
+    // Starts the history entries at the given indices again as new downloads.
+    void redownloadHistoryEntries(const QList<int> &indices);
+    // The record or history entry the current row designates under the node in force.
+    int currentRecordIndex() const;
+    int currentHistoryIndex() const;
+    void applyRowMenuStates(int status);
+
     // File rules (kestRuneFileRules.cpp).
     QIcon fileIconFor(const QString &name);
     QString formatSize(qint64 bytes);

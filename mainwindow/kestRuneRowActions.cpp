@@ -1,54 +1,879 @@
 #include "kestRune.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+
+#include "engine/DownloadThread.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSemaphore>
+#include <QSharedPointer>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// The table never shows fewer rows than this, empty filler rows included.
+const int leastTableRows = 50;
+// Longest wait for cancelled workers before their downloads start again.
+const int cancellationBudgetMs = 3000;
+
+const char *const historyCategories[] = {
+    QT_TRANSLATE_NOOP("kestRune", "Compressed"), QT_TRANSLATE_NOOP("kestRune", "Applications"),
+    QT_TRANSLATE_NOOP("kestRune", "Documents"),  QT_TRANSLATE_NOOP("kestRune", "Videos"),
+    QT_TRANSLATE_NOOP("kestRune", "Audio"),      QT_TRANSLATE_NOOP("kestRune", "Images"),
+    QT_TRANSLATE_NOOP("kestRune", "Others")};
+
+// The stored (untranslated) category word of a file-type node, else empty.
+QString historyCategoryOf(const QString &nodeText)
+{
+    for (const char *word : historyCategories) {
+        if (nodeText == kestRune::tr(word))
+            return QString::fromLatin1(word);
+    }
+    return QString();
+}
+
+// The status a filtered node of the current list shows, else NoStatus.
+int statusOfNode(const QString &nodeText)
+{
+    if (nodeText == kestRune::tr("Completed"))
+        return DownloadStatus::Completed;
+    if (nodeText == kestRune::tr("Running"))
+        return DownloadStatus::Running;
+    if (nodeText == kestRune::tr("Paused"))
+        return DownloadStatus::Paused;
+    if (nodeText == kestRune::tr("Failed"))
+        return DownloadStatus::Failed;
+    if (nodeText == kestRune::tr("Cancelled"))
+        return DownloadStatus::Cancelled;
+    return DownloadStatus::NoStatus;
+}
+
+bool isQueued(int status)
+{
+    return status == DownloadStatus::Queued || status == DownloadStatus::QueuedAtExit;
+}
+
+bool validSlotIndex(int slot)
+{
+    return slot >= 0 && slot < DownloadSlot::count;
+}
+
+// The n-th record (from 0, in list order) of a status, else -1.
+int nthRecordOf(const QList<CurrentDownloads> &list, int status, int n)
+{
+    if (n < 0)
+        return -1;
+    for (int index = 0; index < list.size(); ++index) {
+        if (list.at(index).cstatus == status && n-- == 0)
+            return index;
+    }
+    return -1;
+}
+
+int firstMarkedRecord(const QList<CurrentDownloads> &list)
+{
+    for (int index = 0; index < list.size(); ++index) {
+        if (list.at(index).cstatus == DownloadStatus::MarkedForRemoval)
+            return index;
+    }
+    return -1;
+}
+
+// Top, Up, Down or Bottom of row within a list of n elements; the new row, or -1 when nothing moves.
+template <typename T>
+int moveWithinList(QList<T> &list, const QString &word, int row)
+{
+    const int n = list.size();
+    if (row < 0 || row >= n)
+        return -1;
+    if (word == kestRune::tr("Top")) {
+        list.move(row, 0);
+        return 0;
+    }
+    if (word == kestRune::tr("Up")) {
+        if (row < 1)
+            return -1;
+        list.swapItemsAt(row, row - 1);
+        return row - 1;
+    }
+    if (word == kestRune::tr("Down")) {
+        if (row >= n - 1)
+            return -1;
+        list.swapItemsAt(row, row + 1);
+        return row + 1;
+    }
+    if (word == kestRune::tr("Bottom")) {
+        list.move(row, n - 1);
+        return n - 1;
+    }
+    return -1;
+}
+
+// A cancelled worker deletes its partial file in its own thread. A download
+// restarted under the same name must not have its new file deleted by that
+// late cleanup, so the cancellations are run before it starts (bounded).
+void awaitCancellations(const QList<DownloadThread *> &workers)
+{
+    auto done = QSharedPointer<QSemaphore>::create();
+    int pending = 0;
+    for (DownloadThread *worker : workers) {
+        QThread *home = worker->thread();
+        if (home == QThread::currentThread()) {
+            QCoreApplication::sendPostedEvents(worker, QEvent::MetaCall);
+        } else if (home && home->isRunning()) {
+            QMetaObject::invokeMethod(worker, [done] { done->release(); }, Qt::QueuedConnection);
+            ++pending;
+        }
+    }
+    if (pending > 0 && !done->tryAcquire(pending, cancellationBudgetMs))
+        qWarning("A cancelled download did not finish its cleanup in time.");
+}
+
+void deselectRow(QTableWidget *table, int row)
+{
+    table->selectionModel()->select(table->model()->index(row, 0),
+                                    QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+// ------------------------------------------------------------------ helpers
+
+int kestRune::firstSelectedRow() const
+{
+    // Selection by index, so that empty filler rows count as well.
+    int first = -1;
+    for (const QModelIndex &index : ui->tableWidget->selectionModel()->selectedIndexes()) {
+        if (index.row() >= 0 && (first < 0 || index.row() < first))
+            first = index.row();
+    }
+    return first;
+}
+
+int kestRune::historyIndexOfCategory(const QString &category, int n) const
+{
+    if (n < 0)
+        return -1;
+    for (int index = 0; index < finishedList.size(); ++index) {
+        if (finishedList.at(index).fcategory == category && n-- == 0)
+            return index;
+    }
+    return -1;
+}
+
+QStringList kestRune::scheduledDownloadIds() const
+{
+    QStringList ids;
+    for (int index : scheduledRows)
+        ids << (index >= 0 && index < currentList.size() ? currentList.at(index).downId : QString());
+    return ids;
+}
+
+void kestRune::remapScheduledRows(const QStringList &ids)
+{
+    scheduledRows.clear();
+    for (const QString &id : ids) {
+        for (int index = 0; index < currentList.size(); ++index) {
+            if (!id.isEmpty() && currentList.at(index).downId == id) {
+                scheduledRows << index;
+                break;
+            }
+        }
+    }
+}
+
+void kestRune::forgetScheduledRecord(int index)
+{
+    scheduledRows.removeAll(index);
+    for (int &row : scheduledRows) {
+        if (row > index)
+            --row;
+    }
+}
+
+void kestRune::deleteFileFromDisk(const QString &path, const CurrentDownloads *owner)
+{
+    // A file another unfinished download writes, or will write, is not ours to delete.
+    if (path.isEmpty() || heldByUnfinishedDownload(path, owner))
+        return;
+    QFile::remove(path);
+}
+
+void kestRune::removeShownRecord(int row, int index)
+{
+    const CurrentDownloads &record = currentList.at(index);
+    // A queued download has not written its file: a file of that name is someone else's.
+    if (deleteFromDisk && !isQueued(record.cstatus))
+        deleteFileFromDisk(record.furl, &record);
+    if (infoDialog.currentRecord == &record) {
+        infoDialog.resetFields();
+        infoDialog.close();
+    }
+    queuedHardResumes.removeAll(record.downId);
+    forgetScheduledRecord(index);
+    ui->tableWidget->removeRow(row);
+    removeRecordAt(index);
+}
+
+void kestRune::settleTableAfterDeletion(int lastRow)
+{
+    QTableWidget *table = ui->tableWidget;
+    if (table->rowCount() < leastTableRows)
+        table->setRowCount(leastTableRows);
+    table->setCurrentCell(qMax(lastRow - 1, 0), 0);
+}
+
+int kestRune::currentRecordIndex() const
+{
+    const QString node = currentNodeText();
+    if (node == tr("All Downloads")) {
+        const int row = ui->tableWidget->currentRow();
+        return row >= 0 && row < currentList.size() ? row : -1;
+    }
+    const int status = statusOfNode(node);
+    return status == DownloadStatus::NoStatus ? -1 : recordIndexAtRow(status);
+}
+
+int kestRune::currentHistoryIndex() const
+{
+    const QString node = currentNodeText();
+    const int row = ui->tableWidget->currentRow();
+    if (node == tr("Finished"))
+        return row >= 0 && row < finishedList.size() ? row : -1;
+    const QString category = historyCategoryOf(node);
+    return category.isEmpty() ? -1 : historyIndexOfCategory(category, row);
+}
+
+// ----------------------------------------------------- Cancel All, Delete All
 
 int kestRune::on_actionCancel_All_triggered()
 {
+    queuedCount = 0;
+    scheduledRun = false;
+    schedulerStartedNow = false;
+    refreshOpen = false;
+    const bool busy = currentDownloads() > 0;
+    const bool waiting = std::any_of(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
+        return record.cstatus == DownloadStatus::PausedAtExit || isQueued(record.cstatus);
+    });
+    if (!busy && !waiting)
+        return 1;
+    const QString question = tr("You have some unfinished downloads!") + QLatin1Char('\n')
+                             + tr("Are you sure you want to cancel all downloads?");
+    if (QMessageBox::question(this, tr("Cancel All"), question, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return 0;
+
+    for (CurrentDownloads &record : currentList) {
+        if (!validSlotIndex(record.slotIndex))
+            continue;
+        record.cstatus = DownloadStatus::Cancelled;
+        retireSlotWorker(record.slotIndex, false);
+        record.slotIndex = DownloadSlot::none;
+        record.statusText = tr("Cancelled");
+    }
+    for (CurrentDownloads &record : currentList) {
+        if (record.cstatus != DownloadStatus::PausedAtExit && !isQueued(record.cstatus))
+            continue;
+        record.cstatus = DownloadStatus::Cancelled;
+        record.slotIndex = DownloadSlot::none;
+        record.statusText = tr("Cancelled");
+    }
+    queuedHardResumes.clear();
+    actionTreeItem_clicked();
+    if (!widgetIcon.isHidden())
+        widgetIcon.setStatusText(QString());
+    trayIcon->setToolTip(QString());
     return 1;
 }
 
 void kestRune::on_actionDelete_All_triggered()
 {
+    refreshOpen = false;
+    if (settings.ui->cwdf->isChecked()
+        && QMessageBox::warning(this, tr("Delete All"), tr("Are you sure you want to delete all downloads?") + QLatin1Char('\n'),
+                                QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    deleteAll();
 }
 
 void kestRune::deleteAll()
 {
+    const QString node = currentNodeText();
+    auto confirmed = [this](const QString &warning, const QString &question) {
+        return QMessageBox::warning(this, tr("Delete All"), warning + QLatin1Char('\n') + question,
+                                    QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    // Cancels the download of a record that holds a slot; the record stays.
+    auto cancelWorkerOf = [this](CurrentDownloads &record) {
+        if (!validSlotIndex(record.slotIndex))
+            return;
+        retireSlotWorker(record.slotIndex, false);
+        record.slotIndex = DownloadSlot::none;
+    };
+    auto removeMarked = [this] {
+        for (int index = currentList.size() - 1; index >= 0; --index) {
+            if (currentList.at(index).cstatus != DownloadStatus::MarkedForRemoval)
+                continue;
+            if (infoDialog.currentRecord == &currentList.at(index))
+                infoDialog.resetFields();
+            queuedHardResumes.removeAll(currentList.at(index).downId);
+            forgetScheduledRecord(index);
+            removeRecordAt(index);
+        }
+    };
+    const int nodeStatus = statusOfNode(node);
+
+    if (node == tr("All Downloads")) {
+        if (currentDownloads() > 0
+            && !confirmed(tr("Deleting all downloads would cancel the running/paused downloads!"),
+                          tr("Are you sure you want to delete all downloads?")))
+            return;
+        for (CurrentDownloads &record : currentList) {
+            if (validSlotIndex(record.slotIndex))
+                record.cstatus = DownloadStatus::Cancelled;
+            cancelWorkerOf(record);
+        }
+        if (infoDialog.currentRecord)
+            infoDialog.resetFields();
+        currentList.clear();
+        scheduledRows.clear();
+        queuedHardResumes.clear();
+        queuedCount = 0;
+        showAllDownloads();
+    } else if (nodeStatus == DownloadStatus::Running) {
+        if (!confirmed(tr("Deleting all running downloads would cancel the running downloads!"),
+                       tr("Are you sure you want to delete all running downloads?")))
+            return;
+        for (CurrentDownloads &record : currentList) {
+            if (record.cstatus != DownloadStatus::Running)
+                continue;
+            cancelWorkerOf(record);
+            record.cstatus = DownloadStatus::MarkedForRemoval;
+        }
+        removeMarked();
+        showRunningDownloads();
+    } else if (nodeStatus == DownloadStatus::Paused) {
+        if (!confirmed(tr("Deleting all paused downloads would cancel the paused downloads!"),
+                       tr("Are you sure you want to delete all paused downloads?")))
+            return;
+        for (CurrentDownloads &record : currentList) {
+            if (record.cstatus == DownloadStatus::Paused)
+                cancelWorkerOf(record);
+            if (record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit)
+                record.cstatus = DownloadStatus::MarkedForRemoval;
+        }
+        removeMarked();
+        showPausedDownloads();
+    } else if (nodeStatus != DownloadStatus::NoStatus) {
+        for (CurrentDownloads &record : currentList) {
+            if (record.cstatus == nodeStatus)
+                record.cstatus = DownloadStatus::MarkedForRemoval;
+        }
+        removeMarked();
+        if (nodeStatus == DownloadStatus::Completed)
+            showCompletedDownloads();
+        else if (nodeStatus == DownloadStatus::Failed)
+            showFailedDownloads();
+        else
+            showCancelledDownloads();
+    }
+    saveCurrentDownloads();
+
+    const QString category = historyCategoryOf(node);
+    if (node == tr("Finished")) {
+        if (infoDialog.finishedRecord)
+            infoDialog.resetFields();
+        clearFinishedDownloads();
+        actionTreeItem_clicked();
+    } else if (!category.isEmpty()) {
+        removeFinishedCategory(category);
+        actionTreeItem_clicked();
+    }
 }
+
+// ---------------------------------------------------------------- redownload
 
 void kestRune::redownload()
 {
+    QTableWidget *table = ui->tableWidget;
+    if (table->currentRow() < 0)
+        return;
+    const QList<int> rows = selectedTableRows();
+    const QString node = currentNodeText();
+    const int freshSegments = settings.ui->maxsegs->currentText().toInt();
+    const int nodeStatus = statusOfNode(node);
+
+    if (node == tr("All Downloads")) {
+        QList<int> indices;
+        QList<DownloadThread *> cancelled;
+        for (int row : rows) {
+            if (row < 0 || row >= currentList.size())
+                continue;
+            indices << row;
+            if (validSlotIndex(currentList.at(row).slotIndex))
+                cancelled << slotWorker[currentList.at(row).slotIndex];
+        }
+        on_actionCancel_triggered(true);
+        awaitCancellations(cancelled);
+        for (int index : qAsConst(indices)) {
+            const CurrentDownloads &record = currentList.at(index);
+            // Still served by a worker: starting it again would give it two.
+            if (validSlotIndex(record.slotIndex))
+                continue;
+            const bool ownCount = record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused;
+            restartFromBeginning(index, ownCount ? record.tsegs : freshSegments);
+        }
+    } else if (nodeStatus == DownloadStatus::Running || nodeStatus == DownloadStatus::Paused) {
+        // One row only: the cancel before the restart acts on the current row.
+        for (int row : rows) {
+            const int index = nodeStatus == DownloadStatus::Running ? nthRecordOf(currentList, DownloadStatus::Running, row)
+                                                                    : pausedNodeRecord(row);
+            if (index < 0)
+                continue;
+            if (currentList.at(index).cstatus != DownloadStatus::PausedAtExit) {
+                const int slot = currentList.at(index).slotIndex;
+                DownloadThread *cancelled = validSlotIndex(slot) ? slotWorker[slot] : nullptr;
+                table->setCurrentCell(row, 0);
+                on_actionCancel_triggered(true);
+                if (cancelled)
+                    awaitCancellations({cancelled});
+            }
+            if (validSlotIndex(currentList.at(index).slotIndex))
+                return;
+            restartFromBeginning(index, currentList.at(index).tsegs);
+            return;
+        }
+    } else if (nodeStatus != DownloadStatus::NoStatus) {
+        // Rows are resolved first: each restart takes its record out of the node's count.
+        QList<int> indices;
+        for (int row : rows) {
+            const int index = nthRecordOf(currentList, nodeStatus, row);
+            if (index >= 0)
+                indices << index;
+        }
+        for (int index : qAsConst(indices)) {
+            const int segments =
+                nodeStatus == DownloadStatus::Completed ? freshSegments : currentList.at(index).tsegs;
+            restartFromBeginning(index, segments);
+        }
+    } else if (node == tr("Finished")) {
+        if (table->currentRow() >= finishedList.size())
+            return;
+        QList<int> indices;
+        for (int row : rows) {
+            if (row >= 0 && row < finishedList.size())
+                indices << row;
+        }
+        redownloadHistoryEntries(indices);
+    } else {
+        const QString category = historyCategoryOf(node);
+        if (!category.isEmpty())
+            actionRedownload(category);
+    }
 }
+
+void kestRune::redownloadHistoryEntries(const QList<int> &indices)
+{
+    // Copies: the history may change while the downloads start.
+    QList<FinishedDownloads> entries;
+    for (int index : indices)
+        entries << finishedList.at(index);
+    const int segments = settings.ui->maxsegs->currentText().toInt();
+    for (FinishedDownloads &entry : entries) {
+        QString folder = entry.fileLocation;
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+            folder = settings.ui->savefilesto->text();
+            if (folder.isEmpty())
+                folder = fallbackSaveFolder();
+            QDir().mkpath(folder);
+        }
+        starting(entry.url, folder, entry.name, segments, 0, nullptr, &entry);
+    }
+}
+
+// ------------------------------------------------------------------ delete
 
 void kestRune::actionDelete_from_Disk_triggered()
 {
+    deleteFromDisk = true;
+    on_actionDelete_triggered();
 }
+
+namespace {
+
+// Rows of the "All Downloads" node; false when the user declined.
+bool deleteRowsOfAllNode(kestRune &window, int &lastRow, bool (*confirm)(kestRune &))
+{
+    QTableWidget *table = window.ui->tableWidget;
+    bool asked = false;
+    for (int row = window.firstSelectedRow(); row >= 0; row = window.firstSelectedRow()) {
+        lastRow = row;
+        if (row >= window.currentList.size()) {
+            table->removeRow(row);
+            continue;
+        }
+        const CurrentDownloads &record = window.currentList.at(row);
+        const int status = record.cstatus;
+        // Redownloading and resuming records hold a worker too.
+        const bool active = validSlotIndex(record.slotIndex) || status == DownloadStatus::Running
+                            || status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit;
+        if (active && !asked) {
+            if (!confirm(window))
+                return false;
+            asked = true;
+        }
+        if (isQueued(status)) {
+            window.queuedCount = qMax(0, window.queuedCount - 1);
+        } else if (active) {
+            int slot = validSlotIndex(record.slotIndex) ? record.slotIndex : window.slotShowingRow(window.allRowOfSlot, row);
+            if (slot >= 0) {
+                window.currentList[row].slotIndex = DownloadSlot::none;
+                window.retireSlotWorker(slot, false);
+            }
+        }
+        window.removeShownRecord(row, row);
+        window.mapAllRows();
+    }
+    return true;
+}
+
+// Rows of the "Running" or "Paused" node; false when the user declined.
+bool deleteRowsOfSlotNode(kestRune &window, bool runningNode, int &lastRow, bool (*confirm)(kestRune &))
+{
+    QTableWidget *table = window.ui->tableWidget;
+    bool asked = false;
+    const int *rowOfSlot = runningNode ? window.runningRowOfSlot : window.pausedRowOfSlot;
+    for (int row = window.firstSelectedRow(); row >= 0; row = window.firstSelectedRow()) {
+        const int slot = window.slotShowingRow(rowOfSlot, row);
+        int index = -1;
+        if (slot >= 0) {
+            for (int i = 0; i < window.currentList.size() && index < 0; ++i) {
+                if (window.currentList.at(i).slotIndex == slot)
+                    index = i;
+            }
+        } else if (!runningNode) {
+            index = window.pausedNodeRecord(row);
+            if (index >= 0 && window.currentList.at(index).cstatus != DownloadStatus::PausedAtExit)
+                index = -1;
+        }
+        if (index < 0) {
+            // Designates no download: out of the selection, so that the loop ends.
+            deselectRow(table, row);
+            continue;
+        }
+        if (slot >= 0 && !asked) {
+            if (!confirm(window))
+                return false;
+            asked = true;
+        }
+        CurrentDownloads &record = window.currentList[index];
+        record.cstatus = DownloadStatus::MarkedForRemoval;
+        if (slot >= 0) {
+            record.slotIndex = DownloadSlot::none;
+            window.retireSlotWorker(slot, false);
+        }
+        if (runningNode)
+            window.mapRunningRows();
+        else
+            window.mapPausedRows();
+        window.removeShownRecord(row, firstMarkedRecord(window.currentList));
+        window.mapAllRows();
+        lastRow = row;
+    }
+    return true;
+}
+
+bool confirmDeletingActive(kestRune &window)
+{
+    return QMessageBox::warning(&window, kestRune::tr("Delete"),
+                                kestRune::tr("Deleting the file would Cancel the Download!.\nDo you want to delete the file?"),
+                                QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+} // namespace
 
 void kestRune::on_actionDelete_triggered()
 {
+    // The Delete From Disk choice lives for this one action, whatever happens in it.
+    struct SpentChoice {
+        bool &choice;
+        ~SpentChoice() { choice = false; }
+    } spent{deleteFromDisk};
+
+    refreshOpen = false;
+    QTableWidget *table = ui->tableWidget;
+    if (table->currentRow() < 0)
+        return;
+    const QString node = currentNodeText();
+    const int nodeStatus = statusOfNode(node);
+    int lastRow = -1;
+
+    if (node == tr("All Downloads") || nodeStatus == DownloadStatus::Running || nodeStatus == DownloadStatus::Paused) {
+        const bool done = node == tr("All Downloads")
+                              ? deleteRowsOfAllNode(*this, lastRow, confirmDeletingActive)
+                              : deleteRowsOfSlotNode(*this, nodeStatus == DownloadStatus::Running, lastRow,
+                                                     confirmDeletingActive);
+        if (!done)
+            return;
+        settleTableAfterDeletion(lastRow);
+        // Only when a slot is free: otherwise the download would just be queued again.
+        if (queuedInList() > 0 && findFreeSlot() != DownloadSlot::noneFree)
+            startQueuedDownload();
+    } else if (nodeStatus == DownloadStatus::Completed) {
+        deleteSelectedRecords(QStringLiteral("Completed"), QStringLiteral("completed"));
+        mapAllRows();
+    } else if (nodeStatus == DownloadStatus::Cancelled) {
+        deleteSelectedRecords(QStringLiteral("Cancelled"), QStringLiteral("cancelled"));
+        mapAllRows();
+    } else if (nodeStatus == DownloadStatus::Failed) {
+        deleteSelectedRecords(QStringLiteral("Failed"), QStringLiteral("failed"));
+        mapAllRows();
+    } else if (node == tr("Finished")) {
+        for (int row = firstSelectedRow(); row >= 0; row = firstSelectedRow()) {
+            const bool entry = row < finishedList.size();
+            if (entry && deleteFromDisk)
+                deleteFileFromDisk(finishedList.at(row).fileUrl);
+            table->removeRow(row);
+            if (entry) {
+                if (infoDialog.finishedRecord == &finishedList.at(row))
+                    infoDialog.resetFields();
+                finishedList.removeAt(row);
+            }
+            lastRow = row;
+        }
+        settleTableAfterDeletion(lastRow);
+    } else {
+        const QString category = historyCategoryOf(node);
+        if (!category.isEmpty())
+            deleteSelectedRecords(category, QStringLiteral("finished"));
+    }
+    saveCurrentDownloads();
 }
 
-void kestRune::moveToPosition(QAction *)
+// -------------------------------------------------------------------- move
+
+void kestRune::moveToPosition(QAction *action)
 {
+    const QString word = action ? action->text() : QString();
+    const QString node = currentNodeText();
+    const int row = ui->tableWidget->currentRow();
+    const int nodeStatus = statusOfNode(node);
+    const QStringList scheduled = scheduledDownloadIds();
+
+    if (node == tr("All Downloads")) {
+        const int moved = moveWithinList(currentList, word, row);
+        if (moved >= 0) {
+            showAllDownloads();
+            selectTableRow(moved);
+        }
+    } else if (node == tr("Finished")) {
+        const int moved = moveWithinList(finishedList, word, row);
+        if (moved >= 0) {
+            on_actionFinished_triggered();
+            selectTableRow(moved);
+        }
+    } else if (nodeStatus != DownloadStatus::NoStatus && nodeStatus != DownloadStatus::Completed) {
+        // The Paused node counts both paused codes, so one call moves the record its row shows.
+        const int moved = moveCurrentEntry(nodeStatus, action);
+        if (moved != -2) {
+            if (nodeStatus == DownloadStatus::Running)
+                showRunningDownloads();
+            else if (nodeStatus == DownloadStatus::Paused)
+                showPausedDownloads();
+            else if (nodeStatus == DownloadStatus::Failed)
+                showFailedDownloads();
+            else
+                showCancelledDownloads();
+            selectTableRow(moved);
+        }
+    } else if (const QString category = historyCategoryOf(node); !category.isEmpty()) {
+        const int moved = moveFinishedEntry(category, action);
+        if (moved != -2) {
+            actionTreeItem_clicked();
+            selectTableRow(moved);
+        }
+    }
+    remapScheduledRows(scheduled);
+    saveCurrentDownloads();
+}
+
+// ------------------------------------------------------------ context menu
+
+void kestRune::applyRowMenuStates(int status)
+{
+    struct States {
+        bool resume, pause, cancel, openFile, preview, openDirectory, advanced, speed, force, refresh;
+    };
+    States states;
+    switch (status) {
+    case DownloadStatus::Running:
+        states = {false, true, true, false, true, true, true, true, false, false};
+        break;
+    case DownloadStatus::Paused:
+    case DownloadStatus::PausedAtExit:
+        states = {true, false, true, false, true, true, true, true, true, true};
+        break;
+    case DownloadStatus::Failed:
+    case DownloadStatus::Cancelled:
+        states = {true, false, false, false, false, false, true, true, true, false};
+        break;
+    case DownloadStatus::Queued:
+    case DownloadStatus::QueuedAtExit:
+        states = {true, false, true, false, false, true, false, true, true, false};
+        break;
+    case DownloadStatus::Completed:
+        states = {false, false, false, true, false, true, true, true, false, false};
+        break;
+    default:
+        return;
+    }
+    ui->actionResume->setEnabled(states.resume);
+    ui->actionPause->setEnabled(states.pause);
+    ui->actionCancel->setEnabled(states.cancel);
+    openFileAction->setEnabled(states.openFile);
+    previewAction->setEnabled(states.preview);
+    openDirectoryAction->setEnabled(states.openDirectory);
+    advancedMenu->setEnabled(states.advanced);
+    advancedMenu->menuAction()->setEnabled(states.advanced);
+    speedMenu->menuAction()->setEnabled(states.speed);
+    forceDownloadAction->setEnabled(states.force);
+    refreshDownloadAction->setEnabled(states.refresh);
 }
 
 void kestRune::contextMenu()
 {
+    const QString node = currentNodeText();
+    const int row = ui->tableWidget->currentRow();
+    const int nodeStatus = statusOfNode(node);
+    if (node == tr("All Downloads")) {
+        if (row < 0 || row >= currentList.size())
+            return;
+        const CurrentDownloads &record = currentList.at(row);
+        const bool known = record.cstatus != DownloadStatus::Redownloading
+                           && record.cstatus != DownloadStatus::ResumingSaved;
+        if (known) {
+            applyRowMenuStates(record.cstatus);
+            for (QAction *speed : qAsConst(speedActions))
+                speed->setChecked(false);
+            if (QAction *chosen = speedActions.value(record.speedChoice))
+                chosen->setChecked(true);
+        }
+    } else if (nodeStatus != DownloadStatus::NoStatus) {
+        if (row >= 0) {
+            if (recordIndexAtRow(nodeStatus) < 0)
+                return;
+            markSpeedChoice(nodeStatus);
+        }
+    } else if (node == tr("Finished") || !historyCategoryOf(node).isEmpty()) {
+        if (row >= 0 && currentHistoryIndex() < 0)
+            return;
+    }
+    tableMenu->exec(QCursor::pos());
 }
+
+// ------------------------------------------------------------ row commands
 
 void kestRune::copyDownUrl()
 {
+    const QString node = currentNodeText();
+    const QString category = historyCategoryOf(node);
+    if (!category.isEmpty()) {
+        copyFinishedUrl(category);
+        return;
+    }
+    QString url;
+    if (node == tr("Finished")) {
+        if (const int entry = currentHistoryIndex(); entry >= 0)
+            url = finishedList.at(entry).url;
+    } else if (const int index = currentRecordIndex(); index >= 0) {
+        url = currentList.at(index).durl;
+    }
+    if (!url.isNull())
+        QApplication::clipboard()->setText(url, QClipboard::Clipboard);
 }
 
 void kestRune::openfile()
 {
+    const QString node = currentNodeText();
+    const QString category = historyCategoryOf(node);
+    if (!category.isEmpty()) {
+        openFinishedFile(category);
+        return;
+    }
+    QString path;
+    if (node == tr("Finished")) {
+        if (const int entry = currentHistoryIndex(); entry >= 0)
+            path = finishedList.at(entry).fileUrl;
+    } else if (node == tr("All Downloads") || node == tr("Completed")) {
+        if (const int index = currentRecordIndex(); index >= 0)
+            path = currentList.at(index).furl;
+    }
+    if (!path.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void kestRune::opendirectory()
 {
+    const QString node = currentNodeText();
+    const QString category = historyCategoryOf(node);
+    if (!category.isEmpty()) {
+        openFinishedDirectory(category);
+        return;
+    }
+    if (node == tr("Finished")) {
+        if (const int entry = currentHistoryIndex(); entry >= 0)
+            openDirectoryWithFileSelected(finishedList.at(entry).fileUrl, finishedList.at(entry).fileLocation);
+        return;
+    }
+    const int nodeStatus = statusOfNode(node);
+    if (nodeStatus == DownloadStatus::Failed || nodeStatus == DownloadStatus::Cancelled)
+        return;
+    if (const int index = currentRecordIndex(); index >= 0)
+        openDirectoryWithFileSelected(currentList.at(index).furl, currentList.at(index).flocation);
 }
 
 void kestRune::showInfo()
 {
+    const QString node = currentNodeText();
+    const QString category = historyCategoryOf(node);
+    if (!category.isEmpty()) {
+        showFinishedInfo(category);
+        return;
+    }
+    if (node == tr("Finished")) {
+        if (const int entry = currentHistoryIndex(); entry >= 0) {
+            infoDialog.showFinished(&finishedList[entry]);
+            infoDialog.show();
+        }
+        return;
+    }
+    if (statusOfNode(node) == DownloadStatus::Completed)
+        return;
+    if (const int index = currentRecordIndex(); index >= 0) {
+        infoDialog.showCurrent(&currentList[index]);
+        infoDialog.show();
+    }
 }
 
 void kestRune::on_tableWidget_doubleClicked(QModelIndex)
 {
+    if (openFileAction && openFileAction->isEnabled())
+        openfile();
 }

@@ -1,9 +1,13 @@
 #include "kestRune.h"
 #include "ui_kestRune.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMenu>
+#include <QUrl>
 
 namespace {
 
@@ -162,35 +166,144 @@ void kestRune::on_actionCancelled_triggered()
     selectStatusNode(4);
 }
 
-void kestRune::actionRedownload(QString)
+void kestRune::actionRedownload(QString category)
 {
+    const int current = ui->tableWidget->currentRow();
+    if (current >= finishedList.size())
+        return;
+    QList<int> indices;
+    for (int row : selectedTableRows()) {
+        const int index = historyIndexOfCategory(category, row);
+        if (index >= 0)
+            indices << index;
+    }
+    redownloadHistoryEntries(indices);
 }
 
-void kestRune::removeFinishedCategory(const QString &)
+void kestRune::removeFinishedCategory(const QString &category)
 {
+    scheduledRun = false;
+    schedulerStartedNow = false;
+    for (int index = finishedList.size() - 1; index >= 0; --index) {
+        if (finishedList.at(index).fcategory != category)
+            continue;
+        if (infoDialog.finishedRecord == &finishedList.at(index))
+            infoDialog.resetFields();
+        finishedList.removeAt(index);
+    }
+    saveFinishedDownloads();
 }
 
-void kestRune::deleteSelectedRecords(const QString &, const QString &)
+void kestRune::deleteSelectedRecords(const QString &category, const QString &nodeWord)
 {
+    refreshOpen = false;
+    const bool history = nodeWord == QLatin1String("finished");
+    const int status = nodeWord == QLatin1String("completed")   ? DownloadStatus::Completed
+                       : nodeWord == QLatin1String("cancelled") ? DownloadStatus::Cancelled
+                                                                : DownloadStatus::Failed;
+    QTableWidget *table = ui->tableWidget;
+    int lastRow = -1;
+    for (int row = firstSelectedRow(); row >= 0; row = firstSelectedRow()) {
+        lastRow = row;
+        if (history) {
+            const int index = historyIndexOfCategory(category, row);
+            if (index >= 0 && deleteFromDisk)
+                deleteFileFromDisk(finishedList.at(index).fileUrl);
+            table->removeRow(row);
+            if (index >= 0) {
+                if (infoDialog.finishedRecord == &finishedList.at(index))
+                    infoDialog.resetFields();
+                finishedList.removeAt(index);
+            }
+            continue;
+        }
+        int index = -1;
+        for (int i = 0, seen = 0; i < currentList.size(); ++i) {
+            if (currentList.at(i).cstatus == status && seen++ == row) {
+                index = i;
+                break;
+            }
+        }
+        if (index >= 0)
+            removeShownRecord(row, index);
+        else
+            table->removeRow(row);
+    }
+    settleTableAfterDeletion(lastRow);
 }
 
-int kestRune::moveFinishedEntry(const QString &, QAction *)
+int kestRune::moveFinishedEntry(const QString &category, QAction *action)
 {
-    return -2;
+    const int noMove = -2;
+    const QString word = action ? action->text() : QString();
+    const int row = ui->tableWidget->currentRow();
+    const bool top = word == tr("Top");
+    const bool up = word == tr("Up");
+    const bool down = word == tr("Down");
+    const bool bottom = word == tr("Bottom");
+    if (!top && !up && !down && !bottom)
+        return 0;
+    if (up && row < 1)
+        return 0;
+    if ((down || bottom) && (row < 0 || row >= finishedList.size()))
+        return 0;
+    QList<int> members;
+    for (int index = 0; index < finishedList.size(); ++index) {
+        if (finishedList.at(index).fcategory == category)
+            members << index;
+    }
+    // A row beyond the category's entries shows nothing to move.
+    if (row < 0 || row >= members.size())
+        return noMove;
+    const int entry = members.at(row);
+    if (top) {
+        if (members.first() == entry)
+            return noMove;
+        finishedList.move(entry, members.first());
+        return 0;
+    }
+    if (up) {
+        finishedList.swapItemsAt(entry, members.at(row - 1));
+        return row - 1;
+    }
+    if (down) {
+        if (row + 1 >= members.size())
+            return noMove;
+        finishedList.swapItemsAt(entry, members.at(row + 1));
+        return row + 1;
+    }
+    if (members.last() == entry)
+        return noMove;
+    finishedList.move(entry, members.last());
+    return members.size() - 1;
 }
 
-void kestRune::copyFinishedUrl(const QString &)
+void kestRune::copyFinishedUrl(const QString &category)
 {
+    const int index = historyIndexOfCategory(category, ui->tableWidget->currentRow());
+    if (index >= 0)
+        QApplication::clipboard()->setText(finishedList.at(index).url, QClipboard::Clipboard);
 }
 
-void kestRune::openFinishedFile(const QString &)
+void kestRune::openFinishedFile(const QString &category)
 {
+    const int index = historyIndexOfCategory(category, ui->tableWidget->currentRow());
+    if (index >= 0 && !finishedList.at(index).fileUrl.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(finishedList.at(index).fileUrl));
 }
 
-void kestRune::openFinishedDirectory(const QString &)
+void kestRune::openFinishedDirectory(const QString &category)
 {
+    const int index = historyIndexOfCategory(category, ui->tableWidget->currentRow());
+    if (index >= 0)
+        openDirectoryWithFileSelected(finishedList.at(index).fileUrl, finishedList.at(index).fileLocation);
 }
 
-void kestRune::showFinishedInfo(const QString &)
+void kestRune::showFinishedInfo(const QString &category)
 {
+    const int index = historyIndexOfCategory(category, ui->tableWidget->currentRow());
+    if (index < 0)
+        return;
+    infoDialog.showFinished(&finishedList[index]);
+    infoDialog.show();
 }

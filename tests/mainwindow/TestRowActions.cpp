@@ -1,0 +1,769 @@
+#include "PersistenceTestSupport.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTest>
+#include <QUrl>
+
+using namespace PersistenceTestSupport;
+
+// Receives what the program hands to the desktop's URL handler.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// Closes every popup menu that opens while it lives and counts them.
+class MenuCloser : public QObject
+{
+public:
+    MenuCloser()
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                ++opened;
+                popup->close();
+            }
+        });
+        poll.start(5);
+    }
+    int opened = 0;
+
+private:
+    QTimer poll;
+};
+
+class TestRowActions : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    QScopedPointer<kestRune> current;
+
+    static QStringList names(const kestRune &window)
+    {
+        QStringList list;
+        for (const CurrentDownloads &download : window.currentList)
+            list << download.fname;
+        return list;
+    }
+
+    static QStringList historyNames(const kestRune &window)
+    {
+        QStringList list;
+        for (const FinishedDownloads &entry : window.finishedList)
+            list << entry.name;
+        return list;
+    }
+
+    static void showNode(kestRune &window, const QString &text)
+    {
+        QTreeWidget *tree = window.ui->treeWidget;
+        const QList<QTreeWidgetItem *> items = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY(items.size() == 1);
+        tree->setCurrentItem(items.first());
+        window.actionTreeItem_clicked();
+    }
+
+    static void selectRows(kestRune &window, const QList<int> &rows)
+    {
+        QTableWidget *table = window.ui->tableWidget;
+        table->setCurrentCell(rows.first(), 0);
+        table->clearSelection();
+        for (int row : rows)
+            table->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, table->columnCount() - 1), true);
+    }
+
+    static FinishedDownloads entry(const QString &name, const QString &category, const QString &folder = QString())
+    {
+        FinishedDownloads finished;
+        finished.name = name;
+        finished.url = QStringLiteral("http://127.0.0.1:1/") + name;
+        finished.fcategory = category;
+        finished.fileLocation = folder;
+        finished.fileUrl = folder + QLatin1Char('/') + name;
+        return finished;
+    }
+
+    // A record whose file lies in folder.
+    static CurrentDownloads fileRecord(const QString &folder, const QString &name, int status)
+    {
+        CurrentDownloads download = record(name, status);
+        download.flocation = folder;
+        download.furl = folder + QLatin1Char('/') + name;
+        return download;
+    }
+
+    static int storedLength(const char *organisation, const char *key)
+    {
+        QSettings store(QString::fromLatin1(organisation), QStringLiteral("kestRune"));
+        return store.value(QString::fromLatin1(key), -1).toInt();
+    }
+
+private slots:
+    void initTestCase() { isolate(home); }
+
+    void init()
+    {
+        clearStores();
+        seedPreferences();
+        current.reset(new kestRune);
+    }
+
+    void cleanup()
+    {
+        // Retired workers report back to the window once more before they go.
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        current.reset();
+    }
+
+    // ---------------------------------------------------------- Cancel All
+
+    void cancelAllWithNothingUnfinishedAsksNothing()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("done.iso"), DownloadStatus::Completed)
+                           << record(QStringLiteral("failed.iso"), DownloadStatus::Failed);
+        window.scheduledRun = true;
+        BoxAnswerer answerer(QMessageBox::No);
+        QCOMPARE(window.on_actionCancel_All_triggered(), 1);
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(!window.scheduledRun);
+    }
+
+    void cancelAllCancelsEveryUnfinishedDownloadOnlyWhenConfirmed()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 3);
+        window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued)
+                           << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit)
+                           << record(QStringLiteral("done.iso"), DownloadStatus::Completed);
+        window.queuedCount = 1;
+        QPointer<DownloadThread> old = window.slotWorker[3];
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            QCOMPARE(window.on_actionCancel_All_triggered(), 0);
+            QCOMPARE(answerer.texts.size(), 1);
+        }
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
+        QCOMPARE(window.slotWorker[3], old.data());
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        QCOMPARE(window.on_actionCancel_All_triggered(), 1);
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("You have some unfinished downloads!\nAre you sure you want to cancel all downloads?")});
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(window.currentList.at(i).cstatus, int(DownloadStatus::Cancelled));
+            QCOMPARE(window.currentList.at(i).statusText, QStringLiteral("Cancelled"));
+            QCOMPARE(window.currentList.at(i).slotIndex, int(DownloadSlot::none));
+        }
+        QCOMPARE(window.currentList.at(3).cstatus, int(DownloadStatus::Completed));
+        QCOMPARE(window.queuedCount, 0);
+        QVERIFY(window.slotWorker[3] != old && window.slotWorker[3]->free);
+        QCOMPARE(window.allRowOfSlot[3], int(DownloadSlot::noRow));
+        QTRY_VERIFY(old.isNull());
+    }
+
+    // ---------------------------------------------------------- Delete All
+
+    void deleteAllRemovesTheRecordsOfTheShownNode_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<QList<int>>("freedSlots");
+        const QStringList all = {"done", "run", "paused", "saved", "failed", "cancelled", "wait"};
+        auto without = [all](const QStringList &gone) {
+            QStringList left = all;
+            for (const QString &name : gone)
+                left.removeAll(name);
+            return left;
+        };
+        QTest::newRow("All Downloads") << "All Downloads" << QStringList() << 1 << QList<int>{0, 1};
+        QTest::newRow("Running") << "Running" << without({"run"}) << 1 << QList<int>{0};
+        QTest::newRow("Paused, both kinds") << "Paused" << without({"paused", "saved"}) << 1 << QList<int>{1};
+        QTest::newRow("Completed") << "Completed" << without({"done"}) << 0 << QList<int>{};
+        QTest::newRow("Failed") << "Failed" << without({"failed"}) << 0 << QList<int>{};
+        QTest::newRow("Cancelled") << "Cancelled" << without({"cancelled"}) << 0 << QList<int>{};
+        QTest::newRow("a history category leaves the list") << "Videos" << all << 0 << QList<int>{};
+    }
+
+    void deleteAllRemovesTheRecordsOfTheShownNode()
+    {
+        QFETCH(QString, node);
+        QFETCH(QStringList, left);
+        QFETCH(int, questions);
+        QFETCH(QList<int>, freedSlots);
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("paused"), DownloadStatus::Paused, 1);
+        window.currentList << record(QStringLiteral("saved"), DownloadStatus::PausedAtExit)
+                           << record(QStringLiteral("failed"), DownloadStatus::Failed)
+                           << record(QStringLiteral("cancelled"), DownloadStatus::Cancelled)
+                           << record(QStringLiteral("wait"), DownloadStatus::Queued);
+        const QList<DownloadThread *> workers = {window.slotWorker[0], window.slotWorker[1]};
+        showNode(window, node);
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), questions);
+        QCOMPARE(names(window), left);
+        for (int slot : {0, 1})
+            QCOMPARE(window.slotWorker[slot] != workers.at(slot), freedSlots.contains(slot));
+        // A download that runs on still reports to its own record.
+        const int running = left.indexOf(QStringLiteral("run"));
+        if (running >= 0)
+            QCOMPARE(window.allRowOfSlot[0], running);
+        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), left.size());
+    }
+
+    void deleteAllOnRunningAsksEvenWithNothingRunning()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        showNode(window, QStringLiteral("Running"));
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            window.on_actionDelete_All_triggered();
+            QCOMPARE(answerer.texts.size(), 1);
+        }
+        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), -1);
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(names(window), QStringList{"done"});
+        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
+    }
+
+    void deleteAllAsksFirstWhenThePreferenceSaysSo()
+    {
+        kestRune &window = *current;
+        window.settings.ui->cwdf->setChecked(true);
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        showNode(window, QStringLiteral("All Downloads"));
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            window.on_actionDelete_All_triggered();
+            QCOMPARE(answerer.texts, QStringList{QStringLiteral("Are you sure you want to delete all downloads?\n")});
+        }
+        QCOMPARE(window.currentList.size(), 1);
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(window.currentList.isEmpty());
+    }
+
+    void deleteAllOnTheHistory()
+    {
+        kestRune &window = *current;
+        window.finishedList << entry(QStringLiteral("a.mp4"), QStringLiteral("Videos"))
+                            << entry(QStringLiteral("b.zip"), QStringLiteral("Compressed"))
+                            << entry(QStringLiteral("c.mp4"), QStringLiteral("Videos"));
+        window.scheduledRun = true;
+        showNode(window, QStringLiteral("Videos"));
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(historyNames(window), QStringList{"b.zip"});
+        QVERIFY(!window.scheduledRun);
+        QCOMPARE(storedLength("kestRune_FINDOWN", "finLength"), 1);
+
+        showNode(window, QStringLiteral("Finished"));
+        window.on_actionDelete_All_triggered();
+        QVERIFY(window.finishedList.isEmpty());
+        QCOMPARE(storedLength("kestRune_FINDOWN", "finLength"), 0);
+    }
+
+    // -------------------------------------------------------------- Delete
+
+    void deleteAsksOnceForActiveRowsAndKeepsRunningDownloadsOnTheirRecords()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run1"), DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("keep"), DownloadStatus::Running, 2);
+        addSlottedRecord(window, QStringLiteral("run2"), DownloadStatus::Running, 1);
+        const QList<DownloadThread *> workers = {window.slotWorker[0], window.slotWorker[1], window.slotWorker[2]};
+        window.showAllDownloads();
+        selectRows(window, {0, 1, 3});
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionDelete_triggered();
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("Deleting the file would Cancel the Download!.\nDo you want to delete the file?")});
+        QCOMPARE(names(window), QStringList{"keep"});
+        QVERIFY(window.slotWorker[0] != workers.at(0) && window.slotWorker[1] != workers.at(1));
+        QCOMPARE(window.slotWorker[2], workers.at(2));
+        QCOMPARE(window.allRowOfSlot[2], 0);
+        // The row above the last one handled (row 1) becomes current.
+        QCOMPARE(window.ui->tableWidget->currentRow(), 0);
+        QVERIFY(window.ui->tableWidget->rowCount() >= 50);
+        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
+    }
+
+    void declinedDeleteKeepsWhatWasDoneAndSpendsTheDiskChoice()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        window.currentList << fileRecord(files.path(), QStringLiteral("done.iso"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << fileRecord(files.path(), QStringLiteral("later.iso"), DownloadStatus::Completed);
+        for (const QString &name : {"done.iso", "later.iso"})
+            writeFile(files.filePath(name), "data");
+        window.showAllDownloads();
+        selectRows(window, {0, 1});
+        {
+            BoxAnswerer answerer(QMessageBox::No);
+            window.actionDelete_from_Disk_triggered();
+            QCOMPARE(answerer.texts.size(), 1);
+        }
+        QCOMPARE(names(window), (QStringList{"run.iso", "later.iso"}));
+        QVERIFY(!QFileInfo::exists(files.filePath("done.iso")));
+        QVERIFY(!window.deleteFromDisk);
+        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), -1);
+
+        selectRows(window, {1});
+        window.on_actionDelete_triggered();
+        QCOMPARE(names(window), QStringList{"run.iso"});
+        QVERIFY(QFileInfo::exists(files.filePath("later.iso")));
+    }
+
+    void deleteFromDiskDeletesTheFilesOfEverySelectedRowItOwns()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        for (const QString &name : {"a.iso", "b.iso", "c.iso", "wait.iso"})
+            writeFile(files.filePath(name), "data");
+        window.currentList << fileRecord(files.path(), QStringLiteral("a.iso"), DownloadStatus::Completed)
+                           << fileRecord(files.path(), QStringLiteral("b.iso"), DownloadStatus::Completed)
+                           << fileRecord(files.path(), QStringLiteral("c.iso"), DownloadStatus::Completed)
+                           // Queued: the file of that name was never written by it.
+                           << fileRecord(files.path(), QStringLiteral("wait.iso"), DownloadStatus::QueuedAtExit);
+        window.showAllDownloads();
+        selectRows(window, {0, 1, 2, 3});
+        window.actionDelete_from_Disk_triggered();
+        QVERIFY(window.currentList.isEmpty());
+        for (const QString &name : {"a.iso", "b.iso", "c.iso"})
+            QVERIFY2(!QFileInfo::exists(files.filePath(name)), qPrintable(name));
+        QVERIFY(QFileInfo::exists(files.filePath("wait.iso")));
+        QVERIFY(!window.deleteFromDisk);
+    }
+
+    void deletingAQueuedRowStartsTheNextQueuedOne()
+    {
+        kestRune &window = *current;
+        window.settings.ui->maxconcurr->setValue(2);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("first.iso"), DownloadStatus::Queued)
+                           << record(QStringLiteral("second.iso"), DownloadStatus::Queued);
+        window.queuedCount = 2;
+        window.showAllDownloads();
+        selectRows(window, {1});
+        window.on_actionDelete_triggered();
+        QCOMPARE(names(window), (QStringList{"run.iso", "second.iso"}));
+        QCOMPARE(window.currentList.at(1).slotIndex, 1);
+        QCOMPARE(window.queuedCount, 0);
+    }
+
+    void deleteUnderPausedTakesBothKinds()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+        addSlottedRecord(window, QStringLiteral("paused.iso"), DownloadStatus::Paused, 4);
+        DownloadThread *pausedWorker = window.slotWorker[4];
+        showNode(window, QStringLiteral("Paused"));
+        selectRows(window, {0, 1, 5});
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionDelete_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), QStringList{"run.iso"});
+        QVERIFY(window.slotWorker[4] != pausedWorker);
+        QCOMPARE(window.allRowOfSlot[0], 0);
+    }
+
+    void deleteUnderTheHistoryTakesTheEntryTheRowShows()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        window.finishedList << entry(QStringLiteral("a.mp4"), QStringLiteral("Videos"), files.path())
+                            << entry(QStringLiteral("b.zip"), QStringLiteral("Compressed"), files.path())
+                            << entry(QStringLiteral("c.mp4"), QStringLiteral("Videos"), files.path());
+        writeFile(files.filePath("c.mp4"), "data");
+        showNode(window, QStringLiteral("Videos"));
+        selectRows(window, {1});
+        window.actionDelete_from_Disk_triggered();
+        QCOMPARE(historyNames(window), (QStringList{"a.mp4", "b.zip"}));
+        QVERIFY(!QFileInfo::exists(files.filePath("c.mp4")));
+        // Single history rows reach the store at its next save.
+        QCOMPARE(storedLength("kestRune_FINDOWN", "finLength"), -1);
+
+        showNode(window, QStringLiteral("Finished"));
+        selectRows(window, {1, 7});
+        window.on_actionDelete_triggered();
+        QCOMPARE(historyNames(window), QStringList{"a.mp4"});
+        QVERIFY(window.ui->tableWidget->rowCount() >= 50);
+    }
+
+    // ---------------------------------------------------------- Redownload
+
+    void redownloadRestartsInPlace()
+    {
+        kestRune &window = *current;
+        window.settings.ui->maxconcurr->setValue(10);
+        window.settings.ui->maxsegs->setCurrentIndex(3); // "8"
+        window.currentList << record(QStringLiteral("first.iso"), DownloadStatus::Failed)
+                           << record(QStringLiteral("done.iso"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 5);
+        DownloadThread *old = window.slotWorker[5];
+        window.showAllDownloads();
+        selectRows(window, {1, 2});
+
+        BoxAnswerer answerer(QMessageBox::No);
+        window.redownload();
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(names(window), (QStringList{"first.iso", "done.iso", "run.iso"}));
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Failed));
+        for (int index : {1, 2}) {
+            const int slot = window.currentList.at(index).slotIndex;
+            QVERIFY(slot >= 0);
+            QCOMPARE(window.slotWorker[slot]->configuredSegments.load(), 8);
+            QVERIFY(window.slotWorker[slot] != old);
+        }
+    }
+
+    void redownloadUnderFilteredNodes_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QList<int>>("restarted");
+        QTest::addColumn<QList<int>>("segments");
+        // The list: failed (3 segments), paused at exit (5), failed (6), running (7), completed (2).
+        QTest::newRow("Failed, each with its own count") << "Failed" << QList<int>{0, 1} << QList<int>{0, 2}
+                                                         << QList<int>{3, 6};
+        QTest::newRow("Paused at exit, without cancel") << "Paused" << QList<int>{0} << QList<int>{1}
+                                                        << QList<int>{5};
+        QTest::newRow("Running, after its cancel") << "Running" << QList<int>{0} << QList<int>{3} << QList<int>{7};
+        QTest::newRow("Completed, the preference's count") << "Completed" << QList<int>{0} << QList<int>{4}
+                                                           << QList<int>{16};
+        QTest::newRow("a filler row") << "Failed" << QList<int>{5} << QList<int>{} << QList<int>{};
+    }
+
+    void redownloadUnderFilteredNodes()
+    {
+        QFETCH(QString, node);
+        QFETCH(QList<int>, rows);
+        QFETCH(QList<int>, restarted);
+        QFETCH(QList<int>, segments);
+        kestRune &window = *current;
+        window.settings.ui->maxconcurr->setValue(10);
+        window.settings.ui->maxsegs->setCurrentIndex(4); // "16"
+        window.currentList << record(QStringLiteral("f1.iso"), DownloadStatus::Failed)
+                           << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit)
+                           << record(QStringLiteral("f2.iso"), DownloadStatus::Failed);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("done.iso"), DownloadStatus::Completed);
+        const QList<int> counts = {3, 5, 6, 7, 2};
+        for (int i = 0; i < counts.size(); ++i)
+            window.currentList[i].tsegs = counts.at(i);
+        DownloadThread *runningWorker = window.slotWorker[0];
+        showNode(window, node);
+        selectRows(window, rows);
+
+        BoxAnswerer answerer(QMessageBox::No);
+        window.redownload();
+        QVERIFY(answerer.texts.isEmpty());
+        for (int i = 0; i < window.currentList.size(); ++i) {
+            const int slot = window.currentList.at(i).slotIndex;
+            const int k = restarted.indexOf(i);
+            if (k < 0) {
+                QCOMPARE(slot >= 0, i == 3);
+                continue;
+            }
+            QVERIFY2(slot >= 0, qPrintable(window.currentList.at(i).fname));
+            QVERIFY(window.slotWorker[slot] != runningWorker);
+            QCOMPARE(window.slotWorker[slot]->configuredSegments.load(), segments.at(k));
+        }
+    }
+
+    void redownloadOfHistoryEntriesStartsNewDownloads()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        window.settings.ui->maxconcurr->setValue(10);
+        window.settings.ui->savefilesto->setText(files.path());
+        const QString gone = files.path() + QStringLiteral("/deleted");
+        window.finishedList << entry(QStringLiteral("a.mp4"), QStringLiteral("Videos"), files.path())
+                            << entry(QStringLiteral("b.zip"), QStringLiteral("Compressed"), files.path())
+                            << entry(QStringLiteral("c.mp4"), QStringLiteral("Videos"), gone)
+                            << entry(QStringLiteral("d.mp4"), QStringLiteral("Videos"), files.path());
+        window.finishedList[2].referrer = QStringLiteral("http://127.0.0.1:1/page");
+        showNode(window, QStringLiteral("Videos"));
+        selectRows(window, {1, 5});
+        window.on_actionResume_triggered();
+        QCOMPARE(names(window), QStringList{"c.mp4"});
+        const CurrentDownloads &started = window.currentList.first();
+        QCOMPARE(started.flocation, files.path());
+        QCOMPARE(started.referrer, QStringLiteral("http://127.0.0.1:1/page"));
+        QCOMPARE(window.finishedList.size(), 4);
+
+        showNode(window, QStringLiteral("Finished"));
+        selectRows(window, {6});
+        window.redownload();
+        QCOMPARE(window.currentList.size(), 1);
+
+        selectRows(window, {0, 1});
+        window.redownload();
+        // A new download enters the list at the top.
+        QCOMPARE(names(window), (QStringList{"b.zip", "a.mp4", "c.mp4"}));
+    }
+
+    // ---------------------------------------------------------------- Move
+
+    void moveUnderAllDownloads_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("currentRow");
+        QTest::newRow("top") << "Top" << 3 << "301245" << 0;
+        QTest::newRow("bottom") << "Bottom" << 1 << "023451" << 5;
+        QTest::newRow("up") << "Up" << 2 << "021345" << 1;
+        QTest::newRow("down") << "Down" << 2 << "013245" << 3;
+        QTest::newRow("up on the first row") << "Up" << 0 << "012345" << -1;
+        QTest::newRow("down on the last row") << "Down" << 5 << "012345" << -1;
+        QTest::newRow("a filler row") << "Top" << 7 << "012345" << -1;
+    }
+
+    void moveUnderAllDownloads()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, row);
+        QFETCH(QString, order);
+        QFETCH(int, currentRow);
+        kestRune &window = *current;
+        for (int i = 0; i < 5; ++i)
+            window.currentList << record(QString::number(i), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("5"), DownloadStatus::Running, 9);
+        window.scheduledRows = {3};
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(row, 0);
+        QAction move(word);
+        window.moveToPosition(&move);
+        QCOMPARE(names(window).join(QString()), order);
+        if (currentRow >= 0)
+            QCOMPARE(window.ui->tableWidget->currentRow(), currentRow);
+        // The running download keeps reporting to its own record.
+        QCOMPARE(window.allRowOfSlot[9], int(order.indexOf(QLatin1Char('5'))));
+        QCOMPARE(window.currentList.at(window.scheduledRows.value(0)).fname, QStringLiteral("3"));
+        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 6);
+    }
+
+    void moveWithinAHistoryCategory()
+    {
+        kestRune &window = *current;
+        window.finishedList << entry(QStringLiteral("v1"), QStringLiteral("Videos"))
+                            << entry(QStringLiteral("z1"), QStringLiteral("Compressed"))
+                            << entry(QStringLiteral("z2"), QStringLiteral("Compressed"))
+                            << entry(QStringLiteral("v2"), QStringLiteral("Videos"))
+                            << entry(QStringLiteral("v3"), QStringLiteral("Videos"));
+        QAction up(QStringLiteral("Up"));
+        QAction top(QStringLiteral("Top"));
+        QAction bottom(QStringLiteral("Bottom"));
+        showNode(window, QStringLiteral("Videos"));
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        window.moveToPosition(&up);
+        QCOMPARE(historyNames(window), (QStringList{"v2", "z1", "z2", "v1", "v3"}));
+        QCOMPARE(window.ui->tableWidget->currentRow(), 0);
+        QCOMPARE(window.ui->tableWidget->item(0, 0)->text(), QStringLiteral("v2"));
+
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        QCOMPARE(window.moveFinishedEntry(QStringLiteral("Videos"), &top), -2);
+        window.ui->tableWidget->setCurrentCell(2, 0);
+        QCOMPARE(window.moveFinishedEntry(QStringLiteral("Videos"), &top), 0);
+        QCOMPARE(historyNames(window), (QStringList{"v3", "v2", "z1", "z2", "v1"}));
+        // A row beyond the category's entries moves nothing of another category.
+        window.ui->tableWidget->setCurrentCell(3, 0);
+        QCOMPARE(window.moveFinishedEntry(QStringLiteral("Videos"), &bottom), -2);
+        QCOMPARE(historyNames(window), (QStringList{"v3", "v2", "z1", "z2", "v1"}));
+    }
+
+    void moveUnderFilteredNodes()
+    {
+        kestRune &window = *current;
+        QAction top(QStringLiteral("Top"));
+        window.currentList << record(QStringLiteral("f1"), DownloadStatus::Failed)
+                           << record(QStringLiteral("done"), DownloadStatus::Completed)
+                           << record(QStringLiteral("f2"), DownloadStatus::Failed)
+                           << record(QStringLiteral("done2"), DownloadStatus::Completed);
+        showNode(window, QStringLiteral("Failed"));
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        window.moveToPosition(&top);
+        QCOMPARE(names(window), (QStringList{"f2", "f1", "done", "done2"}));
+        QCOMPARE(window.ui->tableWidget->currentRow(), 0);
+
+        showNode(window, QStringLiteral("Completed"));
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        window.moveToPosition(&top);
+        QCOMPARE(names(window), (QStringList{"f2", "f1", "done", "done2"}));
+        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 4);
+    }
+
+    // -------------------------------------------------------- context menu
+
+    void contextMenuFollowsTheRowsDownload()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("paused.iso"), DownloadStatus::Paused, 1);
+        window.currentList << record(QStringLiteral("again.iso"), DownloadStatus::Redownloading);
+        window.currentList[1].speedChoice = 4;
+        window.showAllDownloads();
+        MenuCloser closer;
+
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        window.contextMenu();
+        QCOMPARE(closer.opened, 1);
+        QVERIFY(window.forceDownloadAction->isEnabled() && window.refreshDownloadAction->isEnabled());
+        QVERIFY(window.speedActions.at(4)->isChecked());
+        QCOMPARE(window.speedActions.at(11)->isChecked(), false);
+
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.contextMenu();
+        QVERIFY(!window.forceDownloadAction->isEnabled() && !window.refreshDownloadAction->isEnabled());
+        QVERIFY(window.ui->actionPause->isEnabled() && !window.ui->actionResume->isEnabled());
+        QVERIFY(window.speedActions.at(11)->isChecked());
+
+        // A redownloading row opens the menu as it was left.
+        window.ui->tableWidget->setCurrentCell(2, 0);
+        window.contextMenu();
+        QCOMPARE(closer.opened, 3);
+        QVERIFY(window.ui->actionPause->isEnabled() && !window.forceDownloadAction->isEnabled());
+
+        // An empty filler row: no menu.
+        window.ui->tableWidget->setCurrentCell(3, 0);
+        window.contextMenu();
+        QCOMPARE(closer.opened, 3);
+
+        showNode(window, QStringLiteral("Videos"));
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.contextMenu();
+        QCOMPARE(closer.opened, 3);
+    }
+
+    void doubleClickOpensOnlyAFinishedFile()
+    {
+        kestRune &window = *current;
+        OpenedUrls opened;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("done.iso"), DownloadStatus::Completed);
+        window.showAllDownloads();
+        MenuCloser closer;
+
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.contextMenu();
+        window.on_tableWidget_doubleClicked(QModelIndex());
+        QVERIFY(opened.urls.isEmpty());
+
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        window.contextMenu();
+        window.on_tableWidget_doubleClicked(QModelIndex());
+        QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(window.currentList.at(1).furl)});
+    }
+
+    void rowCommandsActOnTheRecordTheRowShows()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        OpenedUrls opened;
+        window.currentList << record(QStringLiteral("failed.iso"), DownloadStatus::Failed)
+                           << record(QStringLiteral("done.iso"), DownloadStatus::Completed);
+        window.finishedList << entry(QStringLiteral("a.zip"), QStringLiteral("Compressed"), files.path())
+                            << entry(QStringLiteral("b.mp4"), QStringLiteral("Videos"), files.path());
+
+        showNode(window, QStringLiteral("Videos"));
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.copyDownUrl();
+        QCOMPARE(QApplication::clipboard()->text(), window.finishedList.at(1).url);
+        window.openfile();
+        window.opendirectory();
+        QCOMPARE(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(window.finishedList.at(1).fileUrl),
+                                           QUrl::fromLocalFile(files.path())}));
+        window.showInfo();
+        QCOMPARE(window.infoDialog.finishedRecord, &window.finishedList[1]);
+        window.infoDialog.on_buttonBox_rejected();
+
+        showNode(window, QStringLiteral("Completed"));
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.copyDownUrl();
+        QCOMPARE(QApplication::clipboard()->text(), window.currentList.at(1).durl);
+        window.showInfo();
+        QVERIFY(!window.infoDialog.currentRecord);
+
+        showNode(window, QStringLiteral("Failed"));
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        opened.urls.clear();
+        window.openfile();
+        window.opendirectory();
+        QVERIFY(opened.urls.isEmpty());
+        window.showInfo();
+        QCOMPARE(window.infoDialog.currentRecord, &window.currentList[0]);
+        window.infoDialog.on_buttonBox_rejected();
+    }
+
+    // --------------------------------------------------------- tree filter
+
+    void historyNodesSetTheirRowActions()
+    {
+        kestRune &window = *current;
+        window.finishedList << entry(QStringLiteral("a.zip"), QStringLiteral("Compressed"));
+        showNode(window, QStringLiteral("Running"));
+        showNode(window, QStringLiteral("Images"));
+        QVERIFY(window.ui->actionResume->isEnabled());
+        QVERIFY(!window.ui->actionPause->isEnabled() && !window.ui->actionCancel->isEnabled());
+        QVERIFY(window.openFileAction->isEnabled() && !window.moveMenu->menuAction()->isEnabled());
+        QVERIFY(window.ui->tabWidget->isHidden());
+        QCOMPARE(window.shownNode, 0);
+        QVERIFY(window.ui->tableWidget->item(0, 0) == nullptr);
+        QVERIFY(window.ui->tableWidget->rowCount() > window.finishedList.size());
+
+        showNode(window, QStringLiteral("Failed"));
+        QVERIFY(window.moveMenu->menuAction()->isEnabled() && !window.openDirectoryAction->isEnabled());
+        QCOMPARE(window.shownNode, 4);
+    }
+
+    void menuEntriesSelectTheirNodes()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("x.iso"), DownloadStatus::Cancelled);
+        window.on_actionCancelled_triggered();
+        QCOMPARE(window.currentNodeText(), QStringLiteral("Cancelled"));
+        QCOMPARE(window.ui->tableWidget->item(0, 0)->text(), QStringLiteral("x.iso"));
+        window.on_actionFinished_triggered();
+        QCOMPARE(window.currentNodeText(), QStringLiteral("Finished"));
+        window.on_actionRunning_triggered();
+        QCOMPARE(window.shownNode, 2);
+        window.on_actionFailed_triggered();
+        QCOMPARE(window.shownNode, 4);
+    }
+};
+
+QTEST_MAIN(TestRowActions)
+#include "TestRowActions.moc"
