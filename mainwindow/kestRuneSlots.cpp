@@ -1,4 +1,6 @@
 #include "kestRune.h"
+
+#include <QPointer>
 #include "ui_Setting.h"
 
 #include "engine/DownloadThread.h"
@@ -59,8 +61,12 @@ void kestRune::retireSlotWorker(int slot, bool park)
         // once the window has handled those reports, so that they are still
         // recognised as coming from a retired worker; the deletion itself runs
         // in the worker's own thread.
-        QMetaObject::invokeMethod(old, [this, old] {
-            QMetaObject::invokeMethod(this, [old] { old->deleteLater(); }, Qt::QueuedConnection);
+        const QPointer<kestRune> window(this);
+        QMetaObject::invokeMethod(old, [window, old] {
+            if (window)
+                QMetaObject::invokeMethod(window, [old] { old->deleteLater(); }, Qt::QueuedConnection);
+            else
+                old->deleteLater();
         }, Qt::QueuedConnection);
     }
     installFreshWorker(slot);
