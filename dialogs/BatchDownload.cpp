@@ -219,8 +219,9 @@ void BatchDownload::on_del_clicked()
     const QList<QTableWidgetItem *> selected = ui->tableWidget->selectedItems();
     for (const QTableWidgetItem *cell : selected)
         rows << cell->row();
-    removeRows(rows);
     const QList<int> ordered = descending(rows);
+    removeRows(ordered);
+    // The first row after the removed ones, or the top of the table.
     ui->tableWidget->setCurrentCell(ordered.isEmpty() ? 0 : ordered.last(), 0);
     showRowCount();
 }
