@@ -366,6 +366,27 @@ private slots:
         QVERIFY(!window.deleteFromDisk);
     }
 
+    void deletingARedownloadingRecordEndsItsWorker()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("again.iso"), DownloadStatus::Redownloading, 6);
+        QPointer<DownloadThread> old = window.slotWorker[6];
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.showInfo();
+        QCOMPARE(window.infoDialog.currentRecord, &window.currentList[0]);
+
+        selectRows(window, {0});
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionDelete_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(window.currentList.isEmpty());
+        QVERIFY(window.slotWorker[6] != old && window.slotWorker[6]->free);
+        // The information window no longer points at the removed record.
+        QVERIFY(!window.infoDialog.currentRecord);
+        QTRY_VERIFY(old.isNull());
+    }
+
     void deletingAQueuedRowStartsTheNextQueuedOne()
     {
         kestRune &window = *current;
