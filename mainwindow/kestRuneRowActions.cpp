@@ -330,8 +330,10 @@ void kestRune::deleteAll()
         for (int index = currentList.size() - 1; index >= 0; --index) {
             if (currentList.at(index).cstatus != DownloadStatus::MarkedForRemoval)
                 continue;
-            if (infoDialog.currentRecord == &currentList.at(index))
+            if (infoDialog.currentRecord == &currentList.at(index)) {
                 infoDialog.resetFields();
+                infoDialog.close();
+            }
             queuedHardResumes.removeAll(currentList.at(index).downId);
             forgetScheduledRecord(index);
             removeRecordAt(index);
@@ -349,8 +351,10 @@ void kestRune::deleteAll()
                 record.cstatus = DownloadStatus::Cancelled;
             cancelWorkerOf(record);
         }
-        if (infoDialog.currentRecord)
+        if (infoDialog.currentRecord) {
             infoDialog.resetFields();
+            infoDialog.close();
+        }
         currentList.clear();
         scheduledRows.clear();
         queuedHardResumes.clear();
@@ -397,8 +401,10 @@ void kestRune::deleteAll()
 
     const QString category = historyCategoryOf(node);
     if (node == tr("Finished")) {
-        if (infoDialog.finishedRecord)
+        if (infoDialog.finishedRecord) {
             infoDialog.resetFields();
+            infoDialog.close();
+        }
         clearFinishedDownloads();
         actionTreeItem_clicked();
     } else if (!category.isEmpty()) {
@@ -652,8 +658,10 @@ void kestRune::on_actionDelete_triggered()
                 deleteFileFromDisk(finishedList.at(row).fileUrl);
             table->removeRow(row);
             if (entry) {
-                if (infoDialog.finishedRecord == &finishedList.at(row))
+                if (infoDialog.finishedRecord == &finishedList.at(row)) {
                     infoDialog.resetFields();
+                    infoDialog.close();
+                }
                 finishedList.removeAt(row);
             }
             lastRow = row;

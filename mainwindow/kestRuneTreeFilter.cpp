@@ -187,8 +187,10 @@ void kestRune::removeFinishedCategory(const QString &category)
     for (int index = finishedList.size() - 1; index >= 0; --index) {
         if (finishedList.at(index).fcategory != category)
             continue;
-        if (infoDialog.finishedRecord == &finishedList.at(index))
+        if (infoDialog.finishedRecord == &finishedList.at(index)) {
             infoDialog.resetFields();
+            infoDialog.close();
+        }
         finishedList.removeAt(index);
     }
     saveFinishedDownloads();
@@ -211,8 +213,10 @@ void kestRune::deleteSelectedRecords(const QString &category, const QString &nod
                 deleteFileFromDisk(finishedList.at(index).fileUrl);
             table->removeRow(row);
             if (index >= 0) {
-                if (infoDialog.finishedRecord == &finishedList.at(index))
+                if (infoDialog.finishedRecord == &finishedList.at(index)) {
                     infoDialog.resetFields();
+                    infoDialog.close();
+                }
                 finishedList.removeAt(index);
             }
             continue;
