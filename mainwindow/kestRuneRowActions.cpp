@@ -311,45 +311,101 @@ void kestRune::on_actionDelete_All_triggered()
     deleteAll();
 }
 
+namespace {
+
+bool confirmDeleteAll(kestRune &window, const QString &warning, const QString &question)
+{
+    return QMessageBox::warning(&window, kestRune::tr("Delete All"), warning + QLatin1Char('\n') + question,
+                                QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+// Cancels the download of a record that holds a slot; the record stays.
+void cancelWorkerOf(kestRune &window, CurrentDownloads &record)
+{
+    if (!validSlotIndex(record.slotIndex))
+        return;
+    window.retireSlotWorker(record.slotIndex, false);
+    record.slotIndex = DownloadSlot::none;
+}
+
+void removeMarkedRecords(kestRune &window)
+{
+    for (int index = window.currentList.size() - 1; index >= 0; --index) {
+        const CurrentDownloads &record = window.currentList.at(index);
+        if (record.cstatus != DownloadStatus::MarkedForRemoval)
+            continue;
+        if (window.infoDialog.currentRecord == &record) {
+            window.infoDialog.resetFields();
+            window.infoDialog.close();
+        }
+        window.queuedHardResumes.removeAll(record.downId);
+        window.forgetScheduledRecord(index);
+        window.removeRecordAt(index);
+    }
+}
+
+// Marks every record the status node shows, after cancelling the workers of
+// running and paused ones; false when the user declined.
+bool markRecordsOfNode(kestRune &window, int nodeStatus)
+{
+    if (nodeStatus == DownloadStatus::Running
+        && !confirmDeleteAll(window, kestRune::tr("Deleting all running downloads would cancel the running downloads!"),
+                             kestRune::tr("Are you sure you want to delete all running downloads?")))
+        return false;
+    if (nodeStatus == DownloadStatus::Paused
+        && !confirmDeleteAll(window, kestRune::tr("Deleting all paused downloads would cancel the paused downloads!"),
+                             kestRune::tr("Are you sure you want to delete all paused downloads?")))
+        return false;
+    for (CurrentDownloads &record : window.currentList) {
+        const bool shown = nodeStatus == DownloadStatus::Paused
+                               ? record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit
+                               : record.cstatus == nodeStatus;
+        if (!shown)
+            continue;
+        if (record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused)
+            cancelWorkerOf(window, record);
+        record.cstatus = DownloadStatus::MarkedForRemoval;
+    }
+    return true;
+}
+
+void refillStatusNode(kestRune &window, int nodeStatus)
+{
+    switch (nodeStatus) {
+    case DownloadStatus::Running:
+        window.showRunningDownloads();
+        break;
+    case DownloadStatus::Paused:
+        window.showPausedDownloads();
+        break;
+    case DownloadStatus::Completed:
+        window.showCompletedDownloads();
+        break;
+    case DownloadStatus::Failed:
+        window.showFailedDownloads();
+        break;
+    default:
+        window.showCancelledDownloads();
+        break;
+    }
+}
+
+} // namespace
+
 void kestRune::deleteAll()
 {
     const QString node = currentNodeText();
-    auto confirmed = [this](const QString &warning, const QString &question) {
-        return QMessageBox::warning(this, tr("Delete All"), warning + QLatin1Char('\n') + question,
-                                    QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes;
-    };
-    // Cancels the download of a record that holds a slot; the record stays.
-    auto cancelWorkerOf = [this](CurrentDownloads &record) {
-        if (!validSlotIndex(record.slotIndex))
-            return;
-        retireSlotWorker(record.slotIndex, false);
-        record.slotIndex = DownloadSlot::none;
-    };
-    auto removeMarked = [this] {
-        for (int index = currentList.size() - 1; index >= 0; --index) {
-            if (currentList.at(index).cstatus != DownloadStatus::MarkedForRemoval)
-                continue;
-            if (infoDialog.currentRecord == &currentList.at(index)) {
-                infoDialog.resetFields();
-                infoDialog.close();
-            }
-            queuedHardResumes.removeAll(currentList.at(index).downId);
-            forgetScheduledRecord(index);
-            removeRecordAt(index);
-        }
-    };
     const int nodeStatus = statusOfNode(node);
-
     if (node == tr("All Downloads")) {
         if (currentDownloads() > 0
-            && !confirmed(tr("Deleting all downloads would cancel the running/paused downloads!"),
-                          tr("Are you sure you want to delete all downloads?")))
+            && !confirmDeleteAll(*this, tr("Deleting all downloads would cancel the running/paused downloads!"),
+                                 tr("Are you sure you want to delete all downloads?")))
             return;
         for (CurrentDownloads &record : currentList) {
             if (validSlotIndex(record.slotIndex))
                 record.cstatus = DownloadStatus::Cancelled;
-            cancelWorkerOf(record);
+            cancelWorkerOf(*this, record);
         }
         if (infoDialog.currentRecord) {
             infoDialog.resetFields();
@@ -360,42 +416,11 @@ void kestRune::deleteAll()
         queuedHardResumes.clear();
         queuedCount = 0;
         showAllDownloads();
-    } else if (nodeStatus == DownloadStatus::Running) {
-        if (!confirmed(tr("Deleting all running downloads would cancel the running downloads!"),
-                       tr("Are you sure you want to delete all running downloads?")))
-            return;
-        for (CurrentDownloads &record : currentList) {
-            if (record.cstatus != DownloadStatus::Running)
-                continue;
-            cancelWorkerOf(record);
-            record.cstatus = DownloadStatus::MarkedForRemoval;
-        }
-        removeMarked();
-        showRunningDownloads();
-    } else if (nodeStatus == DownloadStatus::Paused) {
-        if (!confirmed(tr("Deleting all paused downloads would cancel the paused downloads!"),
-                       tr("Are you sure you want to delete all paused downloads?")))
-            return;
-        for (CurrentDownloads &record : currentList) {
-            if (record.cstatus == DownloadStatus::Paused)
-                cancelWorkerOf(record);
-            if (record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit)
-                record.cstatus = DownloadStatus::MarkedForRemoval;
-        }
-        removeMarked();
-        showPausedDownloads();
     } else if (nodeStatus != DownloadStatus::NoStatus) {
-        for (CurrentDownloads &record : currentList) {
-            if (record.cstatus == nodeStatus)
-                record.cstatus = DownloadStatus::MarkedForRemoval;
-        }
-        removeMarked();
-        if (nodeStatus == DownloadStatus::Completed)
-            showCompletedDownloads();
-        else if (nodeStatus == DownloadStatus::Failed)
-            showFailedDownloads();
-        else
-            showCancelledDownloads();
+        if (!markRecordsOfNode(*this, nodeStatus))
+            return;
+        removeMarkedRecords(*this);
+        refillStatusNode(*this, nodeStatus);
     }
     saveCurrentDownloads();
 
@@ -415,10 +440,75 @@ void kestRune::deleteAll()
 
 // ---------------------------------------------------------------- redownload
 
+namespace {
+
+void redownloadRowsOfAllNode(kestRune &window, const QList<int> &rows, int freshSegments)
+{
+    QList<int> indices;
+    QList<DownloadThread *> cancelled;
+    for (int row : rows) {
+        if (row < 0 || row >= window.currentList.size())
+            continue;
+        indices << row;
+        if (validSlotIndex(window.currentList.at(row).slotIndex))
+            cancelled << window.slotWorker[window.currentList.at(row).slotIndex];
+    }
+    window.on_actionCancel_triggered(true);
+    awaitCancellations(cancelled);
+    for (int index : qAsConst(indices)) {
+        const CurrentDownloads &record = window.currentList.at(index);
+        // Still served by a worker: starting it again would give it two.
+        if (validSlotIndex(record.slotIndex))
+            continue;
+        const bool ownCount = record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused;
+        window.restartFromBeginning(index, ownCount ? record.tsegs : freshSegments);
+    }
+}
+
+// Under "Running" and "Paused" one row only: the cancel before the restart acts on the current row.
+void redownloadRowOfSlotNode(kestRune &window, int nodeStatus, const QList<int> &rows)
+{
+    for (int row : rows) {
+        const int index = nodeStatus == DownloadStatus::Running
+                              ? nthRecordOf(window.currentList, DownloadStatus::Running, row)
+                              : window.pausedNodeRecord(row);
+        if (index < 0)
+            continue;
+        // A download paused at the last exit has no worker to cancel.
+        if (window.currentList.at(index).cstatus != DownloadStatus::PausedAtExit) {
+            const int slot = window.currentList.at(index).slotIndex;
+            DownloadThread *cancelled = validSlotIndex(slot) ? window.slotWorker[slot] : nullptr;
+            window.ui->tableWidget->setCurrentCell(row, 0);
+            window.on_actionCancel_triggered(true);
+            if (cancelled)
+                awaitCancellations({cancelled});
+        }
+        if (!validSlotIndex(window.currentList.at(index).slotIndex))
+            window.restartFromBeginning(index, window.currentList.at(index).tsegs);
+        return;
+    }
+}
+
+void redownloadRowsOfStatusNode(kestRune &window, int nodeStatus, const QList<int> &rows, int freshSegments)
+{
+    // Rows are resolved first: each restart takes its record out of the node's count.
+    QList<int> indices;
+    for (int row : rows) {
+        const int index = nthRecordOf(window.currentList, nodeStatus, row);
+        if (index >= 0)
+            indices << index;
+    }
+    for (int index : qAsConst(indices)) {
+        const int segments = nodeStatus == DownloadStatus::Completed ? freshSegments : window.currentList.at(index).tsegs;
+        window.restartFromBeginning(index, segments);
+    }
+}
+
+} // namespace
+
 void kestRune::redownload()
 {
-    QTableWidget *table = ui->tableWidget;
-    if (table->currentRow() < 0)
+    if (ui->tableWidget->currentRow() < 0)
         return;
     const QList<int> rows = selectedTableRows();
     const QString node = currentNodeText();
@@ -426,60 +516,13 @@ void kestRune::redownload()
     const int nodeStatus = statusOfNode(node);
 
     if (node == tr("All Downloads")) {
-        QList<int> indices;
-        QList<DownloadThread *> cancelled;
-        for (int row : rows) {
-            if (row < 0 || row >= currentList.size())
-                continue;
-            indices << row;
-            if (validSlotIndex(currentList.at(row).slotIndex))
-                cancelled << slotWorker[currentList.at(row).slotIndex];
-        }
-        on_actionCancel_triggered(true);
-        awaitCancellations(cancelled);
-        for (int index : qAsConst(indices)) {
-            const CurrentDownloads &record = currentList.at(index);
-            // Still served by a worker: starting it again would give it two.
-            if (validSlotIndex(record.slotIndex))
-                continue;
-            const bool ownCount = record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused;
-            restartFromBeginning(index, ownCount ? record.tsegs : freshSegments);
-        }
+        redownloadRowsOfAllNode(*this, rows, freshSegments);
     } else if (nodeStatus == DownloadStatus::Running || nodeStatus == DownloadStatus::Paused) {
-        // One row only: the cancel before the restart acts on the current row.
-        for (int row : rows) {
-            const int index = nodeStatus == DownloadStatus::Running ? nthRecordOf(currentList, DownloadStatus::Running, row)
-                                                                    : pausedNodeRecord(row);
-            if (index < 0)
-                continue;
-            if (currentList.at(index).cstatus != DownloadStatus::PausedAtExit) {
-                const int slot = currentList.at(index).slotIndex;
-                DownloadThread *cancelled = validSlotIndex(slot) ? slotWorker[slot] : nullptr;
-                table->setCurrentCell(row, 0);
-                on_actionCancel_triggered(true);
-                if (cancelled)
-                    awaitCancellations({cancelled});
-            }
-            if (validSlotIndex(currentList.at(index).slotIndex))
-                return;
-            restartFromBeginning(index, currentList.at(index).tsegs);
-            return;
-        }
+        redownloadRowOfSlotNode(*this, nodeStatus, rows);
     } else if (nodeStatus != DownloadStatus::NoStatus) {
-        // Rows are resolved first: each restart takes its record out of the node's count.
-        QList<int> indices;
-        for (int row : rows) {
-            const int index = nthRecordOf(currentList, nodeStatus, row);
-            if (index >= 0)
-                indices << index;
-        }
-        for (int index : qAsConst(indices)) {
-            const int segments =
-                nodeStatus == DownloadStatus::Completed ? freshSegments : currentList.at(index).tsegs;
-            restartFromBeginning(index, segments);
-        }
+        redownloadRowsOfStatusNode(*this, nodeStatus, rows, freshSegments);
     } else if (node == tr("Finished")) {
-        if (table->currentRow() >= finishedList.size())
+        if (ui->tableWidget->currentRow() >= finishedList.size())
             return;
         QList<int> indices;
         for (int row : rows) {
@@ -487,10 +530,8 @@ void kestRune::redownload()
                 indices << row;
         }
         redownloadHistoryEntries(indices);
-    } else {
-        const QString category = historyCategoryOf(node);
-        if (!category.isEmpty())
-            actionRedownload(category);
+    } else if (const QString category = historyCategoryOf(node); !category.isEmpty()) {
+        actionRedownload(category);
     }
 }
 
