@@ -7,30 +7,13 @@
 #include <QUrl>
 
 namespace {
-const QString nautilusPath = QStringLiteral("/usr/bin/nautilus");
-const QString nemoPath = QStringLiteral("/usr/bin/nemo");
-const QString dolphinPath = QStringLiteral("/usr/bin/dolphin");
 const QString vlcPath = QStringLiteral("/usr/bin/vlc");
 }
 
 void kestRune::openDirectoryWithFileSelected(QString filePath, QString folder)
 {
-    // An argument list keeps any path, quotes included, one argument.
-    if (QFile::exists(filePath)) {
-        if (QFile::exists(nautilusPath)) {
-            QProcess::startDetached(nautilusPath, {filePath});
-            return;
-        }
-        if (QFile::exists(nemoPath)) {
-            QProcess::startDetached(nemoPath, {filePath});
-            return;
-        }
-        if (QFile::exists(dolphinPath)) {
-            QProcess::startDetached(dolphinPath, {QStringLiteral("--select"), filePath});
-            return;
-        }
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    // The completion notice knows the file managers and their order.
+    completeDialog.openFolder(filePath, folder);
 }
 
 void kestRune::previewfile()
