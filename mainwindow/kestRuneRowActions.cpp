@@ -148,6 +148,46 @@ void deselectRow(QTableWidget *table, int row)
                                     QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
 }
 
+// The link-renewal window opened for a record of the list (not for a slot)
+// names it by its index: the index follows the record, and the window closes
+// when the record goes.
+bool renewalNamesRecord(const kestRune &window)
+{
+    return window.refreshDialog.isVisible() && window.refreshDialog.callerTag != 0;
+}
+
+void followRenewalOnRemoval(kestRune &window, int index)
+{
+    if (!renewalNamesRecord(window))
+        return;
+    if (window.refreshDialog.id == index) {
+        window.refreshDialog.close();
+        window.refreshOpen = false;
+    } else if (window.refreshDialog.id > index) {
+        window.refreshId = --window.refreshDialog.id;
+    }
+}
+
+QString renewalDownloadId(const kestRune &window)
+{
+    const int index = window.refreshDialog.id;
+    if (!renewalNamesRecord(window) || index < 0 || index >= window.currentList.size())
+        return QString();
+    return window.currentList.at(index).downId;
+}
+
+void followRenewalAfterMove(kestRune &window, const QString &downloadId)
+{
+    if (downloadId.isEmpty())
+        return;
+    for (int index = 0; index < window.currentList.size(); ++index) {
+        if (window.currentList.at(index).downId == downloadId) {
+            window.refreshId = window.refreshDialog.id = index;
+            return;
+        }
+    }
+}
+
 } // namespace
 
 // ------------------------------------------------------------------ helpers
@@ -224,6 +264,7 @@ void kestRune::removeShownRecord(int row, int index)
     }
     queuedHardResumes.removeAll(record.downId);
     forgetScheduledRecord(index);
+    followRenewalOnRemoval(*this, index);
     ui->tableWidget->removeRow(row);
     removeRecordAt(index);
 }
@@ -341,6 +382,7 @@ void removeMarkedRecords(kestRune &window)
         }
         window.queuedHardResumes.removeAll(record.downId);
         window.forgetScheduledRecord(index);
+        followRenewalOnRemoval(window, index);
         window.removeRecordAt(index);
     }
 }
@@ -411,6 +453,8 @@ void kestRune::deleteAll()
             infoDialog.resetFields();
             infoDialog.close();
         }
+        if (renewalNamesRecord(*this))
+            refreshDialog.close();
         currentList.clear();
         scheduledRows.clear();
         queuedHardResumes.clear();
@@ -725,6 +769,7 @@ void kestRune::moveToPosition(QAction *action)
     const int row = ui->tableWidget->currentRow();
     const int nodeStatus = statusOfNode(node);
     const QStringList scheduled = scheduledDownloadIds();
+    const QString renewal = renewalDownloadId(*this);
 
     if (node == tr("All Downloads")) {
         const int moved = moveWithinList(currentList, word, row);
@@ -760,6 +805,7 @@ void kestRune::moveToPosition(QAction *action)
         }
     }
     remapScheduledRows(scheduled);
+    followRenewalAfterMove(*this, renewal);
     saveCurrentDownloads();
 }
 

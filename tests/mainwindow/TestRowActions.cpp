@@ -387,6 +387,33 @@ private slots:
         QTRY_VERIFY(old.isNull());
     }
 
+    void theLinkRenewalWindowFollowsItsRecord()
+    {
+        kestRune &window = *current;
+        for (const QString &name : {"a.iso", "b.iso", "c.iso"})
+            window.currentList << record(name, DownloadStatus::PausedAtExit);
+        window.showAllDownloads();
+        window.updateDownload(2, -1);
+        QVERIFY(window.refreshDialog.isVisible());
+
+        selectRows(window, {0});
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.on_actionDelete_triggered();
+        QCOMPARE(window.refreshDialog.id, 1);
+        QCOMPARE(window.currentList.at(window.refreshId).fname, QStringLiteral("c.iso"));
+
+        QAction top(QStringLiteral("Top"));
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        window.moveToPosition(&top);
+        QCOMPARE(window.refreshDialog.id, 0);
+        QCOMPARE(window.currentList.at(window.refreshId).fname, QStringLiteral("c.iso"));
+
+        selectRows(window, {0});
+        window.on_actionDelete_triggered();
+        QVERIFY(!window.refreshDialog.isVisible());
+        QVERIFY(!window.refreshOpen);
+    }
+
     void deletingAQueuedRowStartsTheNextQueuedOne()
     {
         kestRune &window = *current;
