@@ -254,11 +254,16 @@ void TestHttpConnection::sendMore()
         if (m_route.freezeAfterBytes >= 0)
             piece = qMin(piece, m_route.freezeAfterBytes - m_sent);
         if (throttled) {
-            piece = qMin(piece, qint64(m_budget));
-            if (piece <= 0) {
+            // Pieces of at least half a tick's worth: answering every
+            // bytesWritten with the few bytes earned since would send tiny
+            // writes (and tiny chunks) far below the rate.
+            const qint64 allowed = qint64(m_budget);
+            const qint64 smallest = qMax<qint64>(1, m_route.bytesPerSecond * throttleTickMs / 2000);
+            if (allowed < qMin(piece, smallest)) {
                 writePiece(0);
                 return;
             }
+            piece = qMin(piece, allowed);
             m_budget -= double(piece);
         }
         if (!writePiece(piece)) {

@@ -60,6 +60,7 @@ private slots:
     void onceRoutesComeBeforeThePermanentOne();
     void keepAliveServesOneConnection();
     void basicAuthentication();
+    void throttleHoldsTheRate_data();
     void throttleHoldsTheRate();
     void directoryServingStaysInsideRoot();
     void tlsWithTheTestAuthority();
@@ -259,16 +260,35 @@ void TestTestHttpServer::basicAuthentication()
     QCOMPARE(accepted.body, QByteArray("secret content"));
 }
 
+void TestTestHttpServer::throttleHoldsTheRate_data()
+{
+    QTest::addColumn<int>("framing");
+    QTest::addColumn<qint64>("rate");
+    QTest::addColumn<int>("size");
+    const int length = int(TestHttpRoute::Framing::ContentLength);
+    const int chunked = int(TestHttpRoute::Framing::Chunked);
+    const int closing = int(TestHttpRoute::Framing::CloseDelimited);
+    QTest::newRow("slow, content length") << length << qint64(200000) << 100000;
+    QTest::newRow("fast, content length") << length << qint64(4000000) << 2000000;
+    QTest::newRow("fast, chunked") << chunked << qint64(4000000) << 2000000;
+    QTest::newRow("fast, close delimited") << closing << qint64(4000000) << 2000000;
+}
+
 void TestTestHttpServer::throttleHoldsTheRate()
 {
-    TestHttpRoute route = TestHttpRoute::content(m_content);
-    route.bytesPerSecond = 200000;
-    m_server.setRouteOnce("/data", route);
+    QFETCH(int, framing);
+    QFETCH(qint64, rate);
+    QFETCH(int, size);
+    const QByteArray content = TestPayload::bytes(size, 5);
+    TestHttpRoute route = TestHttpRoute::content(content);
+    route.framing = TestHttpRoute::Framing(framing);
+    route.bytesPerSecond = rate;
+    m_server.setRouteOnce("/paced", route);
     QElapsedTimer clock;
     clock.start();
-    const Fetched fetched = fetch(QNetworkRequest(m_server.url(QStringLiteral("/data"))));
-    QCOMPARE(fetched.body, m_content);
-    // 100000 bytes at 200000 bytes/s.
+    const Fetched fetched = fetch(QNetworkRequest(m_server.url(QStringLiteral("/paced"))));
+    QCOMPARE(fetched.body, content);
+    // Half a second at the asked rate, give or take the scheduler.
     QVERIFY2(clock.elapsed() >= 400 && clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
 }
 
