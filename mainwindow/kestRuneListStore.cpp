@@ -241,6 +241,8 @@ void kestRune::queueDownload(QString url, QString dir, QString name, int segment
 
     currentList.prepend(workingRecord);
     // The rows of the records behind it moved down by one.
+    for (int &row : scheduledRows)
+        ++row;
     for (int &row : allRowOfSlot) {
         if (row >= 0)
             ++row;

@@ -253,6 +253,9 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.speedLimit = 0;
         workingRecord.downId = uniqueDownloadId(workingRecord.downId);
         currentList.prepend(workingRecord);
+        // A scheduled run keeps pointing at its own downloads.
+        for (int &row : scheduledRows)
+            ++row;
         index = 0;
     }
     showAllDownloads();

@@ -283,6 +283,23 @@ private slots:
         QCOMPARE(answerer.texts.size(), 1);
     }
 
+    void aDownloadAddedDuringARunLeavesItsWaitingRowsInPlace()
+    {
+        kestRune window;
+        Ui::Setting *preferences = window.settings.ui;
+        preferences->queueBox->setCurrentIndex(1);
+        preferences->maxconcurrS->setValue(1);
+        addQueueMember(window, QStringLiteral("first.iso"), 0, 1);
+        addQueueMember(window, QStringLiteral("second.iso"), 1, 2);
+        window.startAllScheduledDownloads();
+        QCOMPARE(window.scheduledRows.size(), 1);
+        const QString waiting = window.currentList.at(window.scheduledRows.first()).downId;
+
+        // New downloads enter the list at its top.
+        window.queueDownload(QStringLiteral("http://127.0.0.1:1/new.iso"), home.path(), QStringLiteral("new.iso"), 1);
+        QCOMPARE(window.currentList.at(window.scheduledRows.first()).downId, waiting);
+    }
+
     void aScheduledStartNeverLowersTheLimit()
     {
         kestRune window;
