@@ -13,10 +13,11 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 logging.basicConfig(level=logging.WARNING)
-root, user, password = sys.argv[1:4]
+root, user, password, anonymous = sys.argv[1:5]
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elradfmwMT")
-authorizer.add_anonymous(root)
+if anonymous == "yes":
+    authorizer.add_anonymous(root)
 FTPHandler.authorizer = authorizer
 server = FTPServer(("127.0.0.1", 0), FTPHandler)
 print("port %d" % server.address[1], flush=True)
@@ -49,7 +50,8 @@ bool FtpServerFixture::start(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(pythonProgram(), {QStringLiteral("-c"), QString::fromLatin1(serverScript),
-                                      m_root, m_user, m_password});
+                                      m_root, m_user, m_password,
+                                      m_anonymous ? QStringLiteral("yes") : QStringLiteral("no")});
     if (!m_process.waitForStarted(int(deadline.remainingTime()))) {
         m_error = QStringLiteral("cannot start python3: ") + m_process.errorString();
         return false;
@@ -95,6 +97,11 @@ void FtpServerFixture::stop()
 quint16 FtpServerFixture::port() const
 {
     return m_port;
+}
+
+void FtpServerFixture::setAnonymousAllowed(bool allowed)
+{
+    m_anonymous = allowed;
 }
 
 QString FtpServerFixture::user() const

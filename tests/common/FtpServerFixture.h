@@ -5,8 +5,8 @@
 #include <QUrl>
 
 // A real FTP server (Debian's python3-pyftpdlib) on 127.0.0.1 serving one
-// directory to anonymous users (read only) and to one user with a password
-// (full rights). Stopped by the destructor.
+// directory to anonymous users (read only; can be turned off) and to one user
+// with a password (full rights). Stopped by the destructor.
 //
 //     FtpServerFixture ftp(dir.path());
 //     QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
@@ -22,6 +22,8 @@ public:
     FtpServerFixture(const FtpServerFixture &) = delete;
     FtpServerFixture &operator=(const FtpServerFixture &) = delete;
 
+    // Before start(): false lets only the user with the password in.
+    void setAnonymousAllowed(bool allowed);
     // Returns once the server accepts connections, or false after timeoutMs.
     bool start(int timeoutMs = 15000);
     void stop();
@@ -37,5 +39,6 @@ private:
     QString m_password;
     QProcess m_process;
     quint16 m_port = 0;
+    bool m_anonymous = true;
     QString m_error;
 };

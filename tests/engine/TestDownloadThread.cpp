@@ -46,6 +46,7 @@ private slots:
     void contentDispositionNames();
     void dispositionNameGoesToCategoryFolder_data();
     void dispositionNameGoesToCategoryFolder();
+    void ftpDownload_data();
     void ftpDownload();
     void httpsVerifiesCertificates_data();
     void httpsVerifiesCertificates();
@@ -479,16 +480,36 @@ void TestDownloadThread::dispositionNameGoesToCategoryFolder()
     QCOMPARE(EngineTestEnvironment::readFile(expected), QByteArray("%PDF"));
 }
 
+void TestDownloadThread::ftpDownload_data()
+{
+    QTest::addColumn<bool>("anonymous");
+    QTest::addColumn<bool>("credentialsInUrl");
+    QTest::addColumn<bool>("credentialsOfDownload");
+    QTest::newRow("anonymous") << true << false << false;
+    // The server below lets no anonymous user in.
+    QTest::newRow("user and password in the address") << false << true << false;
+    QTest::newRow("user and password of the download") << false << false << true;
+}
+
 void TestDownloadThread::ftpDownload()
 {
+    QFETCH(bool, anonymous);
+    QFETCH(bool, credentialsInUrl);
+    QFETCH(bool, credentialsOfDownload);
     QTemporaryDir root;
     const QByteArray payload = TestPayload::bytes(1200000, 19);
     QVERIFY(TestPayload::writeFile(root.filePath(QStringLiteral("file.bin")), payload.size(), 19));
     FtpServerFixture ftp(root.path());
+    ftp.setAnonymousAllowed(anonymous);
     QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
 
     WorkerHarness harness;
-    harness.configure(ftp.url(QStringLiteral("/file.bin")), m_dir->path(), QStringLiteral("file.bin"), 8);
+    harness.configure(ftp.url(QStringLiteral("/file.bin"), credentialsInUrl), m_dir->path(),
+                      QStringLiteral("file.bin"), 8);
+    if (credentialsOfDownload) {
+        harness.worker->user = ftp.user();
+        harness.worker->password = ftp.password();
+    }
     harness.start();
     QVERIFY(harness.waitFinished(30000));
     QCOMPARE(harness.failures, QStringList());
