@@ -106,16 +106,7 @@ QString BatchDownload::fileNameFromUrl(QString url) const
 
 QString BatchDownload::categoryOf(const QString &fileName) const
 {
-    const QString suffix = suffixOf(fileName);
-    const QList<QPair<const QStringList *, QString>> lists = {
-        {&compressed, QStringLiteral("Compressed")}, {&videos, QStringLiteral("Videos")},
-        {&audio, QStringLiteral("Audio")},           {&apps, QStringLiteral("Applications")},
-        {&docs, QStringLiteral("Documents")},        {&images, QStringLiteral("Images")}};
-    for (const auto &list : lists) {
-        if (list.first->contains(suffix, Qt::CaseInsensitive))
-            return list.second;
-    }
-    return QStringLiteral("Others");
+    return Categories::categoryOfSuffix(suffixOf(fileName), compressed, apps, docs, videos, audio, images);
 }
 
 // ------------------------------------------------------------- row marks

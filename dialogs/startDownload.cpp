@@ -129,19 +129,7 @@ void startDownload::updateUrl()
 
 QString startDownload::find_category(QString name)
 {
-    const QString suffix = QFileInfo(name).suffix();
-    if (suffix.isEmpty())
-        return QStringLiteral("Others");
-
-    const QList<QPair<const QStringList *, QString>> lookupOrder = {
-        {&compressed, QStringLiteral("Compressed")}, {&videos, QStringLiteral("Videos")},
-        {&audio, QStringLiteral("Audio")},           {&apps, QStringLiteral("Applications")},
-        {&docs, QStringLiteral("Documents")},        {&images, QStringLiteral("Images")}};
-    for (const auto &category : lookupOrder) {
-        if (category.first->contains(suffix, Qt::CaseInsensitive))
-            return category.second;
-    }
-    return QStringLiteral("Others");
+    return Categories::categoryOfSuffix(QFileInfo(name).suffix(), compressed, apps, docs, videos, audio, images);
 }
 
 QString startDownload::generateFileName(QString link)

@@ -133,15 +133,7 @@ DownloadSegment *DownloadThread::createSegment(int i)
 
 QNetworkRequest DownloadThread::buildRequest(const QString &url) const
 {
-    QUrl target = QUrl::fromEncoded(url.toLocal8Bit());
-    // The network layer never asks for an FTP login: it waits for ever once
-    // the anonymous one is refused, so the download's own login goes in the address.
-    const QString name = user;
-    if (target.scheme() == QLatin1String("ftp") && target.userName().isEmpty() && !name.isEmpty()) {
-        target.setUserName(name);
-        target.setPassword(password);
-    }
-    QNetworkRequest request(target);
+    QNetworkRequest request(QUrl::fromEncoded(url.toLocal8Bit()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // Ranges and sizes refer to the bytes on the wire: no transparent decoding.

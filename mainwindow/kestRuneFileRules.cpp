@@ -1,6 +1,7 @@
 #include "kestRune.h"
 
 #include "engine/ProgressText.h"
+#include "settings/Categories.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,16 +37,7 @@ QString kestRune::formatSize(qint64 bytes)
 
 QString kestRune::categoryForFile(const QString &name)
 {
-    const QString suffix = QFileInfo(name).suffix();
-    const QList<QPair<const QStringList *, QString>> lists = {
-        {&compressed, QStringLiteral("Compressed")}, {&videos, QStringLiteral("Videos")},
-        {&audio, QStringLiteral("Audio")},           {&apps, QStringLiteral("Applications")},
-        {&docs, QStringLiteral("Documents")},        {&images, QStringLiteral("Images")}};
-    for (const auto &list : lists) {
-        if (list.first->contains(suffix, Qt::CaseInsensitive))
-            return list.second;
-    }
-    return QStringLiteral("Others");
+    return Categories::categoryOfSuffix(QFileInfo(name).suffix(), compressed, apps, docs, videos, audio, images);
 }
 
 QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)

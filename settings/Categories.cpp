@@ -44,3 +44,22 @@ void Categories::clear()
     audio.clear();
     images.clear();
 }
+
+QString Categories::categoryOfSuffix(const QString &suffix, const QStringList &compressed,
+                                     const QStringList &apps, const QStringList &docs,
+                                     const QStringList &videos, const QStringList &audio,
+                                     const QStringList &images)
+{
+    if (suffix.isEmpty())
+        return QStringLiteral("Others");
+    // Looked up in this order, so a suffix listed twice takes the first match.
+    const QList<QPair<const QStringList *, QString>> lookupOrder = {
+        {&compressed, QStringLiteral("Compressed")}, {&videos, QStringLiteral("Videos")},
+        {&audio, QStringLiteral("Audio")},           {&apps, QStringLiteral("Applications")},
+        {&docs, QStringLiteral("Documents")},        {&images, QStringLiteral("Images")}};
+    for (const auto &category : lookupOrder) {
+        if (category.first->contains(suffix, Qt::CaseInsensitive))
+            return category.second;
+    }
+    return QStringLiteral("Others");
+}

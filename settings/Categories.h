@@ -18,6 +18,14 @@ public:
     void save();
     void clear();
 
+    // The category word ("Compressed", "Applications", ...) of a file suffix,
+    // looked up in six lists given in the stored order; "Others" when none
+    // holds it. Every owner of a copy of the lists sorts files by this rule.
+    static QString categoryOfSuffix(const QString &suffix, const QStringList &compressed,
+                                    const QStringList &apps, const QStringList &docs,
+                                    const QStringList &videos, const QStringList &audio,
+                                    const QStringList &images);
+
     QStringList compressed;
     QStringList apps;
     QStringList docs;
