@@ -133,7 +133,15 @@ DownloadSegment *DownloadThread::createSegment(int i)
 
 QNetworkRequest DownloadThread::buildRequest(const QString &url) const
 {
-    QNetworkRequest request(QUrl::fromEncoded(url.toLocal8Bit()));
+    QUrl target = QUrl::fromEncoded(url.toLocal8Bit());
+    // The network layer asks nobody for an FTP login: when the anonymous one
+    // is refused it fails, so the download's own login goes in the address.
+    const QString name = user;
+    if (target.scheme() == QLatin1String("ftp") && target.userName().isEmpty() && !name.isEmpty()) {
+        target.setUserName(name);
+        target.setPassword(password);
+    }
+    QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // Ranges and sizes refer to the bytes on the wire: no transparent decoding.

@@ -485,10 +485,12 @@ void TestDownloadThread::ftpDownload_data()
     QTest::addColumn<bool>("anonymous");
     QTest::addColumn<bool>("credentialsInUrl");
     QTest::addColumn<bool>("credentialsOfDownload");
-    QTest::newRow("anonymous") << true << false << false;
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("anonymous") << true << false << false << true;
     // The server below lets no anonymous user in.
-    QTest::newRow("user and password in the address") << false << true << false;
-    QTest::newRow("user and password of the download") << false << false << true;
+    QTest::newRow("user and password in the address") << false << true << false << true;
+    QTest::newRow("user and password of the download") << false << false << true << true;
+    QTest::newRow("no login") << false << false << false << false;
 }
 
 void TestDownloadThread::ftpDownload()
@@ -496,6 +498,7 @@ void TestDownloadThread::ftpDownload()
     QFETCH(bool, anonymous);
     QFETCH(bool, credentialsInUrl);
     QFETCH(bool, credentialsOfDownload);
+    QFETCH(bool, succeeds);
     QTemporaryDir root;
     const QByteArray payload = TestPayload::bytes(1200000, 19);
     QVERIFY(TestPayload::writeFile(root.filePath(QStringLiteral("file.bin")), payload.size(), 19));
@@ -512,8 +515,14 @@ void TestDownloadThread::ftpDownload()
     }
     harness.start();
     QVERIFY(harness.waitFinished(30000));
-    QCOMPARE(harness.failures, QStringList());
-    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("file.bin"))) == payload);
+    const QString path = m_dir->filePath(QStringLiteral("file.bin"));
+    if (succeeds) {
+        QCOMPARE(harness.failures, QStringList());
+        QVERIFY(EngineTestEnvironment::readFile(path) == payload);
+    } else {
+        QCOMPARE(harness.failures.size(), 1);
+        QVERIFY(!QFile::exists(path));
+    }
 }
 
 void TestDownloadThread::httpsVerifiesCertificates_data()

@@ -54,7 +54,10 @@ void WorkerHarness::configure(const QUrl &url, const QString &dir, const QString
     worker->userAgent = "kestrune-test";
     worker->setupSegmentGradients(false);
     worker->setDisplayInterval(100);
-    worker->setIdleRestartTicks(20);
+    // Far beyond any wait of a test: a loaded machine must not restart a
+    // request and add one the test does not expect. Tests of the idle
+    // restart set their own.
+    worker->setIdleRestartTicks(600);
     worker->setStallInterval(60000);
     if (url.scheme() == QLatin1String("ftp")) {
         worker->ftpMode = true;
