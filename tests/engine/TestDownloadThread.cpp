@@ -274,7 +274,8 @@ void TestDownloadThread::droppedConnectionContinuesAtRightByte()
     const QByteArray range = ranges.first();
     QVERIFY2(range.startsWith("bytes=") && range.endsWith("-2000000"), range.constData());
     const qint64 resumedAt = range.mid(6, range.indexOf('-') - 6).toLongLong();
-    QVERIFY2(resumedAt > 0 && resumedAt <= 300000, range.constData());
+    // Every byte of the dropped reply was written before the retry was sent.
+    QVERIFY2(resumedAt == 300000, range.constData());
 }
 
 void TestDownloadThread::removedSegmentHandsItsRangeOnAtOnce()
