@@ -136,8 +136,10 @@ QNetworkRequest DownloadThread::buildRequest(const QString &url) const
     QUrl target = QUrl::fromEncoded(url.toLocal8Bit());
     // The network layer asks nobody for an FTP login: when the anonymous one
     // is refused it fails, so the download's own login goes in the address.
+    // Only for a download that is FTP from the start: a redirect to another
+    // host must not carry a web site's login there.
     const QString name = user;
-    if (target.scheme() == QLatin1String("ftp") && target.userName().isEmpty() && !name.isEmpty()) {
+    if (ftpMode && target.scheme() == QLatin1String("ftp") && target.userName().isEmpty() && !name.isEmpty()) {
         target.setUserName(name);
         target.setPassword(password);
     }
