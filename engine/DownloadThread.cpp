@@ -1261,15 +1261,7 @@ QString DownloadThread::categoryForFile(const QString &name) const
 {
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
-    const QList<QPair<const QStringList *, QString>> order = {
-        {&m_compressed, QStringLiteral("Compressed")}, {&m_videos, QStringLiteral("Videos")},
-        {&m_audio, QStringLiteral("Audio")},           {&m_apps, QStringLiteral("Applications")},
-        {&m_docs, QStringLiteral("Documents")},        {&m_images, QStringLiteral("Images")}};
-    for (const auto &entry : order) {
-        if (entry.first->contains(suffix, Qt::CaseInsensitive))
-            return entry.second;
-    }
-    return QStringLiteral("Others");
+    return Categories::categoryOfSuffix(suffix, m_compressed, m_apps, m_docs, m_videos, m_audio, m_images);
 }
 
 void DownloadThread::setCategories(const Categories *categories)
