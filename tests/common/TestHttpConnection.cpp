@@ -338,21 +338,21 @@ bool TestHttpConnection::parseRange(const QByteArray &value, qint64 size, ByteRa
 {
     if (!value.startsWith("bytes="))
         return false;
-    const QByteArray spec = value.mid(6).split(',').first().trimmed();
-    const int dash = spec.indexOf('-');
+    const QByteArray firstRange = value.mid(6).split(',').first().trimmed();
+    const int dash = firstRange.indexOf('-');
     if (dash < 0)
         return false;
     bool firstOk = false;
     bool lastOk = false;
-    const qint64 first = spec.left(dash).toLongLong(&firstOk);
-    const qint64 last = spec.mid(dash + 1).toLongLong(&lastOk);
+    const qint64 first = firstRange.left(dash).toLongLong(&firstOk);
+    const qint64 last = firstRange.mid(dash + 1).toLongLong(&lastOk);
     if (!firstOk && lastOk) { // suffix: the last N bytes
         range->first = qMax<qint64>(0, size - last);
         range->last = size - 1;
         *satisfiable = last > 0 && size > 0;
         return true;
     }
-    if (!firstOk || (lastOk && last < first) || (!lastOk && dash + 1 < spec.size()))
+    if (!firstOk || (lastOk && last < first) || (!lastOk && dash + 1 < firstRange.size()))
         return false;
     range->first = first;
     range->last = lastOk ? qMin(last, size - 1) : size - 1;
