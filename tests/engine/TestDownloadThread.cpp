@@ -170,17 +170,21 @@ void TestDownloadThread::sizeMatrix()
     TestHttpRoute route = TestHttpRoute::content(payload);
     route.framing = chunked ? TestHttpRoute::Framing::Chunked : TestHttpRoute::Framing::ContentLength;
     route.writeSize = writeSize;
-    m_server.setRoute("/matrix.bin", route);
+    // A path of its own per row: a late request of the row before, still on
+    // its way when that download completed, must not count here.
+    static int row = 0;
+    const QString path = QStringLiteral("/matrix%1.bin").arg(++row);
+    m_server.setRoute(path.toLatin1(), route);
 
     WorkerHarness harness;
-    QVERIFY(download(harness, QStringLiteral("/matrix.bin"), QStringLiteral("matrix.bin"), segments));
+    QVERIFY(download(harness, path, QStringLiteral("matrix.bin"), segments));
     QCOMPARE(harness.failures, QStringList());
     QCOMPARE(harness.doneCount, 1);
     const QByteArray written = EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("matrix.bin")));
     QCOMPARE(written.size(), payload.size());
     QVERIFY(written == payload);
     if (chunked || size <= 524288)
-        QCOMPARE(m_server.requests("/matrix.bin").size(), 1);
+        QCOMPARE(m_server.requests(path.toLatin1()).size(), 1);
 }
 
 void TestDownloadThread::splitChainAsksExactRanges()
