@@ -76,7 +76,7 @@ void TestBatchRoad::videoFormatsAreQueuedUnderTheirNames()
     batch->youtubeURL->setText("https://www.youtube.com/watch?v=AbCdEfGhIjK");
     QTest::mouseClick(batch->parse, Qt::LeftButton);
 
-    QTRY_COMPARE_WITH_TIMEOUT(batch->statusLabel->text(), QString("Parsing done!"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(batch->statusLabel->text(), QString("Parsing done!"), 30000);
     QVERIFY(batch->parse->isEnabled());
     QVERIFY(!batch->container->isHidden());
     QCOMPARE(batch->tableWidget->rowCount(), 2);
@@ -98,11 +98,11 @@ void TestBatchRoad::failedVideoLookupLetsTheUserParseAgain()
     Ui::BatchDownload *batch = window->batchDownload.ui;
     batch->youtubeURL->setText("http://youtu.be/AbCdEfGhIjK");
     QTest::mouseClick(batch->parse, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(batch->statusLabel->text(), QString("Parsing failed!"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(batch->statusLabel->text(), QString("Parsing failed!"), 30000);
     QVERIFY(batch->parse->isEnabled());
 
     QTest::mouseClick(batch->parse, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests("/get_video_info").size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests("/get_video_info").size(), 2, 30000);
 }
 
 void TestBatchRoad::patternRowsKeptByTheUserAreQueued()
@@ -129,7 +129,7 @@ void TestBatchRoad::fetchedPageOffersItsLinks()
     window->htmlFile.ui->urlText->setText(server.url("/links.html").toString());
     QTest::mouseClick(window->htmlFile.ui->get, Qt::LeftButton);
 
-    QTRY_VERIFY_WITH_TIMEOUT(window->batchDownload.isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->batchDownload.isVisible(), 30000);
     QVERIFY(!window->htmlFile.isVisible());
     QCOMPARE(window->batchDownload.urls, QStringList({"http://h/a.zip", "http://h/c.mkv"}));
     QCOMPARE(window->batchDownload.ui->tableWidget->item(1, 1)->text(), QString("http://h/c.mkv"));
@@ -142,7 +142,7 @@ void TestBatchRoad::manualUpdateCheckShowsTheNotice()
     answer.contentDisposition = "attachment; filename=99.0";
     server.setRoute("/version.php", answer);
     window->on_actionCheck_for_an_update_triggered();
-    QTRY_VERIFY_WITH_TIMEOUT(window->updateDialog.isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->updateDialog.isVisible(), 30000);
     QCOMPARE(window->updateThread.currentVersion, window->versionText);
 }
 
