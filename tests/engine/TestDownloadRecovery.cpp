@@ -43,6 +43,10 @@ private:
     void startAndRunTo(WorkerHarness &harness, const QByteArray &path, const QByteArray &payload, int segments,
                        qint64 bytes, bool chunked = false);
     void pauseAndSettle(WorkerHarness &harness);
+    // Serves `payload` at `path` and resumes "file.bin" from the record "id"
+    // of the segment-state file; returns once the worker has finished.
+    void hardResumeRecord(WorkerHarness &harness, const QByteArray &path, const QByteArray &payload,
+                          int segments, qint64 size = 0);
     QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
     QString dataFolder() const { return m_dir->filePath(QStringLiteral("data")); }
     void writeStateFile(const QString &text);
@@ -84,6 +88,19 @@ void TestDownloadRecovery::startAndRunTo(WorkerHarness &harness, const QByteArra
     harness.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
     harness.start();
     QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= bytes, 20000);
+}
+
+void TestDownloadRecovery::hardResumeRecord(WorkerHarness &harness, const QByteArray &path,
+                                            const QByteArray &payload, int segments, qint64 size)
+{
+    m_server.setRoute(path, TestHttpRoute::content(payload));
+    harness.configure(m_server.url(QString::fromLatin1(path)), m_dir->path(), QStringLiteral("file.bin"), segments);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    if (size > 0)
+        harness.worker->size = size;
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished());
 }
 
 void TestDownloadRecovery::pauseAndSettle(WorkerHarness &harness)
@@ -202,15 +219,9 @@ void TestDownloadRecovery::finishedRecordCompletesWithoutRequest()
     file.write(payload);
     file.close();
     writeStateFile(QStringLiteral("\nid<*>0,1500000,1500000<*>1500000,3000000,1500000<*>id\n"));
-    m_server.setRoute("/done.bin", TestHttpRoute::content(payload));
 
     WorkerHarness harness;
-    harness.configure(m_server.url(QStringLiteral("/done.bin")), m_dir->path(), QStringLiteral("file.bin"), 2);
-    harness.worker->dataFolder = dataFolder();
-    harness.worker->downloadId = QStringLiteral("id");
-    harness.worker->size = payload.size();
-    harness.start("hardResume");
-    QVERIFY(harness.waitFinished());
+    hardResumeRecord(harness, "/done.bin", payload, 2, payload.size());
     QCOMPARE(harness.failures, QStringList());
     QCOMPARE(harness.doneCount, 1);
     QCOMPARE(m_server.requestCount(), 0);
@@ -226,15 +237,9 @@ void TestDownloadRecovery::truncatedFileIsFetchedAgain()
     file.write(payload.left(2000000));
     file.close();
     writeStateFile(QStringLiteral("\nid<*>0,1500000,1500000<*>1500000,3000000,1500000<*>id\n"));
-    m_server.setRoute("/cut.bin", TestHttpRoute::content(payload));
 
     WorkerHarness harness;
-    harness.configure(m_server.url(QStringLiteral("/cut.bin")), m_dir->path(), QStringLiteral("file.bin"), 2);
-    harness.worker->dataFolder = dataFolder();
-    harness.worker->downloadId = QStringLiteral("id");
-    harness.worker->size = payload.size();
-    harness.start("hardResume");
-    QVERIFY(harness.waitFinished());
+    hardResumeRecord(harness, "/cut.bin", payload, 2, payload.size());
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
     const QList<TestHttpRequest> requests = m_server.requests("/cut.bin");
@@ -273,13 +278,8 @@ void TestDownloadRecovery::hardResumeErrors()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(3300, 'x'));
     }
-    m_server.setRoute("/err.bin", TestHttpRoute::content(QByteArray(3300, 'y')));
     WorkerHarness harness;
-    harness.configure(m_server.url(QStringLiteral("/err.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
-    harness.worker->dataFolder = dataFolder();
-    harness.worker->downloadId = QStringLiteral("id");
-    harness.start("hardResume");
-    QVERIFY(harness.waitFinished());
+    hardResumeRecord(harness, "/err.bin", QByteArray(3300, 'y'), 1);
     QCOMPARE(harness.failures, QStringList{failure});
     QCOMPARE(m_server.requestCount(), 0);
     QCOMPARE(QFile::exists(filePath()), fileExists);
