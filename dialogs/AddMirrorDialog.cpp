@@ -1,21 +1,16 @@
 #include "AddMirrorDialog.h"
+#include "DialogPlacement.h"
 #include "ui_AddMirrorDialog.h"
 
-#include <QGuiApplication>
-#include <QLayout>
-#include <QScreen>
 
 AddMirrorDialog::AddMirrorDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::AddMirrorDialog)
 {
     ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    DialogPlacement::fixAndCentre(this);
 }
 
 AddMirrorDialog::~AddMirrorDialog()

@@ -1,21 +1,16 @@
 #include "AuthenticationDialog.h"
+#include "DialogPlacement.h"
 #include "ui_AuthenticationDialog.h"
 
-#include <QGuiApplication>
-#include <QLayout>
-#include <QScreen>
 
 AuthenticationDialog::AuthenticationDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::AuthenticationDialog)
 {
     ui->setupUi(this);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    DialogPlacement::fixAndCentre(this);
     // Ok, Cancel, Escape and the title-bar button all end in finished().
     connect(this, &QDialog::finished, this, &AuthenticationDialog::showNextRequest,
             Qt::QueuedConnection);
