@@ -1,0 +1,70 @@
+#include "SafeFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+bool isForbidden(QChar c)
+{
+    const ushort code = c.unicode();
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
+        return true;
+    switch (code) {
+    case '\\': case '/': case '?': case ':': case '*':
+    case '"': case '<': case '>': case '|':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The deepest existing ancestor resolved through its links, so that a
+// symbolic link inside the folder cannot lead out of it.
+QString resolvedPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            break;
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    const QString canonical = QFileInfo(existing.isEmpty() ? QStringLiteral("/") : existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
+} // namespace
+
+QString SafeFileName::fromText(const QString &text, const QString &fallback)
+{
+    QString name;
+    name.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isForbidden(c))
+            name.append(c);
+    }
+    name = shortened(name.simplified());
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return fallback.isEmpty() || fallback == text ? QStringLiteral("download") : fromText(fallback);
+    return name;
+}
+
+QString SafeFileName::shortened(QString name)
+{
+    while (name.length() > longestName || name.toUtf8().size() > longestNameBytes) {
+        const int cutAt = qMin(nameCutAt, qMax(0, name.length() - 10));
+        name.remove(cutAt, 4);
+    }
+    return name;
+}
+
+bool SafeFileName::liesInside(const QString &folder, const QString &path)
+{
+    if (folder.isEmpty() || path.isEmpty() || path.contains(QChar(0)))
+        return false;
+    const QString root = resolvedPath(folder);
+    const QString target = resolvedPath(path);
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return target.startsWith(prefix) && target.length() > prefix.length();
+}

@@ -1,0 +1,29 @@
+#ifndef SAFEFILENAME_H
+#define SAFEFILENAME_H
+
+#include <QString>
+
+// The one way text from a network reply, a browser message or an address
+// becomes a file name, and the last check that a path stays in its folder.
+class SafeFileName
+{
+public:
+    // Names longer than this many characters lose four characters at
+    // nameCutAt until they fit, so that the extension survives.
+    static const int longestName = 240;
+    static const int nameCutAt = 230;
+    // What a file system takes for one name (UTF-8 bytes).
+    static const int longestNameBytes = 250;
+
+    // Removes \ / ? : * " < > |, every control character (C0, DEL, C1) and
+    // the message markers, folds white space and bounds the length. Never
+    // returns "", "." or "..": those become the fallback.
+    static QString fromText(const QString &text, const QString &fallback = QStringLiteral("download"));
+    // Cuts a name by the shortening rule (no other change).
+    static QString shortened(QString name);
+    // True when path, once cleaned (and resolved where it exists), lies
+    // strictly inside folder.
+    static bool liesInside(const QString &folder, const QString &path);
+};
+
+#endif

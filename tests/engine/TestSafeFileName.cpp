@@ -1,0 +1,88 @@
+#include "SafeFileName.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSafeFileName : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fromText_data();
+    void fromText();
+    void longNamesKeepTheirExtension();
+    void liesInside_data();
+    void liesInside();
+    void linkOutOfTheFolderIsOutside();
+};
+
+void TestSafeFileName::fromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "file.iso" << "file.iso";
+    QTest::newRow("separators") << "../../etc/passwd" << "....etcpasswd";
+    QTest::newRow("windows reserved") << "a:b*c?d\"e<f>g|h\\i" << "abcdefghi";
+    QTest::newRow("NUL cut") << QString("important") + QChar(0) + ".txt" << "important.txt";
+    QTest::newRow("C0 DEL C1") << QString("a\x01\x1f") + QChar(0x7f) + QChar(0x85) + QChar(0x9f) + "b" << "ab";
+    QTest::newRow("markers") << "x<*>-d==y<***>z" << "x-d==yz";
+    QTest::newRow("dot") << "." << "download";
+    QTest::newRow("dot dot") << ".." << "download";
+    QTest::newRow("only forbidden") << "///" << "download";
+    QTest::newRow("blank") << "  \t " << "download";
+    QTest::newRow("spaces folded") << "  a   b  " << "a b";
+    QTest::newRow("unicode kept") << QString::fromUtf8("café ünï.zip") << QString::fromUtf8("café ünï.zip");
+}
+
+void TestSafeFileName::fromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(SafeFileName::fromText(text), expected);
+}
+
+void TestSafeFileName::longNamesKeepTheirExtension()
+{
+    const QString ascii = SafeFileName::fromText(QString(300, 'a') + ".tar.gz");
+    QVERIFY(ascii.length() <= SafeFileName::longestName);
+    QVERIFY(ascii.endsWith(".tar.gz"));
+    const QString wide = SafeFileName::fromText(QString(200, QChar(0x4e2d)) + ".zip");
+    QVERIFY(wide.toUtf8().size() <= SafeFileName::longestNameBytes);
+    QVERIFY(wide.endsWith(".zip"));
+}
+
+void TestSafeFileName::liesInside_data()
+{
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("file") << "a.bin" << true;
+    QTest::newRow("sub folder") << "sub/a.bin" << true;
+    QTest::newRow("double slash") << "/a.bin" << true;
+    QTest::newRow("parent") << "../a.bin" << false;
+    QTest::newRow("deep escape") << "sub/../../a.bin" << false;
+    QTest::newRow("folder itself") << "" << false;
+    QTest::newRow("sibling prefix") << "../dirX/a.bin" << false;
+}
+
+void TestSafeFileName::liesInside()
+{
+    QFETCH(QString, relative);
+    QFETCH(bool, inside);
+    QTemporaryDir base;
+    const QString folder = base.path() + "/dir";
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(SafeFileName::liesInside(folder, folder + "/" + relative), inside);
+}
+
+void TestSafeFileName::linkOutOfTheFolderIsOutside()
+{
+    QTemporaryDir base;
+    const QString folder = base.path() + "/dir";
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::link(base.path(), folder + "/up"));
+    QVERIFY(!SafeFileName::liesInside(folder, folder + "/up/a.bin"));
+}
+
+QTEST_GUILESS_MAIN(TestSafeFileName)
+#include "TestSafeFileName.moc"
