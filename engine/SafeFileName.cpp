@@ -63,8 +63,13 @@ bool SafeFileName::liesInside(const QString &folder, const QString &path)
 {
     if (folder.isEmpty() || path.isEmpty() || path.contains(QChar(0)))
         return false;
-    const QString root = resolvedPath(folder);
-    const QString target = resolvedPath(path);
+    const QString root = comparablePath(folder);
+    const QString target = comparablePath(path);
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
     return target.startsWith(prefix) && target.length() > prefix.length();
+}
+
+QString SafeFileName::comparablePath(const QString &path)
+{
+    return path.isEmpty() ? QString() : resolvedPath(path);
 }

@@ -24,6 +24,10 @@ public:
     // True when path, once cleaned (and resolved where it exists), lies
     // strictly inside folder.
     static bool liesInside(const QString &folder, const QString &path);
+    // A path in the one spelling used to compare ownership: absolute, clean,
+    // and resolved through links as far as it exists ("/d//a" and "/d/a"
+    // are one file).
+    static QString comparablePath(const QString &path);
 };
 
 #endif

@@ -15,6 +15,7 @@ private slots:
     void liesInside_data();
     void liesInside();
     void linkOutOfTheFolderIsOutside();
+    void oneFileHasOneComparablePath();
 };
 
 void TestSafeFileName::fromText_data()
@@ -82,6 +83,18 @@ void TestSafeFileName::linkOutOfTheFolderIsOutside()
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::link(base.path(), folder + "/up"));
     QVERIFY(!SafeFileName::liesInside(folder, folder + "/up/a.bin"));
+}
+
+void TestSafeFileName::oneFileHasOneComparablePath()
+{
+    QTemporaryDir base;
+    QVERIFY(QDir().mkpath(base.path() + "/d"));
+    QVERIFY(QFile::link(base.path() + "/d", base.path() + "/link"));
+    const QString plain = SafeFileName::comparablePath(base.path() + "/d/a.bin");
+    QCOMPARE(SafeFileName::comparablePath(base.path() + "/d//a.bin"), plain);
+    QCOMPARE(SafeFileName::comparablePath(base.path() + "/d/./x/../a.bin"), plain);
+    QCOMPARE(SafeFileName::comparablePath(base.path() + "/link/a.bin"), plain);
+    QVERIFY(SafeFileName::comparablePath(base.path() + "/d/b.bin") != plain);
 }
 
 QTEST_GUILESS_MAIN(TestSafeFileName)
