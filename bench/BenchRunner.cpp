@@ -2,11 +2,11 @@
 
 #include "DownloadSegment.h"
 #include "DownloadThread.h"
+#include "SafeFileName.h"
 #include "SegmentStateRecord.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <cstdio>
@@ -281,9 +281,7 @@ QString BenchRunner::nameFromUrl(const QString &url)
 {
     QString name = QFileInfo(url).fileName();
     for (int i = 0; i < 2; ++i)
-        name = QUrl::fromPercentEncoding(name.toLocal8Bit());
+        name = QUrl::fromPercentEncoding(name.toUtf8());
     name = name.section(QLatin1Char('?'), 0, 0);
-    name.remove(QRegularExpression(QStringLiteral("[\\\\/?:*\"<>|]")));
-    name = name.simplified();
-    return name.isEmpty() ? QStringLiteral("download") : name;
+    return SafeFileName::fromText(name);
 }

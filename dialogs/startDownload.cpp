@@ -3,6 +3,7 @@
 
 #include "Categories.h"
 #include "engine/DownloadParameters.h"
+#include "engine/SafeFileName.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ bool containsScheme(const QString &text)
 
 QString percentDecoded(const QString &text)
 {
-    return QUrl::fromPercentEncoding(text.toLocal8Bit());
+    return QUrl::fromPercentEncoding(text.toUtf8());
 }
 
 } // namespace
@@ -141,16 +142,7 @@ QString startDownload::generateFileName(QString link)
     const int query = name.indexOf(QLatin1Char('?'));
     if (query >= 0)
         name.truncate(query);
-
-    static const QString forbidden = QStringLiteral("\\/?:*\"<>|");
-    for (const QChar character : forbidden)
-        name.remove(character);
-    name = name.simplified();
-
-    // "." and ".." name folders, never a file of their own.
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("download");
-    return name;
+    return SafeFileName::fromText(name);
 }
 
 void startDownload::clearForm()
@@ -318,7 +310,5 @@ QString startDownload::safeFileName(const QString &name, const QString &urlText)
     // A name handed over by a browser may carry folder parts; the file must
     // stay inside the chosen folder.
     const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
-        return generateFileName(urlText);
-    return base;
+    return SafeFileName::fromText(base, generateFileName(urlText));
 }

@@ -4,6 +4,8 @@
 #include "Chunk.h"
 #include "DownloadSegment.h"
 #include "ProgressText.h"
+#include "ReservedPaths.h"
+#include "SafeFileName.h"
 
 #include <QAuthenticator>
 #include <QCryptographicHash>
@@ -14,7 +16,6 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
@@ -71,7 +72,19 @@ DownloadThread::DownloadThread(QObject *parent)
     connect(this, &DownloadThread::pausedSegmentReady, this, &DownloadThread::resume);
 }
 
-DownloadThread::~DownloadThread() = default;
+DownloadThread::~DownloadThread()
+{
+    ReservedPaths::release(this);
+}
+
+QString DownloadThread::reservationOwner() const
+{
+    // A download of the list holds its paths under its id; one without an id
+    // (a bench run) under this worker.
+    if (!downloadId.isEmpty())
+        return downloadId;
+    return QStringLiteral("worker-%1").arg(quintptr(this), 0, 16);
+}
 
 DownloadSegment *DownloadThread::segment(int i) const
 {
@@ -269,9 +282,14 @@ void DownloadThread::invokeSegmentation(qint64 total)
     if (!nameFixed)
         takeNameFromDisposition(seg0);
 
+    claimOutputPath();
     qDebug() << QStringLiteral("\"%1\"").arg(fullPath.value());
     m_file.setFileName(fullPath);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    // A name this worker chose must be a new file: whatever is there belongs
+    // to someone else. The window's name was settled by the user's rule.
+    const QIODevice::OpenMode replacing = m_nameChosenHere ? QIODevice::NewOnly : QIODevice::Truncate;
+    if (!SafeFileName::liesInside(saveDir, fullPath)
+        || !m_file.open(QIODevice::WriteOnly | replacing | QIODevice::Unbuffered)) {
         cancelDownload();
         emit downloadFailed(slot, tr("Unable to create file!"));
         return;
@@ -328,13 +346,10 @@ void DownloadThread::takeNameFromDisposition(DownloadSegment *seg)
         name.remove(QStringLiteral("UTF-8''"));
     if (name.length() > 1 && name.endsWith(QLatin1Char(';')))
         name.chop(1);
-    static const QRegularExpression forbidden(QStringLiteral("[\\\\/?:*\"<>|]"));
-    name.remove(forbidden);
-    name = name.simplified();
-    // Only a name, never a way out of the chosen folder.
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        name.clear();
-    if (name.isEmpty() || name == fileName.value())
+    // Only a name, never a way out of the chosen folder; nothing usable
+    // leaves the current name.
+    name = SafeFileName::fromText(name, fileName.value());
+    if (name == fileName.value())
         return;
     prepareDestinationPath(name);
     emit correctionEntry(slot);
@@ -349,7 +364,8 @@ void DownloadThread::prepareDestinationPath(const QString &name)
         dir = defaultDownloadFolder + QDir::separator() + categoryForFile(newName);
         QDir().mkpath(dir);
     }
-    makeUniqueFileName(dir, newName);
+    newName = ReservedPaths::claimUnique(dir, newName, reservationOwner(), this);
+    m_nameChosenHere = true;
     QDir().mkpath(dir);
     saveDir = dir;
     fileName = newName;
@@ -358,21 +374,26 @@ void DownloadThread::prepareDestinationPath(const QString &name)
 
 QString DownloadThread::makeUniqueFileName(const QString &dir, QString &name)
 {
-    const QFileInfo info(name);
-    QString base = info.completeBaseName();
-    QString suffix = info.suffix();
-    if (base.length() > 4 && base.endsWith(QLatin1String(".tar"))) {
-        base.chop(4);
-        suffix = QStringLiteral("tar.") + suffix;
-    }
     const QDir directory(dir);
     for (int n = 1;; ++n) {
-        const QString candidate = base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
+        const QString candidate = ReservedPaths::numberedName(name, n);
         if (!directory.exists(candidate)) {
             name = candidate;
             return name;
         }
     }
+}
+
+void DownloadThread::claimOutputPath()
+{
+    if (ReservedPaths::claim(fullPath, reservationOwner(), this))
+        return;
+    // Another unfinished download holds the name: never write into its file.
+    const QString name = ReservedPaths::claimUnique(saveDir, fileName, reservationOwner(), this);
+    m_nameChosenHere = true;
+    fileName = name;
+    fullPath = saveDir.value() + QDir::separator() + name;
+    emit correctionEntry(slot);
 }
 
 // ------------------------------------------------------------- segmentation
@@ -716,6 +737,7 @@ void DownloadThread::cancelDownload()
     if (m_fileOwned && !m_assembling)
         QFile::remove(m_file.fileName());
     m_fileOwned = false;
+    ReservedPaths::release(this);
 }
 
 bool DownloadThread::reopenOutputFile()
@@ -894,6 +916,7 @@ void DownloadThread::downloadFail(QString message, int code)
     stopAll();
     if (size <= 0 && m_fileOwned)
         QFile::remove(m_file.fileName());
+    ReservedPaths::release(this);
     emit downloadFailed(slot, message);
 }
 
@@ -913,6 +936,7 @@ void DownloadThread::failDownload(QString message)
     if (m_stopped || m_assembling)
         return;
     stopAll();
+    ReservedPaths::release(this);
     emit downloadFailed(slot, message);
 }
 
@@ -1146,6 +1170,7 @@ void DownloadThread::assembleFileThread()
             m_file.resize(seg0->downloaded);
     }
     m_file.close();
+    ReservedPaths::release(this);
     if (expectedChecksum.isEmpty()) {
         emit doneEntry(slot);
         return;

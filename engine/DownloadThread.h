@@ -156,6 +156,10 @@ private:
     void applyReadBuffer(DownloadSegment *seg, int sharers) const;
     void takeNameFromDisposition(DownloadSegment *seg);
     void prepareDestinationPath(const QString &name);
+    // Holds the output path in the shared registry, or moves to a free name
+    // when another unfinished download holds it.
+    void claimOutputPath();
+    QString reservationOwner() const;
     int prepareSplitSegment(int i);
     int largestRemainingChunk(int n);
     void syncChunksFromSegments();
@@ -176,6 +180,8 @@ private:
     Chunk *m_chunks[MaxSegments];
     QFile m_file;
     bool m_fileOwned = false;
+    // The current name was picked by this worker, not by the window.
+    bool m_nameChosenHere = false;
     QTimer *m_stallTimer = nullptr;
     QTimer *m_autoResumeTimer = nullptr;
     QNetworkCookieJar *m_cookieJar = nullptr;

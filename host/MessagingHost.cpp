@@ -4,10 +4,20 @@
 
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
+#include <QUrl>
 
 namespace {
 const QString separator = QStringLiteral("<*>");
+
+// The members the rewrite turns into the manager's options; any other member
+// would reach the manager as an option of the page's choosing.
+const QStringList convertedKeys = {
+    QStringLiteral("url"),       QStringLiteral("cookies"),  QStringLiteral("referrer"),
+    QStringLiteral("filename"),  QStringLiteral("useragent"), QStringLiteral("filesize"),
+    QStringLiteral("postdata"),  QStringLiteral("vid"),      QStringLiteral("status"),
+};
 }
 
 int MessagingHost::run(const QString &firstArgument, int inFd, int outFd)
@@ -73,13 +83,30 @@ QStringList MessagingHost::managerArguments(const QString &request)
     // A "<*>" of the page's own would add options of its choosing, such as a
     // cookie file or a file name, to the manager's command line.
     if (request.contains(separator) || !isWellFormedRequest(request)
-        || !splitsOnlyBetweenMembers(request))
+        || !splitsOnlyBetweenMembers(request) || !hasOnlyConvertedKeys(request))
         return QStringList();
 
     const QString rewritten = rewriteBrowserMessage(request);
     if (!rewritten.contains(QLatin1String("<*>status==OK")))
         return QStringList();
-    return rewritten.split(separator, Qt::KeepEmptyParts);
+    QStringList arguments = rewritten.split(separator, Qt::KeepEmptyParts);
+    if (!isDownloadAddress(arguments.constFirst()))
+        return QStringList();
+    return arguments;
+}
+
+bool MessagingHost::isDownloadAddress(const QString &url)
+{
+    // The address is the manager's first argument: anything that is not a
+    // download address, such as "-reverse" or "-stylesheet", would be read as
+    // an option of the program itself.
+    if (url.startsWith(QLatin1Char('-')))
+        return false;
+    const QUrl address(url);
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && !address.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https")
+               || scheme == QLatin1String("ftp"));
 }
 
 QString MessagingHost::preference(const QString &key)
@@ -120,6 +147,26 @@ bool MessagingHost::isWellFormedRequest(const QString &request)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(request.toUtf8(), &error);
     return error.error == QJsonParseError::NoError && document.isObject();
+}
+
+bool MessagingHost::hasOnlyConvertedKeys(const QString &request)
+{
+    // Keys as written, escapes included: "u\u0072l" is not "url".
+    QSet<QString> seen;
+    int at = 2;
+    QStringRef key;
+    QStringRef value;
+    while (readRawString(request, at, &key)) {
+        const QString name = key.toString();
+        if (!convertedKeys.contains(name) || seen.contains(name))
+            return false;
+        seen.insert(name);
+        at += 2;
+        if (!readRawString(request, at, &value))
+            return false;
+        at += 2;
+    }
+    return !seen.isEmpty();
 }
 
 QString MessagingHost::joinedMembers(const QString &request)

@@ -34,6 +34,8 @@ private:
     static bool isWellFormedRequest(const QString &request);
     static QString joinedMembers(const QString &request);
     static bool splitsOnlyBetweenMembers(const QString &request);
+    static bool hasOnlyConvertedKeys(const QString &request);
+    static bool isDownloadAddress(const QString &url);
     static bool readRawString(const QString &text, int &at, QStringRef *content);
     static void startManager(const QStringList &arguments);
 };

@@ -2,6 +2,7 @@
 
 namespace {
 const QString autorunWord = QStringLiteral("--autorun");
+const QString separator = QStringLiteral("<*>");
 const int videoIdLength = 11;
 }
 
@@ -40,9 +41,17 @@ QString CommandLine::downloadMessage(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return QString();
+    // The message cannot escape its markers: text of a page or of a file name
+    // that held them would become an option of its own, such as a cookie file.
     QString message = arguments.first();
-    for (int key = 1; key + 1 < arguments.size(); key += 2)
-        message += QLatin1String("<*>") + arguments.at(key) + QLatin1String("==") + arguments.at(key + 1);
+    message.replace(separator, QLatin1String("%3C*%3E"));
+    for (int key = 1; key + 1 < arguments.size(); key += 2) {
+        const QString &name = arguments.at(key);
+        const QString &value = arguments.at(key + 1);
+        if (name.contains(separator) || name.contains(QLatin1String("==")) || value.contains(separator))
+            continue;
+        message += separator + name + QLatin1String("==") + value;
+    }
     return message;
 }
 

@@ -18,7 +18,8 @@ public:
     static QString versionLine();
 
     // URL, then "<*>" key "==" value per complete pair; an unpaired last
-    // argument is dropped.
+    // argument is dropped, and so is a pair that holds "<*>" (or "==" in its
+    // key). A "<*>" in the URL is percent-encoded.
     static QString downloadMessage(const QStringList &arguments);
 
     // What a later start hands to the running instance; empty when there is

@@ -1,6 +1,7 @@
 #include "DownloadMessage.h"
 
-#include <QRegularExpression>
+#include "engine/SafeFileName.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -23,14 +24,17 @@ bool breaksHeaderLine(const QString &value)
 }
 
 // Takes the first part that is the option (key compared case-insensitively)
-// out of parts; the value ends at a repeat of the key within the same part.
+// out of parts. The value is the whole rest of the part: cut at a repeat of
+// the key, a value ending in "-l==" would leave a clean option of its own.
 bool takeOption(QStringList &parts, const QString &key, QString *value, bool consume = true)
 {
     const QString prefix = key + QStringLiteral("==");
     for (int i = 0; i < parts.size(); ++i) {
-        if (!parts.at(i).startsWith(prefix, Qt::CaseInsensitive))
+        const QString &part = parts.at(i);
+        if (!part.startsWith(prefix, Qt::CaseInsensitive))
             continue;
-        *value = withoutSurroundingQuotes(parts.at(i).section(prefix, 1, 1));
+        // A key in other letters is taken with an empty value.
+        *value = part.startsWith(prefix) ? withoutSurroundingQuotes(part.mid(prefix.size())) : QString();
         if (consume)
             parts.removeAt(i);
         return true;
@@ -50,13 +54,14 @@ QString headerOption(QStringList &parts, const QString &key)
     return value;
 }
 
-} // namespace
-
-QString DownloadMessage::withoutForbiddenCharacters(QString name)
+// The caller's name as a file name, or empty when nothing of it is usable.
+QString callersFileName(const QString &text)
 {
-    static const QRegularExpression forbidden(QStringLiteral("[\\\\/?:*\"<>|]"));
-    return name.remove(forbidden);
+    const QString name = SafeFileName::fromText(text, QStringLiteral("a"));
+    return name == SafeFileName::fromText(text, QStringLiteral("b")) ? name : QString();
 }
+
+} // namespace
 
 DownloadMessage DownloadMessage::parse(const QString &message)
 {
@@ -74,11 +79,8 @@ DownloadMessage DownloadMessage::parse(const QString &message)
 
     QString value;
     takeOption(parts, QStringLiteral("-o"), &value);
-    value = withoutForbiddenCharacters(value).simplified();
-    if (value != QLatin1String(".") && value != QLatin1String("..") && !value.isEmpty()) {
-        result.fileName = value;
-        result.parameters.nameGiven = true;
-    }
+    result.fileName = callersFileName(value);
+    result.parameters.nameGiven = !result.fileName.isEmpty();
 
     DownloadParameters &parameters = result.parameters;
     parameters.cookieString = headerOption(parts, QStringLiteral("-c"));

@@ -11,8 +11,6 @@ class DownloadMessage
 {
 public:
     static DownloadMessage parse(const QString &message);
-    // Removes the characters no file name may hold: \ / ? : * " < > |
-    static QString withoutForbiddenCharacters(QString name);
 
     bool restore = false;
     QString url;

@@ -164,7 +164,9 @@ void SingleApplication::readMessage(QLocalSocket *socket)
     socket->putChar(acknowledgement);
     socket->flush();
     pending << message;
-    deliverPending();
+    // Handled after this read handler returned: a box the message opens runs
+    // an event loop that may delete this socket under the handler.
+    QMetaObject::invokeMethod(this, "deliverPending", Qt::QueuedConnection);
 }
 
 bool SingleApplication::hasReceiver()

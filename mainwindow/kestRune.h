@@ -428,6 +428,9 @@ public:
     // A download still to be written (not completed, failed or cancelled),
     // other than except, targets path.
     bool heldByUnfinishedDownload(const QString &path, const CurrentDownloads *except = nullptr) const;
+    // Publishes the paths of the unfinished rows to the registry the workers
+    // consult before they name or open a file.
+    void holdListedPaths();
 
     // Helpers of the list's main road: start, progress, table, history, intake.
     // Download ids that waited for a slot as hard resumes; they resume as such.
@@ -438,8 +441,6 @@ public:
     QString uniqueDownloadId(const QString &id) const;
     int indexOfRecord(const CurrentDownloads *record) const;
     int firstIndexOfStatus(const QList<int> &statuses) const;
-    // Names longer than 240 characters lose four characters at a time from 230 on.
-    static QString shortenedFileName(QString name);
     // Applies the existing-file rules to name; false when the download is skipped.
     bool settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr);
     void configureWorker(int slot, const QString &url, const QString &dir, const QString &name,

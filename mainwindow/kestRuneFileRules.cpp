@@ -1,6 +1,9 @@
 #include "kestRune.h"
 
+#include "DownloadStatus.h"
 #include "engine/ProgressText.h"
+#include "engine/ReservedPaths.h"
+#include "engine/SafeFileName.h"
 #include "settings/Categories.h"
 
 #include <QApplication>
@@ -42,32 +45,42 @@ QString kestRune::categoryForFile(const QString &name)
 
 QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
 {
-    const QFileInfo info(name);
-    QString base = info.completeBaseName();
-    QString suffix = info.suffix();
-    if (base.length() > 4 && base.endsWith(QLatin1String(".tar"))) {
-        base.chop(4);
-        suffix = QStringLiteral("tar.") + suffix;
-    }
-    const auto candidateFor = [&](int n) {
-        return base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
-    };
-    const auto pathFor = [&](int n) { return dir + QDir::separator() + candidateFor(n); };
+    const auto pathFor = [&](int n) { return dir + QDir::separator() + ReservedPaths::numberedName(name, n); };
     // Repeated until the name is free on disk and among the downloads still to
     // be written, whichever check moved it last.
     int n = 1;
     while (QFileInfo::exists(pathFor(n)) || heldByUnfinishedDownload(pathFor(n)))
         ++n;
-    return candidateFor(n);
+    return ReservedPaths::numberedName(name, n);
+}
+
+namespace {
+bool holdsItsPath(int status)
+{
+    return status != DownloadStatus::Completed && status != DownloadStatus::Failed
+           && status != DownloadStatus::Cancelled;
+}
 }
 
 bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownloads *except) const
 {
+    // One file may be spelt in several ways ("/d//a.bin"), and a worker may
+    // hold a name its row does not show yet.
+    const QString target = SafeFileName::comparablePath(path);
     for (const CurrentDownloads &record : currentList) {
-        const int status = record.cstatus;
-        if (&record != except && status != DownloadStatus::Completed && status != DownloadStatus::Failed
-            && status != DownloadStatus::Cancelled && record.furl == path)
+        if (&record != except && holdsItsPath(record.cstatus) && !record.furl.isEmpty()
+            && SafeFileName::comparablePath(record.furl) == target)
             return true;
     }
-    return false;
+    return ReservedPaths::heldByOther(path, except ? except->downId : QString());
+}
+
+void kestRune::holdListedPaths()
+{
+    QHash<QString, QString> pathOfDownload;
+    for (const CurrentDownloads &record : currentList) {
+        if (holdsItsPath(record.cstatus) && !record.furl.isEmpty() && !record.downId.isEmpty())
+            pathOfDownload.insert(record.downId, record.furl);
+    }
+    ReservedPaths::holdForList(pathOfDownload);
 }

@@ -1,9 +1,9 @@
 #include "kestRune.h"
-#include "DownloadMessage.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "engine/SafeFileName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-// Names at or past this length are cut, four characters at a time from
-// character 230 on, so that the suffix survives.
-const int longestName = 240;
-const int nameCutAt = 230;
-const int nameCutLength = 4;
 
 bool isFtp(const QString &url)
 {
@@ -58,21 +52,11 @@ int leadingNumber(const QString &text)
 QString kestRune::generateFileName(QString url)
 {
     QString name = QFileInfo(url).fileName();
-    name = QUrl::fromPercentEncoding(name.toLocal8Bit());
-    name = QUrl::fromPercentEncoding(name.toLocal8Bit());
+    name = QUrl::fromPercentEncoding(name.toUtf8());
+    name = QUrl::fromPercentEncoding(name.toUtf8());
     if (name.contains(QLatin1Char('?')))
         name = name.section(QLatin1Char('?'), 0, 0);
-    name = DownloadMessage::withoutForbiddenCharacters(name).simplified();
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        name = QStringLiteral("download");
-    return name;
-}
-
-QString kestRune::shortenedFileName(QString name)
-{
-    while (name.length() > longestName)
-        name.remove(nameCutAt, nameCutLength);
-    return name;
+    return SafeFileName::fromText(name);
 }
 
 int kestRune::indexOfRecord(const CurrentDownloads *record) const
@@ -118,8 +102,10 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     if (!batchResumeRunning)
         deleteFinishedRetiredWorkers();
 
-    // Shortened first, so that the existence check sees the name really written.
-    name = shortenedFileName(name);
+    // Cleaned first, so that the existence check sees the name really written:
+    // a NUL from "%00" would test one name and open a shorter one.
+    if (qDownload != 2)
+        name = SafeFileName::fromText(name);
     if (!settleTargetName(dir, name, qDownload, cptr)) {
         downloadParameters.clear();
         return;
@@ -128,6 +114,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
 
     if (newDownloadDialog.queued) {
         queueDownload(url, dir, name, segments);
+        holdListedPaths();
         saveCurrentDownloads();
         showAllDownloads();
         return;
@@ -149,6 +136,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
             return;
         }
         queueDownload(url, dir, name, segments);
+        holdListedPaths();
         saveCurrentDownloads();
         showAllDownloads();
         return;
@@ -165,6 +153,12 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     }
     shownNode = 1;
     firstEntry(slot, qDownload, cptr);
+    // The worker holds its file under its row's id, which the row's own
+    // hold in the registry shares.
+    const int row = allRowOfSlot[slot];
+    if (row >= 0 && row < currentList.size())
+        worker->downloadId = currentList.at(row).downId;
+    holdListedPaths();
     if (!ftp && qDownload != 2)
         displaySegments();
     worker->moveToThread(&slotThread[slot]);
@@ -180,6 +174,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
 
 bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr)
 {
+    holdListedPaths();
     if (qDownload == 2)
         return true;
     const QString target = dir + QDir::separator() + name;

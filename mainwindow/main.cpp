@@ -36,7 +36,10 @@ int main(int argc, char *argv[])
         break;
     }
 
-    SingleApplication app(argc, argv);
+    // The arguments are the download's, read above; none of them may reach Qt,
+    // which would take a page's "-reverse", "-stylesheet" or "-platform" for its own.
+    int toolkitArgumentCount = 1;
+    SingleApplication app(toolkitArgumentCount, argv);
     QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
 
     if (app.isRunning()) {

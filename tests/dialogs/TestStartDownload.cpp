@@ -130,6 +130,9 @@ void TestStartDownload::generateFileName_data()
     QTest::newRow("inner blanks") << "http://host/%20a%20%20%20b%20.txt" << "a b .txt";
     QTest::newRow("parent folder") << "http://host/%2e%2e" << "download";
     QTest::newRow("no slash at all") << "name.bin" << "name.bin";
+    QTest::newRow("NUL and controls") << "http://host/important%00.txt%09%7F" << "important.txt";
+    QTest::newRow("long name keeps its suffix")
+        << "http://host/" + QString(300, QLatin1Char('n')) + ".iso" << QString(236, QLatin1Char('n')) + ".iso";
 }
 
 void TestStartDownload::generateFileName()

@@ -18,7 +18,7 @@ const QString firefoxManifest =
     QStringLiteral("/usr/lib/mozilla/native-messaging-hosts/com.kestrune.kestrune.json");
 
 const QByteArray workedRequest =
-    R"({"url":"U","cookies":"K","referrer":"R","filename":"F","useragent":"A",)"
+    R"({"url":"http://127.0.0.1/U","cookies":"K","referrer":"R","filename":"F","useragent":"A",)"
     R"("filesize":"S","postdata":"P","vid":"V","status":"Y"})";
 
 QByteArray lengthHeader(quint32 length)
@@ -173,10 +173,10 @@ QList<QStringList> TestMessagingHost::startedManagers() const
 void TestMessagingHost::verifyNothingStarted()
 {
     const HostResult sentinel =
-        runHost({ chromeOrigin }, framed(R"({"url":"SENTINEL","status":"Y"})"), false);
+        runHost({ chromeOrigin }, framed(R"({"url":"http://127.0.0.1/SENTINEL","status":"Y"})"), false);
     QVERIFY(sentinel.finished);
     QTRY_VERIFY_WITH_TIMEOUT(!startedManagers().isEmpty(), 5000);
-    const QList<QStringList> expected{ { QStringLiteral("SENTINEL"), QStringLiteral("status==OK\"}") } };
+    const QList<QStringList> expected{ { QStringLiteral("http://127.0.0.1/SENTINEL"), QStringLiteral("status==OK\"}") } };
     QCOMPARE(startedManagers(), expected);
 }
 
@@ -196,13 +196,13 @@ void TestMessagingHost::rewriteBrowserMessage_data()
     QTest::addColumn<QString>("rewritten");
 
     QTest::newRow("download") << QString::fromUtf8(workedRequest)
-                              << "U<*>-c<*>K<*>-r<*>R<*>-o<*>F<*>-u<*>A<*>-s<*>S<*>-d<*>P<*>-g<*>V"
+                              << "http://127.0.0.1/U<*>-c<*>K<*>-r<*>R<*>-o<*>F<*>-u<*>A<*>-s<*>S<*>-d<*>P<*>-g<*>V"
                                  "<*>status==OK\"}";
-    QTest::newRow("status NO") << R"({"url":"U","vid":"V","status":"NO"})" << "NO";
-    QTest::newRow("no status keeps vid") << R"({"url":"U","vid":"V"})" << "U<*>vid==V\"}";
+    QTest::newRow("status NO") << R"({"url":"http://127.0.0.1/U","vid":"V","status":"NO"})" << "NO";
+    QTest::newRow("no status keeps vid") << R"({"url":"http://127.0.0.1/U","vid":"V"})" << "http://127.0.0.1/U<*>vid==V\"}";
     QTest::newRow("empty values")
-        << R"({"url":"U","cookies":"","referrer":"","status":"Y"})"
-        << "U<*>-c<*><*>-r<*><*>status==OK\"}";
+        << R"({"url":"http://127.0.0.1/U","cookies":"","referrer":"","status":"Y"})"
+        << "http://127.0.0.1/U<*>-c<*><*>-r<*><*>status==OK\"}";
 }
 
 void TestMessagingHost::rewriteBrowserMessage()
@@ -219,14 +219,20 @@ void TestMessagingHost::downloadStartsManager_data()
 
     QTest::newRow("all options")
         << workedRequest
-        << QStringList{ "U", "-c", "K", "-r", "R", "-o", "F", "-u", "A",
+        << QStringList{ "http://127.0.0.1/U", "-c", "K", "-r", "R", "-o", "F", "-u", "A",
                         "-s", "S", "-d", "P", "-g", "V", "status==OK\"}" };
     QTest::newRow("without video id")
         << QByteArray(R"({"url":"http://127.0.0.1/a b.iso","referrer":"R","status":"Y"})")
         << QStringList{ "http://127.0.0.1/a b.iso", "-r", "R", "status==OK\"}" };
+    QTest::newRow("capital scheme, ftp")
+        << QByteArray(R"({"url":"FTP://127.0.0.1/f","status":"Y"})")
+        << QStringList{ "FTP://127.0.0.1/f", "status==OK\"}" };
+    QTest::newRow("option-like values stay values")
+        << QByteArray(R"({"url":"https://127.0.0.1/f","cookies":"-l","filename":"-reverse","status":"Y"})")
+        << QStringList{ "https://127.0.0.1/f", "-c", "-l", "-o", "-reverse", "status==OK\"}" };
     QTest::newRow("non-ASCII file name")
-        << QString::fromUtf8(R"({"url":"U","filename":"Résumé ünd 文件.pdf","status":"Y"})").toUtf8()
-        << QStringList{ "U", "-o", QString::fromUtf8("Résumé ünd 文件.pdf"), "status==OK\"}" };
+        << QString::fromUtf8(R"({"url":"http://127.0.0.1/U","filename":"Résumé ünd 文件.pdf","status":"Y"})").toUtf8()
+        << QStringList{ "http://127.0.0.1/U", "-o", QString::fromUtf8("Résumé ünd 文件.pdf"), "status==OK\"}" };
 }
 
 void TestMessagingHost::downloadStartsManager()
@@ -330,7 +336,7 @@ void TestMessagingHost::requestStartsNothing_data()
     const QByteArray pending("more bytes the host must leave alone");
 
     QTest::newRow("status NO") << framed(statusNo) << true;
-    QTest::newRow("no status") << framed(R"({"url":"U","filename":"F"})") << true;
+    QTest::newRow("no status") << framed(R"({"url":"http://127.0.0.1/U","filename":"F"})") << true;
     QTest::newRow("empty input") << QByteArray() << false;
     QTest::newRow("short header") << QByteArray("\x05\x00", 2) << false;
     QTest::newRow("zero length") << lengthHeader(0) + framed(workedRequest) << true;
@@ -339,21 +345,36 @@ void TestMessagingHost::requestStartsNothing_data()
     QTest::newRow("above 1 MiB") << lengthHeader(1024 * 1024 + 1) + workedRequest + pending << true;
     QTest::newRow("cut off before announced length")
         << lengthHeader(quint32(workedRequest.size() + 10)) + workedRequest << false;
-    QTest::newRow("unterminated JSON") << framed(R"({"url":"U","status":"Y")") << true;
+    QTest::newRow("unterminated JSON") << framed(R"({"url":"http://127.0.0.1/U","status":"Y")") << true;
     QTest::newRow("not JSON") << framed(R"(url":"U","status":"Y"})") << true;
-    QTest::newRow("url not first") << framed(R"({"cookies":"K","url":"U","status":"Y"})") << true;
+    QTest::newRow("url not first") << framed(R"({"cookies":"K","url":"http://127.0.0.1/U","status":"Y"})") << true;
     QTest::newRow("cookie file injected")
-        << framed(R"({"url":"U","cookies":"x<*>-l<*>/home/u/.ssh/id","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U","cookies":"x<*>-l<*>/home/u/.ssh/id","status":"Y"})") << true;
     // The escaped quote ending the cookies would move a split into the value
     // and pair the file name, chosen by the page, as an option name.
     QTest::newRow("value ends in an escaped quote")
-        << framed(R"({"url":"U","cookies":"K\",","referrer":"R","filename":"-l==/home/u/.ssh/id",)"
+        << framed(R"({"url":"http://127.0.0.1/U","cookies":"K\",","referrer":"R","filename":"-l==/home/u/.ssh/id",)"
                   R"("status":"Y"})")
         << true;
     QTest::newRow("blank between members")
-        << framed(R"({"url":"U", "referrer":"R","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U", "referrer":"R","status":"Y"})") << true;
     QTest::newRow("file name injected")
-        << framed(R"({"url":"U<*>-o==../../.profile","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U<*>-o==../../.profile","status":"Y"})") << true;
+    // A member the rewrite does not convert became one "key==value" argument
+    // that the manager read as a cookie-file option.
+    QTest::newRow("unconverted member")
+        << framed(R"({"url":"http://127.0.0.1/U","-l":"/home/u/secret-l==","status":"Y"})") << true;
+    QTest::newRow("unconverted member for a login")
+        << framed(R"({"url":"http://127.0.0.1/U","-a":"u:p","status":"Y"})") << true;
+    QTest::newRow("escaped key") << framed(R"({"url":"http://127.0.0.1/U","cookie\u0073":"K","status":"Y"})")
+                                 << true;
+    QTest::newRow("repeated key")
+        << framed(R"({"url":"http://127.0.0.1/U","filename":"a","filename":"b","status":"Y"})") << true;
+    QTest::newRow("url is a Qt option") << framed(R"({"url":"-reverse","status":"Y"})") << true;
+    QTest::newRow("url starts with a dash") << framed(R"({"url":"-http://127.0.0.1/U","status":"Y"})") << true;
+    QTest::newRow("url of another scheme") << framed(R"({"url":"file:///etc/passwd","status":"Y"})") << true;
+    QTest::newRow("blob url") << framed(R"({"url":"blob:http://127.0.0.1/x","status":"Y"})") << true;
+    QTest::newRow("url without scheme") << framed(R"({"url":"127.0.0.1/U","status":"Y"})") << true;
 }
 
 void TestMessagingHost::requestStartsNothing()

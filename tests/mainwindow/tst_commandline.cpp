@@ -35,7 +35,12 @@ void TestCommandLine::joinsArgumentsIntoMessage_data()
     QTest::newRow("trailing key dropped") << QStringList{"U", "-o", "F", "-u"} << "U<*>-o==F";
     QTest::newRow("value with blanks stays one value")
         << QStringList{"U", "-u", "Mozilla/5.0 (X11; Linux)"} << "U<*>-u==Mozilla/5.0 (X11; Linux)";
-    QTest::newRow("nothing escaped") << QStringList{"U", "-c", "a<*>b==c"} << "U<*>-c==a<*>b==c";
+    QTest::newRow("value holding the separator is dropped")
+        << QStringList{"U", "-c", "a<*>-l==/home/u/secret", "-r", "R"} << "U<*>-r==R";
+    QTest::newRow("key holding an option is dropped")
+        << QStringList{"U", "-l==/home/u/secret-l==", "status==OK", "-o", "F"} << "U<*>-o==F";
+    QTest::newRow("separator in the url is encoded")
+        << QStringList{"http://h/a<*>-l==/x", "-o", "F"} << "http://h/a%3C*%3E-l==/x<*>-o==F";
     QTest::newRow("keys not looked at") << QStringList{"U", "-g", "abcdefghijk", "-x", "y"}
                                         << "U<*>-g==abcdefghijk<*>-x==y";
     QTest::newRow("non-ascii") << QStringList{"http://h/ü", "-o", "naïve 文件.iso"} << "http://h/ü<*>-o==naïve 文件.iso";

@@ -53,6 +53,18 @@ void TestDownloadMessage::parsesOptions_data()
     QTest::newRow("line breaks in header values are refused")
         << "http://h/f<*>-c==a\r\nX-Evil: 1<*>-u==ok<*>-r==r\nx" << false << "http://h/f" << ""
         << QStringList{"", "", "", "", "ok", "", ""};
+    // Cut at the repeat, the value became a clean cookie-file option.
+    QTest::newRow("a value keeps a repeat of its key")
+        << "http://h/f<*>-l==/home/u/secret-l==<*>-c==a-c==b" << false << "http://h/f" << ""
+        << QStringList{"a-c==b", "/home/u/secret-l==", "", "", "", "", ""};
+    QTest::newRow("name loses NUL and control characters")
+        << QStringLiteral("http://h/f<*>-o==im\0port\x1f\x7f\u0085ant.txt") << false << "http://h/f"
+        << "important.txt" << none;
+    QTest::newRow("name of controls only counts as not given")
+        << QStringLiteral("http://h/f<*>-o==\t\x01") << false << "http://h/f" << "" << none;
+    QTest::newRow("long name is shortened keeping its suffix")
+        << "http://h/f<*>-o==" + QString(300, QLatin1Char('n')) + ".iso" << false << "http://h/f"
+        << QString(236, QLatin1Char('n')) + ".iso" << none;
     QTest::newRow("malformed option without value") << "http://h/f<*>-o<*><*>" << false << "http://h/f" << ""
                                                      << none;
 }

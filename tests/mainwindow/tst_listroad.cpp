@@ -7,6 +7,7 @@
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "engine/DownloadThread.h"
+#include "engine/SafeFileName.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -246,6 +247,8 @@ void TestListRoad::fileNameFromUrl_data()
     QTest::newRow("decoded twice, query cut") << "http://h/a%2520b.zip?x=1" << "a b.zip";
     QTest::newRow("forbidden characters") << "http://h/a:b*c.txt" << "abc.txt";
     QTest::newRow("parent folder") << "http://h/x/.." << "download";
+    QTest::newRow("NUL and controls removed") << "http://h/important%00.txt%0a%7F%C2%85" << "important.txt";
+    QTest::newRow("escaped NUL removed") << "http://h/a%2500b.txt" << "ab.txt";
 }
 
 void TestListRoad::fileNameFromUrl()
@@ -258,11 +261,11 @@ void TestListRoad::fileNameFromUrl()
 void TestListRoad::longNamesAreCut()
 {
     const QString longName = QString(246, QLatin1Char('n')) + QStringLiteral(".bin");
-    const QString cut = kestRune::shortenedFileName(longName);
+    const QString cut = SafeFileName::shortened(longName);
     QCOMPARE(cut.length(), 238);
     QVERIFY(cut.endsWith(QStringLiteral(".bin")));
     const QString fits = QString(236, QLatin1Char('n')) + QStringLiteral(".bin");
-    QCOMPARE(kestRune::shortenedFileName(fits), fits);
+    QCOMPARE(SafeFileName::shortened(fits), fits);
 }
 
 // ----------------------------------------------------------------- list store

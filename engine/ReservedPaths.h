@@ -1,0 +1,33 @@
+#ifndef RESERVEDPATHS_H
+#define RESERVEDPATHS_H
+
+#include <QHash>
+#include <QString>
+
+// The paths that unfinished downloads hold, shared by the window and every
+// worker thread: a file on disk says nothing about a download that has not
+// written yet, so two downloads would otherwise pick, and truncate, one file.
+// Paths are compared in SafeFileName::comparablePath's spelling. The owner
+// is a download id; the holder is the worker that claimed for it, so that a
+// retired worker of the same download cannot end its successor's holds.
+class ReservedPaths
+{
+public:
+    // Holds path for owner through holder; false when another owner holds it.
+    static bool claim(const QString &path, const QString &owner, const void *holder);
+    // The first name base(n).suffix (n = 1, 2, ...) in dir that is free on
+    // disk and here, held from now on; the holder's earlier claims end.
+    static QString claimUnique(const QString &dir, const QString &name, const QString &owner,
+                               const void *holder);
+    static bool heldByOther(const QString &path, const QString &owner);
+    // Ends every hold the holder claimed.
+    static void release(const void *holder);
+    // The download list's holds, one path per download id, replacing the
+    // ones it set before; a path another owner already holds stays theirs.
+    static void holdForList(const QHash<QString, QString> &pathOfOwner);
+
+    // base(n).suffix as the worker and the window name a renamed file.
+    static QString numberedName(const QString &name, int n);
+};
+
+#endif
