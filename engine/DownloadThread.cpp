@@ -49,6 +49,20 @@ QString hostOf(const QString &url)
     return url.section(QLatin1Char('/'), 2, 2);
 }
 
+// Scheme, host and port: what a login or a cookie was given for.
+QString originOf(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("ftp") ? 21 : 80;
+    return scheme + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
+           + QString::number(url.port(defaultPort));
+}
+
+bool sameOrigin(const QUrl &target, const QString &givenFor)
+{
+    return !givenFor.isEmpty() && originOf(target) == originOf(QUrl::fromEncoded(givenFor.trimmed().toUtf8()));
+}
+
 } // namespace
 
 DownloadThread::DownloadThread(QObject *parent)
@@ -152,7 +166,8 @@ QNetworkRequest DownloadThread::buildRequest(const QString &url) const
     // Only for a download that is FTP from the start: a redirect to another
     // host must not carry a web site's login there.
     const QString name = user;
-    if (ftpMode && target.scheme() == QLatin1String("ftp") && target.userName().isEmpty() && !name.isEmpty()) {
+    if (ftpMode && target.scheme() == QLatin1String("ftp") && target.userName().isEmpty() && !name.isEmpty()
+        && sendsLoginTo(target)) {
         target.setUserName(name);
         target.setPassword(password);
     }
@@ -167,10 +182,18 @@ QNetworkRequest DownloadThread::buildRequest(const QString &url) const
     const QByteArray referer = headerValue(referrer);
     if (!referer.isEmpty() && referer != "unknown")
         request.setRawHeader("Referer", referer);
+    // The cookies were given for the download's own address; a redirect or
+    // a mirror elsewhere must not receive them.
     const QByteArray cookieHeader = headerValue(cookie.value());
-    if (!cookieHeader.isEmpty())
+    if (!cookieHeader.isEmpty() && sameOrigin(target, startUrl))
         request.setRawHeader("Cookie", cookieHeader);
     return request;
+}
+
+bool DownloadThread::sendsLoginTo(const QUrl &target) const
+{
+    const QString given = loginUrl;
+    return sameOrigin(target, given.isEmpty() ? startUrl : given);
 }
 
 void DownloadThread::prepareSegmentRequest(DownloadSegment *seg)
@@ -222,6 +245,9 @@ void DownloadThread::startDownload()
     if (!seg0)
         seg0 = createSegment(0);
     verifyMirrorUrls(mirrors);
+    // Held from the first request on: the reply may take its time, and the
+    // name must not be given to another download meanwhile.
+    claimOutputPath();
 
     if (cookie.value().isEmpty() && !cookieFile.isEmpty() && !cookieFile.contains("flashgot")) {
         QFile file(QString::fromLocal8Bit(cookieFile));
@@ -1118,7 +1144,10 @@ void DownloadThread::authenticationRequest()
 
 void DownloadThread::authenticate(QNetworkReply *reply, QAuthenticator *authenticator)
 {
-    Q_UNUSED(reply)
+    // Another server's question is answered only by the user, through the
+    // prompt that its unanswered 401 brings.
+    if (!reply || !sendsLoginTo(reply->url()))
+        return;
     const QString name = user;
     const QString secret = password;
     if (!name.isEmpty() && !secret.isEmpty() && m_credentialsUsable) {

@@ -20,6 +20,7 @@ class QNetworkCookieJar;
 class QNetworkReply;
 class QNetworkRequest;
 class QTimer;
+class QUrl;
 
 // The worker of one download: fetches one URL in up to 32 ranged segments
 // into one pre-sized file. It lives in its slot's QThread, is commanded only
@@ -75,6 +76,9 @@ public:
     QString dataFolder;
     Guarded<QString> user;
     Guarded<QString> password;
+    // The address the user and password were given for (its scheme, host and
+    // port); empty means the start URL. Cookies always belong to the start URL.
+    Guarded<QString> loginUrl;
     QStringList mirrors;
     int autoResumeInterval = 60000;
     std::atomic<int> removedSegment{0};
@@ -150,6 +154,7 @@ private slots:
 private:
     DownloadSegment *createSegment(int i);
     QNetworkRequest buildRequest(const QString &url) const;
+    bool sendsLoginTo(const QUrl &target) const;
     void prepareSegmentRequest(DownloadSegment *seg);
     // Continues seg from start + downloaded (or from 0 when its size is unknown).
     void sendRangedRequest(DownloadSegment *seg, int sharers);

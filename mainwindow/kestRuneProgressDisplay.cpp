@@ -435,6 +435,8 @@ void kestRune::setAuthentication(QString user, QString password, int slot)
     DownloadThread *worker = slotWorker[slot];
     worker->user = user;
     worker->password = password;
+    // The answer is for the server that asked, wherever a redirect led.
+    worker->loginUrl = worker->currentUrl.value();
     if (worker->authFromSegment)
         QMetaObject::invokeMethod(worker, "resume", Qt::QueuedConnection, Q_ARG(int, 0));
     else

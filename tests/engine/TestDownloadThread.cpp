@@ -54,6 +54,8 @@ private slots:
     void headerValuesLoseControlCharacters();
     void fullDiskFailsTheDownload_data();
     void fullDiskFailsTheDownload();
+    void credentialsStayWithTheirOrigin_data();
+    void credentialsStayWithTheirOrigin();
 
 private:
     bool download(WorkerHarness &harness, const QString &path, const QString &name, int segments);
@@ -433,6 +435,12 @@ void TestDownloadThread::contentDispositionNames_data()
     QTest::newRow("UTF-8 tar") << QByteArray("attachment; filename*=UTF-8''data.tar.gz") << "data(1).tar.gz";
     QTest::newRow("no suffix") << QByteArray("attachment; filename=README") << "README(1).";
     QTest::newRow("path stripped") << QByteArray("attachment; filename=\"../../etc/evil.sh\"") << "....etcevil(1).sh";
+    QTest::newRow("control characters removed") << QByteArray("attachment; filename=\"a\x01" "b\x7f" "\tc.txt\"")
+                                                << "abc(1).txt";
+    // Cut as a name from an address is; at its full length it failed the download.
+    QTest::newRow("long name shortened")
+        << QByteArray("attachment; filename=\"" + QByteArray(300, 'n') + ".iso\"")
+        << QString(236, QLatin1Char('n')) + QStringLiteral("(1).iso");
 }
 
 void TestDownloadThread::contentDispositionNames()
@@ -639,4 +647,61 @@ void TestDownloadThread::fullDiskFailsTheDownload()
 }
 
 QTEST_GUILESS_MAIN(TestDownloadThread)
+void TestDownloadThread::credentialsStayWithTheirOrigin_data()
+{
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addColumn<bool>("targetAsks");
+    QTest::newRow("redirect on the same server") << false << false;
+    QTest::newRow("redirect to another host and port") << true << false;
+    QTest::newRow("the other host asks for a login") << true << true;
+}
+
+void TestDownloadThread::credentialsStayWithTheirOrigin()
+{
+    QFETCH(bool, elsewhere);
+    QFETCH(bool, targetAsks);
+    TestHttpServer other;
+    QVERIFY2(other.start(), qPrintable(other.errorString()));
+    TestHttpServer &targetServer = elsewhere ? other : m_server;
+    const QByteArray payload = TestPayload::bytes(1000, 21);
+    TestHttpRoute target = TestHttpRoute::content(payload);
+    if (targetAsks) {
+        target.basicUser = "visitor";
+        target.basicPassword = "asked";
+    }
+    targetServer.setRoute("/target.bin", target);
+    const QByteArray location = elsewhere ? "http://localhost:" + QByteArray::number(other.port()) + "/target.bin"
+                                          : QByteArray("/target.bin");
+    m_server.setRoute("/login/start.bin", TestHttpRoute::redirect(302, location));
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/login/start.bin")), m_dir->path(), QStringLiteral("target.bin"), 1);
+    harness.worker->cookie = "SID=kept";
+    harness.worker->user = QStringLiteral("owner");
+    harness.worker->password = QStringLiteral("given");
+    harness.answerUser = QStringLiteral("visitor");
+    harness.answerPassword = QStringLiteral("asked");
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("target.bin"))) == payload);
+
+    QCOMPARE(m_server.requests("/login/start.bin").first().header("Cookie"), QByteArray("SID=kept"));
+    const QList<TestHttpRequest> reached = targetServer.requests("/target.bin");
+    QVERIFY(!reached.isEmpty());
+    if (!elsewhere) {
+        QCOMPARE(reached.first().header("Cookie"), QByteArray("SID=kept"));
+        return;
+    }
+    const QByteArray givenLogin = "Basic " + QByteArray("owner:given").toBase64();
+    for (const TestHttpRequest &request : reached) {
+        QVERIFY(!request.hasHeader("Cookie"));
+        QVERIFY(request.header("Authorization") != givenLogin);
+    }
+    // Only the user answers another server's question.
+    QCOMPARE(harness.authRequests, targetAsks ? 1 : 0);
+    if (targetAsks)
+        QCOMPARE(reached.last().header("Authorization"), "Basic " + QByteArray("visitor:asked").toBase64());
+}
+
 #include "TestDownloadThread.moc"

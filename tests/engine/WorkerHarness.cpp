@@ -136,6 +136,8 @@ void WorkerHarness::onAuthentication(int)
     if (!answerUser.isEmpty()) {
         worker->user = answerUser;
         worker->password = answerPassword;
+        // As the window does: the answer is for the server that asked.
+        worker->loginUrl = worker->currentUrl.value();
     }
     if (worker->authFromSegment)
         invoke("resume", 0);

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -62,6 +64,9 @@ private slots:
     void nameOfAnUnwrittenDownloadIsNotShared();
     void restartNeverTakesAnotherFile_data();
     void restartNeverTakesAnotherFile();
+    void controlCharactersNeverReachTheDisk();
+    void simultaneousDownloadsOfOneNameKeepTheirFiles();
+    void renamedDownloadLeavesAHeldNameAlone();
     void headerPrecedence_data();
     void headerPrecedence();
     void siteLoginMatchesTheNormalisedHost_data();
@@ -750,6 +755,88 @@ void TestListRoad::restartNeverTakesAnotherFile()
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
     }
+}
+
+void TestListRoad::controlCharactersNeverReachTheDisk()
+{
+    // The existence check saw "important\0.txt" while the file opened was
+    // "important": a user's file was replaced.
+    const QByteArray content = TestPayload::bytes(2000, 4);
+    server.setRoute("/important%00.txt", TestHttpRoute::content(content));
+    QFile important(downloadDir() + QStringLiteral("/important"));
+    QVERIFY(important.open(QIODevice::WriteOnly));
+    important.write("the user's own");
+    important.close();
+
+    const QString url = serverUrl(QStringLiteral("/important%00.txt"));
+    QCOMPARE(window->generateFileName(url), QStringLiteral("important.txt"));
+    window->starting(url, downloadDir(), QStringLiteral("important") + QChar(0) + QStringLiteral(".txt\x1f"), 1);
+    QCOMPARE(window->currentList.size(), 1);
+    QCOMPARE(window->currentList.at(0).fname, QStringLiteral("important.txt"));
+    waitForStatus(0, DownloadStatus::Completed);
+    QVERIFY(important.open(QIODevice::ReadOnly));
+    QCOMPARE(important.readAll(), QByteArray("the user's own"));
+    QFile downloaded(downloadDir() + QStringLiteral("/important.txt"));
+    QVERIFY(downloaded.open(QIODevice::ReadOnly));
+    QCOMPARE(downloaded.readAll(), content);
+}
+
+void TestListRoad::simultaneousDownloadsOfOneNameKeepTheirFiles()
+{
+    // The server renames each to one name: every worker picks a new name for
+    // it while the others have not written theirs yet.
+    const QByteArray content = TestPayload::bytes(20000, 6);
+    TestHttpRoute named = TestHttpRoute::content(content);
+    named.contentDisposition = "attachment; filename=\"five.bin\"";
+    server.setRoute("/five.bin", named);
+    const int count = 5;
+    for (int i = 0; i < count; ++i)
+        window->starting(serverUrl(QStringLiteral("/five.bin")), downloadDir(), QStringLiteral("five.bin"), 1);
+    QCOMPARE(window->currentList.size(), count);
+
+    QSet<QString> paths;
+    for (int i = 0; i < count; ++i) {
+        waitForStatus(i, DownloadStatus::Completed);
+        paths << window->currentList.at(i).furl;
+    }
+    QCOMPARE(paths.size(), count);
+    for (const QString &path : qAsConst(paths)) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(file.readAll(), content);
+    }
+    QCOMPARE(QDir(downloadDir()).entryList(QDir::Files).size(), count);
+}
+
+void TestListRoad::renamedDownloadLeavesAHeldNameAlone()
+{
+    // The first download's reply is held back: its name is taken, its file
+    // not yet written.
+    QTcpServer held;
+    QVERIFY(held.listen(QHostAddress::LocalHost));
+    window->starting(QStringLiteral("http://127.0.0.1:%1/held").arg(held.serverPort()), downloadDir(),
+                     QStringLiteral("same(1).bin"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(held.hasPendingConnections(), 10000);
+    QTcpSocket *heldConnection = held.nextPendingConnection();
+
+    const QByteArray content = TestPayload::bytes(3000, 8);
+    TestHttpRoute named = TestHttpRoute::content(content);
+    named.contentDisposition = "attachment; filename=\"same.bin\"";
+    server.setRoute("/named", named);
+    window->starting(serverUrl(QStringLiteral("/named")), downloadDir(), QStringLiteral("named"), 1);
+    waitForStatus(0, DownloadStatus::Completed);
+    QCOMPARE(window->currentList.at(0).fname, QStringLiteral("same(2).bin"));
+
+    const QByteArray heldContent = TestPayload::bytes(2500, 9);
+    heldConnection->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(heldContent.size())
+                          + "\r\nConnection: close\r\n\r\n" + heldContent);
+    waitForStatus(1, DownloadStatus::Completed);
+    QFile first(downloadDir() + QStringLiteral("/same(1).bin"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), heldContent);
+    QFile second(downloadDir() + QStringLiteral("/same(2).bin"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), content);
 }
 
 void TestListRoad::headerPrecedence_data()
