@@ -24,6 +24,8 @@ private slots:
     void faultWritesCrashLogAndEndsBySignal();
     void plantedSymlinkDoesNotRedirectCrashLog();
     void videoIdStartEndsAtOnceWhileTheGrabberIsOff();
+    void refusedHandOverLeavesTheManagerRunning_data();
+    void refusedHandOverLeavesTheManagerRunning();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -183,6 +185,39 @@ void TestProgramLifecycle::videoIdStartEndsAtOnceWhileTheGrabberIsOff()
     QVERIFY2(ended, "a video-id start with the grabber off must not open the window");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void TestProgramLifecycle::refusedHandOverLeavesTheManagerRunning_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("blob") << "blob:http://127.0.0.1/1f2e";
+    QTest::newRow("unknown scheme") << "bogus://x";
+    QTest::newRow("no scheme") << "www.example.com/f.iso";
+}
+
+void TestProgramLifecycle::refusedHandOverLeavesTheManagerRunning()
+{
+    QFETCH(QString, address);
+    // Started at once, so that the start routine refuses the address with its box.
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false}});
+    QProcess shell;
+    const qint64 pid = startProgram(shell, SIGTERM);
+    QVERIFY(pid > 0);
+
+    // The box opened inside the channel's read handler; once the later start
+    // went away, the box's event loop deleted the connection under it.
+    const auto handOver = [&](const QStringList &arguments) {
+        QProcess later;
+        later.setProcessEnvironment(environment->processEnvironment());
+        later.start(WindowTestEnvironment::programPath(), arguments);
+        return later.waitForFinished(15000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+    };
+    QVERIFY(handOver({address}));
+    // Read while the box is open: the manager still answers.
+    QVERIFY(handOver({}));
+    QVERIFY(handOver({address}));
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)
