@@ -31,6 +31,7 @@ private slots:
     void failuresGiveOneLineAndExitOne_data();
     void failuresGiveOneLineAndExitOne();
     void answersCredentialsOnlyWhenGiven();
+    void credentialsStayWithTheStartServer();
     void printsTheDigest_data();
     void printsTheDigest();
     void pauseAtResumesToAnIdenticalFile();
@@ -160,6 +161,28 @@ void TestKestruneBench::answersCredentialsOnlyWhenGiven()
                                         QStringLiteral("secret"), url});
     QVERIFY2(accepted.exitCode == 0, qPrintable(accepted.out + accepted.err));
     QVERIFY(downloadedFile(QStringLiteral("data.bin")) == m_content);
+}
+
+void TestKestruneBench::credentialsStayWithTheStartServer()
+{
+    TestHttpServer other;
+    QVERIFY2(other.start(), qPrintable(other.errorString()));
+    other.setRoute("/data.bin", TestHttpRoute::content(m_content));
+    m_server.setRoute("/away.bin", TestHttpRoute::redirect(302, "http://localhost:" + QByteArray::number(other.port())
+                                                                     + "/data.bin"));
+    const BenchRun run = runBench({QStringLiteral("--dir"), m_dir->path(), QStringLiteral("--user"),
+                                   QStringLiteral("ann"), QStringLiteral("--password"), QStringLiteral("secret"),
+                                   QStringLiteral("--cookie"), QStringLiteral("SID=1"),
+                                   m_server.url(QStringLiteral("/away.bin")).toString()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QVERIFY(downloadedFile(QStringLiteral("away.bin")) == m_content);
+    QCOMPARE(m_server.requests("/away.bin").first().header("Cookie"), QByteArray("SID=1"));
+    const QList<TestHttpRequest> elsewhere = other.requests("/data.bin");
+    QVERIFY(!elsewhere.isEmpty());
+    for (const TestHttpRequest &request : elsewhere) {
+        QVERIFY(!request.hasHeader("Cookie"));
+        QVERIFY(!request.hasHeader("Authorization"));
+    }
 }
 
 void TestKestruneBench::printsTheDigest_data()
