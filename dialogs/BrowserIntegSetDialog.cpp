@@ -4,6 +4,7 @@
 #include "FormSizePlacement.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QUrl>
 
@@ -50,4 +51,13 @@ void BrowserIntegSetDialog::on_operaButton_clicked()
 
 void BrowserIntegSetDialog::on_ieButton_clicked()
 {
+}
+
+void BrowserIntegSetDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -1,4 +1,5 @@
 #include "WindowTestEnvironment.h"
+#include "mainwindow/SystemTrayProbe.h"
 #include "mainwindow/kestRune.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
@@ -210,6 +211,7 @@ void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked_data()
 void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked()
 {
     QFETCH(bool, toTray);
+    SystemTrayProbe::setStandIn([] { return true; });
     window->settings.ui->mtti->setChecked(toTray);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -229,6 +231,7 @@ void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked()
         QCoreApplication::processEvents();
         QVERIFY(window->isVisible());
     }
+    SystemTrayProbe::setStandIn({});
 }
 
 QTEST_MAIN(TestShellCommands)
