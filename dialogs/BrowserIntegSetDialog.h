@@ -35,6 +35,9 @@ public slots:
     void on_operaButton_clicked();
     void on_ieButton_clicked();
 
+private:
+    void fitTextHeight();
+
 protected:
     // No browser button is a default: Enter closes the window like Escape.
     void keyPressEvent(QKeyEvent *event) override;
