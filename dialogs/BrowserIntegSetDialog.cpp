@@ -4,6 +4,11 @@
 #include "FormSizePlacement.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtMath>
 #include <QProcess>
 #include <QUrl>
 
@@ -22,7 +27,21 @@ BrowserIntegSetDialog::BrowserIntegSetDialog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
     ui->ieButton->hide();
+    fitTextHeight();
     FormSizePlacement::fixToFormAndCentre(this);
+}
+
+void BrowserIntegSetDialog::fitTextHeight()
+{
+    // Tall enough for the whole text at the form's width (whatever the font or
+    // language), so no scroll bar shows for a few pixels.
+    layout()->activate();
+    QTextEdit *text = ui->textEdit;
+    QTextDocument *document = text->document();
+    document->setTextWidth(text->viewport()->width());
+    const int needed = qCeil(document->size().height()) + 2 * text->frameWidth();
+    if (needed > text->height())
+        text->setMinimumHeight(needed);
 }
 
 BrowserIntegSetDialog::~BrowserIntegSetDialog()
@@ -50,4 +69,13 @@ void BrowserIntegSetDialog::on_operaButton_clicked()
 
 void BrowserIntegSetDialog::on_ieButton_clicked()
 {
+}
+
+void BrowserIntegSetDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+class QKeyEvent;
+
 namespace Ui {
 class BrowserIntegSetDialog;
 }
@@ -32,6 +34,13 @@ public slots:
     void on_chromeButton_clicked();
     void on_operaButton_clicked();
     void on_ieButton_clicked();
+
+private:
+    void fitTextHeight();
+
+protected:
+    // No browser button is a default: Enter closes the window like Escape.
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 #endif

@@ -1,7 +1,7 @@
 #include "UpdateDialog.h"
 #include "ui_UpdateDialog.h"
 
-#include "DialogPlacement.h"
+#include "FormSizePlacement.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -13,7 +13,7 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowStaysOnTopHint);
-    DialogPlacement::fixAndCentre(this);
+    FormSizePlacement::fixToFormAndCentre(this);
 }
 
 UpdateDialog::~UpdateDialog()

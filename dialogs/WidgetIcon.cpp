@@ -17,8 +17,11 @@ WidgetIcon::WidgetIcon(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &WidgetIcon::showContextMenu);
     setWindowTitle(tr("kestRune"));
-    setStyleSheet(QStringLiteral("border: 1px solid black;background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
-                                 "stop: 0 #999, stop: 0.1 #200);"));
+    // Scoped to the icon itself: tooltips shown for it take its style sheet
+    // too and would come out dark on dark.
+    setStyleSheet(QStringLiteral("WidgetIcon { border: 1px solid black;"
+                                 "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,"
+                                 "stop: 0 #999, stop: 0.1 #200); }"));
     setPixmap(QPixmap(QStringLiteral(":/icons/icons/kestRune.png")));
     setScaledContents(true);
     setMaximumSize(50, 50);

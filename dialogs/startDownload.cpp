@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileIconProvider>
@@ -208,6 +209,12 @@ void startDownload::closeEvent(QCloseEvent *event)
 {
     clearForm();
     event->accept();
+}
+
+void startDownload::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->lineEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void startDownload::confirm(bool queue)

@@ -10,6 +10,7 @@
 class Categories;
 class DownloadParameters;
 class QCloseEvent;
+class QShowEvent;
 
 namespace Ui {
 class startDownload;
@@ -77,6 +78,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Every opening starts at the address field.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void confirm(bool queue);

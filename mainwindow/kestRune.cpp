@@ -130,9 +130,6 @@ kestRune::kestRune(QWidget *parent)
     saveTimer = new QTimer(this);
     connect(saveTimer, &QTimer::timeout, this, &kestRune::saveCurrentState);
 
-    if (settings.ui->mtotrayonstup->isChecked())
-        showMinimized();
-
     exitWarningBox.setInformativeText(tr("Kestrune will exit in 60 seconds!"));
     exitWarningBox.setStandardButtons(QMessageBox::Cancel);
 }
@@ -208,7 +205,7 @@ void kestRune::connectMembers()
     connect(&htmlFile, &GetHtmlFile::fileDownloaded, this, &kestRune::actionFrom_Link_triggered);
     connect(&batchDownload, &BatchDownload::parseYoutubeLink, this, &kestRune::parseYoutubeUrl);
     connect(trayIcon, &QSystemTrayIcon::activated, this, &kestRune::trayIconActivated);
-    connect(trayIcon, &QSystemTrayIcon::messageClicked, this, &kestRune::openfile);
+    connect(trayIcon, &QSystemTrayIcon::messageClicked, this, &kestRune::trayBalloonClicked);
     connect(grabberWidget.menu, &QMenu::triggered, this, &kestRune::downloadYoutubeFlashVideo);
     connect(ui->menuResume_All, &QMenu::triggered, this, &kestRune::startAllDownloads);
 }

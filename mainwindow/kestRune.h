@@ -219,6 +219,14 @@ public:
     QIcon stopIcon;
     // The last tray balloon announced a completed download.
     bool completionMessage = false;
+    // The file that completion balloon announced; a click on it opens this file.
+    QString completionBalloonFile;
+    // The window goes back to its maximised size when it is restored.
+    bool restoreMaximised = false;
+    // Checks, while the window is hidden in the tray, that the tray is still
+    // there; created on the first hide.
+    QTimer *trayWatchTimer = nullptr;
+    int trayWatchInterval = 2000;
     QSocketNotifier *hupNotifier = nullptr;
     QSocketNotifier *termNotifier = nullptr;
     WidgetIcon widgetIcon;
@@ -297,7 +305,16 @@ public:
     // Tray (kestRuneTray.cpp).
     QIcon applicationIcon() const;
     void createTrayIconCustomMenu();
-    void trayIconMessage(QString message, QString kind);
+    // filePath: the completed file a click on the balloon opens.
+    void trayIconMessage(QString message, QString kind, QString filePath = QString());
+    // Hides the window into the tray when the desktop has one; otherwise it
+    // stays minimised in the taskbar. maximised: the size a restore brings back.
+    void hideToTray(bool maximised);
+    // Shows the window at program start, minimised or in the tray when asked.
+    void showAtStart();
+    // Parent of a message box: the always-on-top batch window while it is
+    // open, so the box is not raised behind it; else the main window.
+    QWidget *messageBoxParent();
 
     // Context menu (kestRuneContextMenu.cpp).
     void buildTableContextMenu();
@@ -384,6 +401,12 @@ public:
     void openDirectoryOfRow(int status);
     void showInfoOfRow(int status);
     void storeSpeedChoice(int status, QAction *entry);
+    // The speed limit a record downloads with, in KB/s; 0 is none.
+    int appliedSpeedLimit(const CurrentDownloads &record) const;
+    // Ticks the Speed Limit entry of that limit; none when the list lacks it.
+    void tickSpeedEntryOf(const CurrentDownloads &record);
+    // Writes the record's row again in the shown node, rows left in place.
+    void showRecordRow(int index);
     int moveCurrentEntry(int status, QAction *entry);
 
     // Tree and history views (kestRuneTreeFilter.cpp).
@@ -491,6 +514,9 @@ public slots:
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void actionRestore_triggered();
     void actionShow_IconWidget_triggered();
+    void trayBalloonClicked();
+    // A window hidden in a tray that went away comes back minimised.
+    void keepWindowReachable();
 
     // Menu commands (kestRuneMenuCommands.cpp).
     void on_actionAdd_Url_triggered();

@@ -134,7 +134,7 @@ void kestRune::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     if (settings.ui->ctti->isChecked())
-        setVisible(false);
+        hideToTray(isMaximized());
     else
         on_actionExit_triggered();
 }

@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "BalloonDuration.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -79,12 +80,12 @@ void kestRune::showYoutubeGrabber(QList<YoutubeUrlInfo> formats)
         grabberWidget.menu->addAction(action);
     }
     grabberWidget.menu->addAction(grabberWidget.closeAction);
-    const int seconds = settings.ui->timeOut->currentText().section(QLatin1Char(' '), 0, 0).toInt();
+    const int shownMs = BalloonDuration::milliseconds(settings.ui->timeOut->currentText());
     grabberWidget.setToolTip(formats.first().fileName);
     browserLookupBusy = false;
     grabberList = formats;
     grabberWidget.show();
-    grabberWidget.hideTimer->start(seconds * 1000);
+    grabberWidget.hideTimer->start(shownMs);
 }
 
 void kestRune::downloadYoutubeFlashVideo(QAction *action)

@@ -119,8 +119,8 @@ void kestRune::doneEntry(int slot)
     if (widgetIcon.isVisible())
         widgetIcon.setStatusText(QString());
     trayIcon->setToolTip(QString());
-    completionMessage = true;
-    trayIconMessage(record.fname + QStringLiteral("  ") + tr("downloaded successfully!"), QStringLiteral("SUCCESS"));
+    trayIconMessage(record.fname + QStringLiteral("  ") + tr("downloaded successfully!"), QStringLiteral("SUCCESS"),
+                    worker->fullPath.value());
     record.dateFinished = timeStamp(QDateTime::currentDateTime());
 
     QTableWidget *table = ui->tableWidget;

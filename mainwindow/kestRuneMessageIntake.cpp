@@ -84,6 +84,7 @@ void kestRune::startDownloadFromBrowser(QString message)
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const int segments = settings.ui->maxsegs->currentText().toInt();
     starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr);
+    completionMessage = false;
     trayIcon->showMessage(tr("Download Started!"), fileName, QSystemTrayIcon::Information, startBalloonMs);
 }
 

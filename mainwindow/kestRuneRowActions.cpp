@@ -865,10 +865,7 @@ void kestRune::contextMenu()
                            && record.cstatus != DownloadStatus::ResumingSaved;
         if (known) {
             applyRowMenuStates(record.cstatus);
-            for (QAction *speed : qAsConst(speedActions))
-                speed->setChecked(false);
-            if (QAction *chosen = speedActions.value(record.speedChoice))
-                chosen->setChecked(true);
+            tickSpeedEntryOf(record);
         }
     } else if (nodeStatus != DownloadStatus::NoStatus) {
         if (row >= 0) {

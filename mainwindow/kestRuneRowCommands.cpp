@@ -218,6 +218,7 @@ void kestRune::resumeDownloadAt(int index)
             QMetaObject::invokeMethod(slotWorker[slot], "resume", Qt::QueuedConnection, Q_ARG(int, 0));
             record.cstatus = DownloadStatus::Running;
             record.statusText = tr("Downloading") + QStringLiteral(" ...");
+            showRecordRow(index);
         }
         break;
     case DownloadStatus::PausedAtExit:
@@ -689,6 +690,7 @@ void kestRune::resumeInWorker(int index, int slot)
     QMetaObject::invokeMethod(worker, "resume", Qt::QueuedConnection, Q_ARG(int, 0));
     record.cstatus = DownloadStatus::Running;
     record.statusText = tr("Downloading") + QStringLiteral(" ...");
+    showRecordRow(index);
 }
 
 void kestRune::resumeSaved(int index)

@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "BalloonDuration.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -42,11 +43,6 @@ QByteArray referrerHeader(const QString &referrer)
     return referrer.toUtf8();
 }
 
-int leadingNumber(const QString &text)
-{
-    return text.section(QLatin1Char(' '), 0, 0).toInt();
-}
-
 } // namespace
 
 QString kestRune::generateFileName(QString url)
@@ -75,8 +71,8 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
 {
     newDownloadDialog.close();
     if (!hasSupportedScheme(url)) {
-        QMessageBox::warning(this, tr("error"), tr("The URL provided is invalid. Please check the URL!"),
-                             QMessageBox::Ok);
+        QMessageBox::warning(messageBoxParent(), tr("error"),
+                             tr("The URL provided is invalid. Please check the URL!"), QMessageBox::Ok);
         downloadParameters.clear();
         return;
     }
@@ -196,8 +192,9 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
     if (preferences->Rename->isChecked()) {
         name = makeUniqueFileName(dir, name);
     } else if (preferences->skip->isChecked()) {
+        completionMessage = false;
         trayIcon->showMessage(tr("File Exists"), tr("File already exists!         "), QSystemTrayIcon::Information,
-                              leadingNumber(preferences->timeOut->currentText()) * 1000);
+                              BalloonDuration::milliseconds(preferences->timeOut->currentText()));
         return false;
     } else if (heldByAnother) {
         name = makeUniqueFileName(dir, name);

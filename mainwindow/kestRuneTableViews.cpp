@@ -1,10 +1,16 @@
 #include "kestRune.h"
+#include "ui_Setting.h"
 #include "ui_kestRune.h"
+
+#include "engine/DownloadThread.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSpinBox>
 
 namespace {
+// Position of "Unlimited!" in the Speed Limit submenu; also the record's "no choice".
+const int unlimitedChoice = 11;
 
 QTableWidgetItem *centred(const QString &text)
 {
@@ -213,10 +219,55 @@ void kestRune::markSpeedChoice(int status)
     const int index = recordIndexAtRow(status);
     if (index < 0)
         return;
-    for (QAction *action : qAsConst(speedActions))
-        action->setChecked(false);
-    if (QAction *chosen = speedActions.value(currentList.at(index).speedChoice))
-        chosen->setChecked(true);
+    tickSpeedEntryOf(currentList.at(index));
+}
+
+int kestRune::appliedSpeedLimit(const CurrentDownloads &record) const
+{
+    if (record.speedChoice != unlimitedChoice)
+        return record.speedLimit;
+    // A worker serving the record knows the limit in force; otherwise the
+    // record's own choice, else the default limit a start gives it.
+    const int slot = record.slotIndex;
+    if (slot >= 0 && slot < DownloadSlot::count && allRowOfSlot[slot] >= 0
+        && allRowOfSlot[slot] < currentList.size() && &currentList.at(allRowOfSlot[slot]) == &record)
+        return slotWorker[slot]->speedLimit;
+    return record.speedLimit > 0 ? record.speedLimit : settings.ui->maxSpeed->value();
+}
+
+void kestRune::tickSpeedEntryOf(const CurrentDownloads &record)
+{
+    const int limit = appliedSpeedLimit(record);
+    int entry = -1;
+    if (record.speedChoice != unlimitedChoice)
+        entry = record.speedChoice;
+    else if (limit <= 0)
+        entry = speedActions.size() - 1;
+    else if (limit == 10)
+        entry = 0;
+    else if (limit == 50)
+        entry = 1;
+    else if (limit % 100 == 0 && limit <= 900)
+        entry = limit / 100 + 1;
+    for (int position = 0; position < speedActions.size(); ++position)
+        speedActions.at(position)->setChecked(position == entry);
+}
+
+void kestRune::showRecordRow(int index)
+{
+    if (index < 0 || index >= currentList.size())
+        return;
+    int row = -1;
+    if (shownNode == 1) {
+        row = index;
+    } else if (shownNode == 2 || shownNode == 3) {
+        if (const int slot = slotShowingRow(allRowOfSlot, index); slot >= 0)
+            row = shownRowOfSlot(slot);
+    }
+    if (row < 0 || row >= ui->tableWidget->rowCount())
+        return;
+    const CurrentDownloads &record = currentList.at(index);
+    writeRecordRow(row, record, true, statusColour(record.cstatus));
 }
 
 void kestRune::copyUrlOfRow(int status)

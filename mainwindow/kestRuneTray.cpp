@@ -1,20 +1,17 @@
 #include "kestRune.h"
+#include "BalloonDuration.h"
+#include "SystemTrayProbe.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
-
-namespace {
-// Leading number of a "N seconds" preference text.
-int balloonSeconds(const QString &text)
-{
-    return text.section(QLatin1Char(' '), 0, 0).toInt();
-}
-}
+#include <QUrl>
+#include <QWindowStateChangeEvent>
 
 QIcon kestRune::applicationIcon() const
 {
@@ -56,33 +53,108 @@ void kestRune::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
 
 void kestRune::actionRestore_triggered()
 {
-    if (isHidden() || isMinimized())
-        showNormal();
+    if (trayWatchTimer)
+        trayWatchTimer->stop();
+    if (isHidden() || isMinimized()) {
+        // The minimised flag is cleared before showing: shown with it, the
+        // window would come up minimised and be sent to the tray again.
+        const Qt::WindowStates size = restoreMaximised ? Qt::WindowMaximized : Qt::WindowNoState;
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)) | size);
+        show();
+    }
     raise();
     activateWindow();
 }
 
-void kestRune::trayIconMessage(QString message, QString kind)
+void kestRune::trayIconMessage(QString message, QString kind, QString filePath)
 {
-    const int milliseconds = balloonSeconds(settings.ui->timeOut->currentText()) * 1000;
-    if (settings.ui->snocod->isChecked() && kind == QLatin1String("SUCCESS"))
+    const int milliseconds = BalloonDuration::milliseconds(settings.ui->timeOut->currentText());
+    if (settings.ui->snocod->isChecked() && kind == QLatin1String("SUCCESS")) {
+        completionMessage = true;
+        completionBalloonFile = filePath;
         trayIcon->showMessage(tr("Download Completed!"), message, QSystemTrayIcon::Information, milliseconds);
-    else if (settings.ui->snoe->isChecked() && kind == QLatin1String("ERROR")) {
+    } else if (settings.ui->snoe->isChecked() && kind == QLatin1String("ERROR")) {
         completionMessage = false;
         trayIcon->showMessage(tr("Download Error!"), message, QSystemTrayIcon::Warning, milliseconds);
     }
+}
+
+void kestRune::trayBalloonClicked()
+{
+    // Only a completion balloon names a file; any other balloon opens nothing.
+    if (completionMessage && !completionBalloonFile.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(completionBalloonFile));
 }
 
 void kestRune::changeEvent(QEvent *event)
 {
     // The base class keeps fonts, palettes and styles up to date.
     QMainWindow::changeEvent(event);
-    if (!settings.ui->mtti->isChecked() || event->type() != QEvent::WindowStateChange || !isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if (!isMinimized())
+        restoreMaximised = isMaximized();
+    else if (!(before & Qt::WindowMinimized))
+        restoreMaximised = (before | windowState()) & Qt::WindowMaximized;
+
+    if (!settings.ui->mtti->isChecked() || !isMinimized())
         return;
     if (currentDesktop.contains(QLatin1String("Unity")))
         activateWindow();
-    QTimer::singleShot(0, this, &QWidget::hide);
+    // Hidden once the state change is processed, and only if no restore came first.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized() && isVisible())
+            hideToTray(restoreMaximised);
+    });
     event->accept();
+}
+
+void kestRune::hideToTray(bool maximised)
+{
+    restoreMaximised = maximised;
+    if (!SystemTrayProbe::isAvailable()) {
+        // Nothing would bring a hidden window back: the taskbar keeps it.
+        showMinimized();
+        return;
+    }
+    hide();
+    if (!trayWatchTimer) {
+        trayWatchTimer = new QTimer(this);
+        connect(trayWatchTimer, &QTimer::timeout, this, &kestRune::keepWindowReachable);
+    }
+    trayWatchTimer->start(trayWatchInterval);
+}
+
+void kestRune::keepWindowReachable()
+{
+    if (!isHidden()) {
+        trayWatchTimer->stop();
+        return;
+    }
+    if (SystemTrayProbe::isAvailable())
+        return;
+    trayWatchTimer->stop();
+    setWindowState(Qt::WindowMinimized | (restoreMaximised ? Qt::WindowMaximized : Qt::WindowNoState));
+    show();
+}
+
+void kestRune::showAtStart()
+{
+    restoreMaximised = wasMaximized;
+    const Qt::WindowStates size = wasMaximized ? Qt::WindowMaximized : Qt::WindowNoState;
+    if (!settings.ui->mtotrayonstup->isChecked()) {
+        setWindowState(size);
+        show();
+        return;
+    }
+    if (settings.ui->mtti->isChecked() && SystemTrayProbe::isAvailable()) {
+        // Never shown: the tray icon brings the window up.
+        hideToTray(wasMaximized);
+        return;
+    }
+    setWindowState(Qt::WindowMinimized | size);
+    show();
 }
 
 void kestRune::actionShow_IconWidget_triggered()
@@ -94,4 +166,11 @@ void kestRune::actionShow_IconWidget_triggered()
     widgetIcon.show();
     widgetIcon.setStatusText(tr("No active downloads!"));
     widgetIcon.activateWindow();
+}
+
+QWidget *kestRune::messageBoxParent()
+{
+    if (batchDownload.isVisible())
+        return &batchDownload;
+    return this;
 }

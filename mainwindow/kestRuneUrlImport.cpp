@@ -88,7 +88,7 @@ void kestRune::actionFrom_Link_triggered(QString &html)
 void kestRune::offerUrls(const QStringList &urls)
 {
     if (urls.isEmpty()) {
-        QMessageBox::information(this, tr("Error"), tr("No urls found!"), QMessageBox::Ok);
+        QMessageBox::information(messageBoxParent(), tr("Error"), tr("No urls found!"), QMessageBox::Ok);
         return;
     }
     emit sendUrls(urls);

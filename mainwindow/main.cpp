@@ -72,10 +72,7 @@ int main(int argc, char *argv[])
     kestRune window;
     window.setLayoutDirection(direction);
     TerminationSignals::install();
-    if (window.wasMaximized)
-        window.showMaximized();
-    else
-        window.show();
+    window.showAtStart();
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString message = CommandLine::windowMessage(arguments);

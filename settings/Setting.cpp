@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QShowEvent>
 
 namespace {
 const int schedulerPage = 5;
@@ -159,6 +160,19 @@ void Setting::closeEvent(QCloseEvent *event)
 {
     reloadStores();
     event->accept();
+}
+
+void Setting::showEvent(QShowEvent *event)
+{
+    // Opened on the Queue page, the dialog shows the list as it is now, not
+    // as it was when the page was last visited.
+    // Refilling is no edit of the custom queue: nothing more is handed back.
+    if (queuePagePrepared && ui->stackedWidget->currentIndex() == schedulerPage) {
+        const bool edited = customQueueChanged;
+        prepareQueuePage();
+        customQueueChanged = edited;
+    }
+    QDialog::showEvent(event);
 }
 
 void Setting::on_startNow_clicked()

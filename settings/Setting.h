@@ -13,6 +13,7 @@
 #include <QString>
 
 class QCloseEvent;
+class QShowEvent;
 class QComboBox;
 class QSettings;
 class QTimeEdit;
@@ -107,6 +108,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_safari_toggled(bool on);

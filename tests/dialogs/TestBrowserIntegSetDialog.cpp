@@ -2,6 +2,9 @@
 #include "ui_BrowserIntegSetDialog.h"
 
 #include <QDesktopServices>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +36,9 @@ private slots:
     void buttonsOpenTheExtensionPages_data();
     void buttonsOpenTheExtensionPages();
     void firefoxFallsBackToTheDesktopBrowser();
+    void enterOrEscapeClosesWithoutStartingABrowser_data();
+    void enterOrEscapeClosesWithoutStartingABrowser();
+    void textFitsWithoutAScrollBar();
 
 private:
     void installBrowser(const QString &name);
@@ -154,6 +160,45 @@ void TestBrowserIntegSetDialog::firefoxFallsBackToTheDesktopBrowser()
     dialog.ui->operaButton->click();
     dialog.ui->chromeButton->click();
     QCOMPARE(opened.urls.size(), 1);
+}
+
+void TestBrowserIntegSetDialog::enterOrEscapeClosesWithoutStartingABrowser_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestBrowserIntegSetDialog::enterOrEscapeClosesWithoutStartingABrowser()
+{
+    QFETCH(int, key);
+    installBrowser(QStringLiteral("firefox"));
+    BrowserIntegSetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+    QVERIFY(!buttons.isEmpty());
+    for (const QPushButton *button : buttons)
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->text()));
+    QSignalSpy firefox(dialog.ui->firefoxButton, &QPushButton::clicked);
+
+    // Keys reach the dialog from the focused widget, whichever it is.
+    QWidget *focused = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    QTest::keyClick(focused, Qt::Key(key));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(firefox.count(), 0);
+    QVERIFY(opened.urls.isEmpty());
+}
+
+void TestBrowserIntegSetDialog::textFitsWithoutAScrollBar()
+{
+    BrowserIntegSetDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.ui->textEdit->document()->size().height() > 0);
+    QVERIFY(!dialog.ui->textEdit->verticalScrollBar()->isVisible());
+    QVERIFY(!dialog.ui->textEdit->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestBrowserIntegSetDialog)

@@ -3,6 +3,7 @@
 #include "engine/FinishedDownloads.h"
 #include "ui_DownInfoDialog.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -22,6 +23,7 @@ private slots:
     void onlyTheLastShownRecordIsWritten();
     void escapeNeitherWritesNorResets();
     void okWithoutARecordOnlyResets();
+    void namesFromRecordsShowAsTyped();
 
 private:
     static CurrentDownloads unfinishedRecord();
@@ -207,6 +209,15 @@ void TestDownInfoDialog::okWithoutARecordOnlyResets()
     press(dialog, QDialogButtonBox::Ok);
     QVERIFY(!dialog.isVisible());
     verifyReset(dialog);
+}
+
+void TestDownInfoDialog::namesFromRecordsShowAsTyped()
+{
+    // A server picks the name: markup in it is shown, never rendered.
+    DownInfoDialog dialog;
+    for (QLabel *label : {dialog.ui->nameLabel, dialog.ui->sizeLabel, dialog.ui->statusLabel,
+                          dialog.ui->locationLabel})
+        QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
 }
 
 QTEST_MAIN(TestDownInfoDialog)

@@ -2,12 +2,15 @@
 #include "dialogs/WidgetIcon.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <memory>
 
 // The floating status icon and the grabber label: their remembered places,
@@ -29,6 +32,7 @@ private slots:
     void grabberOpensItsMenuOnAClick();
     void grabberPressRestartsTheHideTimer();
     void grabberClosesByTimerOrCommand();
+    void iconTooltipKeepsTheTooltipColours();
 
 private:
     static std::unique_ptr<QLabel> makeWindow(const QString &kind);
@@ -236,6 +240,28 @@ void TestFloatingWindows::grabberClosesByTimerOrCommand()
     grabber.closeAction->trigger();
     QVERIFY(!grabber.isVisible());
     QVERIFY(grabber.hideTimer->isActive());
+}
+
+void TestFloatingWindows::iconTooltipKeepsTheTooltipColours()
+{
+    WidgetIcon icon;
+    icon.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&icon));
+    icon.setStatusText(QStringLiteral("No active downloads!"));
+    QWidget *tip = nullptr;
+    QTRY_VERIFY((tip = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return widget;
+        }
+        return static_cast<QWidget *>(nullptr);
+    }()));
+    // The background beside the text is the palette's light tooltip colour,
+    // not the icon's dark gradient.
+    const QImage shot = tip->grab().toImage();
+    const QColor background = shot.pixelColor(3, shot.height() / 2);
+    QVERIFY2(background.lightness() > 160, qPrintable(background.name()));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestFloatingWindows)

@@ -59,6 +59,8 @@ private slots:
     void cancelledFolderChooserKeepsTheFolder();
     void confirmedMirrorsReplaceTheUrl();
     void iconLookupLeavesFilesAlone();
+    void opensWithTheAddressFieldFocused();
+    void tabWalksEveryControlTopToBottom();
 
 private:
     template<typename Widget>
@@ -556,6 +558,50 @@ void TestStartDownload::iconLookupLeavesFilesAlone()
     QCOMPARE(existing.readAll(), QByteArray("keep me"));
     QVERIFY(!QFileInfo::exists(QDir(temp.path()).absoluteFilePath("../escape.pdf")));
     QVERIFY(!child<QLabel>("iconLabel")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestStartDownload::opensWithTheAddressFieldFocused()
+{
+    dialog->show();
+    QCOMPARE(dialog->focusWidget(), child<QWidget>("lineEdit"));
+    child<QWidget>("fnameBox")->setFocus();
+    dialog->hide();
+    dialog->show();
+    QCOMPARE(dialog->focusWidget(), child<QWidget>("lineEdit"));
+}
+
+void TestStartDownload::tabWalksEveryControlTopToBottom()
+{
+    child<QToolButton>("moreButton")->setChecked(true);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+
+    // Every control a user can tab to, with its place on the form.
+    const auto reachable = [this](QWidget *widget) {
+        return widget->isVisibleTo(dialog) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+               && !widget->focusProxy() && !qobject_cast<QAbstractSpinBox *>(widget->parentWidget());
+    };
+    QList<QWidget *> controls;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (reachable(widget))
+            controls << widget;
+    }
+    QWidget *first = child<QWidget>("lineEdit");
+    QList<QWidget *> walked{first};
+    for (QWidget *next = first->nextInFocusChain(); next != first; next = next->nextInFocusChain()) {
+        if (reachable(next))
+            walked << next;
+    }
+    QCOMPARE(walked.size(), controls.size());
+
+    // Rows top to bottom; within a row, left to right.
+    for (int step = 1; step < walked.size(); ++step) {
+        const QRect before(walked.at(step - 1)->mapTo(dialog, QPoint()), walked.at(step - 1)->size());
+        const QRect after(walked.at(step)->mapTo(dialog, QPoint()), walked.at(step)->size());
+        const bool sameRow = after.top() < before.bottom() && before.top() < after.bottom();
+        const bool inOrder = sameRow ? after.left() > before.left() : after.top() >= before.bottom();
+        QVERIFY2(inOrder, qPrintable(walked.at(step - 1)->objectName() + " -> " + walked.at(step)->objectName()));
+    }
 }
 
 QTEST_MAIN(TestStartDownload)

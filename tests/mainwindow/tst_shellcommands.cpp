@@ -1,10 +1,12 @@
 #include "WindowTestEnvironment.h"
+#include "mainwindow/SystemTrayProbe.h"
 #include "mainwindow/kestRune.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
@@ -29,6 +31,8 @@ private slots:
     void findsProgramsOnThePath();
     void minimisingGoesToTheTrayOnlyWhenAsked_data();
     void minimisingGoesToTheTrayOnlyWhenAsked();
+    void messageBoxesOpenAboveTheBatchWindow_data();
+    void messageBoxesOpenAboveTheBatchWindow();
 
 private:
     std::unique_ptr<WindowTestEnvironment> environment;
@@ -210,6 +214,7 @@ void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked_data()
 void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked()
 {
     QFETCH(bool, toTray);
+    SystemTrayProbe::setStandIn([] { return true; });
     window->settings.ui->mtti->setChecked(toTray);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -229,6 +234,38 @@ void TestShellCommands::minimisingGoesToTheTrayOnlyWhenAsked()
         QCoreApplication::processEvents();
         QVERIFY(window->isVisible());
     }
+    SystemTrayProbe::setStandIn({});
+}
+
+void TestShellCommands::messageBoxesOpenAboveTheBatchWindow_data()
+{
+    QTest::addColumn<bool>("batchOpen");
+    QTest::newRow("batch window open") << true;
+    QTest::newRow("batch window closed") << false;
+}
+
+void TestShellCommands::messageBoxesOpenAboveTheBatchWindow()
+{
+    QFETCH(bool, batchOpen);
+    if (batchOpen)
+        window->on_actionAdd_Batch_Download_triggered();
+    QCOMPARE(window->batchDownload.isVisible(), batchOpen);
+
+    // The box is modal: it is looked at and closed from the event loop.
+    QList<QWidget *> parents;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&parents] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            parents << box->parentWidget();
+            box->accept();
+        }
+    });
+    answer.start(5);
+    window->starting(QStringLiteral("not a link"), QDir::tempPath(), QStringLiteral("a.bin"), 1);
+    window->offerUrls({});
+    QWidget *expected = batchOpen ? static_cast<QWidget *>(&window->batchDownload) : window.get();
+    QCOMPARE(parents, (QList<QWidget *>{expected, expected}));
+    window->batchDownload.close();
 }
 
 QTEST_MAIN(TestShellCommands)

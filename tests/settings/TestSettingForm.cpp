@@ -27,6 +27,7 @@ private slots:
     void disabledWidgetsStayDisabledInsideGroups();
     void tablesAreReadOnlyRowViews();
     void everyPageOfTheDialogIsReachable();
+    void textsFitAtTheDefaultSize();
     void compiledIconsDecode();
 
 private:
@@ -233,6 +234,35 @@ void TestSettingForm::everyPageOfTheDialogIsReachable()
     }
     QCOMPARE(setting.size(), QSize(663, 588));
     QCOMPARE(setting.minimumSize(), setting.maximumSize());
+}
+
+void TestSettingForm::textsFitAtTheDefaultSize()
+{
+    clearStores();
+    Setting setting;
+    setting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&setting));
+    QStringList cut;
+    for (int row = 0; row < setting.ui->listWidget->count(); ++row) {
+        setting.ui->listWidget->setCurrentRow(row);
+        QWidget *page = setting.ui->stackedWidget->currentWidget();
+        for (QWidget *widget : page->findChildren<QWidget *>()) {
+            if (!widget->isVisible())
+                continue;
+            // Trailing blanks of a label may be cut; its words may not.
+            if (const auto *label = qobject_cast<QLabel *>(widget)) {
+                if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+                    continue;
+                const int needed = label->fontMetrics().horizontalAdvance(label->text().trimmed());
+                if (label->contentsRect().width() - 2 * label->margin() < needed)
+                    cut << label->objectName() + QStringLiteral(" \"") + label->text().trimmed() + QLatin1Char('"');
+            } else if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)) {
+                if (widget->width() < widget->sizeHint().width())
+                    cut << widget->objectName();
+            }
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 void TestSettingForm::compiledIconsDecode()
