@@ -43,13 +43,14 @@ QByteArray headerValue(const QByteArray &value)
     return clean;
 }
 
-// A strong ETag, else Last-Modified: a weak tag cannot guard a range.
+// A strong ETag, else Last-Modified: a weak tag cannot guard a range, and
+// an unquoted one is no tag a server would compare.
 QByteArray validatorOf(const QNetworkReply *reply)
 {
     if (!reply)
         return QByteArray();
     const QByteArray etag = reply->rawHeader("ETag").trimmed();
-    if (!etag.isEmpty() && !etag.startsWith("W/"))
+    if (etag.size() > 1 && etag.startsWith('"') && etag.endsWith('"'))
         return etag;
     return reply->rawHeader("Last-Modified").trimmed();
 }
