@@ -1,5 +1,6 @@
 #include "BenchRunner.h"
 
+#include "DownloadRecordFile.h"
 #include "DownloadSegment.h"
 #include "DownloadThread.h"
 #include "SafeFileName.h"
@@ -181,7 +182,7 @@ void BenchRunner::restartFromSavedState()
     // Waits until the worker has stopped and flushed, so the record matches the file.
     QMetaObject::invokeMethod(old, "hardPauseDownload", Qt::BlockingQueuedConnection);
     const QByteArray record = SegmentStateRecord::format(*old);
-    if (!SegmentStateRecord::append(m_dataFolder, record)) {
+    if (!SegmentStateRecord::append(m_dataFolder, record) || !DownloadRecordFile::save(m_dataFolder, *old)) {
         finish(1, QStringLiteral("failed cannot write the segment-state file in ") + m_dataFolder);
         return;
     }
@@ -192,7 +193,8 @@ void BenchRunner::restartFromSavedState()
     fresh->targetSegments = old->targetSegments.load();
     fresh->configuredSegments = old->configuredSegments.load();
     fresh->highestSegment = old->highestSegment.load();
-    fresh->size = old->size.load();
+    // Size and version come back from the data folder, as the window's come from its store.
+    DownloadRecordFile::load(m_dataFolder, fresh);
     fresh->hardResumed = true;
     fresh->saveDir = old->saveDir.value();
     fresh->fileName = old->fileName.value();

@@ -20,4 +20,5 @@ void CurrentDownloads::reset()
     isScheduled = false;
     cstatus = -10;
     schedOrder = 10000;
+    validator.clear();
 }

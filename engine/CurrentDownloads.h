@@ -40,6 +40,8 @@ public:
     QString referrer;
     QString cookie;
     QString cookieFile;
+    // The file's version (strong ETag or Last-Modified) that a resume must find.
+    QString validator;
     qint32 speedChoice;
     qint32 speedLimit;
     qint32 hashType = 0;

@@ -188,26 +188,51 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
         m_check = ReplyCheck::Failed;
         return m_check;
     }
-    // A request that starts past byte 0 may only be written when the server
-    // sends exactly that range; anything else would land at the wrong offset.
-    if (m_requestedFrom > 0) {
+    // A ranged request may only be written when the server sends exactly
+    // that range of the same file; anything else would land at the wrong
+    // offset or mix two versions of the file.
+    if (m_requestedFrom >= 0) {
+        const bool partial = !ftp && httpStatus(m_reply) == 206;
+        const bool otherVersion = !ftp && showsOtherVersion(!partial);
         qint64 first = -1;
         qint64 total = -1;
-        const bool rangeOk = !ftp && httpStatus(m_reply) == 206
-                             && parseContentRange(m_reply->rawHeader("Content-Range"), &first, &total)
-                             && first == m_requestedFrom;
-        if (!rangeOk) {
+        const bool rangeOk = m_requestedFrom == 0
+                             || (partial && parseContentRange(m_reply->rawHeader("Content-Range"), &first, &total)
+                                 && first == m_requestedFrom);
+        if (!rangeOk || otherVersion) {
             m_check = ReplyCheck::Refused;
             const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
             const qint64 announced = length.isValid() ? length.toLongLong() : -1;
             releaseReply();
             rate = 0;
-            emit rangeRefused(index, announced);
+            emit rangeRefused(index, announced, otherVersion);
             return ReplyCheck::Refused;
         }
     }
     m_check = ReplyCheck::Accepted;
     return m_check;
+}
+
+bool DownloadSegment::showsOtherVersion(bool compareValidator) const
+{
+    if (knownSize > 0) {
+        qint64 first = 0;
+        qint64 total = -1;
+        if (httpStatus(m_reply) == 206) {
+            parseContentRange(m_reply->rawHeader("Content-Range"), &first, &total);
+        } else {
+            const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+            total = length.isValid() ? length.toLongLong() : -1;
+        }
+        if (total >= 0 && total != knownSize)
+            return true;
+    }
+    // A whole-file answer to If-Range: the server either ignores ranges or
+    // holds another version; its validator tells which.
+    if (!compareValidator || validator.isEmpty())
+        return false;
+    const QByteArray answered = m_reply->rawHeader(validator.startsWith('"') ? "ETag" : "Last-Modified").trimmed();
+    return !answered.isEmpty() && answered != validator;
 }
 
 void DownloadSegment::handleFirstReply()
@@ -481,7 +506,8 @@ void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
         if (m_reply && file && !paused && !cancelled)
             writeAvailable(-1);
     }
-    if (!m_reply || done)
+    // A refused answer may already have made the worker send a new request.
+    if (m_reply != finishedReply || done)
         return;
 
     const QNetworkReply::NetworkError error = m_reply->error();

@@ -89,6 +89,11 @@ public:
     // number of silent display ticks after which the request is restarted.
     int maxRetries = 40;
     int idleRestartTicks = 81;
+    // Set by the worker before each request: what the download knows of the
+    // file (its size, -1 when unknown, and its validator), against which a
+    // ranged answer is checked so that no other version's bytes are written.
+    qint64 knownSize = -1;
+    QByteArray validator;
 
 signals:
     void segmentFinished(int index);
@@ -105,8 +110,9 @@ signals:
     void handleResumeErrors(int index, int status);
     void handleSegmentErrors(int index, int status);
     // A request that asked for a range got another answer; nothing of it
-    // was written. bytesTotal is the length the reply announced (-1: none).
-    void rangeRefused(int index, qint64 bytesTotal);
+    // was written. bytesTotal is the length the reply announced (-1: none);
+    // otherVersion: the answer shows that the file changed on the server.
+    void rangeRefused(int index, qint64 bytesTotal, bool otherVersion);
     // The download cannot go on: a write failed, TLS failed, or a redirect
     // could not be followed.
     void fatalError(QString message);
@@ -126,6 +132,7 @@ private:
 
     ReplyCheck checkReply();
     bool replySuccessful() const;
+    bool showsOtherVersion(bool compareValidator) const;
     void handleFirstReply();
     void noticeAcceptedReply();
     bool writeAvailable(qint64 maxBytes);

@@ -44,6 +44,18 @@ QByteArray headerValue(const QByteArray &value)
     return clean;
 }
 
+// A strong ETag, else Last-Modified: a weak tag cannot guard a range, and
+// an unquoted one is no tag a server would compare.
+QByteArray validatorOf(const QNetworkReply *reply)
+{
+    if (!reply)
+        return QByteArray();
+    const QByteArray etag = reply->rawHeader("ETag").trimmed();
+    if (etag.size() > 1 && etag.startsWith('"') && etag.endsWith('"'))
+        return etag;
+    return reply->rawHeader("Last-Modified").trimmed();
+}
+
 QString hostOf(const QString &url)
 {
     return url.section(QLatin1Char('/'), 2, 2);
@@ -206,7 +218,18 @@ void DownloadThread::prepareSegmentRequest(DownloadSegment *seg)
     seg->file = &m_file;
     seg->maxRetries = maxRetries;
     seg->rateLimited = speedLimit > 0;
+    seg->knownSize = size > 0 ? size.load() : -1;
+    seg->validator = headerValue(validator.value().toLatin1());
     m_credentialsUsable = 1;
+}
+
+void DownloadThread::setRange(QNetworkRequest &request, qint64 first, qint64 last) const
+{
+    request.setRawHeader("Range", "bytes=" + QByteArray::number(first) + '-' + QByteArray::number(last));
+    // A server that holds another version answers with the whole new file.
+    const QByteArray version = headerValue(validator.value().toLatin1());
+    if (!version.isEmpty())
+        request.setRawHeader("If-Range", version);
 }
 
 void DownloadThread::applyReadBuffer(DownloadSegment *seg, int sharers) const
@@ -225,7 +248,7 @@ void DownloadThread::sendRangedRequest(DownloadSegment *seg, int sharers)
     qint64 firstByte = -1;
     if (seg->end > 0) {
         firstByte = seg->start + seg->downloaded;
-        request.setRawHeader("Range", "bytes=" + QByteArray::number(firstByte) + '-' + QByteArray::number(seg->end.load()));
+        setRange(request, firstByte, seg->end);
     } else {
         // A range of unknown size can only start over.
         seg->downloaded = 0;
@@ -304,12 +327,15 @@ void DownloadThread::invokeSegmentation(qint64 total)
     if (total > 0)
         seg0->end = total;
     seg0->awaitingAllocation = false;
+    validator = QString::fromLatin1(validatorOf(seg0->reply()));
 
-    if (!nameFixed)
+    // A restart after the file changed keeps the name the download has.
+    if (!nameFixed && !m_fileOwned)
         takeNameFromDisposition(seg0);
 
     claimOutputPath();
     qDebug() << QStringLiteral("\"%1\"").arg(fullPath.value());
+    m_file.close();
     m_file.setFileName(fullPath);
     // A name this worker chose must be a new file: whatever is there belongs
     // to someone else. The window's name was settled by the user's rule.
@@ -457,7 +483,7 @@ int DownloadThread::prepareSplitSegment(int i)
         seg = createSegment(i);
     const int donorIndex = largestRemainingChunk(i);
     const qint64 remaining = m_chunks[donorIndex]->remaining();
-    if (remaining < 0 || remaining <= 600000)
+    if (remaining < 0 || remaining <= 600000 || m_fileChanged)
         return 1;
     DownloadSegment *donor = segment(donorIndex);
     if (!donor || double(donor->downloaded) > 0.95 * double(donor->end - donor->start))
@@ -483,8 +509,7 @@ void DownloadThread::startSegments(int i)
     nextMirror();
     prepareSegmentRequest(seg);
     QNetworkRequest request = buildRequest(currentUrl);
-    request.setRawHeader("Range", "bytes=" + QByteArray::number(seg->start.load()) + '-'
-                                      + QByteArray::number(seg->end.load()));
+    setRange(request, seg->start, seg->end);
     seg->setReply(seg->manager->get(request), seg->start);
     applyReadBuffer(seg, targetSegments);
     // Also lets the idle restart recover a first reply that never comes.
@@ -531,7 +556,7 @@ void DownloadThread::dropSegment(int i)
     m_chunks[i]->active = false;
 }
 
-void DownloadThread::refuseAllocation(int i)
+void DownloadThread::refuseAllocation(int i, bool otherVersion)
 {
     DownloadSegment *seg = segment(i);
     dropSegment(i);
@@ -539,9 +564,11 @@ void DownloadThread::refuseAllocation(int i)
         --m_activeSegments;
         highestSegment = 0;
         emit downloadProgress_t(tr("0 KB"), tr("0 KB/s"), QString(), seg->host, i, slot);
-        resumeSupported = false;
-        segment(0)->watchIdle = false;
-        qDebug() << "Resume not supported by the server";
+        if (!otherVersion) {
+            resumeSupported = false;
+            segment(0)->watchIdle = false;
+            qDebug() << "Resume not supported by the server";
+        }
         targetSegments = 1;
         if (speedLimit > 0)
             setDownloadRate(speedLimit);
@@ -852,7 +879,7 @@ void DownloadThread::resumeSegments(qint64 received, qint64 total, int i)
     emit refreshDownload(slot, QStringLiteral("html"));
 }
 
-void DownloadThread::refuseRange(int i, qint64 total)
+void DownloadThread::refuseRange(int i, qint64 total, bool otherVersion)
 {
     DownloadSegment *seg = segment(i);
     if (!seg || m_stopped || m_assembling)
@@ -860,7 +887,12 @@ void DownloadThread::refuseRange(int i, qint64 total)
     if (i > 0 && !m_pausedOnce && seg->awaitingAllocation && !seg->ranged) {
         qDebug() << "Segment Allocation of segment: " << i << "refused";
         seg->awaitingAllocation = false;
-        refuseAllocation(i);
+        // The running segments keep the version they started with.
+        if (otherVersion) {
+            qInfo() << "No further segments: file changed on the server";
+            m_fileChanged = true;
+        }
+        refuseAllocation(i, otherVersion);
         return;
     }
     const qint64 remaining = seg->end - (seg->start + seg->downloaded);
@@ -871,7 +903,48 @@ void DownloadThread::refuseRange(int i, qint64 total)
         emit refreshDownload(slot, QStringLiteral("html"));
         return;
     }
-    restartAsSingleSegment();
+    if (otherVersion)
+        restartChangedFile();
+    else
+        restartAsSingleSegment();
+}
+
+void DownloadThread::restartChangedFile()
+{
+    qInfo() << "Download restarts from byte 0: file changed on the server";
+    if (++m_changedRestarts > maxRetries) {
+        failDownload(tr("The file keeps changing on the server"));
+        return;
+    }
+    m_fileChanged = true;
+    for (int i = 1; i < MaxSegments; ++i) {
+        if (segment(i))
+            dropSegment(i);
+    }
+    DownloadSegment *seg0 = segment(0);
+    seg0->stopSegment();
+    seg0->start = 0;
+    seg0->end = 0;
+    seg0->downloaded = 0;
+    seg0->done = false;
+    seg0->ranged = false;
+    seg0->killed = false;
+    seg0->paused = false;
+    seg0->resuming = false;
+    seg0->retries = 0;
+    seg0->watchIdle = true;
+    seg0->awaitingAllocation = true;
+    m_chunks[0]->active = false;
+    highestSegment = 0;
+    targetSegments = 1;
+    m_activeSegments = 0;
+    m_paused = false;
+    m_allocationPending = false;
+    size = 0;
+    validator = QString();
+    // The window shows the new size and the progress of a new download.
+    m_firstReplyPending = true;
+    startDownload();
 }
 
 void DownloadThread::restartAsSingleSegment()

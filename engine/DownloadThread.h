@@ -95,6 +95,11 @@ public:
     QByteArray expectedChecksum;
     bool ftpMode = false;
     bool nameFixed = false;
+    // The file's version as the first accepted answer named it: its strong
+    // ETag, else its Last-Modified; empty when it had neither. Every later
+    // ranged request carries it in If-Range. Written by the window before a
+    // hard resume, read by it for the current-list store.
+    Guarded<QString> validator;
 
 signals:
     void downloadProgress_t(QString status, QString speed, QString downloaded, QString host, int segment, int slot);
@@ -147,7 +152,7 @@ public slots:
 
 private slots:
     void segmentReplied(qint64 received, qint64 total, int i);
-    void refuseRange(int i, qint64 total);
+    void refuseRange(int i, qint64 total, bool otherVersion);
     void failDownload(QString message);
     void segmentOutOfRetries(int i, QString text);
 
@@ -156,6 +161,7 @@ private:
     QNetworkRequest buildRequest(const QString &url) const;
     bool sendsLoginTo(const QUrl &target) const;
     void prepareSegmentRequest(DownloadSegment *seg);
+    void setRange(QNetworkRequest &request, qint64 first, qint64 last) const;
     // Continues seg from start + downloaded (or from 0 when its size is unknown).
     void sendRangedRequest(DownloadSegment *seg, int sharers);
     void applyReadBuffer(DownloadSegment *seg, int sharers) const;
@@ -171,8 +177,11 @@ private:
     int predecessorOf(int i) const;
     void continueChain();
     void dropSegment(int i);
-    void refuseAllocation(int i);
+    void refuseAllocation(int i, bool otherVersion = false);
     void restartAsSingleSegment();
+    // The server holds another version of the file: everything starts over
+    // from byte 0 in one segment, as a new download into the same file.
+    void restartChangedFile();
     void nextMirror();
     bool reopenOutputFile();
     bool readSavedRecord(QStringList &parts) const;
@@ -216,6 +225,9 @@ private:
     bool m_assembling = false;
     bool m_firstReplyPending = true;
     bool m_restartedWhole = false;
+    // Another version was seen: no more splits, they would only be refused.
+    bool m_fileChanged = false;
+    int m_changedRestarts = 0;
     bool m_retryFailureReported = false;
     // Cancelled or failed: every later event is ignored.
     bool m_stopped = false;

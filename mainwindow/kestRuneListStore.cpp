@@ -67,6 +67,7 @@ void kestRune::saveCurrentDownloads()
         record.tsegsInit = worker->configuredSegments;
         record.segsUsed = worker->highestSegment;
         record.filesize = worker->size;
+        record.validator = worker->validator;
     }
     for (int i = 0; i < currentList.size(); ++i) {
         const CurrentDownloads &record = currentList.at(i);
@@ -95,6 +96,7 @@ void kestRune::saveCurrentDownloads()
         store.setValue(key(i, "isScheduled"), record.isScheduled);
         store.setValue(key(i, "queueNum"), record.queueNum);
         store.setValue(key(i, "schedOrder"), record.schedOrder);
+        store.setValue(key(i, "validator"), record.validator);
     }
     store.sync();
 }
@@ -133,6 +135,7 @@ void kestRune::loadCurrentDownloads()
         record.isScheduled = store.value(key(i, "isScheduled")).toBool();
         record.queueNum = store.value(key(i, "queueNum")).toInt();
         record.schedOrder = store.value(key(i, "schedOrder")).toInt();
+        record.validator = store.value(key(i, "validator")).toString();
         record.speedChoice = unlimitedSpeedChoice;
         record.speedLimit = 0;
         record.slotIndex = DownloadSlot::none;

@@ -103,6 +103,7 @@ void kestRune::saveCurrentStateOnce()
         record.tsegsInit = worker->configuredSegments;
         record.segsUsed = worker->highestSegment;
         record.filesize = worker->size;
+        record.validator = worker->validator;
     }
 
     QSettings store{QString::fromLatin1(storeOrganisation), QString::fromLatin1(storeApplication)};
@@ -117,6 +118,7 @@ void kestRune::saveCurrentStateOnce()
         store.setValue(key(i, "percent"), record.percent);
         store.setValue(key(i, "fsize"), record.fsize);
         store.setValue(key(i, "fdownloaded"), record.fdownloaded);
+        store.setValue(key(i, "validator"), record.validator);
     }
     // The exit path keeps the flag for good once it has begun.
     stateSaveBusy = exitStarted;

@@ -282,6 +282,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
             worker->configuredSegments = cptr->tsegsInit;
             worker->highestSegment = cptr->segsUsed;
             worker->size = cptr->filesize;
+            worker->validator = cptr->validator;
             worker->downloadId = cptr->downId;
             worker->hardResumed = true;
             worker->fileName = cptr->fname;

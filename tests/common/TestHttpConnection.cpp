@@ -139,7 +139,7 @@ void TestHttpConnection::serveContent(const TestHttpRequest &request)
     const qint64 size = contentSize();
     ByteRange range;
     bool satisfiable = false;
-    const bool ranged = request.hasHeader("Range")
+    const bool ranged = request.hasHeader("Range") && validatorMatches(request)
         && parseRange(request.header("Range"), size, &range, &satisfiable);
     const bool honours = m_route.rangeMode == TestHttpRoute::RangeMode::Honour;
     const QByteArray acceptRanges = honours ? "Accept-Ranges: bytes\r\n" : QByteArray();
@@ -168,9 +168,23 @@ void TestHttpConnection::serveContent(const TestHttpRequest &request)
     }
 }
 
+bool TestHttpConnection::validatorMatches(const TestHttpRequest &request) const
+{
+    if (!request.hasHeader("If-Range"))
+        return true;
+    const QByteArray validator = request.header("If-Range");
+    const bool strongTag = !m_route.etag.isEmpty() && !m_route.etag.startsWith("W/");
+    return (strongTag && validator == m_route.etag)
+        || (!m_route.lastModified.isEmpty() && validator == m_route.lastModified);
+}
+
 QByteArray TestHttpConnection::routeHeaders(const QByteArray &contentType) const
 {
     QByteArray headers = "Content-Type: " + contentType + "\r\n";
+    if (!m_route.etag.isEmpty())
+        headers += "ETag: " + m_route.etag + "\r\n";
+    if (!m_route.lastModified.isEmpty())
+        headers += "Last-Modified: " + m_route.lastModified + "\r\n";
     if (!m_route.location.isEmpty())
         headers += "Location: " + m_route.location + "\r\n";
     if (!m_route.contentDisposition.isEmpty())

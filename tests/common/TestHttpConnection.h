@@ -33,6 +33,8 @@ private:
     bool takeRequest(TestHttpRequest *request);
     void serve(const TestHttpRequest &request);
     void serveContent(const TestHttpRequest &request);
+    // False when an If-Range names another version than the one served.
+    bool validatorMatches(const TestHttpRequest &request) const;
     QByteArray routeHeaders(const QByteArray &contentType) const;
     bool authorised(const TestHttpRequest &request, const TestHttpRoute &route) const;
     void beginReply(int status, const QByteArray &reason, const QByteArray &headers,

@@ -28,6 +28,10 @@ struct TestHttpRoute
     QByteArray location;      // Location header (absolute or relative), sent when not empty
     QByteArray contentType = "application/octet-stream";
     QByteArray contentDisposition;
+    // Validators of the content, sent when set. A ranged request whose If-Range
+    // matches neither (a weak tag never matches) gets 200 with the whole body.
+    QByteArray etag;
+    QByteArray lastModified;
     QList<QPair<QByteArray, QByteArray>> extraHeaders;
     QByteArray basicUser;     // when set, a request without these Basic credentials gets 401
     QByteArray basicPassword;

@@ -103,6 +103,18 @@ void TestHttpServer::removeRoute(const QByteArray &path)
     m_routes.remove(path);
 }
 
+void TestHttpServer::replaceContent(const QByteArray &path, const QByteArray &body, const QByteArray &etag,
+                                    const QByteArray &lastModified)
+{
+    QMutexLocker locker(&m_mutex);
+    PathRoutes &routes = m_routes[path];
+    routes.hasPermanent = true;
+    routes.permanent.body = body;
+    routes.permanent.filePath.clear();
+    routes.permanent.etag = etag;
+    routes.permanent.lastModified = lastModified;
+}
+
 void TestHttpServer::serveDirectory(const QString &root, const TestHttpRoute &behaviour)
 {
     QMutexLocker locker(&m_mutex);

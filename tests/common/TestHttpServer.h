@@ -58,6 +58,11 @@ public:
     // Used for the next `times` requests to the path, before its permanent route.
     void setRouteOnce(const QByteArray &path, const TestHttpRoute &route, int times = 1);
     void removeRoute(const QByteArray &path);
+    // A new version of the path's permanent route: its body and validators are
+    // replaced, its other behaviour kept. Replies already running go on with
+    // the version they started with, as for a file replaced by a rename.
+    void replaceContent(const QByteArray &path, const QByteArray &body, const QByteArray &etag,
+                        const QByteArray &lastModified = QByteArray());
     // Paths without a route are files below root, answered as `behaviour` says
     // (its body and file are ignored); 404 when missing or outside root.
     void serveDirectory(const QString &root, const TestHttpRoute &behaviour = TestHttpRoute());

@@ -36,6 +36,7 @@ private slots:
     void printsTheDigest();
     void pauseAtResumesToAnIdenticalFile();
     void restartAtResumesFromTheSavedOffsets();
+    void restartAtAfterTheFileWasReplaced();
 
 private:
     BenchRun runBench(const QStringList &arguments, int timeoutMs = 60000);
@@ -260,6 +261,35 @@ void TestKestruneBench::restartAtResumesFromTheSavedOffsets()
                                            [&](const QString &r) { return r.startsWith(range); });
         QVERIFY2(requested, qPrintable(range + QLatin1String(" not in ") + requestedRanges.join(QLatin1Char(' '))));
     }
+}
+
+void TestKestruneBench::restartAtAfterTheFileWasReplaced()
+{
+    // The old version serves the first answer and the splits; by the restart
+    // the server holds a new version of the same size.
+    TestHttpRoute old = TestHttpRoute::content(m_content);
+    old.etag = "\"v1\"";
+    old.bytesPerSecond = 1024 * 1024;
+    m_server.setRouteOnce("/nightly/data.bin", old, 4);
+    const QByteArray replacement = TestPayload::bytes(m_content.size(), 2);
+    TestHttpRoute current = TestHttpRoute::content(replacement);
+    current.etag = "\"v2\"";
+    m_server.setRoute("/nightly/data.bin", current);
+    const QString data = m_dir->filePath(QStringLiteral("state"));
+    const BenchRun run = runBench({QStringLiteral("--dir"), m_dir->path(), QStringLiteral("--segments"),
+                                   QStringLiteral("4"), QStringLiteral("--restart-at"), QStringLiteral("1000000"),
+                                   QStringLiteral("--data"), data,
+                                   m_server.url(QStringLiteral("/nightly/data.bin")).toString()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QVERIFY(downloadedFile(QStringLiteral("data.bin")) == replacement);
+    const QSettings record(data + QStringLiteral("/download.ini"), QSettings::IniFormat);
+    QCOMPARE(record.value(QStringLiteral("validator")).toString(), QStringLiteral("\"v1\""));
+    QCOMPARE(record.value(QStringLiteral("filesize")).toLongLong(), qint64(m_content.size()));
+    bool askedForTheOldVersion = false;
+    for (const TestHttpRequest &request : m_server.requests("/nightly/data.bin"))
+        askedForTheOldVersion = askedForTheOldVersion || request.header("If-Range") == "\"v1\"";
+    QVERIFY(askedForTheOldVersion);
+    QVERIFY(!m_server.requests("/nightly/data.bin").last().hasHeader("Range"));
 }
 
 QTEST_GUILESS_MAIN(TestKestruneBench)

@@ -58,6 +58,9 @@ private slots:
     void dropAfterBytesSendsExactlyThatMuch();
     void freezeKeepsTheConnectionOpen();
     void onceRoutesComeBeforeThePermanentOne();
+    void ifRangeAndReplacedContent_data();
+    void ifRangeAndReplacedContent();
+    void runningReplyKeepsItsVersion();
     void keepAliveServesOneConnection();
     void basicAuthentication();
     void throttleHoldsTheRate_data();
@@ -218,6 +221,74 @@ void TestTestHttpServer::onceRoutesComeBeforeThePermanentOne()
     QCOMPARE(unavailable.reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray(),
              QByteArray("Try Later"));
     QCOMPARE(fetch(request).body, QByteArray("final"));
+}
+
+void TestTestHttpServer::ifRangeAndReplacedContent_data()
+{
+    QTest::addColumn<QByteArray>("etag");
+    QTest::addColumn<QByteArray>("lastModified");
+    QTest::addColumn<QByteArray>("ifRange");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<int>("status");
+
+    const QByteArray date = "Tue, 01 Dec 2026 10:00:00 GMT";
+    QTest::newRow("no If-Range") << QByteArray("\"v1\"") << QByteArray() << QByteArray() << true << 206;
+    QTest::newRow("same tag") << QByteArray("\"v1\"") << QByteArray() << QByteArray("\"v1\"") << false << 206;
+    QTest::newRow("tag of the old version") << QByteArray("\"v1\"") << QByteArray() << QByteArray("\"v1\"")
+                                            << true << 200;
+    QTest::newRow("weak tag never matches") << QByteArray("W/\"v1\"") << QByteArray() << QByteArray("W/\"v1\"")
+                                            << false << 200;
+    QTest::newRow("same date") << QByteArray() << date << date << false << 206;
+    QTest::newRow("date of the old version") << QByteArray() << date << date << true << 200;
+}
+
+void TestTestHttpServer::ifRangeAndReplacedContent()
+{
+    QFETCH(QByteArray, etag);
+    QFETCH(QByteArray, lastModified);
+    QFETCH(QByteArray, ifRange);
+    QFETCH(bool, replaced);
+    QFETCH(int, status);
+    TestHttpRoute route = TestHttpRoute::content(m_content);
+    route.etag = etag;
+    route.lastModified = lastModified;
+    m_server.setRoute("/versioned", route);
+    const QByteArray newer = TestPayload::bytes(120000, 9);
+    if (replaced)
+        m_server.replaceContent("/versioned", newer, etag.isEmpty() ? QByteArray() : "\"v2\"",
+                                lastModified.isEmpty() ? QByteArray() : "Wed, 02 Dec 2026 10:00:00 GMT");
+    const QByteArray served = replaced ? newer : m_content;
+
+    QNetworkRequest request(m_server.url(QStringLiteral("/versioned")));
+    request.setRawHeader("Range", "bytes=100-199");
+    if (!ifRange.isEmpty())
+        request.setRawHeader("If-Range", ifRange);
+    const Fetched got = fetch(request);
+    QCOMPARE(got.status, status);
+    QVERIFY(got.body == (status == 206 ? served.mid(100, 100) : served));
+    if (status == 206)
+        QCOMPARE(got.reply->rawHeader("Content-Range"), "bytes 100-199/" + QByteArray::number(served.size()));
+    QCOMPARE(got.reply->rawHeader("ETag"), replaced && !etag.isEmpty() ? QByteArray("\"v2\"") : etag);
+    m_server.removeRoute("/versioned");
+}
+
+void TestTestHttpServer::runningReplyKeepsItsVersion()
+{
+    TestHttpRoute slow = TestHttpRoute::content(m_content);
+    slow.bytesPerSecond = 200000;
+    m_server.setRoute("/replaced", slow);
+    QNetworkRequest request(m_server.url(QStringLiteral("/replaced")));
+    QNetworkReply *reply = m_manager.get(request);
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    QTRY_VERIFY_WITH_TIMEOUT(reply->bytesAvailable() > 0, 10000);
+    const QByteArray newer = TestPayload::bytes(m_content.size(), 5);
+    m_server.replaceContent("/replaced", newer, "\"new\"");
+    QVERIFY(finished.wait(10000));
+    QVERIFY(reply->readAll() == m_content);
+    reply->deleteLater();
+    const Fetched again = fetch(request);
+    QVERIFY(again.body == newer);
+    m_server.removeRoute("/replaced");
 }
 
 void TestTestHttpServer::keepAliveServesOneConnection()

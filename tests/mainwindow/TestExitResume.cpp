@@ -13,7 +13,8 @@ using namespace PersistenceTestSupport;
 
 // A download paused at exit is listed by the next window, resumes from its
 // saved segments and ends byte-identical, asking the server only for what
-// was missing.
+// was missing; when the server replaced the file meanwhile, it starts over
+// and ends with the new version whole.
 class TestExitResume : public QObject
 {
     Q_OBJECT
@@ -51,11 +52,24 @@ private slots:
         seedPreferences();
     }
 
+    void pausedAtExitResumesWhereItStopped_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("same file") << false;
+        QTest::newRow("file replaced while the program was closed") << true;
+    }
+
     void pausedAtExitResumesWhereItStopped()
     {
+        QFETCH(bool, replaced);
+        clearStores();
+        seedPreferences();
         const QByteArray payload = TestPayload::bytes(payloadSize, 7);
+        const QByteArray replacement = TestPayload::bytes(payloadSize, 8);
+        const QByteArray version = "\"v1\"";
         TestHttpServer server;
         TestHttpRoute slow = TestHttpRoute::content(payload);
+        slow.etag = version;
         slow.bytesPerSecond = 250000;
         slow.writeSize = 4096;
         server.setRoute("/big.bin", slow);
@@ -68,6 +82,8 @@ private slots:
         QByteArray stateFile;
         {
             kestRune window;
+            QFile::remove(window.dataFolder + QStringLiteral("/dataSegments"));
+            QFile::remove(path);
             window.currentList << record(QStringLiteral("big.bin"), DownloadStatus::Running);
             window.currentList[0].durl = url;
             window.currentList[0].flocation = downloads.path();
@@ -117,12 +133,15 @@ private slots:
         }
         QVERIFY(!missingFrom.isEmpty());
 
-        server.setRoute("/big.bin", TestHttpRoute::content(payload));
+        TestHttpRoute fast = TestHttpRoute::content(replaced ? replacement : payload);
+        fast.etag = replaced ? QByteArray("\"v2\"") : version;
+        server.setRoute("/big.bin", fast);
         server.clearRequests();
         // The next start lists the download as paused; Resume continues it.
         kestRune window;
         QCOMPARE(window.currentList.size(), 1);
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+        QCOMPARE(window.currentList.at(0).validator, QString::fromLatin1(version));
         window.ui->tableWidget->setCurrentCell(0, 0);
         window.on_actionResume_triggered();
         QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).cstatus == DownloadStatus::Completed
@@ -130,8 +149,19 @@ private slots:
                                  20000);
         QVERIFY2(window.currentList.at(0).cstatus == DownloadStatus::Completed,
                  qPrintable(window.currentList.at(0).statusText));
-        QVERIFY(readAll(path) == payload);
+        QVERIFY(readAll(path) == (replaced ? replacement : payload));
 
+        const QList<TestHttpRequest> requests = server.requests("/big.bin");
+        for (const TestHttpRequest &request : requests) {
+            if (request.hasHeader("Range"))
+                QCOMPARE(request.header("If-Range"), version);
+        }
+        if (replaced) {
+            // One refused resume, then the new file from byte 0.
+            QCOMPARE(requests.size(), 2);
+            QVERIFY(!requests.last().hasHeader("Range"));
+            return;
+        }
         QSet<qint64> askedFrom;
         const QRegularExpression range(QStringLiteral("^bytes=(\\d+)-"));
         for (const TestHttpRequest &request : server.requests("/big.bin")) {

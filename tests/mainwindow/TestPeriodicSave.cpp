@@ -61,6 +61,7 @@ private:
         worker->configuredSegments = 3;
         worker->highestSegment = 2;
         worker->size = fileSize;
+        worker->validator = QStringLiteral("\"v1\"");
         worker->hardResumed = true;
         occupySlot(window, 0, url, downloads.path() + QStringLiteral("/f.bin"));
         launch(window, "hardResume");
@@ -104,6 +105,7 @@ private slots:
         TestHttpRoute trickle = TestHttpRoute::content(TestPayload::bytes(fileSize, 3));
         // Every request gets one piece and then nothing, so the state holds still.
         trickle.freezeAfterBytes = piece;
+        trickle.etag = "\"v1\"";
         server.setRoute("/f.bin", trickle);
         QVERIFY(server.start());
         const QString url = server.url(QStringLiteral("/f.bin")).toString();
@@ -135,6 +137,8 @@ private slots:
             store.sync();
             QCOMPARE(store.value(QStringLiteral("0filesize")).toLongLong(), fileSize);
             QCOMPARE(store.value(QStringLiteral("0tsegsInit")).toInt(), 3);
+            // A crash after this save still resumes against the same version.
+            QCOMPARE(store.value(QStringLiteral("0validator")).toString(), QStringLiteral("\"v1\""));
 
             // A pause and a resume fetch another piece per unfinished segment.
             QMetaObject::invokeMethod(window.slotWorker[0], "pauseDownload", Qt::QueuedConnection);
