@@ -6,18 +6,13 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DownloadThread", text);
-}
-
 QString scaled(float value, const char *const units[3], float step)
 {
     if (value < step)
-        return ProgressText::number(ProgressText::oneDecimal(value)) + QLatin1Char(' ') + tr(units[0]);
+        return ProgressText::number(ProgressText::oneDecimal(value)) + QLatin1Char(' ') + ProgressText::tr(units[0]);
     if (value < step * step)
-        return ProgressText::number(ProgressText::oneDecimal(value / step)) + QLatin1Char(' ') + tr(units[1]);
-    return ProgressText::number(ProgressText::oneDecimal(value / (step * step))) + QLatin1Char(' ') + tr(units[2]);
+        return ProgressText::number(ProgressText::oneDecimal(value / step)) + QLatin1Char(' ') + ProgressText::tr(units[1]);
+    return ProgressText::number(ProgressText::oneDecimal(value / (step * step))) + QLatin1Char(' ') + ProgressText::tr(units[2]);
 }
 
 } // namespace
@@ -37,17 +32,17 @@ QString ProgressText::size(qint64 bytes)
     const float value = float(bytes);
     if (value >= 1073741824.0f)
         return number(oneDecimal(value / 1073741824.0f)) + QLatin1Char(' ') + tr("GB");
-    static const char *const units[3] = {QT_TRANSLATE_NOOP("DownloadThread", "bytes"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "KB"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "MB")};
+    static const char *const units[3] = {QT_TRANSLATE_NOOP("ProgressText", "bytes"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "KB"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "MB")};
     return scaled(value, units, 1024.0f);
 }
 
 QString ProgressText::speed(float bytesPerSecond)
 {
-    static const char *const units[3] = {QT_TRANSLATE_NOOP("DownloadThread", "bytes/sec"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "KB/s"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "MB/s")};
+    static const char *const units[3] = {QT_TRANSLATE_NOOP("ProgressText", "bytes/sec"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "KB/s"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "MB/s")};
     return scaled(bytesPerSecond, units, 1024.0f);
 }
 

@@ -3,6 +3,8 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "settings/PreferenceChoices.h"
+
 #include <QComboBox>
 #include <QMenu>
 #include <QNetworkInterface>
@@ -79,7 +81,7 @@ void kestRune::showYoutubeGrabber(QList<YoutubeUrlInfo> formats)
         grabberWidget.menu->addAction(action);
     }
     grabberWidget.menu->addAction(grabberWidget.closeAction);
-    const int seconds = settings.ui->timeOut->currentText().section(QLatin1Char(' '), 0, 0).toInt();
+    const int seconds = PreferenceChoices::notificationSeconds(settings.ui->timeOut->currentIndex());
     grabberWidget.setToolTip(formats.first().fileName);
     browserLookupBusy = false;
     grabberList = formats;

@@ -4,6 +4,7 @@
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "settings/PreferenceChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,11 +47,6 @@ QByteArray referrerHeader(const QString &referrer)
     if (referrer == QLatin1String("unknown"))
         return QByteArray();
     return referrer.toUtf8();
-}
-
-int leadingNumber(const QString &text)
-{
-    return text.section(QLatin1Char(' '), 0, 0).toInt();
 }
 
 } // namespace
@@ -202,7 +198,7 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
         name = makeUniqueFileName(dir, name);
     } else if (preferences->skip->isChecked()) {
         trayIcon->showMessage(tr("File Exists"), tr("File already exists!         "), QSystemTrayIcon::Information,
-                              leadingNumber(preferences->timeOut->currentText()) * 1000);
+                              PreferenceChoices::notificationSeconds(preferences->timeOut->currentIndex()) * 1000);
         return false;
     } else if (heldByAnother) {
         name = makeUniqueFileName(dir, name);
@@ -231,10 +227,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
     worker->oldFileName = name;
 
     worker->speedLimit = preferences->maxSpeed->value();
-    const QString retryText = preferences->retryeach->currentText();
-    worker->autoResumeInterval = preferences->retryeach->currentIndex() == 0
-                                     ? 0
-                                     : retryText.section(QStringLiteral("minute"), 0, 0).trimmed().toInt() * 60000;
+    worker->autoResumeInterval = PreferenceChoices::retryMinutes(preferences->retryeach->currentIndex()) * 60000;
 
     // The download's host is compared the way the stored sites were written:
     // without case, scheme or a leading "www.".

@@ -2,19 +2,13 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "settings/PreferenceChoices.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
-
-namespace {
-// Leading number of a "N seconds" preference text.
-int balloonSeconds(const QString &text)
-{
-    return text.section(QLatin1Char(' '), 0, 0).toInt();
-}
-}
 
 QIcon kestRune::applicationIcon() const
 {
@@ -64,7 +58,7 @@ void kestRune::actionRestore_triggered()
 
 void kestRune::trayIconMessage(QString message, QString kind)
 {
-    const int milliseconds = balloonSeconds(settings.ui->timeOut->currentText()) * 1000;
+    const int milliseconds = PreferenceChoices::notificationSeconds(settings.ui->timeOut->currentIndex()) * 1000;
     if (settings.ui->snocod->isChecked() && kind == QLatin1String("SUCCESS"))
         trayIcon->showMessage(tr("Download Completed!"), message, QSystemTrayIcon::Information, milliseconds);
     else if (settings.ui->snoe->isChecked() && kind == QLatin1String("ERROR")) {
