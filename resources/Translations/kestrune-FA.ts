@@ -1299,10 +1299,6 @@ Do you wish to download? </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Host</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1932,14 +1928,6 @@ Do you want to delete the file?</source>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MD5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SHA1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
