@@ -91,7 +91,7 @@ void kestRune::showYoutubeGrabber(QList<YoutubeUrlInfo> formats)
 
 void kestRune::downloadYoutubeFlashVideo(QAction *action)
 {
-    if (action->text() == tr("Close")) {
+    if (action == grabberWidget.closeAction) {
         grabberWidget.setToolTip(QString());
         grabberWidget.close();
         return;
