@@ -54,6 +54,8 @@ QString ProgressText::percent(float downloaded, float size)
     return number(p);
 }
 
+// The plural words carry their count, so that a language with several
+// plural forms can choose among them.
 QString ProgressText::timeLeft(qint64 size, float speed, float downloaded)
 {
     if (size < 0)
@@ -64,21 +66,22 @@ QString ProgressText::timeLeft(qint64 size, float speed, float downloaded)
     const qint64 whole = qint64(t);
     if (t < 61.0f) {
         const float s = std::floor(t);
-        return number(s) + (s < 2.0f ? tr(" second") : tr(" seconds"));
+        return number(s) + (s < 2.0f ? tr(" second") : tr(" seconds", nullptr, int(s)));
     }
     if (t < 3601.0f) {
         const float m = std::floor(t / 60.0f);
-        return number(m) + (m <= 1.0f ? tr(" minute ") : tr(" minutes "))
-               + QString::number(whole % 60) + tr(" secs");
+        return number(m) + (m <= 1.0f ? tr(" minute ") : tr(" minutes ", nullptr, int(m)))
+               + QString::number(whole % 60) + tr(" secs", nullptr, int(whole % 60));
     }
     const qint64 minutes = qint64(t / 60.0f) % 60;
     if (t < 86400.0f) {
         const float h = std::floor(t / 3600.0f);
-        return number(h) + (h == 1.0f ? tr(" hour ") : tr(" hours "))
-               + QString::number(minutes) + tr(" mins");
+        return number(h) + (h == 1.0f ? tr(" hour ") : tr(" hours ", nullptr, int(h)))
+               + QString::number(minutes) + tr(" mins", nullptr, int(minutes));
     }
     const float d = std::floor(t / 86400.0f);
     const qint64 hours = qint64(t / 3600.0f) % 24;
-    return number(d) + (d < 2.0f ? tr(" day ") : tr(" days ")) + QString::number(hours)
-           + (hours <= 1 ? tr(" hour ") : tr(" hours ")) + QString::number(minutes) + tr(" mins");
+    return number(d) + (d < 2.0f ? tr(" day ") : tr(" days ", nullptr, int(d))) + QString::number(hours)
+           + (hours <= 1 ? tr(" hour ") : tr(" hours ", nullptr, int(hours))) + QString::number(minutes)
+           + tr(" mins", nullptr, int(minutes));
 }
