@@ -6,18 +6,13 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DownloadThread", text);
-}
-
 QString scaled(float value, const char *const units[3], float step)
 {
     if (value < step)
-        return ProgressText::number(ProgressText::oneDecimal(value)) + QLatin1Char(' ') + tr(units[0]);
+        return ProgressText::number(ProgressText::oneDecimal(value)) + QLatin1Char(' ') + ProgressText::tr(units[0]);
     if (value < step * step)
-        return ProgressText::number(ProgressText::oneDecimal(value / step)) + QLatin1Char(' ') + tr(units[1]);
-    return ProgressText::number(ProgressText::oneDecimal(value / (step * step))) + QLatin1Char(' ') + tr(units[2]);
+        return ProgressText::number(ProgressText::oneDecimal(value / step)) + QLatin1Char(' ') + ProgressText::tr(units[1]);
+    return ProgressText::number(ProgressText::oneDecimal(value / (step * step))) + QLatin1Char(' ') + ProgressText::tr(units[2]);
 }
 
 } // namespace
@@ -37,17 +32,17 @@ QString ProgressText::size(qint64 bytes)
     const float value = float(bytes);
     if (value >= 1073741824.0f)
         return number(oneDecimal(value / 1073741824.0f)) + QLatin1Char(' ') + tr("GB");
-    static const char *const units[3] = {QT_TRANSLATE_NOOP("DownloadThread", "bytes"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "KB"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "MB")};
+    static const char *const units[3] = {QT_TRANSLATE_NOOP("ProgressText", "bytes"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "KB"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "MB")};
     return scaled(value, units, 1024.0f);
 }
 
 QString ProgressText::speed(float bytesPerSecond)
 {
-    static const char *const units[3] = {QT_TRANSLATE_NOOP("DownloadThread", "bytes/sec"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "KB/s"),
-                                         QT_TRANSLATE_NOOP("DownloadThread", "MB/s")};
+    static const char *const units[3] = {QT_TRANSLATE_NOOP("ProgressText", "bytes/sec"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "KB/s"),
+                                         QT_TRANSLATE_NOOP("ProgressText", "MB/s")};
     return scaled(bytesPerSecond, units, 1024.0f);
 }
 
@@ -59,6 +54,8 @@ QString ProgressText::percent(float downloaded, float size)
     return number(p);
 }
 
+// The plural words carry their count, so that a language with several
+// plural forms can choose among them.
 QString ProgressText::timeLeft(qint64 size, float speed, float downloaded)
 {
     if (size < 0)
@@ -69,21 +66,22 @@ QString ProgressText::timeLeft(qint64 size, float speed, float downloaded)
     const qint64 whole = qint64(t);
     if (t < 61.0f) {
         const float s = std::floor(t);
-        return number(s) + (s < 2.0f ? tr(" second") : tr(" seconds"));
+        return number(s) + (s < 2.0f ? tr(" second") : tr(" seconds", nullptr, int(s)));
     }
     if (t < 3601.0f) {
         const float m = std::floor(t / 60.0f);
-        return number(m) + (m <= 1.0f ? tr(" minute ") : tr(" minutes "))
-               + QString::number(whole % 60) + tr(" secs");
+        return number(m) + (m <= 1.0f ? tr(" minute ") : tr(" minutes ", nullptr, int(m)))
+               + QString::number(whole % 60) + tr(" secs", nullptr, int(whole % 60));
     }
     const qint64 minutes = qint64(t / 60.0f) % 60;
     if (t < 86400.0f) {
         const float h = std::floor(t / 3600.0f);
-        return number(h) + (h == 1.0f ? tr(" hour ") : tr(" hours "))
-               + QString::number(minutes) + tr(" mins");
+        return number(h) + (h == 1.0f ? tr(" hour ") : tr(" hours ", nullptr, int(h)))
+               + QString::number(minutes) + tr(" mins", nullptr, int(minutes));
     }
     const float d = std::floor(t / 86400.0f);
     const qint64 hours = qint64(t / 3600.0f) % 24;
-    return number(d) + (d < 2.0f ? tr(" day ") : tr(" days ")) + QString::number(hours)
-           + (hours <= 1 ? tr(" hour ") : tr(" hours ")) + QString::number(minutes) + tr(" mins");
+    return number(d) + (d < 2.0f ? tr(" day ") : tr(" days ", nullptr, int(d))) + QString::number(hours)
+           + (hours <= 1 ? tr(" hour ") : tr(" hours ", nullptr, int(hours))) + QString::number(minutes)
+           + tr(" mins", nullptr, int(minutes));
 }

@@ -1,12 +1,15 @@
 #ifndef PROGRESSTEXT_H
 #define PROGRESSTEXT_H
 
+#include <QCoreApplication>
 #include <QString>
 
 // The size, speed, percentage and time-left texts shown for downloads.
 // Computed in single precision, as the table has always shown them.
 class ProgressText
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgressText)
+
 public:
     // Cuts a value to one decimal (floor(v * 10 + 0.05) / 10).
     static float oneDecimal(float value);

@@ -1,6 +1,8 @@
 #include "Translations.h"
 
+#include <QApplication>
 #include <QHash>
+#include <QTranslator>
 
 namespace {
 const QHash<QString, QString> &catalogues()
@@ -42,4 +44,13 @@ Qt::LayoutDirection Translations::layoutDirection(const QString &language)
 {
     const bool rightToLeft = language == QStringLiteral("فارسی") || language == QStringLiteral("العربية");
     return rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+void Translations::install(QTranslator &translator, const QString &language)
+{
+    if (language == QLatin1String("English"))
+        return;
+    if (translator.load(cataloguePath(language)))
+        QCoreApplication::installTranslator(&translator);
+    QApplication::setLayoutDirection(layoutDirection(language));
 }

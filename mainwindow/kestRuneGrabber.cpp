@@ -1,8 +1,9 @@
 #include "kestRune.h"
-#include "BalloonDuration.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
+
+#include "settings/PreferenceChoices.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -80,17 +81,17 @@ void kestRune::showYoutubeGrabber(QList<YoutubeUrlInfo> formats)
         grabberWidget.menu->addAction(action);
     }
     grabberWidget.menu->addAction(grabberWidget.closeAction);
-    const int shownMs = BalloonDuration::milliseconds(settings.ui->timeOut->currentText());
+    const int seconds = PreferenceChoices::notificationSeconds(settings.ui->timeOut->currentIndex());
     grabberWidget.setToolTip(formats.first().fileName);
     browserLookupBusy = false;
     grabberList = formats;
     grabberWidget.show();
-    grabberWidget.hideTimer->start(shownMs);
+    grabberWidget.hideTimer->start(seconds * 1000);
 }
 
 void kestRune::downloadYoutubeFlashVideo(QAction *action)
 {
-    if (action->text() == tr("Close")) {
+    if (action == grabberWidget.closeAction) {
         grabberWidget.setToolTip(QString());
         grabberWidget.close();
         return;

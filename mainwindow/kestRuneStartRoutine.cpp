@@ -1,10 +1,10 @@
 #include "kestRune.h"
-#include "BalloonDuration.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
 #include "engine/SafeFileName.h"
+#include "settings/PreferenceChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -194,7 +194,7 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
     } else if (preferences->skip->isChecked()) {
         completionMessage = false;
         trayIcon->showMessage(tr("File Exists"), tr("File already exists!         "), QSystemTrayIcon::Information,
-                              BalloonDuration::milliseconds(preferences->timeOut->currentText()));
+                              PreferenceChoices::notificationSeconds(preferences->timeOut->currentIndex()) * 1000);
         return false;
     } else if (heldByAnother) {
         name = makeUniqueFileName(dir, name);
@@ -223,10 +223,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
     worker->oldFileName = name;
 
     worker->speedLimit = preferences->maxSpeed->value();
-    const QString retryText = preferences->retryeach->currentText();
-    worker->autoResumeInterval = preferences->retryeach->currentIndex() == 0
-                                     ? 0
-                                     : retryText.section(QStringLiteral("minute"), 0, 0).trimmed().toInt() * 60000;
+    worker->autoResumeInterval = PreferenceChoices::retryMinutes(preferences->retryeach->currentIndex()) * 60000;
 
     // The download's host is compared the way the stored sites were written:
     // without case, scheme or a leading "www.".

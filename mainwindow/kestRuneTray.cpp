@@ -1,8 +1,9 @@
 #include "kestRune.h"
-#include "BalloonDuration.h"
 #include "SystemTrayProbe.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
+
+#include "settings/PreferenceChoices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +69,7 @@ void kestRune::actionRestore_triggered()
 
 void kestRune::trayIconMessage(QString message, QString kind, QString filePath)
 {
-    const int milliseconds = BalloonDuration::milliseconds(settings.ui->timeOut->currentText());
+    const int milliseconds = PreferenceChoices::notificationSeconds(settings.ui->timeOut->currentIndex()) * 1000;
     if (settings.ui->snocod->isChecked() && kind == QLatin1String("SUCCESS")) {
         completionMessage = true;
         completionBalloonFile = filePath;

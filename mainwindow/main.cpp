@@ -59,18 +59,13 @@ int main(int argc, char *argv[])
                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
     QTranslator programTranslator;
-    const Qt::LayoutDirection direction = Translations::layoutDirection(language);
-    if (language != QLatin1String("English")) {
-        if (programTranslator.load(Translations::cataloguePath(language)))
-            app.installTranslator(&programTranslator);
-        QApplication::setLayoutDirection(direction);
-    }
+    Translations::install(programTranslator, language);
 
     CrashHandler::install();
     QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
 
     kestRune window;
-    window.setLayoutDirection(direction);
+    window.setLayoutDirection(Translations::layoutDirection(language));
     TerminationSignals::install();
     window.showAtStart();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,8 +3,8 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-build_packages=(g++ make cmake qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5svg5)
-test_packages=(openssl python3 python3-pyftpdlib xvfb xauth gdb xdotool)
+build_packages=(g++ make cmake qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5 dpkg-dev)
+test_packages=(openssl python3 python3-pyftpdlib xvfb xauth gdb xdotool desktop-file-utils)
 
 case "${1:-run}" in
   run)  wanted=("${build_packages[@]}") ;;

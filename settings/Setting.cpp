@@ -30,6 +30,7 @@ Setting::Setting(QWidget *parent)
     , ui(new Ui::Setting)
 {
     ui->setupUi(this);
+    wrapLongPageNames();
     setFixedSize(size());
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     centreOnScreen();
@@ -284,4 +285,12 @@ void Setting::on_filebrowse_clicked()
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (isWritableDirectory(chosen))
         ui->savefilesto->setText(chosen);
+}
+
+void Setting::wrapLongPageNames()
+{
+    // A translated page name longer than the English one wraps onto a second
+    // line rather than being cut short.
+    ui->listWidget->setWordWrap(true);
+    ui->listWidget->setTextElideMode(Qt::ElideNone);
 }

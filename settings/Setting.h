@@ -115,6 +115,7 @@ private slots:
 
 private:
     void centreOnScreen();
+    void wrapLongPageNames();
     void writeBrowserSwitch(const QString &key, bool on);
     void loadStartTimes(QSettings &store);
     void loadTime(QTimeEdit *edit, const QString &text);

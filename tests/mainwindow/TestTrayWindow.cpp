@@ -1,5 +1,4 @@
 #include "WindowTestEnvironment.h"
-#include "mainwindow/BalloonDuration.h"
 #include "mainwindow/SystemTrayProbe.h"
 #include "mainwindow/kestRune.h"
 #include "ui_Setting.h"
@@ -39,8 +38,6 @@ private slots:
     void fromTheTrayTheWindowComesBackAsItWent();
     void aTrayThatGoesAwayGivesTheWindowBack();
     void onlyACompletionBalloonOpensAFileAndItsOwn();
-    void balloonTimeComesFromTheLeadingNumber_data();
-    void balloonTimeComesFromTheLeadingNumber();
 
 private:
     enum Way { Minimise, Close, Start };
@@ -235,24 +232,6 @@ void TestTrayWindow::onlyACompletionBalloonOpensAFileAndItsOwn()
                             QStringLiteral("/downloads/quiet.iso"));
     emit window->trayIcon->messageClicked();
     QCOMPARE(opened.urls.size(), 1);
-}
-
-void TestTrayWindow::balloonTimeComesFromTheLeadingNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("milliseconds");
-    QTest::newRow("5 seconds") << "5 seconds" << 5000;
-    QTest::newRow("60 seconds") << "60 seconds" << 60000;
-    QTest::newRow("number after the word") << "secondes: 5" << 10000;
-    QTest::newRow("empty") << "" << 10000;
-    QTest::newRow("zero") << "0 seconds" << 10000;
-}
-
-void TestTrayWindow::balloonTimeComesFromTheLeadingNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(int, milliseconds);
-    QCOMPARE(BalloonDuration::milliseconds(text), milliseconds);
 }
 
 QTEST_MAIN(TestTrayWindow)

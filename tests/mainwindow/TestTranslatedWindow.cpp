@@ -1,0 +1,192 @@
+#include "WindowTestEnvironment.h"
+#include "mainwindow/Translations.h"
+#include "mainwindow/kestRune.h"
+#include "settings/PreferenceChoices.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+
+#include "engine/FinishedDownloads.h"
+
+#include <QMenuBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+// The main window built as start-up builds it after installing a catalogue.
+// The catalogues linked here are pseudo-translations of every marked text
+// ("File" becomes "⟦File⟧"), so whatever still works here works in any language.
+class TestTranslatedWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void catalogueSetsTextsAndDirection_data();
+    void catalogueSetsTextsAndDirection();
+    void treeFilterFollowsTranslatedNodes_data();
+    void treeFilterFollowsTranslatedNodes();
+    void choicesReadAsValuesStayUntranslated();
+
+private:
+    std::unique_ptr<kestRune> makeWindow(const QString &language);
+    static QString pseudo(const QString &text);
+
+    std::unique_ptr<WindowTestEnvironment> environment;
+    QTranslator translator;
+};
+
+void TestTranslatedWindow::initTestCase()
+{
+    environment.reset(new WindowTestEnvironment);
+    QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+}
+
+void TestTranslatedWindow::init()
+{
+    environment->clearStores();
+    environment->seedCurrentSchema();
+}
+
+void TestTranslatedWindow::cleanup()
+{
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+QString TestTranslatedWindow::pseudo(const QString &text)
+{
+    return QStringLiteral("\u27e6") + text + QStringLiteral("\u27e7");
+}
+
+std::unique_ptr<kestRune> TestTranslatedWindow::makeWindow(const QString &language)
+{
+    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
+    Translations::install(translator, language);
+    std::unique_ptr<kestRune> window(new kestRune);
+    window->setLayoutDirection(Translations::layoutDirection(language));
+    return window;
+}
+
+void TestTranslatedWindow::catalogueSetsTextsAndDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("Arabic") << QStringLiteral("العربية") << true << true;
+    QTest::newRow("Persian") << QStringLiteral("فارسی") << true << true;
+    QTest::newRow("German") << QStringLiteral("Deutsch") << false << true;
+    QTest::newRow("English") << QStringLiteral("English") << false << false;
+    QTest::newRow("outside the table") << QStringLiteral("Klingon") << false << false;
+}
+
+void TestTranslatedWindow::catalogueSetsTextsAndDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, translated);
+    const std::unique_ptr<kestRune> window = makeWindow(language);
+
+    const Qt::LayoutDirection expected = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(QApplication::layoutDirection(), expected);
+    QCOMPARE(window->layoutDirection(), expected);
+    QCOMPARE(window->ui->menuBar->isRightToLeft(), rightToLeft);
+    QCOMPARE(window->ui->treeWidget->isRightToLeft(), rightToLeft);
+    QCOMPARE(window->settings.isRightToLeft(), rightToLeft);
+
+    auto shown = [translated](const QString &text) { return translated ? pseudo(text) : text; };
+    QCOMPARE(window->ui->menuFile->title(), shown(QStringLiteral("File")));
+    QCOMPARE(window->ui->treeWidget->topLevelItem(0)->text(0), shown(QStringLiteral("All Downloads")));
+    QCOMPARE(window->settings.windowTitle(), shown(QStringLiteral("Settings")));
+    // Shortcuts keep working in every language.
+    QCOMPARE(window->ui->actionAdd_Url->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    QCOMPARE(window->ui->actionExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+void TestTranslatedWindow::treeFilterFollowsTranslatedNodes_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<int>("shownNode");
+    QTest::addColumn<bool>("resumeEnabled");
+    QTest::addColumn<bool>("pauseEnabled");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Running") << "Running" << 2 << false << true << QStringList{"running.iso"};
+    QTest::newRow("Paused") << "Paused" << 3 << true << false << QStringList{"paused.iso"};
+    QTest::newRow("Failed") << "Failed" << 4 << true << false << QStringList{"failed.iso"};
+    QTest::newRow("Completed") << "Completed" << 0 << false << false << QStringList{"done.iso"};
+    QTest::newRow("history category") << "Videos" << 0 << true << false << QStringList{"clip.mp4"};
+}
+
+void TestTranslatedWindow::treeFilterFollowsTranslatedNodes()
+{
+    QFETCH(QString, node);
+    QFETCH(int, shownNode);
+    QFETCH(bool, resumeEnabled);
+    QFETCH(bool, pauseEnabled);
+    QFETCH(QStringList, names);
+    const std::unique_ptr<kestRune> window = makeWindow(QStringLiteral("Deutsch"));
+
+    const QList<QPair<QString, int>> records = {
+        {QStringLiteral("done.iso"), 0}, {QStringLiteral("running.iso"), 2}, {QStringLiteral("paused.iso"), 3},
+        {QStringLiteral("failed.iso"), 4}};
+    for (const auto &record : records) {
+        CurrentDownloads entry;
+        entry.fname = record.first;
+        entry.cstatus = record.second;
+        entry.slotIndex = -10;
+        window->currentList << entry;
+    }
+    FinishedDownloads clip;
+    clip.name = QStringLiteral("clip.mp4");
+    clip.fcategory = QStringLiteral("Videos");
+    window->finishedList << clip;
+
+    QTreeWidget *tree = window->ui->treeWidget;
+    const QList<QTreeWidgetItem *> items = tree->findItems(pseudo(node), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(items.size(), 1);
+    tree->setCurrentItem(items.first());
+    window->actionTreeItem_clicked();
+
+    QCOMPARE(window->shownNode, shownNode);
+    QCOMPARE(window->ui->actionResume->isEnabled(), resumeEnabled);
+    QCOMPARE(window->ui->actionPause->isEnabled(), pauseEnabled);
+    QTableWidget *table = window->ui->tableWidget;
+    for (int row = 0; row < names.size(); ++row)
+        QCOMPARE(table->item(row, 0) ? table->item(row, 0)->text() : QString(), names.at(row));
+    QVERIFY(!table->item(names.size(), 0) || table->item(names.size(), 0)->text().isEmpty());
+}
+
+void TestTranslatedWindow::choicesReadAsValuesStayUntranslated()
+{
+    const std::unique_ptr<kestRune> window = makeWindow(QStringLiteral("Русский"));
+    const Ui::Setting *form = window->settings.ui;
+
+    for (const QComboBox *box : {form->maxsegs, form->maxsegsB, form->maxretries}) {
+        for (int index = 0; index < box->count(); ++index) {
+            bool number = false;
+            box->itemText(index).toInt(&number);
+            QVERIFY2(number, qPrintable(box->objectName() + QLatin1Char(' ') + box->itemText(index)));
+        }
+    }
+    QCOMPARE(form->chooseStyle->itemText(6), QStringLiteral("Windows"));
+    QCOMPARE(form->chooseLanguage->itemText(17), QStringLiteral("Ukranian"));
+    QCOMPARE(Translations::catalogueFile(form->chooseLanguage->itemText(17)), QStringLiteral("kestrune-UA.qm"));
+
+    // The time boxes are translated, so their values come from the item's place.
+    QCOMPARE(form->timeOut->itemText(0), pseudo(QStringLiteral("5 seconds")));
+    QCOMPARE(form->retryeach->itemText(2), pseudo(QStringLiteral("5 minutes")));
+    QCOMPARE(PreferenceChoices::notificationSeconds(0), 5);
+    QCOMPARE(PreferenceChoices::notificationSeconds(5), 60);
+    QCOMPARE(PreferenceChoices::retryMinutes(0), 0);
+    QCOMPARE(PreferenceChoices::retryMinutes(2), 5);
+    QCOMPARE(PreferenceChoices::retryMinutes(4), 30);
+    QCOMPARE(PreferenceChoices::retryMinutes(-1), 0);
+    QCOMPARE(PreferenceChoices::notificationSeconds(6), 10);
+    QCOMPARE(PreferenceChoices::notificationSeconds(-1), 10);
+}
+
+QTEST_MAIN(TestTranslatedWindow)
+#include "TestTranslatedWindow.moc"

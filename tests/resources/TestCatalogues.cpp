@@ -1,0 +1,153 @@
+#include "mainwindow/Translations.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+};
+
+// Every text the sources and forms mark for translation today, as the build
+// extracted it (so a catalogue that missed an update fails too).
+QVector<Message> extractedMessages()
+{
+    QVector<Message> messages;
+    QFile file(QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR"))
+               + QStringLiteral("/tests/mainwindow/pseudo-extracted.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader reader(&file);
+    QString context;
+    Message message;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, QString(), QString(),
+                              reader.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+        } else if (name == QLatin1String("source")) {
+            message.source = reader.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = reader.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            reader.skipCurrentElement();
+            messages << message;
+        }
+    }
+    return messages;
+}
+
+QSet<QString> placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%(\\d+|n)"));
+    QSet<QString> found;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(0);
+    return found;
+}
+
+} // namespace
+
+// Each of the seventeen compiled-in catalogues translates every text of
+// every context, keeps the placeholders, and keeps apart the words the window
+// compares as translated texts.
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void catalogueTranslatesEveryContext_data();
+    void catalogueTranslatesEveryContext();
+
+private:
+    QVector<Message> messages;
+};
+
+void TestCatalogues::initTestCase()
+{
+    messages = extractedMessages();
+    QVERIFY2(messages.size() > 100, "the build's text extraction is missing");
+}
+
+void TestCatalogues::catalogueTranslatesEveryContext_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList languages = {
+        QStringLiteral("العربية"),  QStringLiteral("简体中文"),    QStringLiteral("Italiano"),
+        QStringLiteral("Czech"),    QStringLiteral("Français"), QStringLiteral("Português Brasileiro"),
+        QStringLiteral("বাংলা"),    QStringLiteral("Español"),  QStringLiteral("فارسی"),
+        QStringLiteral("Türkçe"),   QStringLiteral("Polski"),   QStringLiteral("Русский"),
+        QStringLiteral("Deutsch"),  QStringLiteral("Nederlands"), QStringLiteral("Кыргызча"),
+        QStringLiteral("Indonesian"), QStringLiteral("Ukranian")};
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(Translations::catalogueFile(language))) << language;
+}
+
+void TestCatalogues::catalogueTranslatesEveryContext()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(Translations::cataloguePath(language)));
+
+    QMap<QString, int> missing;
+    QStringList examples;
+    QStringList brokenPlaceholders;
+    for (const Message &message : qAsConst(messages)) {
+        const QByteArray context = message.context.toUtf8();
+        const QByteArray source = message.source.toUtf8();
+        const QByteArray comment = message.comment.toUtf8();
+        for (int n : message.numerus ? QVector<int>{1, 2, 5} : QVector<int>{-1}) {
+            const QString translation = translator.translate(context.constData(), source.constData(),
+                                                             comment.isEmpty() ? nullptr : comment.constData(), n);
+            if (translation.isEmpty()) {
+                ++missing[message.context];
+                if (examples.size() < 5)
+                    examples << message.context + QStringLiteral(": ") + message.source;
+                break;
+            }
+            if (!placeholders(message.source).subtract(placeholders(translation)).isEmpty())
+                brokenPlaceholders << message.context + QStringLiteral(": ") + message.source;
+        }
+    }
+    QStringList counts;
+    for (auto it = missing.cbegin(); it != missing.cend(); ++it)
+        counts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("untranslated per context: ") + counts.join(QStringLiteral(", "))
+                                           + QStringLiteral("; for example ") + examples.join(QStringLiteral(" | "))));
+    QVERIFY2(brokenPlaceholders.isEmpty(), qPrintable(brokenPlaceholders.join(QStringLiteral(" | "))));
+
+    // The window tells these apart by their translated texts: the category
+    // tree's nodes, the Resume All entries and the Move entries.
+    const QVector<QStringList> groups = {
+        {QStringLiteral("All Downloads"), QStringLiteral("Completed"), QStringLiteral("Running"),
+         QStringLiteral("Paused"), QStringLiteral("Failed"), QStringLiteral("Cancelled"), QStringLiteral("Finished"),
+         QStringLiteral("Compressed"), QStringLiteral("Applications"), QStringLiteral("Documents"),
+         QStringLiteral("Videos"), QStringLiteral("Audio"), QStringLiteral("Images"), QStringLiteral("Others")},
+        {QStringLiteral("All Downloads"), QStringLiteral("Paused"), QStringLiteral("Failed"),
+         QStringLiteral("Cancelled"), QStringLiteral("Queued")},
+        {QStringLiteral("Top"), QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Bottom")}};
+    for (const QStringList &group : groups) {
+        QSet<QString> shown;
+        for (const QString &word : group)
+            shown << translator.translate("kestRune", word.toUtf8().constData());
+        QVERIFY2(shown.size() == group.size(),
+                 qPrintable(QStringLiteral("two of these share a translation: ") + group.join(QStringLiteral(", "))));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCatalogues)
+#include "TestCatalogues.moc"

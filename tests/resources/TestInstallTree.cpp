@@ -1,0 +1,137 @@
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+// The tree "cmake --install" lays down the way distributions package it:
+// DESTDIR and the /usr prefix, with the browsers' manifests in their fixed
+// system folders under DESTDIR.
+class TestInstallTree : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installsProgramsEntryAndIcons();
+    void manifestsNameTheInstalledHost_data();
+    void manifestsNameTheInstalledHost();
+    void installedHostAnswersAsFirefoxStartsIt();
+
+private:
+    QString installed(const QString &path) const;
+
+    QTemporaryDir destination;
+};
+
+void TestInstallTree::initTestCase()
+{
+    QVERIFY(destination.isValid());
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), destination.path());
+    install.setProcessEnvironment(environment);
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(KESTRUNE_CMAKE_COMMAND),
+                  {QStringLiteral("--install"), QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR")),
+                   QStringLiteral("--prefix"), QStringLiteral("/usr")});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+}
+
+QString TestInstallTree::installed(const QString &path) const
+{
+    return destination.path() + path;
+}
+
+void TestInstallTree::installsProgramsEntryAndIcons()
+{
+    for (const QString &program : {QStringLiteral("/usr/bin/kestrune"), QStringLiteral("/usr/bin/kestrune-host")}) {
+        const QFileInfo file(installed(program));
+        QVERIFY2(file.isFile() && file.isExecutable(), qPrintable(program));
+    }
+
+    const QString entry = installed(QStringLiteral("/usr/share/applications/kestrune.desktop"));
+    QSettings desktop(entry, QSettings::IniFormat);
+    desktop.beginGroup(QStringLiteral("Desktop Entry"));
+    QCOMPARE(desktop.value(QStringLiteral("Exec")).toString(), QStringLiteral("kestrune %U"));
+    QCOMPARE(desktop.value(QStringLiteral("Icon")).toString(), QStringLiteral("kestrune"));
+    QVERIFY(desktop.value(QStringLiteral("Categories")).toString().split(QLatin1Char(';')).contains(QStringLiteral("Network")));
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is missing");
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, {entry});
+    QVERIFY(validate.waitForFinished(10000));
+    QVERIFY2(validate.exitCode() == 0 && validate.readAll().trimmed().isEmpty(), "desktop entry not valid");
+
+    for (int size : {16, 22, 24, 32, 48, 64, 128}) {
+        const QImage icon(installed(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/kestrune.png").arg(size)));
+        QCOMPARE(icon.size(), QSize(size, size));
+    }
+}
+
+void TestInstallTree::manifestsNameTheInstalledHost_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("allowedKey");
+    QTest::addColumn<QString>("allowed");
+    QTest::newRow("Firefox") << "/usr/lib/mozilla/native-messaging-hosts" << "allowed_extensions"
+                             << QStringLiteral(KESTRUNE_FIREFOX_ID);
+    const QString origin = QStringLiteral("chrome-extension://%1/").arg(QStringLiteral(KESTRUNE_CHROME_ID));
+    QTest::newRow("Chromium") << "/etc/chromium/native-messaging-hosts" << "allowed_origins" << origin;
+    QTest::newRow("Chrome") << "/etc/opt/chrome/native-messaging-hosts" << "allowed_origins" << origin;
+}
+
+void TestInstallTree::manifestsNameTheInstalledHost()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, allowedKey);
+    QFETCH(QString, allowed);
+    QFile file(installed(folder + QStringLiteral("/com.kestrune.kestrune.json")));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QJsonParseError error;
+    const QJsonObject manifest = QJsonDocument::fromJson(file.readAll(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(manifest.value(QStringLiteral("name")).toString(), QStringLiteral("com.kestrune.kestrune"));
+    QCOMPARE(manifest.value(QStringLiteral("type")).toString(), QStringLiteral("stdio"));
+    QCOMPARE(manifest.value(QStringLiteral("path")).toString(), QStringLiteral("/usr/bin/kestrune-host"));
+    QCOMPARE(manifest.value(allowedKey).toArray(), QJsonArray({allowed}));
+}
+
+void TestInstallTree::installedHostAnswersAsFirefoxStartsIt()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    const QByteArray request = R"({"url":"http://127.0.0.1:9/a.bin","status":"NO"})";
+    QByteArray framed(4, Qt::Uninitialized);
+    qToLittleEndian(quint32(request.size()), framed.data());
+    framed += request;
+
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(installed(QStringLiteral("/usr/bin/kestrune-host")),
+               {QStringLiteral("/usr/lib/mozilla/native-messaging-hosts/com.kestrune.kestrune.json"),
+                QStringLiteral(KESTRUNE_FIREFOX_ID)});
+    QVERIFY(host.waitForStarted(5000));
+    host.write(framed);
+    host.closeWriteChannel();
+    QVERIFY(host.waitForFinished(10000));
+    QCOMPARE(host.exitCode(), 0);
+    const QByteArray output = host.readAllStandardOutput();
+    QVERIFY(output.size() >= 4);
+    const quint32 length = qFromLittleEndian<quint32>(output.constData());
+    QCOMPARE(output.mid(4), QByteArray(R"({"enable": "","ignorelist": ""})"));
+    QCOMPARE(int(length), output.size() - 4);
+}
+
+QTEST_GUILESS_MAIN(TestInstallTree)
+#include "TestInstallTree.moc"
