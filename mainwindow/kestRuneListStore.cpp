@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "DownloadIdSet.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -185,6 +186,8 @@ bool kestRune::currentStoreHasUnfinished()
 
 QString kestRune::uniqueDownloadId(const QString &id) const
 {
+    if (batchIds)
+        return batchIds->claim(id);
     const auto taken = [this](const QString &candidate) {
         for (const CurrentDownloads &record : currentList) {
             if (record.downId == candidate)

@@ -48,6 +48,7 @@ void TestBatchRoad::init()
     window.reset(new kestRune);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(server.port());
     window->youtubeTitle.serviceHost = host;
+    window->batchVideoLookup.serviceHost = host;
     window->updateThread.updateHost = host;
 }
 
