@@ -429,6 +429,9 @@ public:
     void applyRowMenuStates(int status);
 
     // File rules (kestRuneFileRules.cpp).
+    // The style's plain file icon, loaded once: loading it reads image files.
+    const QIcon &plainFileIcon();
+    QIcon plainFileIconCache;
     QIcon fileIconFor(const QString &name);
     QString formatSize(qint64 bytes);
     QString categoryForFile(const QString &name);

@@ -216,7 +216,7 @@ void kestRune::queueDownload(QString url, QString dir, QString name, int segment
     workingRecord.durl = url;
     workingRecord.furl = dir + QDir::separator() + name;
     workingRecord.tsegs = segments;
-    workingRecord.icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    workingRecord.icon = plainFileIcon();
 
     if (newDownloadDialog.queued || batchDownload.queued) {
         workingRecord.cstatus = DownloadStatus::QueuedAtExit;
