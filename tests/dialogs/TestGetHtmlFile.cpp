@@ -1,6 +1,7 @@
 #include "dialogs/GetHtmlFile.h"
 #include "ui_GetHtmlFile.h"
 
+#include "TestCertificateAuthority.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 
@@ -29,6 +30,7 @@ private slots:
     void silentServerFreesTheWindow();
     void redirects_data();
     void redirects();
+    void redirectFromHttpsToHttpIsRefused();
 
 private:
     QString address(const QString &path) const { return server.url(path).toString(); }
@@ -214,6 +216,35 @@ void TestGetHtmlFile::redirects()
     QVERIFY(answered.wait(10000));
     QCOMPARE(handedOver, handed ? QStringList({"<a href=\"http://h/end.zip\">"}) : QStringList());
     QCOMPARE(fetcher->ui->get->isEnabled(), true);
+}
+
+void TestGetHtmlFile::redirectFromHttpsToHttpIsRefused()
+{
+    TestCertificateAuthority authority;
+    QVERIFY2(authority.isValid(), qPrintable(authority.errorString()));
+    authority.trustByDefault();
+    TestHttpServer secure;
+    QVERIFY(secure.startTls(authority.serverCertificatePath(), authority.serverKeyPath()));
+    secure.setRoute("/secure.html", TestHttpRoute::redirect(302, address("/page.html").toUtf8()));
+    secure.setRoute("/upgraded.html", TestHttpRoute::content("<a href=\"https://h/s.zip\">"));
+    server.setRoute("/upgrade.html", TestHttpRoute::redirect(302, secure.url("/upgraded.html").toEncoded()));
+
+    // Plain to secure is followed.
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(address("/upgrade.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(handedOver, QStringList({"<a href=\"https://h/s.zip\">"}));
+
+    // Secure to plain is not.
+    fetcher->show();
+    fetcher->ui->urlText->setText(secure.url("/secure.html").toString());
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(handedOver.size(), 1);
+    QVERIFY(server.requests("/page.html").isEmpty());
+    QVERIFY(!fetcher->ui->infoLabel->text().isEmpty());
+    QVERIFY(fetcher->ui->get->isEnabled());
 }
 
 QTEST_MAIN(TestGetHtmlFile)
