@@ -19,6 +19,9 @@ const int videoIdLength = 11;
 // Wider padding only multiplies the text of every row; numbers up to 99999
 // need five digits.
 const int widestPadding = 16;
+// Characters one expansion may produce in all: a long pattern over the whole
+// range would otherwise take gigabytes in the list and the table.
+const qint64 largestExpansion = 8 * 1000 * 1000;
 
 const QIcon &tickIcon()
 {
@@ -262,9 +265,16 @@ void BatchDownload::clearTable()
 
 void BatchDownload::clearEntries()
 {
+    resetEntries(false);
+}
+
+void BatchDownload::resetEntries(bool videoLinks)
+{
     clearTable();
     urls.clear();
-    youtubeFlag = false;
+    expandedUrls.clear();
+    awaitedVideoId.clear();
+    youtubeFlag = videoLinks;
 }
 
 void BatchDownload::closeEvent(QCloseEvent *event)
@@ -321,6 +331,11 @@ void BatchDownload::expandPattern(const QString &text)
         return;
     }
     const int width = qMin(ui->digits->value(), widestPadding);
+    if (expansionTooLarge(text, width)) {
+        ui->label->setText(tr("The pattern gives too many links!"));
+        busy = false;
+        return;
+    }
     for (int number = ui->from->value(); number <= ui->to->value(); ++number) {
         const QString digits = QString::number(number).rightJustified(width, QLatin1Char('0'));
         expandedUrls << QString(text).replace(QLatin1Char('*'), digits);
@@ -330,6 +345,16 @@ void BatchDownload::expandPattern(const QString &text)
         return;
     }
     setUrls(QStringList(expandedUrls));
+}
+
+bool BatchDownload::expansionTooLarge(const QString &text, int width) const
+{
+    const qint64 count = qint64(ui->to->value()) - ui->from->value() + 1;
+    if (count <= 0)
+        return false;
+    const int numberLength = qMax(width, QString::number(qMax(ui->from->value(), ui->to->value())).length());
+    const qint64 urlLength = text.length() + qint64(text.count(QLatin1Char('*'))) * (numberLength - 1);
+    return count * urlLength > largestExpansion;
 }
 
 void BatchDownload::on_lineEdit_textEdited(QString text)
@@ -435,13 +460,16 @@ void BatchDownload::on_parse_clicked()
     }
     videoId.truncate(videoIdLength);
     ui->statusLabel->setText(tr("Parsing") + QStringLiteral(" ..."));
-    clearTable();
+    // The formats of an earlier Parse must not stay behind an empty table.
+    resetEntries(true);
     ui->parse->setEnabled(false);
+    awaitedVideoId = videoId;
     emit parseYoutubeLink(videoId);
 }
 
 void BatchDownload::setYoutubeLinks(QList<YoutubeUrlInfo> links)
 {
+    awaitedVideoId.clear();
     urls.clear();
     ui->container->show();
     for (const YoutubeUrlInfo &format : qAsConst(links))

@@ -30,6 +30,9 @@ public:
     QString categoryOf(const QString &fileName) const;
     void applyFilter(const QString &word, bool on);
     void swapRows(int first, int second);
+    // Empties the table and the entries behind it (they always go together)
+    // and says whether the table is to hold video links.
+    void resetEntries(bool videoLinks);
 
     // Entry i belongs to table row i.
     QStringList urls;
@@ -45,6 +48,8 @@ public:
     bool busy = false;
     // The table holds video links.
     bool youtubeFlag = false;
+    // The video id whose formats this dialog waits for; empty when none.
+    QString awaitedVideoId;
     Ui::BatchDownload *ui;
 
 signals:
@@ -89,6 +94,7 @@ private:
     void clearTable();
     void clearEntries();
     void expandPattern(const QString &text);
+    bool expansionTooLarge(const QString &text, int width) const;
     void keepMarkedRowsAndSend(bool startNow);
 };
 

@@ -3,6 +3,8 @@
 
 #include "DialogPlacement.h"
 
+#include "engine/ReplyText.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -55,6 +57,7 @@ void GetHtmlFile::on_get_clicked()
     ui->get->setEnabled(false);
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("User-Agent", browserIdentity);
+    ReplyText::prepare(request, transferTimeoutMs);
     QNetworkReply *reply = manager->get(request);
     const qint64 limit = largestPage;
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
@@ -74,15 +77,16 @@ void GetHtmlFile::finished(QNetworkReply *reply)
         ui->infoLabel->setText(tr("The page is too large!"));
         return;
     }
+    // The transfer time-out is the only other way a reply is cancelled.
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        ui->infoLabel->setText(tr("The server did not answer in time!"));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         ui->infoLabel->setText(reply->errorString());
         return;
     }
-    QByteArray page = reply->readAll();
-    const int zero = page.indexOf('\0');
-    if (zero >= 0)
-        page.truncate(zero);
-    html = QString::fromLatin1(page);
+    html = ReplyText::decoded(reply->readAll(), reply->rawHeader("Content-Type"));
     emit fileDownloaded(html);
     ui->infoLabel->clear();
     ui->urlText->clear();

@@ -28,6 +28,8 @@ public:
     // A page is read whole; a larger answer (a big file typed by mistake) is
     // refused instead of filling the memory.
     qint64 largestPage = 64 * 1024 * 1024;
+    // A silent server would keep Get disabled for good.
+    int transferTimeoutMs = 60000;
 
 signals:
     void fileDownloaded(QString &html);

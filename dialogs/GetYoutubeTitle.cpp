@@ -1,9 +1,11 @@
 #include "GetYoutubeTitle.h"
 
+#include "engine/ReplyText.h"
+#include "engine/SafeFileName.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -24,24 +26,16 @@ QString piece(const QString &text, const QString &separator, int k)
     return text.section(separator, k, k);
 }
 
-QString latin1UpToZero(const QByteArray &bytes)
+// Quality and media type are only shown, but never with a marker of the
+// download message or a control character.
+QString shownText(QString text)
 {
-    const int zero = bytes.indexOf('\0');
-    return QString::fromLatin1(zero >= 0 ? bytes.left(zero) : bytes);
-}
-
-// The title names a file in the chosen folder and travels inside download
-// messages and batch entries: it may carry no folder parts or their markers.
-QString safeTitle(QString title)
-{
-    static const QString forbidden = QStringLiteral("\\/?:*\"<>|");
-    for (const QChar character : forbidden)
-        title.remove(character);
-    static const QRegularExpression controlCharacters(QStringLiteral("[\\x{0}-\\x{1f}]"));
-    title.remove(controlCharacters);
-    if (title.count(QLatin1Char('.')) == title.length())
-        title = QStringLiteral("video");
-    return title;
+    for (int i = text.size() - 1; i >= 0; --i) {
+        const ushort code = text.at(i).unicode();
+        if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == '<' || code == '>')
+            text.remove(i, 1);
+    }
+    return text;
 }
 
 QString withoutRepeatedPieces(const QString &address)
@@ -50,6 +44,8 @@ QString withoutRepeatedPieces(const QString &address)
     pieces.removeDuplicates();
     return pieces.join(QLatin1Char('&'));
 }
+
+const QString videoTitle = QStringLiteral("video");
 
 } // namespace
 
@@ -62,16 +58,20 @@ GetYoutubeTitle::GetYoutubeTitle(QObject *parent)
 
 GetYoutubeTitle::~GetYoutubeTitle() = default;
 
-void GetYoutubeTitle::fetchVideoInfo(const QString &videoId)
+bool GetYoutubeTitle::fetchVideoInfo(const QString &videoId)
 {
     if (busy)
-        return;
+        return false;
     busy = true;
-    QNetworkRequest request(QUrl(QStringLiteral("http://") + serviceHost
-                                 + QStringLiteral("/get_video_info?hl=en_US&el=url&video_id=") + videoId));
+    // Encoded, so that "&" or "#" in the id can add no query item nor cut it.
+    const QString query = QStringLiteral("hl=en_US&el=url&video_id=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(videoId));
+    QNetworkRequest request(QUrl(QStringLiteral("http://") + serviceHost + QStringLiteral("/get_video_info?") + query,
+                                 QUrl::StrictMode));
     request.setRawHeader("User-Agent", browserIdentity);
-    request.setTransferTimeout(transferTimeoutMs);
+    ReplyText::prepare(request, transferTimeoutMs);
     manager->get(request);
+    return true;
 }
 
 void GetYoutubeTitle::finished(QNetworkReply *reply)
@@ -83,15 +83,18 @@ void GetYoutubeTitle::finished(QNetworkReply *reply)
         emit titleFound(formats);
         return;
     }
-    formats = formatsOf(reply->readAll());
-    emit titleFound(formats);
+    formats = formatsOf(reply->readAll(), reply->rawHeader("Content-Type"));
+    // Free before the signal, so that a receiver may ask for the next lookup.
     busy = false;
+    emit titleFound(formats);
 }
 
-QList<YoutubeUrlInfo> GetYoutubeTitle::formatsOf(const QByteArray &body) const
+QList<YoutubeUrlInfo> GetYoutubeTitle::formatsOf(const QByteArray &body, const QByteArray &contentType) const
 {
-    const QString text = latin1UpToZero(QByteArray::fromPercentEncoding(QByteArray::fromPercentEncoding(body)));
-    const QString title = safeTitle(cutAt(text.section(QStringLiteral("&title="), -1), QStringLiteral("&")));
+    const QString text =
+        ReplyText::decoded(QByteArray::fromPercentEncoding(QByteArray::fromPercentEncoding(body)), contentType);
+    const QString title =
+        SafeFileName::fromText(cutAt(text.section(QStringLiteral("&title="), -1), QStringLiteral("&")), videoTitle);
     QString streamMap = piece(text, QStringLiteral("url_encoded_fmt_stream_map"), 1);
     streamMap.remove(QStringLiteral(",+"));
 
@@ -115,7 +118,10 @@ QList<YoutubeUrlInfo> GetYoutubeTitle::formatsOf(const QByteArray &body) const
         subtype.remove(QStringLiteral("x-"));
         QString fileName = title + QLatin1Char('.') + subtype;
         fileName.replace(QLatin1Char('+'), QLatin1Char(' '));
+        fileName = SafeFileName::fromText(fileName, videoTitle);
 
+        if (!YoutubeUrlInfo::isPlainAddress(address))
+            continue;
         address = withoutRepeatedPieces(address);
         if (!address.contains(QLatin1String("&signature=")))
             address += QStringLiteral("&signature=") + signature;
@@ -123,8 +129,8 @@ QList<YoutubeUrlInfo> GetYoutubeTitle::formatsOf(const QByteArray &body) const
         YoutubeUrlInfo format;
         format.url = address;
         format.fileName = fileName;
-        format.quality = quality;
-        format.mimeType = mimeType;
+        format.quality = shownText(quality);
+        format.mimeType = shownText(mimeType);
         found << format;
     }
     return found;

@@ -17,8 +17,9 @@ public:
     explicit GetYoutubeTitle(QObject *parent = nullptr);
     ~GetYoutubeTitle() override;
 
-    void fetchVideoInfo(const QString &videoId);
-    QList<YoutubeUrlInfo> formatsOf(const QByteArray &body) const;
+    // False when a lookup is in flight: the request is dropped, not sent.
+    bool fetchVideoInfo(const QString &videoId);
+    QList<YoutubeUrlInfo> formatsOf(const QByteArray &body, const QByteArray &contentType = QByteArray()) const;
 
     bool busy = false;
     QNetworkAccessManager *manager;

@@ -10,6 +10,11 @@ class YoutubeUrlInfo
 public:
     YoutubeUrlInfo();
 
+    // True when the address can stand in a download message or a batch entry
+    // as it is: not empty, and without a marker, blank or control character
+    // that would end it there or add an option.
+    static bool isPlainAddress(const QString &address);
+
     QString url;
     // The download message built when the user picks this format.
     QString downloadMessage;

@@ -168,6 +168,7 @@ void kestRune::connectMembers()
     connect(&newDownloadDialog, &startDownload::startDownloading, this,
             [this](QString url, QString dir, QString name, int segments) { starting(url, dir, name, segments); });
     connect(&youtubeTitle, &GetYoutubeTitle::titleFound, this, &kestRune::showYoutubeGrabber);
+    connect(&batchVideoLookup, &GetYoutubeTitle::titleFound, this, &kestRune::showBatchFormats);
     connect(ui->tableWidget, &QTableWidget::itemSelectionChanged, this, &kestRune::displaySegments);
     connect(this, &kestRune::sendParam, &newDownloadDialog,
             QOverload<QString, QString, QString, int, QString, DownloadParameters *>::of(&startDownload::setParam));

@@ -40,6 +40,7 @@
 #include <QThread>
 
 class Categories;
+class DownloadIdSet;
 class DownloadMessage;
 class DownloadThread;
 class QAction;
@@ -200,10 +201,15 @@ public:
     QList<YoutubeUrlInfo> grabberList;
     // Filled before a download enters currentList.
     CurrentDownloads workingRecord;
+    // One lookup per origin, so that each result goes back to whoever asked:
+    // youtubeTitle for the browser's grabber, batchVideoLookup for the batch dialog.
     GetYoutubeTitle youtubeTitle;
+    GetYoutubeTitle batchVideoLookup;
     QPoint trayTipPoint;
     bool browserLookupBusy = false;
     bool batchLookupBusy = false;
+    // The video id of the batch lookup in flight.
+    QString batchLookupVideoId;
     QString currentDesktop;
     // Some record still had work at the last exit (window-state store).
     bool hasPausedEntries = false;
@@ -326,6 +332,8 @@ public:
     // URL-list import (kestRuneUrlImport.cpp): hands found links to the batch
     // dialog, or says that none were found.
     void offerUrls(const QStringList &urls);
+    // Writes the list's URLs to path; the reason on failure, else "".
+    QString exportUrls(const QString &path) const;
 
     // Segment-state file (kestRuneSegmentState.cpp).
     // 60000 ms unless KESTRUNE_SAVE_INTERVAL_MS gives a shorter one.
@@ -444,6 +452,9 @@ public:
     void applyRowMenuStates(int status);
 
     // File rules (kestRuneFileRules.cpp).
+    // The style's plain file icon, loaded once: loading it reads image files.
+    const QIcon &plainFileIcon();
+    QIcon plainFileIconCache;
     QIcon fileIconFor(const QString &name);
     QString formatSize(qint64 bytes);
     QString categoryForFile(const QString &name);
@@ -462,6 +473,14 @@ public:
     int storedStatus(const CurrentDownloads &record) const;
     // The id itself while no record uses it, else the id followed by _2, _3 ...
     QString uniqueDownloadId(const QString &id) const;
+    // The ids in use while a batch of links is queued; null otherwise.
+    DownloadIdSet *batchIds = nullptr;
+    // Splits a batch entry into its URL and a safe file name; false when the
+    // entry is refused.
+    bool splitBatchEntry(const QString &entry, bool isYoutubeUrl, QString *url, QString *name);
+    // A record whose URL cannot be started fails with the reason, without a
+    // box, so that the queue behind it goes on.
+    void refuseRecord(CurrentDownloads *record);
     int indexOfRecord(const CurrentDownloads *record) const;
     int firstIndexOfStatus(const QList<int> &statuses) const;
     // Applies the existing-file rules to name; false when the download is skipped.
@@ -557,6 +576,7 @@ public slots:
     void on_actionGrabber_triggered();
     void parseYoutubeUrl(QString videoId);
     void showYoutubeGrabber(QList<YoutubeUrlInfo> formats);
+    void showBatchFormats(QList<YoutubeUrlInfo> formats);
     void downloadYoutubeFlashVideo(QAction *action);
     void checkUpdate();
     void alreadyUptoDate();

@@ -22,8 +22,15 @@ QIcon kestRune::fileIconFor(const QString &name)
     if (icon.isNull())
         icon = QIcon::fromTheme(type.genericIconName());
     if (icon.isNull())
-        icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+        icon = plainFileIcon();
     return icon;
+}
+
+const QIcon &kestRune::plainFileIcon()
+{
+    if (plainFileIconCache.isNull())
+        plainFileIconCache = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    return plainFileIconCache;
 }
 
 QString kestRune::formatSize(qint64 bytes)

@@ -4,6 +4,7 @@
 #include "ui_kestRune.h"
 
 #include "settings/PreferenceChoices.h"
+#include "engine/SafeFileName.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -30,35 +31,47 @@ void kestRune::requestVideoInfo(const QString &videoId)
     if (browserLookupBusy)
         return;
     grabberWidget.hide();
-    browserLookupBusy = true;
-    youtubeTitle.fetchVideoInfo(videoId);
+    browserLookupBusy = youtubeTitle.fetchVideoInfo(videoId);
 }
 
+// A Parse while an earlier one is in flight is sent when that one answers.
 void kestRune::parseYoutubeUrl(QString videoId)
 {
     if (batchLookupBusy)
         return;
-    batchLookupBusy = true;
-    youtubeTitle.fetchVideoInfo(videoId);
+    batchLookupBusy = batchVideoLookup.fetchVideoInfo(videoId);
+    if (batchLookupBusy)
+        batchLookupVideoId = videoId;
+}
+
+// The batch dialog takes only the answer it still waits for: a dialog closed
+// or parsed anew since then drops it.
+void kestRune::showBatchFormats(QList<YoutubeUrlInfo> formats)
+{
+    batchLookupBusy = false;
+    const QString awaited = batchDownload.awaitedVideoId;
+    if (awaited.isEmpty())
+        return;
+    if (awaited != batchLookupVideoId) {
+        parseYoutubeUrl(awaited);
+        return;
+    }
+    Ui::BatchDownload *batch = batchDownload.ui;
+    batch->parse->setEnabled(true);
+    if (formats.isEmpty()) {
+        batchDownload.awaitedVideoId.clear();
+        batch->statusLabel->setText(tr("Parsing failed!"));
+        return;
+    }
+    batch->statusLabel->setText(tr("Parsing done!"));
+    batchDownload.setYoutubeLinks(formats);
 }
 
 void kestRune::showYoutubeGrabber(QList<YoutubeUrlInfo> formats)
 {
-    Ui::BatchDownload *batch = batchDownload.ui;
-    if (formats.isEmpty()) {
-        browserLookupBusy = false;
-        batchLookupBusy = false;
-        batch->statusLabel->setText(tr("Parsing failed!"));
-        batch->parse->setEnabled(true);
+    browserLookupBusy = false;
+    if (formats.isEmpty())
         return;
-    }
-    if (batchLookupBusy) {
-        batchLookupBusy = false;
-        batch->statusLabel->setText(tr("Parsing done!"));
-        batch->parse->setEnabled(true);
-        batchDownload.setYoutubeLinks(formats);
-        return;
-    }
 
     grabberList.clear();
     grabberWidget.setText(QStringLiteral("<strong><span style=\"color: white;\">(")
@@ -83,7 +96,6 @@ void kestRune::showYoutubeGrabber(QList<YoutubeUrlInfo> formats)
     grabberWidget.menu->addAction(grabberWidget.closeAction);
     const int seconds = PreferenceChoices::notificationSeconds(settings.ui->timeOut->currentIndex());
     grabberWidget.setToolTip(formats.first().fileName);
-    browserLookupBusy = false;
     grabberList = formats;
     grabberWidget.show();
     grabberWidget.hideTimer->start(seconds * 1000);
@@ -102,7 +114,10 @@ void kestRune::downloadYoutubeFlashVideo(QAction *action)
         return;
     grabberWidget.setToolTip(QString());
     YoutubeUrlInfo &format = grabberList[index];
-    format.downloadMessage = format.url + QStringLiteral("<*>-o==") + format.fileName;
+    if (!YoutubeUrlInfo::isPlainAddress(format.url))
+        return;
+    format.downloadMessage =
+        format.url + QStringLiteral("<*>-o==") + SafeFileName::fromText(format.fileName, QStringLiteral("video"));
     startDownloadFromBrowser(format.downloadMessage);
 }
 

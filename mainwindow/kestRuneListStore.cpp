@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "DownloadIdSet.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -188,6 +189,8 @@ bool kestRune::currentStoreHasUnfinished()
 
 QString kestRune::uniqueDownloadId(const QString &id) const
 {
+    if (batchIds)
+        return batchIds->claim(id);
     const auto taken = [this](const QString &candidate) {
         for (const CurrentDownloads &record : currentList) {
             if (record.downId == candidate)
@@ -216,7 +219,7 @@ void kestRune::queueDownload(QString url, QString dir, QString name, int segment
     workingRecord.durl = url;
     workingRecord.furl = dir + QDir::separator() + name;
     workingRecord.tsegs = segments;
-    workingRecord.icon = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+    workingRecord.icon = plainFileIcon();
 
     if (newDownloadDialog.queued || batchDownload.queued) {
         workingRecord.cstatus = DownloadStatus::QueuedAtExit;

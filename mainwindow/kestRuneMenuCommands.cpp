@@ -63,8 +63,7 @@ void kestRune::on_actionAdd_Batch_Download_triggered()
     batch->batchBox->show();
     batch->container->show();
     batch->label->setText(tr("Total Links: "));
-    batch->tableWidget->clearContents();
-    batch->tableWidget->setRowCount(0);
+    batchDownload.resetEntries(false);
     batch->lineEdit->clear();
     batchDownload.setWindowTitle(tr("Batch Download"));
     batch->maxconcurrB_2->setValue(settings.ui->maxconcurrB->value());
@@ -78,8 +77,7 @@ void kestRune::on_actionAdd_Youtube_URL_triggered()
     batch->batchBox->hide();
     batch->container->hide();
     batch->youtubeBox->show();
-    batch->tableWidget->clearContents();
-    batch->tableWidget->setRowCount(0);
+    batchDownload.resetEntries(true);
     batch->label->setText(tr("Total Links: "));
     batch->youtubeURL->clear();
     const QString clipboard = QApplication::clipboard()->text();

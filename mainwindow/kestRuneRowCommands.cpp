@@ -1,9 +1,11 @@
 #include "kestRune.h"
+#include "DownloadIdSet.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "engine/SafeFileName.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,16 +279,34 @@ void kestRune::startAllDownloads(QAction *action)
     }
 }
 
+// A queued record that the start routine refuses fails there; the next one
+// is taken in its place.
 void kestRune::startQueuedDownload()
 {
+    bool refused = false;
     for (int index = 0; index < currentList.size(); ++index) {
         CurrentDownloads &record = currentList[index];
         if (record.cstatus != DownloadStatus::Queued)
             continue;
         --queuedCount;
         starting(record.durl, record.flocation, record.fname, record.tsegs, 1, &record);
-        return;
+        if (record.cstatus != DownloadStatus::Failed)
+            break;
+        refused = true;
     }
+    if (refused)
+        saveCurrentDownloads();
+}
+
+void kestRune::refuseRecord(CurrentDownloads *record)
+{
+    record->cstatus = DownloadStatus::Failed;
+    record->slotIndex = DownloadSlot::none;
+    record->statusText =
+        tr("Failed!") + QStringLiteral(" (") + tr("The URL provided is invalid. Please check the URL!") + QLatin1Char(')');
+    const int row = indexOfRecord(record);
+    if (shownNode == 1 && row >= 0)
+        writeRecordRow(row, *record, true, statusColour(record->cstatus));
 }
 
 // ----------------------------------------------------------------- cancel
@@ -556,32 +576,31 @@ void kestRune::startNextWork()
 void kestRune::startBatchDownload(QStringList urls, bool startNow, bool isYoutubeUrl)
 {
     int queuedEntries = 0;
+    DownloadIdSet ids(currentList);
+    batchIds = &ids;
+    const QString saveFolder = settings.ui->savefilesto->text();
+    const bool folderPerCategory = settings.ui->CategDown->isChecked();
+    const int segments = settings.ui->maxsegsB->currentText().toInt();
     for (int i = urls.size() - 1; i >= 0; --i) {
-        const QString entry = urls.at(i);
-        if (entry.isEmpty())
-            continue;
-        QString url = entry;
+        QString url;
         QString name;
-        if (isYoutubeUrl) {
-            url = entry.section(QStringLiteral("<***>"), 0, 0);
-            name = entry.section(QStringLiteral("<***>"), 1);
-            if (name.isEmpty())
-                name = QStringLiteral("videoplayback.flv");
-        } else {
-            name = generateFileName(url);
-        }
-        QString dir = settings.ui->savefilesto->text();
-        if (settings.ui->CategDown->isChecked())
+        if (!splitBatchEntry(urls.at(i), isYoutubeUrl, &url, &name))
+            continue;
+        QString dir = saveFolder;
+        if (folderPerCategory)
             dir += QDir::separator() + categoryForFile(name);
         QDir().mkpath(dir);
-        ++queuedCount;
         // Tested after its creation, so a folder made just now is used.
         const QFileInfo folder(dir);
         if (!folder.isDir() || !folder.isWritable())
             dir = QDir::homePath();
-        queueDownload(url, dir, name, settings.ui->maxsegsB->currentText().toInt());
+        if (!SafeFileName::liesInside(dir, dir + QDir::separator() + name))
+            continue;
+        ++queuedCount;
+        queueDownload(url, dir, name, segments);
         ++queuedEntries;
     }
+    batchIds = nullptr;
     saveCurrentDownloads();
     showAllDownloads();
     batchDownload.queued = false;
@@ -589,6 +608,27 @@ void kestRune::startBatchDownload(QStringList urls, bool startNow, bool isYoutub
         for (int k = 0; k < batchDownload.ui->maxconcurrB_2->value(); ++k)
             startQueuedDownload();
     }
+}
+
+// A video entry is the address, the marker and the name. The name is what
+// follows the last marker, and an address that still holds one is refused.
+bool kestRune::splitBatchEntry(const QString &entry, bool isYoutubeUrl, QString *url, QString *name)
+{
+    if (entry.isEmpty())
+        return false;
+    if (!isYoutubeUrl) {
+        *url = entry;
+        *name = SafeFileName::fromText(generateFileName(entry));
+        return true;
+    }
+    const QString marker = QStringLiteral("<***>");
+    const int split = entry.lastIndexOf(marker);
+    *url = split < 0 ? entry : entry.left(split);
+    if (!YoutubeUrlInfo::isPlainAddress(*url))
+        return false;
+    const QString videoName = QStringLiteral("videoplayback.flv");
+    *name = split < 0 ? videoName : SafeFileName::fromText(entry.mid(split + marker.size()), videoName);
+    return true;
 }
 
 // ----------------------------------------------------- segments and speed

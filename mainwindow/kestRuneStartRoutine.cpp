@@ -70,6 +70,13 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
                         FinishedDownloads *fptr)
 {
     newDownloadDialog.close();
+    if (cptr && !hasSupportedScheme(url)) {
+        // A record of the list fails in its row: a box for each one would
+        // hold up the queue behind it.
+        downloadParameters.clear();
+        refuseRecord(cptr);
+        return;
+    }
     if (!hasSupportedScheme(url)) {
         QMessageBox::warning(messageBoxParent(), tr("error"),
                              tr("The URL provided is invalid. Please check the URL!"), QMessageBox::Ok);

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QSpinBox>
-#include <QTextStream>
 
 namespace {
 const QString fileFilter = QStringLiteral("Text files (*.txt *)");
@@ -38,15 +38,29 @@ QString readText(const QString &path)
     return QString::fromUtf8(bytes);
 }
 
-// An absolute link after "href=", quoted or up to the next blank or ">".
+// A line of a URL file without the white space and the quotes around it, so
+// that a file written on another system or copied from a page gives the URL.
+QString urlOfLine(QString line)
+{
+    line = line.trimmed();
+    for (const QLatin1Char quote : {QLatin1Char('"'), QLatin1Char('\'')}) {
+        if (line.size() >= 2 && line.startsWith(quote) && line.endsWith(quote))
+            return line.mid(1, line.size() - 2).trimmed();
+    }
+    return line;
+}
+
+// An absolute link after "href=", quoted or up to the next white space or ">".
 QString linkOf(QString piece)
 {
-    const int blank = piece.indexOf(QLatin1Char(' '));
-    const int closing = piece.indexOf(QLatin1Char('>'));
-    // Whichever of the two comes first ends the link; a missing one does not.
-    const int end = blank < 0 ? closing : closing < 0 ? blank : qMin(blank, closing);
-    if (end >= 0)
-        piece.truncate(end);
+    for (int i = 0; i < piece.size(); ++i) {
+        const QChar c = piece.at(i);
+        if (c == QLatin1Char(' ') || c == QLatin1Char('>') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+            || c == QLatin1Char('\r')) {
+            piece.truncate(i);
+            break;
+        }
+    }
     if (piece.contains(QLatin1Char('"')))
         piece = piece.section(QLatin1Char('"'), 1, 1);
     else if (piece.contains(QLatin1Char('\'')))
@@ -62,6 +76,7 @@ void kestRune::on_actionFrom_file_triggered()
         return;
     QStringList candidates = readText(path).split(QLatin1Char('\n'));
     for (QString &candidate : candidates) {
+        candidate = urlOfLine(candidate);
         if (!hasScheme(candidate))
             candidate.clear();
     }
@@ -91,6 +106,7 @@ void kestRune::offerUrls(const QStringList &urls)
         QMessageBox::information(messageBoxParent(), tr("Error"), tr("No urls found!"), QMessageBox::Ok);
         return;
     }
+    batchDownload.resetEntries(false);
     emit sendUrls(urls);
     Ui::BatchDownload *batch = batchDownload.ui;
     batch->filterBox->show();
@@ -105,13 +121,39 @@ void kestRune::offerUrls(const QStringList &urls)
 
 void kestRune::on_actionExport_triggered()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), QDir::homePath(), fileFilter);
+    // A save dialog: a new name is welcome and an existing file is replaced
+    // only after the user agreed.
+    const QString path = QFileDialog::getSaveFileName(this, tr("Open File"), QDir::homePath(), fileFilter);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        return;
-    QTextStream out(&file);
-    for (const CurrentDownloads &record : qAsConst(currentList))
-        out << record.durl << '\n';
+    const QString failure = exportUrls(path);
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, tr("Error"), tr("The list could not be exported: %1").arg(failure), QMessageBox::Ok);
+}
+
+// Written whole or not at all: a failure leaves the earlier file as it was.
+// Unbuffered blocks, so that a short write (a full disk) is seen where it
+// happens; a buffered flush can lose it.
+QString kestRune::exportUrls(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const int blockSize = 64 * 1024;
+    QByteArray block;
+    block.reserve(blockSize + 4096);
+    const auto writeBlock = [&file, &block] {
+        const bool whole = file.write(block) == block.size();
+        block.clear();
+        return whole;
+    };
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        block += record.durl.toUtf8();
+        block += '\n';
+        if (block.size() >= blockSize && !writeBlock())
+            return tr("Not all of the list could be written; the disk may be full.");
+    }
+    if (!block.isEmpty() && !writeBlock())
+        return tr("Not all of the list could be written; the disk may be full.");
+    return file.commit() ? QString() : file.errorString();
 }

@@ -32,12 +32,16 @@ private slots:
     void patternExpansion();
     void patternKeepsRowsWhenItStopsQualifying();
     void hugeDigitsStayBounded();
+    void oversizedExpansionIsRefused_data();
+    void oversizedExpansionIsRefused();
+    void leavingFreesTheExpandedList();
 
     void categoryFilters();
 
     void videoIdParsing_data();
     void videoIdParsing();
     void videoFormatsFillTheTable();
+    void parseDropsTheFormatsOfAnEarlierParse();
 
 private:
     QStringList shownUrls() const;
@@ -347,6 +351,53 @@ void TestBatchDownload::hugeDigitsStayBounded()
     QVERIFY(dialog->urls.last().endsWith("999.zip"));
 }
 
+void TestBatchDownload::oversizedExpansionIsRefused_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("digits");
+
+    QTest::newRow("long pattern, whole range") << "http://h/" + QString(420, 'a') + "*.zip" << 99999 << 1;
+    QTest::newRow("many stars") << "http://h/" + QString(4000, '*') << 99999 << 1;
+    // Fits with the five digits of 99999, not with sixteen.
+    QTest::newRow("wide digits") << "http://h/" + QString(60, 'a') + "*.zip" << 99999 << 16;
+}
+
+void TestBatchDownload::oversizedExpansionIsRefused()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, to);
+    QFETCH(int, digits);
+
+    ui->lineEdit->setText(pattern);
+    ui->digits->setValue(digits);
+    dialog->setUrls({"http://h/earlier.zip"});
+    ui->to->setValue(to);
+    dialog->on_lineEdit_textEdited(pattern);
+
+    QCOMPARE(dialog->urls, QStringList({"http://h/earlier.zip"}));
+    QCOMPARE(shownUrls(), dialog->urls);
+    QVERIFY(dialog->expandedUrls.isEmpty());
+    QCOMPARE(ui->label->text(), QString("The pattern gives too many links!"));
+    QVERIFY(!dialog->busy);
+
+    // A range that fits expands again.
+    ui->to->setValue(2);
+    QCOMPARE(dialog->urls.size(), 3);
+    QCOMPARE(ui->label->text(), QString("Total Links: 3"));
+}
+
+void TestBatchDownload::leavingFreesTheExpandedList()
+{
+    ui->lineEdit->setText("http://h/file*.zip");
+    ui->to->setValue(20);
+    QCOMPARE(dialog->expandedUrls.size(), 21);
+    dialog->show();
+    QTest::mouseClick(ui->cancel, Qt::LeftButton);
+    QVERIFY(dialog->expandedUrls.isEmpty());
+    QVERIFY(dialog->urls.isEmpty());
+}
+
 void TestBatchDownload::categoryFilters()
 {
     dialog->setUrls({"http://h/a.mkv", "http://h/b.zip", "http://h/c.mkv", "http://h/d"});
@@ -442,6 +493,34 @@ void TestBatchDownload::videoFormatsFillTheTable()
     QCOMPARE(sent.first().at(0).toStringList(), QStringList({"http://v/1<***>Clip.mp4"}));
     QCOMPARE(sent.first().at(2).toBool(), true);
     QVERIFY(!dialog->youtubeFlag);
+}
+
+void TestBatchDownload::parseDropsTheFormatsOfAnEarlierParse()
+{
+    QList<YoutubeUrlInfo> formats;
+    for (const QString &name : {"First.mp4", "Second.webm"}) {
+        YoutubeUrlInfo format;
+        format.url = "http://v/" + name;
+        format.fileName = name;
+        formats << format;
+    }
+    dialog->setYoutubeLinks(formats);
+    QCOMPARE(dialog->urls.size(), 2);
+
+    QSignalSpy asked(dialog, &BatchDownload::parseYoutubeLink);
+    ui->youtubeURL->setText("https://www.youtube.com/watch?v=AbCdEfGhIjK");
+    dialog->on_parse_clicked();
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(dialog->awaitedVideoId, QString("AbCdEfGhIjK"));
+    QCOMPARE(ui->tableWidget->rowCount(), 0);
+    QVERIFY(dialog->urls.isEmpty());
+
+    // The second lookup failed: Start has nothing to send.
+    QSignalSpy sent(dialog, &BatchDownload::startBatchDownload);
+    dialog->on_ok_clicked();
+    QCOMPARE(sent.count(), 1);
+    QVERIFY(sent.first().at(0).toStringList().isEmpty());
+    QVERIFY(dialog->awaitedVideoId.isEmpty());
 }
 
 QTEST_MAIN(TestBatchDownload)

@@ -1,6 +1,7 @@
 #include "dialogs/GetHtmlFile.h"
 #include "ui_GetHtmlFile.h"
 
+#include "TestCertificateAuthority.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 
@@ -26,6 +27,10 @@ private slots:
     void failureKeepsTheWindowOpen();
     void pageArrivesAfterTheWindowClosed();
     void oversizedPageIsRefused();
+    void silentServerFreesTheWindow();
+    void redirects_data();
+    void redirects();
+    void redirectFromHttpsToHttpIsRefused();
 
 private:
     QString address(const QString &path) const { return server.url(path).toString(); }
@@ -96,19 +101,29 @@ void TestGetHtmlFile::addressCheck()
 void TestGetHtmlFile::pageIsHandedOver_data()
 {
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("page") << QByteArray("<a href=\"http://h/a.zip\">a</a>") << "<a href=\"http://h/a.zip\">a</a>";
-    QTest::newRow("cut at a zero byte") << QByteArray("abc\0def", 7) << "abc";
-    QTest::newRow("latin-1") << QByteArray("caf\xe9") << QString::fromLatin1("caf\xe9");
-    QTest::newRow("empty page") << QByteArray() << "";
+    const QByteArray html = "text/html";
+    const QString cafe = QString::fromUtf8("<a href=http://h/caf\xc3\xa9.zip>");
+    QTest::newRow("page") << QByteArray("<a href=\"http://h/a.zip\">a</a>") << html
+                          << "<a href=\"http://h/a.zip\">a</a>";
+    QTest::newRow("cut at a zero byte") << QByteArray("abc\0def", 7) << html << "abc";
+    QTest::newRow("utf-8 undeclared") << QByteArray("<a href=http://h/caf\xc3\xa9.zip>") << html << cafe;
+    QTest::newRow("latin-1 undeclared") << QByteArray("<a href=http://h/caf\xe9.zip>") << html << cafe;
+    QTest::newRow("declared charset") << QByteArray("<a href=http://h/caf\xe9.zip>")
+                                      << QByteArray("text/html; charset=windows-1252") << cafe;
+    QTest::newRow("empty page") << QByteArray() << html << "";
 }
 
 void TestGetHtmlFile::pageIsHandedOver()
 {
     QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
     QFETCH(QString, text);
-    server.setRoute("/fetched.html", TestHttpRoute::content(body));
+    TestHttpRoute page = TestHttpRoute::content(body);
+    page.contentType = contentType;
+    server.setRoute("/fetched.html", page);
     fetcher->ui->urlText->setText(address("/fetched.html"));
     QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(handedOver.size(), 1, 10000);
@@ -159,6 +174,76 @@ void TestGetHtmlFile::oversizedPageIsRefused()
     QVERIFY(answered.wait(10000));
     QVERIFY(handedOver.isEmpty());
     QCOMPARE(fetcher->ui->infoLabel->text(), QString("The page is too large!"));
+    QVERIFY(fetcher->ui->get->isEnabled());
+}
+
+void TestGetHtmlFile::silentServerFreesTheWindow()
+{
+    TestHttpRoute silent = TestHttpRoute::content("<p>never</p>");
+    silent.freezeAfterBytes = 0;
+    server.setRoute("/silent.html", silent);
+    fetcher->transferTimeoutMs = 300;
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(address("/silent.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(answered.wait(10000));
+    QVERIFY(handedOver.isEmpty());
+    QCOMPARE(fetcher->ui->infoLabel->text(), QString("The server did not answer in time!"));
+    QVERIFY(fetcher->ui->get->isEnabled());
+    QVERIFY(fetcher->isVisible());
+}
+
+void TestGetHtmlFile::redirects_data()
+{
+    QTest::addColumn<int>("hops");
+    QTest::addColumn<bool>("handed");
+
+    QTest::newRow("one hop") << 1 << true;
+    QTest::newRow("ten hops") << 10 << true;
+    QTest::newRow("endless") << 12 << false;
+}
+
+void TestGetHtmlFile::redirects()
+{
+    QFETCH(int, hops);
+    QFETCH(bool, handed);
+    for (int hop = 0; hop < hops; ++hop)
+        server.setRoute("/hop" + QByteArray::number(hop), TestHttpRoute::redirect(302, "/hop" + QByteArray::number(hop + 1)));
+    server.setRoute("/hop" + QByteArray::number(hops), TestHttpRoute::content("<a href=\"http://h/end.zip\">"));
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(address("/hop0"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(handedOver, handed ? QStringList({"<a href=\"http://h/end.zip\">"}) : QStringList());
+    QCOMPARE(fetcher->ui->get->isEnabled(), true);
+}
+
+void TestGetHtmlFile::redirectFromHttpsToHttpIsRefused()
+{
+    TestCertificateAuthority authority;
+    QVERIFY2(authority.isValid(), qPrintable(authority.errorString()));
+    authority.trustByDefault();
+    TestHttpServer secure;
+    QVERIFY(secure.startTls(authority.serverCertificatePath(), authority.serverKeyPath()));
+    secure.setRoute("/secure.html", TestHttpRoute::redirect(302, address("/page.html").toUtf8()));
+    secure.setRoute("/upgraded.html", TestHttpRoute::content("<a href=\"https://h/s.zip\">"));
+    server.setRoute("/upgrade.html", TestHttpRoute::redirect(302, secure.url("/upgraded.html").toEncoded()));
+
+    // Plain to secure is followed.
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(address("/upgrade.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(handedOver, QStringList({"<a href=\"https://h/s.zip\">"}));
+
+    // Secure to plain is not.
+    fetcher->show();
+    fetcher->ui->urlText->setText(secure.url("/secure.html").toString());
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(answered.wait(10000));
+    QCOMPARE(handedOver.size(), 1);
+    QVERIFY(server.requests("/page.html").isEmpty());
+    QVERIFY(!fetcher->ui->infoLabel->text().isEmpty());
     QVERIFY(fetcher->ui->get->isEnabled());
 }
 

@@ -21,6 +21,8 @@ private slots:
     void lookupAsksTheServiceOnce();
     void failedLookupFreesTheNextOne();
     void silentServiceEndsTheLookup();
+    void videoIdIsEncodedInTheQuery();
+    void redirectIsFollowed();
 
 private:
     TestHttpServer server;
@@ -83,6 +85,20 @@ void TestGetYoutubeTitle::replyParsing_data()
                                         << QStringList{"http://v/videoplayback?a&signature=|video.||"};
     QTest::newRow("marker in the title") << QByteArray("&title=a<*>-o==b&url_encoded_fmt_stream_map=type=video/mp4&url=http://v/videoplayback?a")
                                          << QStringList{"http://v/videoplayback?a&signature=|a-o==b.mp4||video/mp4"};
+    const QByteArray onePlain = "&url_encoded_fmt_stream_map=type=video/mp4&url=http://v/videoplayback?a";
+    QTest::newRow("utf-8 title") << "&title=Caf\xc3\xa9+Noir" + onePlain
+                                 << QStringList{QString::fromUtf8("http://v/videoplayback?a&signature=|Caf\xc3\xa9 Noir.mp4||video/mp4")};
+    QTest::newRow("latin-1 title") << "&title=Caf\xe9" + onePlain
+                                   << QStringList{QString::fromUtf8("http://v/videoplayback?a&signature=|Caf\xc3\xa9.mp4||video/mp4")};
+    QTest::newRow("title with forbidden and control characters")
+        << "&title=a:b|c*d\x7f\xc2\x85" "e\\f" + onePlain
+        << QStringList{"http://v/videoplayback?a&signature=|abcdef.mp4||video/mp4"};
+    QTest::newRow("marker in the address")
+        << QByteArray("&title=T&url_encoded_fmt_stream_map=type=video/mp4&url=http://v/videoplayback?a<***>../../../NAME")
+        << QStringList();
+    QTest::newRow("option in the media type")
+        << QByteArray("&title=T&url_encoded_fmt_stream_map=type=video/mp4<*>-d==BODY&url=http://v/videoplayback?a")
+        << QStringList{"http://v/videoplayback?a&signature=|T.mp4-d==BODY||video/mp4*-d==BODY"};
     QTest::newRow("no stream map") << QByteArray("status=fail&reason=none") << QStringList();
     QTest::newRow("no playback address") << QByteArray("url_encoded_fmt_stream_map=type=video/mp4&url=http://v/other")
                                          << QStringList();
@@ -147,6 +163,27 @@ void TestGetYoutubeTitle::silentServiceEndsTheLookup()
     QVERIFY(found.wait(10000));
     QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
     QVERIFY(!lookup->busy);
+}
+
+void TestGetYoutubeTitle::videoIdIsEncodedInTheQuery()
+{
+    server.setRoute("/get_video_info", TestHttpRoute::content(mixedReply));
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    QVERIFY(lookup->fetchVideoInfo("a&b=c#d e"));
+    QVERIFY(!lookup->fetchVideoInfo("second-id"));
+    QVERIFY(found.wait(10000));
+    QCOMPARE(server.requests().value(0).target,
+             QByteArray("/get_video_info?hl=en_US&el=url&video_id=a%26b%3Dc%23d%20e"));
+}
+
+void TestGetYoutubeTitle::redirectIsFollowed()
+{
+    server.setRoute("/get_video_info", TestHttpRoute::redirect(302, "/moved_info"));
+    server.setRoute("/moved_info", TestHttpRoute::content(mixedReply));
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(10000));
+    QCOMPARE(found.first().first().value<QList<YoutubeUrlInfo>>().size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestGetYoutubeTitle)

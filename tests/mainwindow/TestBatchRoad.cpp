@@ -2,6 +2,9 @@
 #include "mainwindow/kestRune.h"
 #include "ui_BatchDownload.h"
 #include "ui_GetHtmlFile.h"
+#include "ui_Setting.h"
+
+#include "engine/SafeFileName.h"
 
 #include "TestHttpServer.h"
 
@@ -25,14 +28,35 @@ private slots:
     void patternRowsKeptByTheUserAreQueued();
     void fetchedPageOffersItsLinks();
     void manualUpdateCheckShowsTheNotice();
+    void lateAnswerIsDroppedAndTheNewParseIsSent();
+    void browserAndBatchLookupsEachGetTheirAnswer();
+    void refusedUrlsFailAndTheQueueMovesOn();
+    void videoEntriesStayInTheDownloadFolder_data();
+    void videoEntriesStayInTheDownloadFolder();
 
 private:
     QStringList listedUrls() const;
+    void parseVideo(const QString &videoId);
 
     std::unique_ptr<WindowTestEnvironment> environment;
     std::unique_ptr<kestRune> window;
     TestHttpServer server;
+    QTemporaryDir downloads;
 };
+
+namespace {
+const QByteArray twoFormats = "&title=Road+Trip&url_encoded_fmt_stream_map="
+                              "quality=hd720&type=video/mp4&url=http://127.0.0.1:1/videoplayback?id=1,"
+                              "quality=small&type=video/webm&url=http://127.0.0.1:1/videoplayback?id=2";
+
+// An answer that takes about half a second, so that other requests can be made meanwhile.
+TestHttpRoute slowAnswer()
+{
+    TestHttpRoute route = TestHttpRoute::content(twoFormats);
+    route.bytesPerSecond = 2 * twoFormats.size();
+    return route;
+}
+} // namespace
 
 void TestBatchRoad::initTestCase()
 {
@@ -48,7 +72,10 @@ void TestBatchRoad::init()
     window.reset(new kestRune);
     const QString host = QStringLiteral("127.0.0.1:%1").arg(server.port());
     window->youtubeTitle.serviceHost = host;
+    window->batchVideoLookup.serviceHost = host;
     window->updateThread.updateHost = host;
+    window->settings.ui->savefilesto->setText(downloads.path());
+    server.clearRequests();
 }
 
 void TestBatchRoad::cleanup()
@@ -144,6 +171,110 @@ void TestBatchRoad::manualUpdateCheckShowsTheNotice()
     window->on_actionCheck_for_an_update_triggered();
     QTRY_VERIFY_WITH_TIMEOUT(window->updateDialog.isVisible(), 30000);
     QCOMPARE(window->updateThread.currentVersion, window->versionText);
+}
+
+void TestBatchRoad::parseVideo(const QString &videoId)
+{
+    window->on_actionAdd_Youtube_URL_triggered();
+    window->batchDownload.ui->youtubeURL->setText("https://www.youtube.com/watch?v=" + videoId);
+    QTest::mouseClick(window->batchDownload.ui->parse, Qt::LeftButton);
+}
+
+void TestBatchRoad::lateAnswerIsDroppedAndTheNewParseIsSent()
+{
+    server.setRoute("/get_video_info", slowAnswer());
+    Ui::BatchDownload *batch = window->batchDownload.ui;
+
+    // Closed while its lookup runs, opened again and parsed for another video:
+    // that video's formats are the ones shown.
+    parseVideo("FirstVideo1");
+    window->batchDownload.close();
+    parseVideo("OtherVideo2");
+    QTRY_COMPARE_WITH_TIMEOUT(batch->statusLabel->text(), QString("Parsing done!"), 30000);
+    const QList<TestHttpRequest> asked = server.requests("/get_video_info");
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(asked.last().target.endsWith("video_id=OtherVideo2"));
+    QCOMPARE(batch->tableWidget->rowCount(), 2);
+    QCOMPARE(window->batchDownload.urls.size(), 2);
+
+    // Closed for good: the answer fills nothing, and Start later sends nothing.
+    parseVideo("ThirdVideo3");
+    window->batchDownload.close();
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests("/get_video_info").size(), 3, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->batchLookupBusy, 30000);
+    QCOMPARE(batch->tableWidget->rowCount(), 0);
+    QVERIFY(window->batchDownload.urls.isEmpty());
+    window->on_actionAdd_Batch_Download_triggered();
+    QTest::mouseClick(batch->ok, Qt::LeftButton);
+    QVERIFY(window->currentList.isEmpty());
+}
+
+void TestBatchRoad::browserAndBatchLookupsEachGetTheirAnswer()
+{
+    server.setRoute("/get_video_info", slowAnswer());
+    window->requestVideoInfo("BrowserVid1");
+    parseVideo("BatchVideo1");
+    QTRY_COMPARE_WITH_TIMEOUT(window->batchDownload.ui->statusLabel->text(), QString("Parsing done!"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->grabberWidget.isVisible(), 30000);
+    QCOMPARE(server.requests("/get_video_info").size(), 2);
+    QCOMPARE(window->grabberList.size(), 2);
+    QCOMPARE(window->batchDownload.urls.size(), 2);
+    QVERIFY(!window->browserLookupBusy);
+    QVERIFY(!window->batchLookupBusy);
+
+    // The next video id from the browser is asked for, not dropped.
+    window->requestVideoInfo("BrowserVid2");
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests("/get_video_info").size(), 3, 30000);
+}
+
+void TestBatchRoad::refusedUrlsFailAndTheQueueMovesOn()
+{
+    ModalDialogCloser boxes;
+    window->batchDownload.ui->maxconcurrB_2->setValue(1);
+    const QString good = "http://127.0.0.1:1/good.bin";
+    window->startBatchDownload({"javascript:location='http://h/x'", "see " + good + " here", "mailto:a@h", good},
+                               true, false);
+    QCOMPARE(listedUrls().size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const CurrentDownloads &refused = window->currentList.at(i);
+        QCOMPARE(refused.cstatus, int(DownloadStatus::Failed));
+        QVERIFY2(refused.statusText.contains("invalid"), qPrintable(refused.statusText));
+    }
+    QCOMPARE(window->currentList.at(3).durl, good);
+    QVERIFY(window->currentList.at(3).cstatus != int(DownloadStatus::Queued));
+    QCOMPARE(window->queuedCount, 0);
+    QCOMPARE(boxes.closedCount(), 0);
+}
+
+void TestBatchRoad::videoEntriesStayInTheDownloadFolder_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("folders in the name") << "http://h/v<***>../../../NAME" << "http://h/v" << "......NAME";
+    QTest::newRow("forbidden and control characters")
+        << QString("http://h/v<***>a\x01" "b\x7f" "c") + QChar(0x85) + "d:e|f*.mp4" << "http://h/v" << "abcdef.mp4";
+    QTest::newRow("empty name") << "http://h/v<***>" << "http://h/v" << "videoplayback.flv";
+    QTest::newRow("dots only") << "http://h/v<***>.." << "http://h/v" << "videoplayback.flv";
+    QTest::newRow("marker in the address") << "http://h/v?a<***>b<***>clip.mp4" << "" << "";
+    QTest::newRow("option in the address") << "http://h/v<*>-d==x<***>n.mp4" << "" << "";
+}
+
+void TestBatchRoad::videoEntriesStayInTheDownloadFolder()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, url);
+    QFETCH(QString, name);
+    window->startBatchDownload({entry}, false, true);
+    if (url.isEmpty()) {
+        QVERIFY(window->currentList.isEmpty());
+        return;
+    }
+    QCOMPARE(listedUrls(), QStringList({url}));
+    const CurrentDownloads &record = window->currentList.first();
+    QCOMPARE(record.fname, name);
+    QVERIFY(SafeFileName::liesInside(downloads.path(), record.furl));
 }
 
 QTEST_MAIN(TestBatchRoad)

@@ -1,15 +1,89 @@
 #include "WindowTestEnvironment.h"
 #include "mainwindow/SystemTrayProbe.h"
+#include "mainwindow/DownloadMessage.h"
 #include "mainwindow/kestRune.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Hands every modal dialog that comes up while it lives to answer: when it
+// becomes the active one, and again while it stays open (a file dialog may
+// still be loading its folder when it is first answered). Answers are
+// therefore chosen by what is shown, not by how often answer was called.
+class ModalAnswers
+{
+public:
+    explicit ModalAnswers(std::function<void(QWidget *)> answer)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+            QWidget *modal = QApplication::activeModalWidget();
+            // A guarded pointer: a new box may take the address of a deleted one.
+            if (!modal || (modal == lastAnswered && sinceAnswer.elapsed() < 500))
+                return;
+            lastAnswered = modal;
+            sinceAnswer.start();
+            answer(modal);
+        });
+        timer.start(10);
+    }
+
+private:
+    QTimer timer;
+    QPointer<QWidget> lastAnswered;
+    QElapsedTimer sinceAnswer;
+};
+
+void chooseFile(QWidget *modal, const QString &path)
+{
+    auto *chooser = qobject_cast<QFileDialog *>(modal);
+    QVERIFY(chooser);
+    // Typed into the name field, as a user would: selectFile leaves the
+    // field alone while it has the focus.
+    auto *nameField = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nameField);
+    QTimer::singleShot(0, chooser, [chooser, nameField, path] {
+        nameField->setText(path);
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+}
+
+void pressButton(QWidget *modal, QMessageBox::StandardButton button)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    QVERIFY(box);
+    QMetaObject::invokeMethod(box->button(button), "click", Qt::QueuedConnection);
+}
+
+QString fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<missing>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+} // namespace
 
 // Commands of the window's shell: links taken from a page, the video grabber,
 // the row menu's enabling and the program lookup.
@@ -26,6 +100,10 @@ private slots:
     void takesAbsoluteLinksFromPages();
     void grabberOffersFormatsAndBuildsTheMessage();
     void grabberResultGoesWhereTheLookupCameFrom();
+    void grabberMessageTakesNoOptionFromTheReply();
+    void importTakesTheUrlOfEachLine();
+    void exportSavesTheListAndAsksBeforeReplacing();
+    void exportFailureKeepsTheFileAndIsReported();
     void pressedRowEnablesItsCommands_data();
     void pressedRowEnablesItsCommands();
     void findsProgramsOnThePath();
@@ -71,6 +149,9 @@ void TestShellCommands::takesAbsoluteLinksFromPages_data()
         << QStringList{"http://h/2", "http://h/1"};
     QTest::newRow("relative links dropped")
         << "<a href='/rel/x.zip'>x</a><a href=\"http://h/y\">y</a>" << QStringList{"http://h/y"};
+    QTest::newRow("tab and newline end unquoted links")
+        << "<a href=http://h/t.zip\tclass=x>t</a><a href=http://h/n.zip\n>n</a>"
+        << QStringList{"http://h/t.zip", "http://h/n.zip"};
     QTest::newRow("no href: text up to the first blank") << "http://h/plain rest of text"
                                                          << QStringList{"http://h/plain"};
 }
@@ -123,28 +204,151 @@ void TestShellCommands::grabberOffersFormatsAndBuildsTheMessage()
 void TestShellCommands::grabberResultGoesWhereTheLookupCameFrom()
 {
     Ui::BatchDownload *batch = window->batchDownload.ui;
-    window->browserLookupBusy = true;
+    YoutubeUrlInfo format;
+    format.url = QStringLiteral("http://127.0.0.1:1/v");
+    format.fileName = QStringLiteral("clip.mp4");
+    // The batch dialog waits for its own lookup while the browser's answers.
+    window->batchDownload.awaitedVideoId = QStringLiteral("AbCdEfGhIjK");
+    window->batchLookupVideoId = QStringLiteral("AbCdEfGhIjK");
     window->batchLookupBusy = true;
+    window->browserLookupBusy = true;
     batch->parse->setEnabled(false);
+    window->showYoutubeGrabber({format});
+    QVERIFY(window->grabberWidget.isVisible());
+    QVERIFY(!window->browserLookupBusy);
+    QVERIFY(window->batchLookupBusy);
+    QCOMPARE(batch->tableWidget->rowCount(), 0);
+
+    // A failed browser lookup says nothing in the batch dialog.
+    window->browserLookupBusy = true;
     window->showYoutubeGrabber({});
     QVERIFY(!window->browserLookupBusy);
-    QVERIFY(!window->batchLookupBusy);
-    QCOMPARE(batch->statusLabel->text(), QStringLiteral("Parsing failed!"));
-    QVERIFY(batch->parse->isEnabled());
+    QVERIFY(batch->statusLabel->text().isEmpty());
+    QVERIFY(!batch->parse->isEnabled());
 
-    window->browserLookupBusy = true;
-    window->batchLookupBusy = true;
-    window->showYoutubeGrabber({YoutubeUrlInfo()});
+    window->showBatchFormats({format});
     QCOMPARE(batch->statusLabel->text(), QStringLiteral("Parsing done!"));
+    QVERIFY(batch->parse->isEnabled());
     QVERIFY(!window->batchLookupBusy);
-    QVERIFY(window->browserLookupBusy);
-    QVERIFY(!window->grabberWidget.isVisible());
+    QCOMPARE(batch->tableWidget->rowCount(), 1);
 
-    // A lookup in flight drops a second request of the same origin.
-    window->parseYoutubeUrl(QStringLiteral("abcdefghijk"));
-    QVERIFY(window->batchLookupBusy);
-    window->parseYoutubeUrl(QStringLiteral("abcdefghijk"));
-    QVERIFY(window->batchLookupBusy);
+    // An answer the dialog no longer waits for is dropped.
+    window->batchLookupBusy = true;
+    window->showBatchFormats({format, format});
+    QVERIFY(!window->batchLookupBusy);
+    QCOMPARE(batch->tableWidget->rowCount(), 1);
+    QCOMPARE(window->batchDownload.urls.size(), 1);
+}
+
+void TestShellCommands::grabberMessageTakesNoOptionFromTheReply()
+{
+    YoutubeUrlInfo namedBadly;
+    namedBadly.url = QStringLiteral("http://127.0.0.1:1/v1");
+    namedBadly.fileName = QStringLiteral("clip.mp4<*>-d==BODY");
+    YoutubeUrlInfo markedAddress;
+    markedAddress.url = QStringLiteral("http://127.0.0.1:1/v2<*>-d==BODY");
+    markedAddress.fileName = QStringLiteral("clip2.mp4");
+    window->showYoutubeGrabber({namedBadly, markedAddress});
+    const QList<QAction *> entries = window->grabberWidget.menu->actions();
+
+    window->downloadYoutubeFlashVideo(entries.at(0));
+    const QString message = window->grabberList.at(0).downloadMessage;
+    QCOMPARE(message, QStringLiteral("http://127.0.0.1:1/v1<*>-o==clip.mp4-d==BODY"));
+    const DownloadMessage parsed = DownloadMessage::parse(message);
+    QVERIFY(parsed.parameters.postData.isEmpty());
+    QCOMPARE(parsed.fileName, QStringLiteral("clip.mp4-d==BODY"));
+
+    window->downloadYoutubeFlashVideo(entries.at(1));
+    QVERIFY(window->grabberList.at(1).downloadMessage.isEmpty());
+}
+
+void TestShellCommands::importTakesTheUrlOfEachLine()
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/links.txt");
+    writeFile(path, "\"http://h/one.zip\"\r\n  http://h/one.zip  \r\n'http://h/two.zip'\r\nhttp://h/one.zip\n"
+                    "\tsee http://h/three.zip here\r\n\r\nno link\r\n");
+    QSignalSpy offered(window.get(), &kestRune::sendUrls);
+    ModalAnswers answers([&](QWidget *modal) { chooseFile(modal, path); });
+    window->on_actionFrom_file_triggered();
+    QCOMPARE(offered.count(), 1);
+    QCOMPARE(offered.first().first().toStringList(),
+             QStringList({"http://h/one.zip", "http://h/two.zip", "see http://h/three.zip here"}));
+}
+
+void TestShellCommands::exportSavesTheListAndAsksBeforeReplacing()
+{
+    QTemporaryDir folder;
+    CurrentDownloads first;
+    first.durl = QStringLiteral("http://h/a.zip");
+    CurrentDownloads second;
+    second.durl = QStringLiteral("ftp://h/b.iso");
+    window->currentList = {first, second};
+
+    const QString fresh = folder.path() + QStringLiteral("/new list.txt");
+    {
+        ModalAnswers answers([&](QWidget *modal) { chooseFile(modal, fresh); });
+        window->on_actionExport_triggered();
+    }
+    QCOMPARE(fileText(fresh), QStringLiteral("http://h/a.zip\nftp://h/b.iso\n"));
+
+    const QString existing = folder.path() + QStringLiteral("/my imports.txt");
+    for (const QMessageBox::StandardButton choice : {QMessageBox::No, QMessageBox::Yes}) {
+        writeFile(existing, "keep\n");
+        bool asked = false;
+        ModalAnswers answers([&](QWidget *modal) {
+            if (qobject_cast<QMessageBox *>(modal)) {
+                asked = true;
+                pressButton(modal, choice);
+            } else if (!asked) {
+                chooseFile(modal, existing);
+            } else {
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            }
+        });
+        window->on_actionExport_triggered();
+        QVERIFY(asked);
+        QCOMPARE(fileText(existing),
+                 choice == QMessageBox::Yes ? QStringLiteral("http://h/a.zip\nftp://h/b.iso\n") : QStringLiteral("keep\n"));
+    }
+}
+
+// A full disk is stood in for by a file size limit.
+void TestShellCommands::exportFailureKeepsTheFileAndIsReported()
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/list.txt");
+    writeFile(path, "keep\n");
+    CurrentDownloads record;
+    record.durl = QStringLiteral("http://h/") + QString(200, QLatin1Char('x'));
+    window->currentList = {record, record, record};
+
+    QString warning;
+    ModalAnswers answers([&](QWidget *modal) {
+        if (!qobject_cast<QMessageBox *>(modal)) {
+            chooseFile(modal, path);
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            if (box->text().contains(QStringLiteral("already exists"))) {
+                pressButton(modal, QMessageBox::Yes);
+                return;
+            }
+            warning = box->text();
+            pressButton(modal, QMessageBox::Ok);
+        }
+    });
+    rlimit original;
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &original) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = original;
+    small.rlim_cur = 64;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    window->on_actionExport_triggered();
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY2(warning.startsWith(QStringLiteral("The list could not be exported: ")), qPrintable(warning));
+    QCOMPARE(fileText(path), QStringLiteral("keep\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({"list.txt"}));
 }
 
 void TestShellCommands::pressedRowEnablesItsCommands_data()
