@@ -4,6 +4,7 @@
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "engine/ReservedPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -486,6 +487,9 @@ void kestRune::failedEntry(int slot, QString reason)
     record.slotIndex = DownloadSlot::none;
     trayIconMessage(record.fname + QLatin1Char(' ') + tr("download failed") + QStringLiteral("!\n ") + reason,
                     QStringLiteral("ERROR"));
+    // A failed download writes nothing more: its name is free for the next one
+    // at once, not only when its parked worker is deleted.
+    ReservedPaths::release(slotWorker[slot]);
     // The slot's thread keeps running: the next download may take the slot at once.
     retireSlotWorker(slot, true);
     saveCurrentDownloads();
