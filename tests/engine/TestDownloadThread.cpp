@@ -6,6 +6,7 @@
 #include "WorkerHarness.h"
 
 #include "engine/DownloadSegment.h"
+#include "engine/ReservedPaths.h"
 #include "settings/Categories.h"
 
 #include <QTemporaryDir>
@@ -131,8 +132,9 @@ void TestDownloadThread::uniqueName()
         QFile file(dir.filePath(taken));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(DownloadThread::makeUniqueFileName(dir.path(), name), unique);
-    QCOMPARE(name, unique);
+    const char holder = 0;
+    QCOMPARE(ReservedPaths::claimUnique(dir.path(), name, QStringLiteral("unique"), &holder), unique);
+    ReservedPaths::release(&holder);
 }
 
 bool TestDownloadThread::download(WorkerHarness &harness, const QString &path, const QString &name, int segments)
@@ -646,7 +648,6 @@ void TestDownloadThread::fullDiskFailsTheDownload()
     QCOMPARE(harness.failures, QStringList{QStringLiteral("Insufficient disk space!")});
 }
 
-QTEST_GUILESS_MAIN(TestDownloadThread)
 void TestDownloadThread::credentialsStayWithTheirOrigin_data()
 {
     QTest::addColumn<bool>("elsewhere");
@@ -704,4 +705,5 @@ void TestDownloadThread::credentialsStayWithTheirOrigin()
         QCOMPARE(reached.last().header("Authorization"), "Basic " + QByteArray("visitor:asked").toBase64());
 }
 
+QTEST_GUILESS_MAIN(TestDownloadThread)
 #include "TestDownloadThread.moc"
