@@ -173,10 +173,13 @@ void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referr
         if (record.speedLimit > 0)
             worker->speedLimit = record.speedLimit;
         record.durl = url;
+        // The login stays with the address it was given for, and only the
+        // cookies given with the new link go to it.
+        if (worker->loginUrl.value().isEmpty())
+            worker->loginUrl = worker->startUrl;
         worker->currentUrl = url;
         worker->startUrl = url;
-        if (!cookies.isEmpty())
-            worker->cookie = cookies.toLatin1();
+        worker->cookie = cookies.toLatin1();
         if (!referrer.isEmpty())
             worker->referrer = referrer.toLatin1();
         record.cookie = cookies;
