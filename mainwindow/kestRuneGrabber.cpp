@@ -1,7 +1,10 @@
 #include "kestRune.h"
+#include "CommandLine.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
+
+#include "engine/SafeFileName.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -100,7 +103,10 @@ void kestRune::downloadYoutubeFlashVideo(QAction *action)
         return;
     grabberWidget.setToolTip(QString());
     YoutubeUrlInfo &format = grabberList[index];
-    format.downloadMessage = format.url + QStringLiteral("<*>-o==") + format.fileName;
+    // Both come from the lookup's reply: joined as a command line is, neither
+    // can add an option of its own.
+    format.downloadMessage = CommandLine::downloadMessage(
+        {format.url, QStringLiteral("-o"), SafeFileName::fromText(format.fileName)});
     startDownloadFromBrowser(format.downloadMessage);
 }
 
