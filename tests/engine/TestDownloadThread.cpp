@@ -652,15 +652,18 @@ void TestDownloadThread::credentialsStayWithTheirOrigin_data()
 {
     QTest::addColumn<bool>("elsewhere");
     QTest::addColumn<bool>("targetAsks");
-    QTest::newRow("redirect on the same server") << false << false;
-    QTest::newRow("redirect to another host and port") << true << false;
-    QTest::newRow("the other host asks for a login") << true << true;
+    QTest::addColumn<QString>("otherHost");
+    QTest::newRow("redirect on the same server") << false << false << "localhost";
+    QTest::newRow("redirect to another host and port") << true << false << "localhost";
+    QTest::newRow("the other host asks for a login") << true << true << "localhost";
+    QTest::newRow("another port of the same host") << true << true << "127.0.0.1";
 }
 
 void TestDownloadThread::credentialsStayWithTheirOrigin()
 {
     QFETCH(bool, elsewhere);
     QFETCH(bool, targetAsks);
+    QFETCH(QString, otherHost);
     TestHttpServer other;
     QVERIFY2(other.start(), qPrintable(other.errorString()));
     TestHttpServer &targetServer = elsewhere ? other : m_server;
@@ -671,7 +674,7 @@ void TestDownloadThread::credentialsStayWithTheirOrigin()
         target.basicPassword = "asked";
     }
     targetServer.setRoute("/target.bin", target);
-    const QByteArray location = elsewhere ? "http://localhost:" + QByteArray::number(other.port()) + "/target.bin"
+    const QByteArray location = elsewhere ? "http://" + otherHost.toLatin1() + ':' + QByteArray::number(other.port()) + "/target.bin"
                                           : QByteArray("/target.bin");
     m_server.setRoute("/login/start.bin", TestHttpRoute::redirect(302, location));
 
