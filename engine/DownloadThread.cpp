@@ -424,18 +424,6 @@ void DownloadThread::prepareDestinationPath(const QString &name)
     fullPath = dir + QDir::separator() + newName;
 }
 
-QString DownloadThread::makeUniqueFileName(const QString &dir, QString &name)
-{
-    const QDir directory(dir);
-    for (int n = 1;; ++n) {
-        const QString candidate = ReservedPaths::numberedName(name, n);
-        if (!directory.exists(candidate)) {
-            name = candidate;
-            return name;
-        }
-    }
-}
-
 void DownloadThread::claimOutputPath()
 {
     if (ReservedPaths::claim(fullPath, reservationOwner(), this))

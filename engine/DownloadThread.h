@@ -45,8 +45,6 @@ public:
     void setupSegmentGradients(bool flat);
     QString categoryForFile(const QString &name) const;
     QString formatTimeLeft(float speed, float downloaded) const;
-    // Returns a free name of the form base(n).suffix in dir and stores it in name.
-    static QString makeUniqueFileName(const QString &dir, QString &name);
 
     // Shorter intervals for tests; the defaults are 40 s and 81 ticks of 1 s.
     void setStallInterval(int milliseconds);

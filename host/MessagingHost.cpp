@@ -82,8 +82,9 @@ QStringList MessagingHost::managerArguments(const QString &request)
 {
     // A "<*>" of the page's own would add options of its choosing, such as a
     // cookie file or a file name, to the manager's command line.
+    QStringList keys;
     if (request.contains(separator) || !isWellFormedRequest(request)
-        || !splitsOnlyBetweenMembers(request) || !hasOnlyConvertedKeys(request))
+        || !splitsOnlyBetweenMembers(request, &keys) || !hasOnlyConvertedKeys(keys))
         return QStringList();
 
     const QString rewritten = rewriteBrowserMessage(request);
@@ -149,24 +150,20 @@ bool MessagingHost::isWellFormedRequest(const QString &request)
     return error.error == QJsonParseError::NoError && document.isObject();
 }
 
-bool MessagingHost::hasOnlyConvertedKeys(const QString &request)
+bool MessagingHost::hasOnlyConvertedKeys(const QStringList &keys)
 {
-    // Keys as written, escapes included: "u\u0072l" is not "url".
+    // Keys as written, escapes included: "u\u0072l" is not "url". The status
+    // gives one argument where every other member gives two: anywhere but
+    // last it would pair a page's value, as an option name, with the next key.
+    if (keys.isEmpty() || keys.constLast() != QLatin1String("status"))
+        return false;
     QSet<QString> seen;
-    int at = 2;
-    QStringRef key;
-    QStringRef value;
-    while (readRawString(request, at, &key)) {
-        const QString name = key.toString();
-        if (!convertedKeys.contains(name) || seen.contains(name))
+    for (const QString &key : keys) {
+        if (!convertedKeys.contains(key) || seen.contains(key))
             return false;
-        seen.insert(name);
-        at += 2;
-        if (!readRawString(request, at, &value))
-            return false;
-        at += 2;
+        seen.insert(key);
     }
-    return !seen.isEmpty();
+    return true;
 }
 
 QString MessagingHost::joinedMembers(const QString &request)
@@ -177,7 +174,7 @@ QString MessagingHost::joinedMembers(const QString &request)
     return text;
 }
 
-bool MessagingHost::splitsOnlyBetweenMembers(const QString &request)
+bool MessagingHost::splitsOnlyBetweenMembers(const QString &request, QStringList *keys)
 {
     // A value that ends in an escaped quote, such as POST data ending in '",',
     // would pull a split into itself and shift every later pair by one, so that
@@ -193,6 +190,7 @@ bool MessagingHost::splitsOnlyBetweenMembers(const QString &request)
         at += 2;
         if (!readRawString(request, at, &value))
             return false;
+        keys->append(key.toString());
         expected += key;
         expected += QLatin1String("==");
         expected += value;

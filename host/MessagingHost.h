@@ -33,8 +33,9 @@ private:
     static QString jsonEscaped(const QString &value);
     static bool isWellFormedRequest(const QString &request);
     static QString joinedMembers(const QString &request);
-    static bool splitsOnlyBetweenMembers(const QString &request);
-    static bool hasOnlyConvertedKeys(const QString &request);
+    // Also gives the members' keys as written.
+    static bool splitsOnlyBetweenMembers(const QString &request, QStringList *keys);
+    static bool hasOnlyConvertedKeys(const QStringList &keys);
     static bool isDownloadAddress(const QString &url);
     static bool readRawString(const QString &text, int &at, QStringRef *content);
     static void startManager(const QStringList &arguments);

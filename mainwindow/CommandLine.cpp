@@ -59,8 +59,8 @@ QString CommandLine::handOffText(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return QStringLiteral("RESTORE");
-    if (arguments.size() == 1)
-        return arguments.first() == autorunWord ? QString() : arguments.first();
+    if (arguments.size() == 1 && arguments.first() == autorunWord)
+        return QString();
     return downloadMessage(arguments);
 }
 
@@ -68,8 +68,8 @@ QString CommandLine::windowMessage(const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return QString();
-    if (arguments.size() == 1)
-        return arguments.first() == autorunWord ? QString() : arguments.first();
+    if (arguments.size() == 1 && arguments.first() == autorunWord)
+        return QString();
     return downloadMessage(arguments);
 }
 

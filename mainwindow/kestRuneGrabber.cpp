@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "CommandLine.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -116,8 +117,10 @@ void kestRune::downloadYoutubeFlashVideo(QAction *action)
     YoutubeUrlInfo &format = grabberList[index];
     if (!YoutubeUrlInfo::isPlainAddress(format.url))
         return;
-    format.downloadMessage =
-        format.url + QStringLiteral("<*>-o==") + SafeFileName::fromText(format.fileName, QStringLiteral("video"));
+    // Both come from the lookup's reply: joined as a command line is, neither
+    // can add an option of its own.
+    format.downloadMessage = CommandLine::downloadMessage(
+        {format.url, QStringLiteral("-o"), SafeFileName::fromText(format.fileName, QStringLiteral("video"))});
     startDownloadFromBrowser(format.downloadMessage);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/DownloadThread.h"
 #include "engine/SafeFileName.h"
+#include "engine/ReservedPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,10 +175,13 @@ void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referr
         if (record.speedLimit > 0)
             worker->speedLimit = record.speedLimit;
         record.durl = url;
+        // The login stays with the address it was given for, and only the
+        // cookies given with the new link go to it.
+        if (worker->loginUrl.value().isEmpty())
+            worker->loginUrl = worker->startUrl;
         worker->currentUrl = url;
         worker->startUrl = url;
-        if (!cookies.isEmpty())
-            worker->cookie = cookies.toLatin1();
+        worker->cookie = cookies.toLatin1();
         if (!referrer.isEmpty())
             worker->referrer = referrer.toLatin1();
         record.cookie = cookies;
@@ -507,6 +511,9 @@ void kestRune::failedEntry(int slot, QString reason)
     record.slotIndex = DownloadSlot::none;
     trayIconMessage(record.fname + QLatin1Char(' ') + tr("download failed") + QStringLiteral("!\n ") + reason,
                     QStringLiteral("ERROR"));
+    // A failed download writes nothing more: its name is free for the next one
+    // at once, not only when its parked worker is deleted.
+    ReservedPaths::release(slotWorker[slot]);
     // The slot's thread keeps running: the next download may take the slot at once.
     retireSlotWorker(slot, true);
     saveCurrentDownloads();

@@ -6,6 +6,7 @@
 #include "WorkerHarness.h"
 
 #include "engine/DownloadSegment.h"
+#include "engine/ReservedPaths.h"
 #include "settings/Categories.h"
 
 #include <QTemporaryDir>
@@ -131,8 +132,9 @@ void TestDownloadThread::uniqueName()
         QFile file(dir.filePath(taken));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(DownloadThread::makeUniqueFileName(dir.path(), name), unique);
-    QCOMPARE(name, unique);
+    const char holder = 0;
+    QCOMPARE(ReservedPaths::claimUnique(dir.path(), name, QStringLiteral("unique"), &holder), unique);
+    ReservedPaths::release(&holder);
 }
 
 bool TestDownloadThread::download(WorkerHarness &harness, const QString &path, const QString &name, int segments)
@@ -646,20 +648,22 @@ void TestDownloadThread::fullDiskFailsTheDownload()
     QCOMPARE(harness.failures, QStringList{QStringLiteral("Insufficient disk space!")});
 }
 
-QTEST_GUILESS_MAIN(TestDownloadThread)
 void TestDownloadThread::credentialsStayWithTheirOrigin_data()
 {
     QTest::addColumn<bool>("elsewhere");
     QTest::addColumn<bool>("targetAsks");
-    QTest::newRow("redirect on the same server") << false << false;
-    QTest::newRow("redirect to another host and port") << true << false;
-    QTest::newRow("the other host asks for a login") << true << true;
+    QTest::addColumn<QString>("otherHost");
+    QTest::newRow("redirect on the same server") << false << false << "localhost";
+    QTest::newRow("redirect to another host and port") << true << false << "localhost";
+    QTest::newRow("the other host asks for a login") << true << true << "localhost";
+    QTest::newRow("another port of the same host") << true << true << "127.0.0.1";
 }
 
 void TestDownloadThread::credentialsStayWithTheirOrigin()
 {
     QFETCH(bool, elsewhere);
     QFETCH(bool, targetAsks);
+    QFETCH(QString, otherHost);
     TestHttpServer other;
     QVERIFY2(other.start(), qPrintable(other.errorString()));
     TestHttpServer &targetServer = elsewhere ? other : m_server;
@@ -670,7 +674,7 @@ void TestDownloadThread::credentialsStayWithTheirOrigin()
         target.basicPassword = "asked";
     }
     targetServer.setRoute("/target.bin", target);
-    const QByteArray location = elsewhere ? "http://localhost:" + QByteArray::number(other.port()) + "/target.bin"
+    const QByteArray location = elsewhere ? "http://" + otherHost.toLatin1() + ':' + QByteArray::number(other.port()) + "/target.bin"
                                           : QByteArray("/target.bin");
     m_server.setRoute("/login/start.bin", TestHttpRoute::redirect(302, location));
 
@@ -704,4 +708,5 @@ void TestDownloadThread::credentialsStayWithTheirOrigin()
         QCOMPARE(reached.last().header("Authorization"), "Basic " + QByteArray("visitor:asked").toBase64());
 }
 
+QTEST_GUILESS_MAIN(TestDownloadThread)
 #include "TestDownloadThread.moc"

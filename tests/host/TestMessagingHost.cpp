@@ -370,6 +370,9 @@ void TestMessagingHost::requestStartsNothing_data()
                                  << true;
     QTest::newRow("repeated key")
         << framed(R"({"url":"http://127.0.0.1/U","filename":"a","filename":"b","status":"Y"})") << true;
+    // Its one argument would shift the pairs: "-l" became an option name.
+    QTest::newRow("status not last")
+        << framed(R"({"url":"http://127.0.0.1/U","status":"Y","cookies":"-l","referrer":"R"})") << true;
     QTest::newRow("url is a Qt option") << framed(R"({"url":"-reverse","status":"Y"})") << true;
     QTest::newRow("url starts with a dash") << framed(R"({"url":"-http://127.0.0.1/U","status":"Y"})") << true;
     QTest::newRow("url of another scheme") << framed(R"({"url":"file:///etc/passwd","status":"Y"})") << true;

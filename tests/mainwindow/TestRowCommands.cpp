@@ -386,6 +386,25 @@ private slots:
         QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Cancelled));
     }
 
+    // A page's message may put its own address into the renewal window: what
+    // was given for the old address must not follow the user's resume there.
+    void linkRenewedElsewhereLeavesTheOldLoginAndCookiesBehind()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        DownloadThread *worker = window.slotWorker[0];
+        worker->startUrl = QStringLiteral("http://127.0.0.1:1/run.iso");
+        worker->user = QStringLiteral("owner");
+        worker->password = QStringLiteral("given");
+        worker->cookie = "SID=old";
+        window.refreshIdKind = 0;
+        window.refreshOpen = true;
+        window.resumeUpdate(0, QStringLiteral("http://localhost:2/run.iso"), QString(), QString());
+        QCOMPARE(worker->loginUrl.value(), QStringLiteral("http://127.0.0.1:1/run.iso"));
+        QVERIFY(worker->cookie.value().isEmpty());
+        QVERIFY(window.currentList.at(0).cookie.isEmpty());
+    }
+
     void resumeAllStartsTheRecordsOfTheChosenNode_data()
     {
         QTest::addColumn<QString>("entry");

@@ -65,6 +65,10 @@ void TestCommandLine::decidesWhatIsHandedOn_data()
     QTest::newRow("autorun") << QStringList{"--autorun"} << "" << "" << int(CommandLine::None);
     QTest::newRow("single argument unchanged") << QStringList{"http://h/a b?x=1"} << "http://h/a b?x=1"
                                                << "http://h/a b?x=1" << int(CommandLine::None);
+    // Alone, the address must not bring options of its own either.
+    QTest::newRow("single argument holding the separator")
+        << QStringList{"http://h/a<*>-l==/home/u/secret"} << "http://h/a%3C*%3E-l==/home/u/secret"
+        << "http://h/a%3C*%3E-l==/home/u/secret" << int(CommandLine::None);
     QTest::newRow("pairs joined") << QStringList{"U", "-o", "F"} << "U<*>-o==F" << "U<*>-o==F"
                                   << int(CommandLine::None);
     QTest::newRow("help") << QStringList{"--help"} << "--help" << "--help" << int(CommandLine::Help);

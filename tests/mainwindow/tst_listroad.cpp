@@ -67,6 +67,7 @@ private slots:
     void controlCharactersNeverReachTheDisk();
     void simultaneousDownloadsOfOneNameKeepTheirFiles();
     void renamedDownloadLeavesAHeldNameAlone();
+    void failedDownloadGivesUpItsName();
     void headerPrecedence_data();
     void headerPrecedence();
     void siteLoginMatchesTheNormalisedHost_data();
@@ -837,6 +838,28 @@ void TestListRoad::renamedDownloadLeavesAHeldNameAlone()
     QFile second(downloadDir() + QStringLiteral("/same(2).bin"));
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), content);
+}
+
+void TestListRoad::failedDownloadGivesUpItsName()
+{
+    // The login is refused: the download fails without a file, and its name
+    // is free again for the next download.
+    TestHttpRoute locked = TestHttpRoute::content(TestPayload::bytes(1000, 10));
+    locked.basicUser = "u";
+    locked.basicPassword = "p";
+    server.setRoute("/locked.bin", locked);
+    window->starting(serverUrl(QStringLiteral("/locked.bin")), downloadDir(), QStringLiteral("locked.bin"), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window->authenticationDialog.isVisible(), 30000);
+    emit window->authenticationDialog.cancelDownload(window->currentList.at(0).slotIndex,
+                                                      QStringLiteral("Authentication Failed!"));
+    QCOMPARE(window->currentList.at(0).cstatus, int(DownloadStatus::Failed));
+    QVERIFY(!QFileInfo::exists(downloadDir() + QStringLiteral("/locked.bin")));
+
+    server.setRoute("/open.bin", TestHttpRoute::content(TestPayload::bytes(1000, 11)));
+    window->starting(serverUrl(QStringLiteral("/open.bin")), downloadDir(), QStringLiteral("locked.bin"), 1);
+    QCOMPARE(window->currentList.size(), 2);
+    QCOMPARE(window->currentList.at(0).fname, QStringLiteral("locked.bin"));
+    waitForStatus(0, DownloadStatus::Completed);
 }
 
 void TestListRoad::headerPrecedence_data()

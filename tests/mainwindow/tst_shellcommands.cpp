@@ -99,6 +99,7 @@ private slots:
     void takesAbsoluteLinksFromPages_data();
     void takesAbsoluteLinksFromPages();
     void grabberOffersFormatsAndBuildsTheMessage();
+    void grabberTextCannotAddOptions();
     void grabberResultGoesWhereTheLookupCameFrom();
     void grabberMessageTakesNoOptionFromTheReply();
     void importTakesTheUrlOfEachLine();
@@ -199,6 +200,26 @@ void TestShellCommands::grabberOffersFormatsAndBuildsTheMessage()
 
     window->downloadYoutubeFlashVideo(label.closeAction);
     QVERIFY(!label.isVisible());
+}
+
+void TestShellCommands::grabberTextCannotAddOptions()
+{
+    // The address and the type come from the lookup's reply: a "<*>" in them
+    // made a cookie-file option, and the file it named went out as the Cookie.
+    YoutubeUrlInfo format;
+    format.url = QStringLiteral("http://127.0.0.1:1/videoplayback?&signature=1<*>-l==/home/u/secret");
+    format.fileName = QStringLiteral("clip.mp4<*>-l==/home/u/secret");
+    format.quality = QStringLiteral("hd");
+    format.mimeType = QStringLiteral("video/mp4");
+    window->browserLookupBusy = true;
+    window->showYoutubeGrabber({format});
+    window->downloadYoutubeFlashVideo(window->grabberWidget.menu->actions().at(0));
+
+    const QString message = window->grabberList.at(0).downloadMessage;
+    QCOMPARE(message.count(QStringLiteral("<*>")), 1);
+    const DownloadMessage parsed = DownloadMessage::parse(message);
+    QVERIFY(parsed.parameters.cookieFile.isEmpty());
+    QVERIFY(!parsed.fileName.contains(QLatin1Char('/')));
 }
 
 void TestShellCommands::grabberResultGoesWhereTheLookupCameFrom()
