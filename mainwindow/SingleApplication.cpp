@@ -1,5 +1,7 @@
 #include "SingleApplication.h"
 
+#include "PrivateFolder.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -27,30 +29,6 @@ const char channelFolderName[] = "kestrune";
 QString lockFilePath(const QString &channel)
 {
     return channel.isEmpty() ? QString() : channel + QLatin1String(".lock");
-}
-
-bool isPrivateFolderOfOurs(const QByteArray &path)
-{
-    struct stat info = {};
-    return lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid()
-        && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-// parent/kestrune, made 0700 when missing; a folder of that name that is not
-// ours (someone else's, or a planted symlink) is refused, never used.
-QString ownFolderUnder(const QString &parent)
-{
-    if (parent.isEmpty() || !QDir().mkpath(parent))
-        return QString();
-    const QString folder = QDir(parent).absoluteFilePath(QLatin1String(channelFolderName));
-    const QByteArray path = QFile::encodeName(folder);
-    mkdir(path.constData(), S_IRWXU);
-    struct stat info = {};
-    if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
-        return QString();
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && chmod(path.constData(), S_IRWXU) != 0)
-        return QString();
-    return isPrivateFolderOfOurs(path) ? folder : QString();
 }
 
 // Another user's process must not answer a hand-off: the message may carry
@@ -88,10 +66,12 @@ QString SingleApplication::channelDirectory(const QString &runtimeFolder, const 
     // Only a folder nobody else may enter keeps another user from taking the
     // channel's name first or planting a lock that never goes stale.
     if (!runtimeFolder.isEmpty() && QDir::isAbsolutePath(runtimeFolder)
-        && isPrivateFolderOfOurs(QFile::encodeName(runtimeFolder)))
+        && PrivateFolder::isPrivate(runtimeFolder))
         return QDir(runtimeFolder).absolutePath();
     for (const QString &parent : fallbackParents) {
-        const QString folder = ownFolderUnder(parent);
+        // A "kestrune" that is not our own folder (another user's, a planted
+        // symlink) is refused, never used.
+        const QString folder = PrivateFolder::makeUnder(parent, QLatin1String(channelFolderName));
         if (!folder.isEmpty())
             return folder;
     }
