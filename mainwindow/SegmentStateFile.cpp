@@ -111,14 +111,6 @@ QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Ran
     return text + id + '\n';
 }
 
-bool SegmentStateFile::append(const QByteArray &records) const
-{
-    if (records.isEmpty())
-        return true;
-    QFile file(m_path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(records) == records.size();
-}
-
 bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const
 {
     QHash<QString, QString> newest;

@@ -2,6 +2,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "StoreWriteReport.h"
 #include "TerminationSignals.h"
 #include "engine/DownloadThread.h"
 
@@ -42,6 +43,9 @@ kestRune::kestRune(QWidget *parent)
     }
 
     ui->setupUi(this);
+    // Queued: a failure may come while the window is still being built.
+    connect(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed, this, &kestRune::reportStoreWriteFailure,
+            Qt::QueuedConnection);
 
     if (settings.ui->firstTime->value() >= currentSchema) {
         readInterfaceSettings();

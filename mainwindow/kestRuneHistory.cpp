@@ -2,6 +2,8 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
 
 #include <QCheckBox>
@@ -55,6 +57,8 @@ void kestRune::saveFinishedDownloads()
     while (finishedList.size() > historyLimit)
         finishedList.removeLast();
     QSettings store(historyOrganisation, historyApplication);
+    // Addresses may carry a user and password.
+    StoreFile::keepPrivate(store);
     store.clear();
     store.setValue(QStringLiteral("finLength"), finishedList.size());
     for (int i = 0; i < finishedList.size(); ++i) {
@@ -70,7 +74,8 @@ void kestRune::saveFinishedDownloads()
         store.setValue(key(i, "userAgent"), entry.userAgent);
         store.setValue(key(i, "name"), entry.name);
     }
-    store.sync();
+    StoreWriteReport::instance().finish(store, tr("download history"));
+    StoreFile::keepPrivate(store);
 }
 
 void kestRune::clearFinishedDownloads()

@@ -2,6 +2,8 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
 
 #include <QApplication>
@@ -54,6 +56,8 @@ int kestRune::storedStatus(const CurrentDownloads &record) const
 void kestRune::saveCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
+    // Records carry cookies and POST data.
+    StoreFile::keepPrivate(store);
     store.clear();
     store.setValue(QStringLiteral("currLength"), currentList.size());
     for (CurrentDownloads &record : currentList) {
@@ -96,7 +100,13 @@ void kestRune::saveCurrentDownloads()
         store.setValue(key(i, "queueNum"), record.queueNum);
         store.setValue(key(i, "schedOrder"), record.schedOrder);
     }
-    store.sync();
+    finishListStoreWrite(store);
+}
+
+void kestRune::finishListStoreWrite(QSettings &store)
+{
+    StoreWriteReport::instance().finish(store, tr("download list"));
+    StoreFile::keepPrivate(store);
 }
 
 void kestRune::loadCurrentDownloads()

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
@@ -71,6 +72,21 @@ void kestRune::trayIconMessage(QString message, QString kind)
         completionMessage = false;
         trayIcon->showMessage(tr("Download Error!"), message, QSystemTrayIcon::Warning, milliseconds);
     }
+}
+
+void kestRune::reportStoreWriteFailure(const QString &storeName, const QString &path, const QString &reason)
+{
+    const QString title = tr("Could not save the %1").arg(storeName);
+    const QString text = tr("%1: %2\nIts earlier content is kept.").arg(QDir::toNativeSeparators(path), reason);
+    lastStoreWriteFailure = title + QLatin1Char('\n') + text;
+    if (QSystemTrayIcon::isSystemTrayAvailable() && trayIcon->isVisible()) {
+        trayIcon->showMessage(title, text, QSystemTrayIcon::Warning, balloonSeconds(settings.ui->timeOut->currentText()) * 1000);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void kestRune::changeEvent(QEvent *event)

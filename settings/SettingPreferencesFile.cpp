@@ -3,6 +3,9 @@
 
 #include "ui_Setting.h"
 
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
+
 #include <QSettings>
 #include <QVector>
 
@@ -126,10 +129,13 @@ QVariant widgetValue(const Preference &preference)
 void Setting::saveSettings()
 {
     QSettings store(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    // It holds the proxy password.
+    StoreFile::keepPrivate(store);
     const QVector<Preference> all = preferences(ui);
     for (const Preference &preference : all)
         store.setValue(preference.key, widgetValue(preference));
-    store.sync();
+    StoreWriteReport::instance().finish(store, tr("preferences"));
+    StoreFile::keepPrivate(store);
 }
 
 void Setting::loadSettings()

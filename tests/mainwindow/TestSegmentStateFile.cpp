@@ -22,6 +22,12 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
+    bool writeAll(const QTemporaryDir &dir, const QByteArray &text)
+    {
+        QFile file(dir.path() + QStringLiteral("/dataSegments"));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    }
+
 private slots:
     void recordIsOneLineBetweenLineEnds_data()
     {
@@ -54,7 +60,7 @@ private slots:
         const QByteArray newA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 9}});
         const QByteArray c = SegmentStateFile::record(QStringLiteral("C"), {{0, 30, 3}});
         // The last line was cut short by a crash: it lacks the closing id.
-        QVERIFY(file.append(oldA + b + newA + c + "\nA<*>0,10,10<*>"));
+        QVERIFY(writeAll(dir, oldA + b + newA + c + "\nA<*>0,10,10<*>"));
 
         const QByteArray fresh = SegmentStateFile::record(QStringLiteral("D"), {{5, 6, 0}});
         QVERIFY(file.rewrite({QStringLiteral("A"), QStringLiteral("B")}, fresh));
@@ -65,7 +71,7 @@ private slots:
     {
         QTemporaryDir dir;
         SegmentStateFile file(dir.path());
-        QVERIFY(file.append(SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}})));
+        QVERIFY(writeAll(dir, SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}})));
         QVERIFY(file.rewrite({QStringLiteral("gone")}, QByteArray()));
         QCOMPARE(content(dir), QByteArray());
     }
