@@ -3,10 +3,14 @@
 #include "engine/DownloadThread.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using Range = SegmentStateFile::Range;
 Q_DECLARE_METATYPE(QVector<Range>)
@@ -74,6 +78,32 @@ private slots:
         QVERIFY(writeAll(dir, SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}})));
         QVERIFY(file.rewrite({QStringLiteral("gone")}, QByteArray()));
         QCOMPARE(content(dir), QByteArray());
+    }
+
+    void rewriteThatDoesNotFitKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        SegmentStateFile file(dir.path());
+        const QByteArray earlier = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}});
+        QVERIFY(writeAll(dir, earlier));
+        QByteArray longer;
+        for (int i = 0; i < 100; ++i)
+            longer += SegmentStateFile::record(QStringLiteral("B%1").arg(i), {{0, 10, 1}});
+
+        // A file size limit fails the write as a full disk would.
+        rlimit saved = {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = rlim_t(earlier.size() * 2);
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const bool written = file.rewrite({QStringLiteral("A")}, longer);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previous);
+
+        QVERIFY(!written);
+        QCOMPARE(content(dir), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("dataSegments")});
     }
 
     void readingAWorkerWaitsForItsThreadWithinTheBudget()
