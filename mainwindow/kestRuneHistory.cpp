@@ -2,6 +2,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "NumberedRecords.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
@@ -16,6 +17,12 @@ namespace {
 const QString historyOrganisation = QStringLiteral("kestRune_FINDOWN");
 const QString historyApplication = QStringLiteral("kestRune");
 const int historyLimit = 100;
+// Every entry's fields, as the writer puts them.
+const QStringList historyFields = {QStringLiteral("url"), QStringLiteral("size"), QStringLiteral("fileUrl"),
+                                   QStringLiteral("fileLocation"), QStringLiteral("fcategory"),
+                                   QStringLiteral("referrer"), QStringLiteral("dateStarted"),
+                                   QStringLiteral("dateFinished"), QStringLiteral("userAgent"),
+                                   QStringLiteral("name")};
 
 QString key(int index, const char *word)
 {
@@ -33,10 +40,13 @@ QString timeStamp(const QDateTime &moment)
 void kestRune::loadFinishedDownloads()
 {
     QSettings store(historyOrganisation, historyApplication);
-    // A damaged count never makes more entries than the store has keys.
-    const int length = qMin(store.value(QStringLiteral("finLength")).toInt(), store.allKeys().size());
+    const NumberedRecords entries(store, QStringLiteral("finLength"), historyFields);
+    // Kept aside before the next save writes what could be recovered.
+    if (entries.damaged())
+        StoreFile::keepDamagedCopy(store.fileName());
     FinishedDownloads entry;
-    for (int i = 0; i < length; ++i) {
+    const QList<int> indices = entries.indices();
+    for (int i : indices) {
         entry.name = store.value(key(i, "name")).toString();
         entry.url = store.value(key(i, "url")).toString();
         entry.size = store.value(key(i, "size")).toString();

@@ -57,6 +57,32 @@ private:
         sighandler_t previousHandler = SIG_DFL;
     };
 
+    enum class Damage { None, CountMissing, CountNotANumber, CountCutShort, CutInsideLastRecord };
+
+    // The file as an interrupted write or a bad disk could leave it.
+    static QByteArray damaged(QByteArray text, Damage damage, const QByteArray &countKey)
+    {
+        const int countLine = text.indexOf('\n' + countKey + '=') + 1;
+        const int countEnd = text.indexOf('\n', countLine);
+        switch (damage) {
+        case Damage::None:
+            break;
+        case Damage::CountMissing:
+            text.remove(countLine, countEnd - countLine + 1);
+            break;
+        case Damage::CountNotANumber:
+            text.replace(countLine, countEnd - countLine, countKey + "=x3");
+            break;
+        case Damage::CountCutShort:
+            text.replace(countLine, countEnd - countLine, countKey + "=1");
+            break;
+        case Damage::CutInsideLastRecord:
+            text.truncate(text.indexOf("\n2") + 40);
+            break;
+        }
+        return text;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -160,6 +186,76 @@ private slots:
         QCOMPARE(failures.count(), 1);
         QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("download history"));
         QCOMPARE(readAll(folder), QByteArray("not a folder"));
+    }
+
+    void damagedCountStillGivesEveryCompleteRecord_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QStringList>("kept");
+        const QStringList all = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QTest::newRow("intact") << int(Damage::None) << all;
+        QTest::newRow("count missing") << int(Damage::CountMissing) << all;
+        QTest::newRow("count not a number") << int(Damage::CountNotANumber) << all;
+        QTest::newRow("count cut short") << int(Damage::CountCutShort) << all;
+        QTest::newRow("cut inside the last record") << int(Damage::CutInsideLastRecord)
+                                                    << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+    }
+
+    void damagedCountStillGivesEveryCompleteRecord()
+    {
+        QFETCH(int, damage);
+        QFETCH(QStringList, kept);
+        clearStores();
+        seedPreferences();
+        const QString listPath = storePath("kestRune_ALLDOWN");
+        const QString historyPath = storePath("kestRune_FINDOWN");
+        QFile::remove(listPath + QStringLiteral(".damaged"));
+        QFile::remove(historyPath + QStringLiteral(".damaged"));
+        const int statuses[] = {DownloadStatus::PausedAtExit, DownloadStatus::Failed, DownloadStatus::QueuedAtExit};
+        {
+            kestRune window;
+            for (int i = 0; i < 3; ++i) {
+                const QString name = QString(QLatin1Char('a' + i));
+                window.currentList << record(name, statuses[i]);
+                FinishedDownloads entry;
+                entry.name = name;
+                entry.url = QStringLiteral("http://127.0.0.1:1/") + name;
+                window.finishedList << entry;
+            }
+            window.saveCurrentDownloads();
+            window.saveFinishedDownloads();
+        }
+        const QByteArray intactList = readAll(listPath);
+        const QByteArray intactHistory = readAll(historyPath);
+        writeFile(listPath, damaged(intactList, Damage(damage), "currLength"));
+        writeFile(historyPath, damaged(intactHistory, Damage(damage), "finLength"));
+
+        kestRune window;
+        QStringList listed;
+        for (const CurrentDownloads &download : qAsConst(window.currentList))
+            listed << download.fname;
+        QCOMPARE(listed, kept);
+        QCOMPARE(window.currentList.first().cstatus, int(DownloadStatus::PausedAtExit));
+        QCOMPARE(window.currentList.first().downId, record(QStringLiteral("a"), 0).downId);
+        QStringList history;
+        for (const FinishedDownloads &entry : qAsConst(window.finishedList))
+            history << entry.name;
+        QCOMPARE(history, kept);
+
+        // A damaged file is kept aside before anything rewrites it.
+        const bool intact = damage == int(Damage::None);
+        QCOMPARE(QFileInfo::exists(listPath + QStringLiteral(".damaged")), !intact);
+        QCOMPARE(QFileInfo::exists(historyPath + QStringLiteral(".damaged")), !intact);
+        if (!intact)
+            QCOMPARE(readAll(listPath + QStringLiteral(".damaged")), damaged(intactList, Damage(damage), "currLength"));
+
+        // The next save holds the recovered records with a sound count.
+        window.saveCurrentDownloads();
+        window.saveFinishedDownloads();
+        QSettings list(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+        QCOMPARE(list.value(QStringLiteral("currLength")).toInt(), kept.size());
+        QSettings finished(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+        QCOMPARE(finished.value(QStringLiteral("finLength")).toInt(), kept.size());
     }
 };
 
