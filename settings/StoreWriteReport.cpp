@@ -42,7 +42,11 @@ bool StoreWriteReport::fileHolds(const QSettings &store)
         return true;
     std::sort(keys.begin(), keys.end());
     const QString lastKey = keys.last();
-    if (lastKey.contains(QLatin1Char('/')) || lastKey.contains(QLatin1Char('%')))
+    // Keys in sections or written escaped are not looked for.
+    const bool plainKey = std::all_of(lastKey.cbegin(), lastKey.cend(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-'));
+    });
+    if (!plainKey)
         return true;
     QFile file(store.fileName());
     if (!file.open(QIODevice::ReadOnly))

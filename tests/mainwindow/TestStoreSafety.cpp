@@ -95,6 +95,7 @@ private slots:
     {
         const mode_t previousMask = umask(022);
         const auto restoreMask = qScopeGuard([previousMask] { umask(previousMask); });
+        QSignalSpy failures(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed);
 
         kestRune window;
         window.currentList << record(QStringLiteral("a.iso"), DownloadStatus::Paused);
@@ -130,6 +131,9 @@ private slots:
         addSlottedRecord(window, QStringLiteral("running.iso"), DownloadStatus::Running, 0);
         window.saveCurrentStateOnce();
         QVERIFY(readAll(storePath("kestRune_ALLDOWN")).contains("currLength=2"));
+        // Writes that went through are never taken for failures.
+        window.writeInterfaceSettings();
+        QCOMPARE(failures.count(), 0);
         QCOMPARE(modeOf(storePath("kestRune_ALLDOWN")), mode_t(0600));
     }
 
