@@ -43,9 +43,6 @@ kestRune::kestRune(QWidget *parent)
     }
 
     ui->setupUi(this);
-    // Queued: a failure may come while the window is still being built.
-    connect(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed, this, &kestRune::reportStoreWriteFailure,
-            Qt::QueuedConnection);
 
     if (settings.ui->firstTime->value() >= currentSchema) {
         readInterfaceSettings();
@@ -56,6 +53,7 @@ kestRune::kestRune(QWidget *parent)
     centreOnScreen();
 
     trayIcon = new QSystemTrayIcon(this);
+    connect(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed, this, &kestRune::reportStoreWriteFailure);
     versionText = QStringLiteral("4.8.108");
     ui->actionAdd_Metalink->setVisible(false);
 

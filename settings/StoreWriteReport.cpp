@@ -74,6 +74,8 @@ bool StoreWriteReport::record(bool written, const QString &storeName, const QStr
     }
     if (!failing.contains(storeName)) {
         failing.insert(storeName);
+        // Also on standard error: a failure during the exit has no window left to show it.
+        qWarning("Could not save the %s (%s): %s", qPrintable(storeName), qPrintable(path), qPrintable(reason));
         emit writeFailed(storeName, path, reason);
     }
     return false;
