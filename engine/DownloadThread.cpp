@@ -1445,17 +1445,34 @@ bool DownloadThread::readSavedRecord(QStringList &parts) const
     return true;
 }
 
+void DownloadThread::restartFromZero()
+{
+    qDebug() << "No saved segment state: starting again from byte 0";
+    hardResumed = false;
+    highestSegment = 0;
+    size = 0;
+    // The same file is written again, whatever name the server suggests.
+    nameFixed = true;
+    startDownload();
+}
+
 void DownloadThread::hardResume()
 {
+    QStringList parts;
+    // Killed before its first save, a download has no segments to continue:
+    // like a redownload of the same file, it starts again from byte 0.
+    if (!readSavedRecord(parts) || parts.isEmpty()) {
+        restartFromZero();
+        return;
+    }
     hardResumed = true;
     m_paused = true;
     m_pausedOnce = true;
     emit entryReady(slot);
 
     struct Range { qint64 start, end, downloaded; };
-    QStringList parts;
     QVector<Range> ranges;
-    bool valid = readSavedRecord(parts) && !parts.isEmpty() && parts.size() <= MaxSegments;
+    bool valid = parts.size() <= MaxSegments;
     for (const QString &part : qAsConst(parts)) {
         if (!valid)
             break;

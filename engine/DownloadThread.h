@@ -183,6 +183,7 @@ private:
     void nextMirror();
     bool reopenOutputFile();
     bool readSavedRecord(QStringList &parts) const;
+    void restartFromZero();
     QString hashFile() const;
     qint64 finishedBytes() const;
     qint64 perTick(qint64 bytesPerSecond) const;

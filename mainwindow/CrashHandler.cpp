@@ -1,6 +1,10 @@
 #include "CrashHandler.h"
 
+#include "PrivateFolder.h"
+
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -9,12 +13,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 const char crashLogPath[] = "/tmp/kestrune.log";
 
+char primaryLogPath[4096];
+char fallbackLogPath[4096];
+char fallbackNotice[4200];
+size_t fallbackNoticeLength = 0;
 char executablePath[512];
 char processIdText[24];
 char debuggerPath[4096];
@@ -26,6 +35,56 @@ char *debuggerArguments[] = {
     const_cast<char *>("-ex"), const_cast<char *>("bt"),
     executablePath, processIdText, nullptr
 };
+
+bool copyPath(const QString &path, char *target, size_t capacity)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.isEmpty() || size_t(encoded.size()) >= capacity) {
+        target[0] = '\0';
+        return false;
+    }
+    std::memcpy(target, encoded.constData(), size_t(encoded.size()) + 1);
+    return true;
+}
+
+void prepareLogPaths(const QString &log, const QString &fallbackFolder)
+{
+    copyPath(log, primaryLogPath, sizeof primaryLogPath);
+    fallbackNoticeLength = 0;
+    if (!PrivateFolder::make(fallbackFolder)
+        || !copyPath(QDir(fallbackFolder).absoluteFilePath(QStringLiteral("kestrune.log")), fallbackLogPath,
+                     sizeof fallbackLogPath))
+        return;
+    const int written = std::snprintf(fallbackNotice, sizeof fallbackNotice, "kestrune: crash log written to %s\n",
+                                      fallbackLogPath);
+    fallbackNoticeLength = written > 0 ? qMin(size_t(written), sizeof fallbackNotice - 1) : 0;
+}
+
+// Only a regular file of ours, with one name and no access for others.
+bool isPrivateLog(int descriptor)
+{
+    struct stat info = {};
+    return fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
+        && info.st_nlink == 1 && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// Async-signal-safe. Never waits on open (a planted FIFO), never follows a
+// symlink; whatever else holds the name is removed and the file made anew.
+int openPrivateLog(const char *path)
+{
+    if (path[0] == '\0')
+        return -1;
+    int log = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (log >= 0) {
+        if (isPrivateLog(log) && ftruncate(log, 0) == 0) {
+            fcntl(log, F_SETFL, fcntl(log, F_GETFL) & ~O_NONBLOCK);
+            return log;
+        }
+        close(log);
+    }
+    unlink(path);
+    return open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
 
 void prepareTraceArguments()
 {
@@ -58,8 +117,12 @@ void traceAndRaise(int signalNumber)
 {
     signal(SIGABRT, SIG_DFL);
     signal(SIGSEGV, SIG_DFL);
-    // No symlink planted in /tmp may redirect the log, and only we read it.
-    const int log = open(crashLogPath, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int log = openPrivateLog(primaryLogPath);
+    if (log < 0) {
+        log = openPrivateLog(fallbackLogPath);
+        if (log >= 0)
+            writeAll(STDERR_FILENO, fallbackNotice, fallbackNoticeLength);
+    }
     if (log >= 0) {
         const int savedError = dup(STDERR_FILENO);
         dup2(log, STDERR_FILENO);
@@ -81,6 +144,14 @@ const char *CrashHandler::logPath()
 
 void CrashHandler::install()
 {
+    install(QString::fromLatin1(crashLogPath),
+            QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                .absoluteFilePath(QStringLiteral("kestrune")));
+}
+
+void CrashHandler::install(const QString &log, const QString &fallbackFolder)
+{
+    prepareLogPaths(log, fallbackFolder);
     prepareTraceArguments();
     signal(SIGABRT, abortHandler);
     signal(SIGSEGV, segvHandler);

@@ -111,14 +111,6 @@ QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Ran
     return text + id + '\n';
 }
 
-bool SegmentStateFile::append(const QByteArray &records) const
-{
-    if (records.isEmpty())
-        return true;
-    QFile file(m_path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(records) == records.size();
-}
-
 bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const
 {
     QHash<QString, QString> newest;
@@ -139,11 +131,16 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
     for (const QString &id : qAsConst(ids))
         kept += '\n' + newest.value(id).toUtf8() + '\n';
 
+    // Unbuffered, so that a full disk shows in the writes themselves and the
+    // earlier file stays.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(kept);
-    file.write(extraRecords);
+    if (file.write(kept) != kept.size() || file.write(extraRecords) != extraRecords.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
     return file.commit();
 }
 

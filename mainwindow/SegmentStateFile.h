@@ -45,7 +45,6 @@ public:
     // One record, with its leading and trailing line end.
     static QByteArray record(const QString &downloadId, const QVector<Range> &ranges);
 
-    bool append(const QByteArray &records) const;
     // Replaces the file, atomically, by the newest complete record of each of
     // the given ids followed by the extra records; every other line goes.
     bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const;

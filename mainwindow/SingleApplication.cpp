@@ -1,5 +1,7 @@
 #include "SingleApplication.h"
 
+#include "PrivateFolder.h"
+
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -22,9 +24,11 @@ const quint32 maxMessageBytes = 16 * 1024 * 1024;
 const char acknowledgement = 1;
 const int connectRetryMs = 50;
 
-QString lockFilePath()
+const char channelFolderName[] = "kestrune";
+
+QString lockFilePath(const QString &channel)
 {
-    return SingleApplication::channelName() + QLatin1String(".lock");
+    return channel.isEmpty() ? QString() : channel + QLatin1String(".lock");
 }
 
 // Another user's process must not answer a hand-off: the message may carry
@@ -41,7 +45,8 @@ bool peerIsOurUser(const QLocalSocket &socket)
 
 SingleApplication::SingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-    , lockFile(lockFilePath())
+    , channel(channelName())
+    , lockFile(lockFilePath(channel))
 {
     // A lock whose holder still runs is never taken over, however old it is.
     lockFile.setStaleLockTime(0);
@@ -51,30 +56,48 @@ SingleApplication::~SingleApplication() = default;
 
 QString SingleApplication::channelDirectory()
 {
-    // A folder of our own keeps other users from taking the channel's name
-    // first; one that someone else made, or that others may enter, is refused.
-    const QString own = QDir::temp().absoluteFilePath(QStringLiteral("kestrune-%1").arg(geteuid()));
-    const QByteArray ownPath = QFile::encodeName(own);
-    mkdir(ownPath.constData(), S_IRWXU);
-    struct stat info = {};
-    if (lstat(ownPath.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid()
-        && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
-        return own;
-    return QDir::temp().absolutePath();
+    return channelDirectory(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                            {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)});
+}
+
+QString SingleApplication::channelDirectory(const QString &runtimeFolder, const QStringList &fallbackParents)
+{
+    // Only a folder nobody else may enter keeps another user from taking the
+    // channel's name first or planting a lock that never goes stale.
+    if (!runtimeFolder.isEmpty() && QDir::isAbsolutePath(runtimeFolder)
+        && PrivateFolder::isPrivate(runtimeFolder))
+        return QDir(runtimeFolder).absolutePath();
+    for (const QString &parent : fallbackParents) {
+        // A "kestrune" that is not our own folder (another user's, a planted
+        // symlink) is refused, never used.
+        const QString folder = PrivateFolder::makeUnder(parent, QLatin1String(channelFolderName));
+        if (!folder.isEmpty())
+            return folder;
+    }
+    return QString();
 }
 
 QString SingleApplication::channelName()
 {
+    const QString folder = channelDirectory();
+    if (folder.isEmpty())
+        return QString();
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QByteArray digest = QCryptographicHash::hash(QDir(configDir).absolutePath().toUtf8(),
                                                        QCryptographicHash::Sha1).toHex().left(16);
-    return QDir(channelDirectory()).absoluteFilePath(
+    return QDir(folder).absoluteFilePath(
         QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest)));
+}
+
+bool SingleApplication::channelAvailable() const
+{
+    return !channel.isEmpty();
 }
 
 bool SingleApplication::isRunning()
 {
-    if (role == Undecided) {
+    if (role == Undecided && channelAvailable()) {
         if (lockFile.tryLock(0))
             becomeFirstInstance();
         else
@@ -87,10 +110,10 @@ void SingleApplication::becomeFirstInstance()
 {
     role = FirstInstance;
     // We hold the lock, so any socket of that name is a leftover of a crash.
-    QLocalServer::removeServer(channelName());
+    QLocalServer::removeServer(channel);
     server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(channelName()))
+    if (!server->listen(channel))
         qWarning("Single instance channel unavailable: %s", qPrintable(server->errorString()));
     connect(server, &QLocalServer::newConnection, this, &SingleApplication::acceptConnections);
 }
@@ -105,12 +128,14 @@ QByteArray SingleApplication::frame(const QString &message)
 
 bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
 {
+    if (!channelAvailable())
+        return false;
     QElapsedTimer clock;
     clock.start();
     QLocalSocket socket;
     // The first instance may hold the lock but not yet listen: keep trying.
     for (;;) {
-        socket.connectToServer(channelName());
+        socket.connectToServer(channel);
         if (socket.waitForConnected(qMax(1, int(timeoutMs - clock.elapsed())))) {
             if (peerIsOurUser(socket))
                 break;

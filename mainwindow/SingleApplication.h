@@ -18,17 +18,24 @@ public:
     SingleApplication(int &argc, char **argv);
     ~SingleApplication() override;
 
+    // False when no folder of the user alone can hold the channel; the
+    // process can then neither become the instance nor reach one.
+    bool channelAvailable() const;
     // True when another instance owns the channel; the first call decides.
     bool isRunning();
     // Delivers a text to the running instance; true once it acknowledged.
     bool sendMessage(const QString &message, int timeoutMs);
 
     // Path of the local socket (the lock file adds ".lock") for the current
-    // user and configuration directory.
+    // user and configuration directory; empty when channelDirectory() is.
     static QString channelName();
-    // The user's own folder in the temporary folder when it is private, else
-    // the temporary folder itself.
+    // Where the socket and lock live: a folder only this user can enter, never
+    // a shared one; empty when there is none.
     static QString channelDirectory();
+    // $XDG_RUNTIME_DIR (runtimeFolder) when it is this user's and private,
+    // else a folder "kestrune" of mode 0700 made under the first of
+    // fallbackParents where that works; empty when none qualifies.
+    static QString channelDirectory(const QString &runtimeFolder, const QStringList &fallbackParents);
 
 signals:
     void messageReceived(const QString &message);
@@ -49,6 +56,7 @@ private:
     bool hasReceiver();
 
     Role role = Undecided;
+    const QString channel;
     QLockFile lockFile;
     QLocalServer *server = nullptr;
     // Messages that came before anything listened to messageReceived.

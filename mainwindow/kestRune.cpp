@@ -2,6 +2,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "StoreWriteReport.h"
 #include "TerminationSignals.h"
 #include "engine/DownloadThread.h"
 
@@ -52,6 +53,7 @@ kestRune::kestRune(QWidget *parent)
     centreOnScreen();
 
     trayIcon = new QSystemTrayIcon(this);
+    connect(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed, this, &kestRune::reportStoreWriteFailure);
     versionText = QStringLiteral("4.8.108");
     ui->actionAdd_Metalink->setVisible(false);
 

@@ -45,6 +45,8 @@ class DownloadMessage;
 class DownloadThread;
 class QAction;
 class QCloseEvent;
+class QSettings;
+class SegmentStateFile;
 class QEvent;
 class QGraphicsRectItem;
 class QMenu;
@@ -213,6 +215,8 @@ public:
     QString currentDesktop;
     // Some record still had work at the last exit (window-state store).
     bool hasPausedEntries = false;
+    // Title and text of the last store write that failed, as reported.
+    QString lastStoreWriteFailure;
     // The link-renewal window is open (also called renewalPending); refreshId
     // names its download, a slot when refreshIdKind is 0 and an index into
     // currentList when it is -1 (the window's callerTag).
@@ -321,6 +325,9 @@ public:
     // Parent of a message box: the always-on-top batch window while it is
     // open, so the box is not raised behind it; else the main window.
     QWidget *messageBoxParent();
+    // A store that could not be written: a balloon, or a box that does not
+    // block when there is no tray.
+    void reportStoreWriteFailure(const QString &storeName, const QString &path, const QString &reason);
 
     // Context menu (kestRuneContextMenu.cpp).
     void buildTableContextMenu();
@@ -385,6 +392,9 @@ public:
     // History (kestRuneHistory.cpp).
     void loadFinishedDownloads();
     void saveFinishedDownloads();
+    // Syncs a write of the current-list store, reports a failure, keeps it private.
+    void finishListStoreWrite(QSettings &store);
+    void reportSegmentStateWrite(const SegmentStateFile &stateFile, bool written);
     void clearFinishedDownloads();
 
     // Start routine (kestRuneStartRoutine.cpp).

@@ -2,6 +2,9 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "NumberedRecords.h"
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
 
 #include <QCheckBox>
@@ -14,6 +17,12 @@ namespace {
 const QString historyOrganisation = QStringLiteral("kestRune_FINDOWN");
 const QString historyApplication = QStringLiteral("kestRune");
 const int historyLimit = 100;
+// Every entry's fields, as the writer puts them.
+const QStringList historyFields = {QStringLiteral("url"), QStringLiteral("size"), QStringLiteral("fileUrl"),
+                                   QStringLiteral("fileLocation"), QStringLiteral("fcategory"),
+                                   QStringLiteral("referrer"), QStringLiteral("dateStarted"),
+                                   QStringLiteral("dateFinished"), QStringLiteral("userAgent"),
+                                   QStringLiteral("name")};
 
 QString key(int index, const char *word)
 {
@@ -31,10 +40,13 @@ QString timeStamp(const QDateTime &moment)
 void kestRune::loadFinishedDownloads()
 {
     QSettings store(historyOrganisation, historyApplication);
-    // A damaged count never makes more entries than the store has keys.
-    const int length = qMin(store.value(QStringLiteral("finLength")).toInt(), store.allKeys().size());
+    const NumberedRecords entries(store, QStringLiteral("finLength"), historyFields);
+    // Kept aside before the next save writes what could be recovered.
+    if (entries.damaged())
+        StoreFile::keepDamagedCopy(store.fileName());
     FinishedDownloads entry;
-    for (int i = 0; i < length; ++i) {
+    const QList<int> indices = entries.indices();
+    for (int i : indices) {
         entry.name = store.value(key(i, "name")).toString();
         entry.url = store.value(key(i, "url")).toString();
         entry.size = store.value(key(i, "size")).toString();
@@ -55,6 +67,8 @@ void kestRune::saveFinishedDownloads()
     while (finishedList.size() > historyLimit)
         finishedList.removeLast();
     QSettings store(historyOrganisation, historyApplication);
+    // Addresses may carry a user and password.
+    StoreFile::keepPrivate(store);
     store.clear();
     store.setValue(QStringLiteral("finLength"), finishedList.size());
     for (int i = 0; i < finishedList.size(); ++i) {
@@ -70,7 +84,8 @@ void kestRune::saveFinishedDownloads()
         store.setValue(key(i, "userAgent"), entry.userAgent);
         store.setValue(key(i, "name"), entry.name);
     }
-    store.sync();
+    StoreWriteReport::instance().finish(store, tr("download history"));
+    StoreFile::keepPrivate(store);
 }
 
 void kestRune::clearFinishedDownloads()

@@ -3,6 +3,9 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "NumberedRecords.h"
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
 
 #include <QApplication>
@@ -11,18 +14,100 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStyle>
+#include <QVector>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 const QString listOrganisation = QStringLiteral("kestRune_ALLDOWN");
 const QString listApplication = QStringLiteral("kestRune");
+const QString countKey = QStringLiteral("currLength");
+const QString statusWord = QStringLiteral("cstatus");
 const int unlimitedSpeedChoice = 11;
 // The full save copies a worker's counters only while its target count is sane.
 const int largestSavedTarget = 500;
 
+// One stored field of a record besides its status: the key word, how its
+// value is read from and written to the record, and whether every store
+// holds it (a field added later is missing from older stores, and a record
+// without it is still whole).
+struct ListField
+{
+    QString word;
+    std::function<QVariant(const CurrentDownloads &)> value;
+    std::function<void(CurrentDownloads &, const QVariant &)> assign;
+    bool inEveryStore = true;
+};
+
+template <typename T>
+ListField field(const char *word, T CurrentDownloads::*member)
+{
+    return {QString::fromLatin1(word), [member](const CurrentDownloads &record) { return QVariant::fromValue(record.*member); },
+            [member](CurrentDownloads &record, const QVariant &stored) { record.*member = stored.value<T>(); }};
+}
+
+template <typename T>
+ListField optionalField(const char *word, T CurrentDownloads::*member)
+{
+    ListField later = field(word, member);
+    later.inEveryStore = false;
+    return later;
+}
+
+// In the order the full writer writes them; the status comes between
+// "oldfname" and "fdownloaded".
+const QVector<ListField> &listFields()
+{
+    static const QVector<ListField> fields = {
+        field("fname", &CurrentDownloads::fname),
+        field("furl", &CurrentDownloads::furl),
+        field("fsize", &CurrentDownloads::fsize),
+        field("durl", &CurrentDownloads::durl),
+        field("flocation", &CurrentDownloads::flocation),
+        field("tsegs", &CurrentDownloads::tsegs),
+        field("tsegsInit", &CurrentDownloads::tsegsInit),
+        field("segsUsed", &CurrentDownloads::segsUsed),
+        field("filesize", &CurrentDownloads::filesize),
+        field("percent", &CurrentDownloads::percent),
+        field("referrer", &CurrentDownloads::referrer),
+        field("downId", &CurrentDownloads::downId),
+        field("oldfname", &CurrentDownloads::oldfname),
+        field("fdownloaded", &CurrentDownloads::fdownloaded),
+        field("postData", &CurrentDownloads::postData),
+        field("cookie", &CurrentDownloads::cookie),
+        field("dateStarted", &CurrentDownloads::dateStarted),
+        field("dateFinished", &CurrentDownloads::dateFinished),
+        field("userAgent", &CurrentDownloads::userAgent),
+        field("chash", &CurrentDownloads::chash),
+        field("hashType", &CurrentDownloads::hashType),
+        field("isScheduled", &CurrentDownloads::isScheduled),
+        field("queueNum", &CurrentDownloads::queueNum),
+        field("schedOrder", &CurrentDownloads::schedOrder),
+        optionalField("validator", &CurrentDownloads::validator),
+    };
+    return fields;
+}
+
+QStringList wordsInEveryStore()
+{
+    QStringList words{statusWord};
+    for (const ListField &stored : listFields()) {
+        if (stored.inEveryStore)
+            words << stored.word;
+    }
+    return words;
+}
+
 QString key(int index, const char *word)
 {
     return QString::number(index) + QLatin1String(word);
+}
+
+QString key(int index, const QString &word)
+{
+    return QString::number(index) + word;
 }
 
 bool hasWorkLeft(int status)
@@ -55,8 +140,10 @@ int kestRune::storedStatus(const CurrentDownloads &record) const
 void kestRune::saveCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
+    // Records carry cookies and POST data.
+    StoreFile::keepPrivate(store);
     store.clear();
-    store.setValue(QStringLiteral("currLength"), currentList.size());
+    store.setValue(countKey, currentList.size());
     for (CurrentDownloads &record : currentList) {
         if (record.slotIndex < 0 || record.slotIndex >= DownloadSlot::count)
             continue;
@@ -72,71 +159,34 @@ void kestRune::saveCurrentDownloads()
     }
     for (int i = 0; i < currentList.size(); ++i) {
         const CurrentDownloads &record = currentList.at(i);
-        store.setValue(key(i, "fname"), record.fname);
-        store.setValue(key(i, "furl"), record.furl);
-        store.setValue(key(i, "fsize"), record.fsize);
-        store.setValue(key(i, "durl"), record.durl);
-        store.setValue(key(i, "flocation"), record.flocation);
-        store.setValue(key(i, "tsegs"), record.tsegs);
-        store.setValue(key(i, "tsegsInit"), record.tsegsInit);
-        store.setValue(key(i, "segsUsed"), record.segsUsed);
-        store.setValue(key(i, "filesize"), qlonglong(record.filesize));
-        store.setValue(key(i, "percent"), record.percent);
-        store.setValue(key(i, "referrer"), record.referrer);
-        store.setValue(key(i, "downId"), record.downId);
-        store.setValue(key(i, "oldfname"), record.oldfname);
-        store.setValue(key(i, "cstatus"), storedStatus(record));
-        store.setValue(key(i, "fdownloaded"), record.fdownloaded);
-        store.setValue(key(i, "postData"), record.postData);
-        store.setValue(key(i, "cookie"), record.cookie);
-        store.setValue(key(i, "dateStarted"), record.dateStarted);
-        store.setValue(key(i, "dateFinished"), record.dateFinished);
-        store.setValue(key(i, "userAgent"), record.userAgent);
-        store.setValue(key(i, "chash"), record.chash);
-        store.setValue(key(i, "hashType"), record.hashType);
-        store.setValue(key(i, "isScheduled"), record.isScheduled);
-        store.setValue(key(i, "queueNum"), record.queueNum);
-        store.setValue(key(i, "schedOrder"), record.schedOrder);
-        store.setValue(key(i, "validator"), record.validator);
+        for (const ListField &stored : listFields())
+            store.setValue(key(i, stored.word), stored.value(record));
+        store.setValue(key(i, statusWord), storedStatus(record));
     }
-    store.sync();
+    finishListStoreWrite(store);
+}
+
+void kestRune::finishListStoreWrite(QSettings &store)
+{
+    StoreWriteReport::instance().finish(store, tr("download list"));
+    StoreFile::keepPrivate(store);
 }
 
 void kestRune::loadCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
-    // A damaged count never makes the loader walk past the keys the store has.
-    const int length = qMin(store.value(QStringLiteral("currLength")).toInt(), store.allKeys().size());
+    const NumberedRecords records(store, countKey, wordsInEveryStore());
+    // Kept aside before the next save writes what could be recovered.
+    if (records.damaged())
+        StoreFile::keepDamagedCopy(store.fileName());
     CurrentDownloads record;
-    for (int i = 0; i < length; ++i) {
-        const int status = store.value(key(i, "cstatus")).toInt();
+    const QList<int> indices = records.indices();
+    for (int i : indices) {
+        const int status = store.value(key(i, statusWord)).toInt();
         if (status == DownloadStatus::Completed)
             continue;
-        record.fname = store.value(key(i, "fname")).toString();
-        record.furl = store.value(key(i, "furl")).toString();
-        record.fsize = store.value(key(i, "fsize")).toString();
-        record.durl = store.value(key(i, "durl")).toString();
-        record.flocation = store.value(key(i, "flocation")).toString();
-        record.tsegs = store.value(key(i, "tsegs")).toInt();
-        record.tsegsInit = store.value(key(i, "tsegsInit")).toInt();
-        record.segsUsed = store.value(key(i, "segsUsed")).toInt();
-        record.filesize = store.value(key(i, "filesize")).toLongLong();
-        record.percent = store.value(key(i, "percent")).toString();
-        record.referrer = store.value(key(i, "referrer")).toString();
-        record.downId = store.value(key(i, "downId")).toString();
-        record.oldfname = store.value(key(i, "oldfname")).toString();
-        record.fdownloaded = store.value(key(i, "fdownloaded")).toString();
-        record.postData = store.value(key(i, "postData")).toString();
-        record.cookie = store.value(key(i, "cookie")).toString();
-        record.dateStarted = store.value(key(i, "dateStarted")).toString();
-        record.dateFinished = store.value(key(i, "dateFinished")).toString();
-        record.userAgent = store.value(key(i, "userAgent")).toString();
-        record.chash = store.value(key(i, "chash")).toString();
-        record.hashType = store.value(key(i, "hashType")).toInt();
-        record.isScheduled = store.value(key(i, "isScheduled")).toBool();
-        record.queueNum = store.value(key(i, "queueNum")).toInt();
-        record.schedOrder = store.value(key(i, "schedOrder")).toInt();
-        record.validator = store.value(key(i, "validator")).toString();
+        for (const ListField &listField : listFields())
+            listField.assign(record, store.value(key(i, listField.word)));
         record.speedChoice = unlimitedSpeedChoice;
         record.speedLimit = 0;
         record.slotIndex = DownloadSlot::none;
@@ -179,12 +229,10 @@ void kestRune::loadCurrentDownloads()
 bool kestRune::currentStoreHasUnfinished()
 {
     QSettings store(listOrganisation, listApplication);
-    const int length = qMin(store.value(QStringLiteral("currLength")).toInt(), store.allKeys().size());
-    for (int i = 0; i < length; ++i) {
-        if (hasWorkLeft(store.value(key(i, "cstatus")).toInt()))
-            return true;
-    }
-    return false;
+    const QList<int> indices = NumberedRecords(store, countKey, wordsInEveryStore()).indices();
+    return std::any_of(indices.cbegin(), indices.cend(), [&store](int i) {
+        return hasWorkLeft(store.value(key(i, statusWord)).toInt());
+    });
 }
 
 QString kestRune::uniqueDownloadId(const QString &id) const

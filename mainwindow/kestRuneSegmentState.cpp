@@ -2,6 +2,8 @@
 #include "SegmentStateFile.h"
 #include "ui_Setting.h"
 
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
 
 #include <QDir>
@@ -9,6 +11,9 @@
 #include <QSet>
 #include <QSettings>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 // Segment counts outside this range are not taken over by the periodic saves.
@@ -64,6 +69,7 @@ void kestRune::saveCurrentState()
         SegmentStateFile::readWorkers(workers, false, workerStateBudget);
 
     QByteArray records;
+    QSet<QString> freshIds;
     for (int k = 0; k < indices.size(); ++k) {
         const SegmentStateFile::WorkerState &state = states.at(k);
         // A worker that did not answer keeps its older record as the newest.
@@ -75,10 +81,18 @@ void kestRune::saveCurrentState()
             record.segsUsed = state.highestSegment;
         }
         records += SegmentStateFile::record(record.downId, state.ranges);
+        freshIds << record.downId;
     }
-    SegmentStateFile(dataFolder).append(records);
+    // Rewritten whole, so the file holds one record per listed download
+    // however long the session runs.
+    QSet<QString> listedIds;
+    for (const CurrentDownloads &record : qAsConst(currentList))
+        listedIds << record.downId;
+    const SegmentStateFile stateFile(dataFolder);
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds - freshIds, records));
 
     QSettings store{QString::fromLatin1(storeOrganisation), QString::fromLatin1(storeApplication)};
+    StoreFile::keepPrivate(store);
     store.setValue(QStringLiteral("currLength"), currentList.size());
     for (int i : indices) {
         const CurrentDownloads &record = currentList.at(i);
@@ -86,6 +100,7 @@ void kestRune::saveCurrentState()
         store.setValue(key(i, "segsUsed"), record.segsUsed);
         store.setValue(key(i, "fdownloaded"), record.fdownloaded);
     }
+    finishListStoreWrite(store);
 }
 
 void kestRune::saveCurrentStateOnce()
@@ -107,6 +122,7 @@ void kestRune::saveCurrentStateOnce()
     }
 
     QSettings store{QString::fromLatin1(storeOrganisation), QString::fromLatin1(storeApplication)};
+    StoreFile::keepPrivate(store);
     store.setValue(QStringLiteral("currLength"), currentList.size());
     for (int i : indices) {
         const CurrentDownloads &record = currentList.at(i);
@@ -120,8 +136,15 @@ void kestRune::saveCurrentStateOnce()
         store.setValue(key(i, "fdownloaded"), record.fdownloaded);
         store.setValue(key(i, "validator"), record.validator);
     }
+    finishListStoreWrite(store);
     // The exit path keeps the flag for good once it has begun.
     stateSaveBusy = exitStarted;
+}
+
+void kestRune::reportSegmentStateWrite(const SegmentStateFile &stateFile, bool written)
+{
+    StoreWriteReport::instance().record(written, tr("segment-state file"), stateFile.path(),
+                                        QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 void kestRune::createCacheDir()
@@ -158,7 +181,7 @@ int kestRune::savePausedDownloads()
 
     if (currentDownloads() == 0) {
         // Only the downloads saved at an earlier exit still need their records.
-        stateFile.rewrite(idsPausedAtExit(), QByteArray());
+        reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit(), QByteArray()));
         return 0;
     }
     if (!forceExit) {
@@ -197,7 +220,7 @@ int kestRune::savePausedDownloads()
         records += SegmentStateFile::record(record.downId, state.ranges);
         freshIds << record.downId;
     }
-    stateFile.rewrite(idsPausedAtExit() - freshIds, records);
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit() - freshIds, records));
 
     for (CurrentDownloads &record : currentList) {
         if (waitsAsHardResume(record)) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
@@ -85,6 +86,21 @@ void kestRune::trayBalloonClicked()
     // Only a completion balloon names a file; any other balloon opens nothing.
     if (completionMessage && !completionBalloonFile.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(completionBalloonFile));
+}
+
+void kestRune::reportStoreWriteFailure(const QString &storeName, const QString &path, const QString &reason)
+{
+    const QString title = tr("Could not save the %1").arg(storeName);
+    const QString text = tr("%1: %2\nIts earlier content is kept.").arg(QDir::toNativeSeparators(path), reason);
+    lastStoreWriteFailure = title + QLatin1Char('\n') + text;
+    if (QSystemTrayIcon::isSystemTrayAvailable() && trayIcon->isVisible()) {
+        trayIcon->showMessage(title, text, QSystemTrayIcon::Warning, PreferenceChoices::notificationSeconds(settings.ui->timeOut->currentIndex()) * 1000);
+        return;
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void kestRune::changeEvent(QEvent *event)

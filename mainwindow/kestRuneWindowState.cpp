@@ -1,6 +1,8 @@
 #include "kestRune.h"
 #include "ui_kestRune.h"
 
+#include "StoreWriteReport.h"
+
 #include <QSettings>
 
 namespace {
@@ -49,6 +51,7 @@ void kestRune::writeInterfaceSettings()
     store.setValue(QStringLiteral("finished"), ui->actionFinished_On->isChecked());
     store.setValue(QStringLiteral("collapseAll"), expandedText(ui->treeWidget->topLevelItem(0)));
     store.setValue(QStringLiteral("collapseFin"), expandedText(ui->treeWidget->topLevelItem(1)));
+    StoreWriteReport::instance().finish(store, tr("window state"));
 }
 
 void kestRune::readInterfaceSettings()

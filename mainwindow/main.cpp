@@ -6,10 +6,13 @@
 #include "kestRune.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 const int handOffTimeoutMs = 5000;
@@ -42,10 +45,18 @@ int main(int argc, char *argv[])
     SingleApplication app(toolkitArgumentCount, argv);
     QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
 
+    if (!app.channelAvailable()) {
+        std::fprintf(stderr, "kestrune: no folder of this user alone can hold the single-instance lock "
+                             "(XDG_RUNTIME_DIR, or \"kestrune\" in the cache or configuration folder)\n");
+        return 1;
+    }
     if (app.isRunning()) {
         const QString text = CommandLine::handOffText(arguments);
-        if (!text.isEmpty())
-            app.sendMessage(text, handOffTimeoutMs);
+        if (!text.isEmpty() && !app.sendMessage(text, handOffTimeoutMs)) {
+            std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s did not answer\n",
+                         qPrintable(QDir::toNativeSeparators(SingleApplication::channelName() + QStringLiteral(".lock"))));
+            return 1;
+        }
         return 0;
     }
 

@@ -1,5 +1,8 @@
 #include "Setting.h"
 
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
+
 #include "ui_Setting.h"
 
 #include <QCloseEvent>
@@ -232,8 +235,10 @@ void Setting::writeBrowserSwitch(const QString &key, bool on)
 {
     // Written at once: the browser messaging host reads the file at any time.
     QSettings store(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    StoreFile::keepPrivate(store);
     store.setValue(key, on);
-    store.sync();
+    StoreWriteReport::instance().finish(store, tr("preferences"));
+    StoreFile::keepPrivate(store);
 }
 
 void Setting::on_firefox_toggled(bool on)

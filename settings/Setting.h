@@ -118,6 +118,9 @@ private:
     void wrapLongPageNames();
     void writeBrowserSwitch(const QString &key, bool on);
     void loadStartTimes(QSettings &store);
+    // Puts a stored or first-run value into a preference's widget; kind is
+    // the preference's kind in the preferences file's table.
+    void applyPreference(QWidget *widget, int kind, const QVariant &value);
     void loadTime(QTimeEdit *edit, const QString &text);
     void setComboIndex(QComboBox *box, int index);
     int firstRunIndexOf(const QComboBox *box) const;

@@ -3,8 +3,13 @@
 
 #include "ui_Setting.h"
 
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
+
 #include <QSettings>
 #include <QVector>
+
+#include <algorithm>
 
 namespace {
 const int firstRunSegments = 3;          // "8"
@@ -15,6 +20,7 @@ const int firstRunBatchSegments = 2;     // "4"
 const int firstRunLanguage = 5;          // "English"
 const int firstRunNotificationTime = 2;  // "10 seconds"
 const int kdeStyle = 3;                  // "Oxygen"
+const QString schemaKey = QStringLiteral("firstTime");
 
 enum class Kind { Check, Index, Number, Text, PlainText, Time, DateTime, LanguageText };
 
@@ -99,6 +105,38 @@ void setChecked(QWidget *widget, bool on)
         static_cast<QAbstractButton *>(widget)->setChecked(on);
 }
 
+// What setDefaults puts into each key's widget; keys it leaves alone are absent.
+QVariantMap firstRunValues()
+{
+    QVariantMap values = {
+        {QStringLiteral("scdoc"), true}, {QStringLiteral("mtti"), false}, {QStringLiteral("cwdf"), true},
+        {QStringLiteral("ctti"), true}, {QStringLiteral("snocod"), true}, {QStringLiteral("snoe"), true},
+        {QStringLiteral("shwstdd"), true}, {QStringLiteral("sdcd"), true},
+        {QStringLiteral("mtotrayonstup"), false}, {QStringLiteral("checkUpdate"), true},
+        {QStringLiteral("overwrite"), false}, {QStringLiteral("rename"), true}, {QStringLiteral("skip"), false},
+        {QStringLiteral("maxsegs"), firstRunSegments}, {QStringLiteral("timeout"), firstRunTimeout},
+        {QStringLiteral("retryeach"), firstRunRetryEach}, {QStringLiteral("maxretries"), firstRunMaxRetries},
+        {QStringLiteral("maxconcurr"), 5}, {QStringLiteral("remcomdown"), true},
+        {QStringLiteral("remcancdown"), true},
+        {QStringLiteral("userAgent"),
+         QStringLiteral("Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0")},
+        {QStringLiteral("maxsegsB"), firstRunBatchSegments}, {QStringLiteral("maxconcurrB"), 3},
+        {QStringLiteral("altRowColors"), true}, {QStringLiteral("chooseLanguage"), firstRunLanguage},
+        {QStringLiteral("currentLanguage"), QStringLiteral("English")},
+        {QStringLiteral("timeOut"), firstRunNotificationTime}, {QStringLiteral("no_proxy"), false},
+        {QStringLiteral("use_s_proxy"), true}, {QStringLiteral("man_proxy"), false},
+        {QStringLiteral("startSched"), false}, {QStringLiteral("daily"), true},
+        {QStringLiteral("stopSched"), false}, {QStringLiteral("exitDownMan"), false},
+        {QStringLiteral("shutDownCompS"), false}, {QStringLiteral("monCilpboard"), true},
+        {QStringLiteral("autoStartGrabber"), true}, {QStringLiteral("firefox"), true},
+        {QStringLiteral("chrome"), true}, {QStringLiteral("opera"), true}, {QStringLiteral("safari"), false},
+        {QStringLiteral("ebi"), true},
+    };
+    if (underKde())
+        values.insert(QStringLiteral("chooseStyle"), kdeStyle);
+    return values;
+}
+
 QVariant widgetValue(const Preference &preference)
 {
     switch (preference.kind) {
@@ -126,46 +164,68 @@ QVariant widgetValue(const Preference &preference)
 void Setting::saveSettings()
 {
     QSettings store(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    // It holds the proxy password.
+    StoreFile::keepPrivate(store);
     const QVector<Preference> all = preferences(ui);
     for (const Preference &preference : all)
         store.setValue(preference.key, widgetValue(preference));
-    store.sync();
+    StoreWriteReport::instance().finish(store, tr("preferences"));
+    StoreFile::keepPrivate(store);
 }
 
 void Setting::loadSettings()
 {
     QSettings store(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
     const QVector<Preference> all = preferences(ui);
+    // A file of a program that ran before lost a key only by damage: the key
+    // takes its first-run value, never "off".
+    const QVariantMap fallback = store.contains(schemaKey) ? firstRunValues() : QVariantMap();
+    // Kept aside before anything, even a browser switch set while loading,
+    // writes over it.
+    const bool whole = store.status() == QSettings::NoError
+                       && std::all_of(all.cbegin(), all.cend(),
+                                      [&store](const Preference &preference) { return store.contains(preference.key); });
+    if (!whole && !store.allKeys().isEmpty())
+        StoreFile::keepDamagedCopy(store.fileName());
     for (const Preference &preference : all) {
-        const QVariant value = store.value(preference.key);
-        switch (preference.kind) {
-        case Kind::Check:
-            setChecked(preference.widget, value.toBool());
-            break;
-        case Kind::Index:
-            setComboIndex(static_cast<QComboBox *>(preference.widget), value.toInt());
-            break;
-        case Kind::Number:
-            static_cast<QSpinBox *>(preference.widget)->setValue(value.toInt());
-            break;
-        case Kind::Text:
-            static_cast<QLineEdit *>(preference.widget)->setText(value.toString());
-            break;
-        case Kind::PlainText:
-            static_cast<QPlainTextEdit *>(preference.widget)->setPlainText(value.toString());
-            break;
-        case Kind::Time:
+        QVariant value = store.value(preference.key);
+        if (!value.isValid())
+            value = fallback.value(preference.key);
+        if (preference.kind == Kind::Time) {
             if (preference.widget == ui->startTime)
                 loadStartTimes(store);
             else
-                loadTime(ui->stopTime, store.value(preference.key).toString());
-            break;
-        case Kind::DateTime:
-            break; // read together with startTime, so both are parsed before either applies
-        case Kind::LanguageText:
-            currentLanguage = value.toString();
-            break;
+                loadTime(ui->stopTime, value.toString());
+            continue;
         }
+        applyPreference(preference.widget, int(preference.kind), value);
+    }
+}
+
+void Setting::applyPreference(QWidget *widget, int kind, const QVariant &value)
+{
+    switch (Kind(kind)) {
+    case Kind::Check:
+        setChecked(widget, value.toBool());
+        break;
+    case Kind::Index:
+        setComboIndex(static_cast<QComboBox *>(widget), value.toInt());
+        break;
+    case Kind::Number:
+        static_cast<QSpinBox *>(widget)->setValue(value.toInt());
+        break;
+    case Kind::Text:
+        static_cast<QLineEdit *>(widget)->setText(value.toString());
+        break;
+    case Kind::PlainText:
+        static_cast<QPlainTextEdit *>(widget)->setPlainText(value.toString());
+        break;
+    case Kind::Time:
+    case Kind::DateTime:
+        break; // read together, so both are parsed before either applies
+    case Kind::LanguageText:
+        currentLanguage = value.toString();
+        break;
     }
 }
 
@@ -218,49 +278,10 @@ int Setting::firstRunIndexOf(const QComboBox *box) const
 
 void Setting::setDefaults()
 {
-    ui->scdoc->setChecked(true);
-    ui->mtti->setChecked(false);
-    ui->cwdf->setChecked(true);
-    ui->ctti->setChecked(true);
-    ui->snocod->setChecked(true);
-    ui->snoe->setChecked(true);
-    ui->Overwrite->setChecked(false);
-    ui->Rename->setChecked(true);
-    ui->skip->setChecked(false);
-    ui->shwstdd->setChecked(true);
-    ui->sdcd->setChecked(true);
-    ui->checkUpdate->setChecked(true);
-    ui->mtotrayonstup->setChecked(false);
-    ui->maxsegs->setCurrentIndex(firstRunSegments);
-    ui->timeout->setCurrentIndex(firstRunTimeout);
-    ui->retryeach->setCurrentIndex(firstRunRetryEach);
-    ui->maxretries->setCurrentIndex(firstRunMaxRetries);
-    ui->maxconcurr->setValue(5);
-    ui->remcomdown->setChecked(true);
-    ui->remcancdown->setChecked(true);
-    ui->maxsegsB->setCurrentIndex(firstRunBatchSegments);
-    ui->maxconcurrB->setValue(3);
-    ui->userAgent->setText(QStringLiteral(
-        "Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0"));
-    ui->altRowColors->setChecked(true);
-    ui->chooseLanguage->setCurrentIndex(firstRunLanguage);
-    ui->timeOut->setCurrentIndex(firstRunNotificationTime);
-    if (underKde())
-        ui->chooseStyle->setCurrentIndex(kdeStyle);
-    currentLanguage = QStringLiteral("English");
-    ui->no_proxy->setChecked(false);
-    ui->use_s_proxy->setChecked(true);
-    ui->man_proxy->setChecked(false);
-    ui->startSched->setChecked(false);
-    ui->daily->setChecked(true);
-    ui->stopSched->setChecked(false);
-    ui->exitDownMan->setChecked(false);
-    ui->shutDownCompS->setChecked(false);
-    ui->monClipboard->setChecked(true);
-    ui->autoStartGrabber->setChecked(true);
-    ui->firefox->setChecked(true);
-    ui->chrome->setChecked(true);
-    ui->opera->setChecked(true);
-    ui->safari->setChecked(false);
-    ui->groupBox_8->setChecked(true);
+    const QVariantMap values = firstRunValues();
+    const QVector<Preference> all = preferences(ui);
+    for (const Preference &preference : all) {
+        if (values.contains(preference.key))
+            applyPreference(preference.widget, int(preference.kind), values.value(preference.key));
+    }
 }

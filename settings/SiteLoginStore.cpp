@@ -1,5 +1,9 @@
 #include "SiteLoginStore.h"
 
+#include "StoreFile.h"
+#include "StoreWriteReport.h"
+
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUrl>
 
@@ -32,11 +36,14 @@ void SiteLoginStore::save()
 {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope,
                     QStringLiteral("KestRune/Settings"), QStringLiteral("KestruneSBase"));
+    // Passwords are only shifted, and cookies are kept as they are.
+    StoreFile::keepPrivate(store);
     store.setValue(QStringLiteral("sites"), sites);
     store.setValue(QStringLiteral("small"), users);
     store.setValue(QStringLiteral("good"), passwords);
     store.setValue(QStringLiteral("cook"), cookies);
-    store.sync();
+    StoreWriteReport::instance().finish(store, QCoreApplication::translate("SiteLoginStore", "site logins"));
+    StoreFile::keepPrivate(store);
 }
 
 void SiteLoginStore::clearAll()

@@ -26,6 +26,8 @@ private slots:
     void truncatedFileIsFetchedAgain();
     void hardResumeErrors_data();
     void hardResumeErrors();
+    void withoutASegmentRecordTheDownloadStartsAgain_data();
+    void withoutASegmentRecordTheDownloadStartsAgain();
     void serverIgnoresRangesAfterPause();
     void resumedRequestGetsHtmlPage();
     void resumedRequestStatus_data();
@@ -255,12 +257,7 @@ void TestDownloadRecovery::hardResumeErrors_data()
     QString parts;
     for (int i = 0; i < 33; ++i)
         parts += QStringLiteral("%1,%2,0<*>").arg(i * 100).arg(i * 100 + 100);
-    QTest::newRow("no state file") << QString() << true << "File error!";
-    QTest::newRow("id not in the file") << "\nother<*>0,10,0<*>other\n" << true << "File error!";
-    QTest::newRow("only a longer id") << "\nidX<*>0,10,0<*>idX\n" << true << "File error!";
-    QTest::newRow("empty record") << "\nid<*>id\n" << true << "File error!";
     QTest::newRow("more than 32 parts") << "\nid<*>" + parts + "id\n" << true << "File error!";
-    QTest::newRow("cut short by a crash") << "\nid<*>0,3300,100<*>33" << true << "File error!";
     QTest::newRow("not numbers") << "\nid<*>0,x,1<*>id\n" << true << "File error!";
     QTest::newRow("two fields") << "\nid<*>0,3300<*>id\n" << true << "File error!";
     QTest::newRow("output file missing") << "\nid<*>0,3300,100<*>id\n" << false << "File Missing!";
@@ -283,6 +280,48 @@ void TestDownloadRecovery::hardResumeErrors()
     QCOMPARE(harness.failures, QStringList{failure});
     QCOMPARE(m_server.requestCount(), 0);
     QCOMPARE(QFile::exists(filePath()), fileExists);
+}
+
+void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("no state file") << QString();
+    QTest::newRow("id not in the file") << "\nother<*>0,10,0<*>other\n";
+    QTest::newRow("only a longer id") << "\nidX<*>0,10,0<*>idX\n";
+    QTest::newRow("record without segments") << "\nid<*>id\n";
+    QTest::newRow("only a line cut short by a crash") << "\nid<*>0,3300,100<*>33";
+}
+
+void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain()
+{
+    QFETCH(QString, state);
+    if (!state.isEmpty())
+        writeStateFile(state);
+    // What the killed run had written, and a size from the list store.
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(5000, 'x'));
+    file.close();
+    const QByteArray payload = TestPayload::bytes(3000000, 59);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.contentDisposition = QByteArrayLiteral("attachment; filename=\"other.bin\"");
+    m_server.setRoute("/again.bin", route);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/again.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.worker->size = 9999;
+    harness.worker->highestSegment = 3;
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.doneCount, 1);
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.bin"))));
+    const QList<TestHttpRequest> requests = m_server.requests("/again.bin");
+    QVERIFY(!requests.isEmpty());
+    QVERIFY(requests.first().header("Range").isEmpty() || requests.first().header("Range").startsWith("bytes=0-"));
 }
 
 void TestDownloadRecovery::serverIgnoresRangesAfterPause()

@@ -88,7 +88,7 @@ private slots:
         addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
         window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued);
         window.queuedCount = 1;
-        const QByteArray before = SegmentStateFile::record(window.currentList.at(0).downId, {});
+        const QByteArray before = SegmentStateFile::record(window.currentList.at(0).downId, {{0, 10, 1}});
         writeFile(stateFilePath(window), before);
 
         {
@@ -109,9 +109,11 @@ private slots:
         }
         QVERIFY(!window.exitStarted);
         QVERIFY(!window.stateSaveBusy);
-        // One record from the declined exit's own save, one from this save.
+        // The newest record replaces the older ones: one line for the download.
         window.saveCurrentState();
-        QCOMPARE(readAll(stateFilePath(window)).count(window.currentList.at(0).downId.toUtf8()), 2 * 3);
+        const QByteArray saved = readAll(stateFilePath(window));
+        QVERIFY(saved != before);
+        QCOMPARE(saved.count(window.currentList.at(0).downId.toUtf8()), 2);
     }
 
     void confirmedExitPausesAndSavesTheRunningDownloads()

@@ -171,6 +171,41 @@ private slots:
         }
         QCOMPARE(askedFrom, missingFrom);
     }
+
+    void killedBeforeTheFirstSaveStartsAgain()
+    {
+        const QByteArray payload = TestPayload::bytes(1500000, 11);
+        TestHttpServer server;
+        server.setRoute("/early.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        const QString url = server.url(QStringLiteral("/early.bin")).toString();
+        const QString path = downloads.path() + QStringLiteral("/early.bin");
+        writeFile(path, QByteArray(70000, 'x'));
+        {
+            // The start saved the list; the process died before any segment record.
+            kestRune window;
+            window.currentList.clear();
+            window.currentList << record(QStringLiteral("early.bin"), DownloadStatus::Running);
+            window.currentList[0].durl = url;
+            window.currentList[0].flocation = downloads.path();
+            window.currentList[0].furl = path;
+            window.currentList[0].filesize = payload.size();
+            window.saveCurrentDownloads();
+            QFile::remove(window.dataFolder + QStringLiteral("/dataSegments"));
+        }
+
+        kestRune window;
+        QCOMPARE(window.currentList.size(), 1);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.on_actionResume_triggered();
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).cstatus == DownloadStatus::Completed
+                                     || window.currentList.at(0).cstatus == DownloadStatus::Failed,
+                                 20000);
+        QVERIFY2(window.currentList.at(0).cstatus == DownloadStatus::Completed,
+                 qPrintable(window.currentList.at(0).statusText));
+        QVERIFY(readAll(path) == payload);
+    }
 };
 
 QTEST_MAIN(TestExitResume)

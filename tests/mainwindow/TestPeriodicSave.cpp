@@ -12,8 +12,8 @@
 using namespace PersistenceTestSupport;
 using Range = SegmentStateFile::Range;
 
-// The periodic save appends the live segment state of running downloads and
-// refreshes their counters in the current-list store.
+// The periodic save rewrites the segment-state file with the newest record of
+// each listed download and refreshes counters in the current-list store.
 class TestPeriodicSave : public QObject
 {
     Q_OBJECT
@@ -99,7 +99,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(window.defaultSaveFolder));
     }
 
-    void eachSaveAppendsTheLiveStateAndTheNewestIsResumed()
+    void eachSaveRewritesTheLiveStateAndTheNewestIsResumed()
     {
         TestHttpServer server;
         TestHttpRoute trickle = TestHttpRoute::content(TestPayload::bytes(fileSize, 3));
@@ -112,22 +112,32 @@ private slots:
         QVERIFY(TestPayload::writeFile(downloads.path() + QStringLiteral("/f.bin"), fileSize, 3));
 
         const QString id = record(QStringLiteral("f.bin"), 0).downId;
-        QByteArray expected = SegmentStateFile::record(id, savedAtExit);
+        // A download paused at an earlier exit keeps its record; one no
+        // longer listed loses it.
+        const CurrentDownloads pausedEarlier = record(QStringLiteral("earlier.bin"), DownloadStatus::PausedAtExit);
+        const QByteArray earlierRecord = SegmentStateFile::record(pausedEarlier.downId, {{0, 10, 4}});
+        const QByteArray unlisted = SegmentStateFile::record(QStringLiteral("gone"), {{0, 10, 4}});
+        QByteArray expected;
         QString statePath;
         {
             kestRune window;
             statePath = window.dataFolder + QStringLiteral("/dataSegments");
-            writeFile(statePath, expected);
+            writeFile(statePath, SegmentStateFile::record(id, savedAtExit) + earlierRecord + unlisted);
             resumeFromFile(window, url);
+            window.currentList << pausedEarlier;
             const DownloadThread *worker = window.slotWorker[0];
             QTRY_VERIFY_WITH_TIMEOUT(reached(worker, withMore(savedAtExit, piece)), 10000);
 
             window.currentList[0].fdownloaded = QStringLiteral("1 MB");
             window.saveCurrentState();
-            expected += SegmentStateFile::record(id, withMore(savedAtExit, piece));
+            expected = earlierRecord + SegmentStateFile::record(id, withMore(savedAtExit, piece));
             QCOMPARE(readAll(statePath), expected);
+            // However often it runs, the file keeps one record per listed download.
+            for (int save = 0; save < 5; ++save)
+                window.saveCurrentState();
+            QCOMPARE(readAll(statePath).size(), expected.size());
             QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
-            QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), 1);
+            QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), 2);
             QCOMPARE(store.value(QStringLiteral("0tsegs")).toInt(), 3);
             QCOMPARE(store.value(QStringLiteral("0segsUsed")).toInt(), 2);
             QCOMPARE(store.value(QStringLiteral("0fdownloaded")).toString(), QStringLiteral("1 MB"));
@@ -145,7 +155,7 @@ private slots:
             QMetaObject::invokeMethod(window.slotWorker[0], "resume", Qt::QueuedConnection, Q_ARG(int, 0));
             QTRY_VERIFY_WITH_TIMEOUT(reached(worker, withMore(savedAtExit, 2 * piece)), 10000);
             window.saveCurrentState();
-            expected += SegmentStateFile::record(id, withMore(savedAtExit, 2 * piece));
+            expected = earlierRecord + SegmentStateFile::record(id, withMore(savedAtExit, 2 * piece));
             QCOMPARE(readAll(statePath), expected);
 
             // Once the exit has begun, the periodic save writes nothing.

@@ -122,7 +122,8 @@ private slots:
     void init()
     {
         clearStores();
-        seedPreferences();
+        // Deleting files asks only where a test turns the question on.
+        seedPreferences({{QStringLiteral("cwdf"), false}});
         current.reset(new kestRune);
     }
 

@@ -3,10 +3,14 @@
 #include "engine/DownloadThread.h"
 
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using Range = SegmentStateFile::Range;
 Q_DECLARE_METATYPE(QVector<Range>)
@@ -20,6 +24,12 @@ private:
     {
         QFile file(dir.path() + QStringLiteral("/dataSegments"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    bool writeAll(const QTemporaryDir &dir, const QByteArray &text)
+    {
+        QFile file(dir.path() + QStringLiteral("/dataSegments"));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
     }
 
 private slots:
@@ -54,7 +64,7 @@ private slots:
         const QByteArray newA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 9}});
         const QByteArray c = SegmentStateFile::record(QStringLiteral("C"), {{0, 30, 3}});
         // The last line was cut short by a crash: it lacks the closing id.
-        QVERIFY(file.append(oldA + b + newA + c + "\nA<*>0,10,10<*>"));
+        QVERIFY(writeAll(dir, oldA + b + newA + c + "\nA<*>0,10,10<*>"));
 
         const QByteArray fresh = SegmentStateFile::record(QStringLiteral("D"), {{5, 6, 0}});
         QVERIFY(file.rewrite({QStringLiteral("A"), QStringLiteral("B")}, fresh));
@@ -65,9 +75,35 @@ private slots:
     {
         QTemporaryDir dir;
         SegmentStateFile file(dir.path());
-        QVERIFY(file.append(SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}})));
+        QVERIFY(writeAll(dir, SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}})));
         QVERIFY(file.rewrite({QStringLiteral("gone")}, QByteArray()));
         QCOMPARE(content(dir), QByteArray());
+    }
+
+    void rewriteThatDoesNotFitKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        SegmentStateFile file(dir.path());
+        const QByteArray earlier = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}});
+        QVERIFY(writeAll(dir, earlier));
+        QByteArray longer;
+        for (int i = 0; i < 100; ++i)
+            longer += SegmentStateFile::record(QStringLiteral("B%1").arg(i), {{0, 10, 1}});
+
+        // A file size limit fails the write as a full disk would.
+        rlimit saved = {};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = rlim_t(earlier.size() * 2);
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const bool written = file.rewrite({QStringLiteral("A")}, longer);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previous);
+
+        QVERIFY(!written);
+        QCOMPARE(content(dir), earlier);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("dataSegments")});
     }
 
     void readingAWorkerWaitsForItsThreadWithinTheBudget()

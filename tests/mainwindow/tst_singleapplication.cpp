@@ -31,7 +31,10 @@ private slots:
     void autorunAloneSendsNothing();
     void configurationDirectoriesNeverShareAnInstance();
     void channelLivesInAFolderOfTheUserAlone();
-    void anotherUsersListenerGetsNoMessage();
+    void channelFolderIsNeverShared_data();
+    void channelFolderIsNeverShared();
+    void startWithoutAPrivateFolderFailsLoudly();
+    void unansweredInstanceFailsLoudly();
 
 private:
     // Runs kestrune to its end while this process keeps serving the channel.
@@ -145,7 +148,7 @@ void TestSingleApplication::configurationDirectoriesNeverShareAnInstance()
 void TestSingleApplication::channelLivesInAFolderOfTheUserAlone()
 {
     const QFileInfo folder(QFileInfo(SingleApplication::channelName()).absolutePath());
-    QCOMPARE(folder.absoluteFilePath(), QDir::temp().absoluteFilePath(QStringLiteral("kestrune-%1").arg(geteuid())));
+    QCOMPARE(folder.absoluteFilePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
     QCOMPARE(folder.ownerId(), uint(geteuid()));
     QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                      | QFile::WriteOther | QFile::ExeOther),
@@ -155,74 +158,129 @@ void TestSingleApplication::channelLivesInAFolderOfTheUserAlone()
 }
 
 namespace {
-// As the user "nobody": takes our folder's name in the temporary folder and
-// listens on socketPath; returns how many bytes it was sent.
-pid_t listenAsAnotherUser(const QByteArray &folderPath, const QByteArray &socketPath, int readyPipe)
-{
-    const pid_t child = fork();
-    if (child != 0)
-        return child;
-    if (setgid(65534) != 0 || setuid(65534) != 0)
-        _exit(255);
-    if (mkdir(folderPath.constData(), 0700) != 0 || chmod(folderPath.constData(), 0700) != 0)
-        _exit(254);
-    const int server = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    if (bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(server, 1) != 0)
-        _exit(253);
-    if (write(readyPipe, "r", 1) != 1)
-        _exit(252);
-    const int client = accept(server, nullptr, nullptr);
-    const char acknowledgement = 1;
-    char buffer[256];
-    const ssize_t received = read(client, buffer, sizeof buffer);
-    if (received > 0 && write(client, &acknowledgement, 1) != 1)
-        _exit(251);
-    _exit(received > 0 ? int(qMin<ssize_t>(received, 200)) : 0);
-}
-}
+const uid_t nobody = 65534;
 
-void TestSingleApplication::anotherUsersListenerGetsNoMessage()
-{
-    if (geteuid() != 0)
-        QSKIP("needs to start a listener as another user");
-    const QString channelFile = QFileInfo(SingleApplication::channelName()).fileName();
-    QTemporaryDir shared;
-    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
-    const QByteArray ownTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", shared.path().toUtf8());
-    const auto restore = qScopeGuard([&] {
-        if (ownTemp.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", ownTemp);
-    });
+// How a candidate folder is found when the program looks at it.
+enum class Planted { Missing, Private, OpenToOthers, Symlink, Foreign };
 
-    // Another user made our folder first and listens where we would fall back to.
-    int ready[2];
-    QCOMPARE(pipe(ready), 0);
-    const QString folder = shared.path() + QStringLiteral("/kestrune-%1").arg(geteuid());
-    const QString socketPath = shared.path() + QLatin1Char('/') + channelFile;
-    const pid_t listener = listenAsAnotherUser(QFile::encodeName(folder), QFile::encodeName(socketPath), ready[1]);
-    QVERIFY(listener > 0);
-    close(ready[1]);
-    char byte = 0;
-    const ssize_t readyBytes = read(ready[0], &byte, 1);
-    close(ready[0]);
-    if (readyBytes != 1) {
-        int status = 0;
-        waitpid(listener, &status, 0);
-        QFAIL(qPrintable(QStringLiteral("listener failed with %1").arg(WEXITSTATUS(status))));
+// Prepares path as `state` says; false when that needs root and we are not.
+bool plant(const QString &path, Planted state)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (state) {
+    case Planted::Missing:
+        return true;
+    case Planted::Private:
+        return mkdir(name.constData(), 0700) == 0;
+    case Planted::OpenToOthers:
+        return mkdir(name.constData(), 0700) == 0 && chmod(name.constData(), 0777) == 0;
+    case Planted::Symlink: {
+        // Points at a folder of ours, so only the link itself is wrong.
+        const QByteArray target = name + "-target";
+        return mkdir(target.constData(), 0700) == 0 && symlink(target.constData(), name.constData()) == 0;
     }
+    case Planted::Foreign:
+        return geteuid() == 0 && mkdir(name.constData(), 0700) == 0 && chown(name.constData(), nobody, nobody) == 0;
+    }
+    return false;
+}
 
-    QCOMPARE(SingleApplication::channelName(), socketPath);
-    QVERIFY(!application()->sendMessage(QStringLiteral("http://127.0.0.1:1/f<*>-a==user:secret"), 2000));
-    int status = 0;
-    QCOMPARE(waitpid(listener, &status, 0), listener);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
+mode_t modeOf(const QString &path)
+{
+    struct stat info = {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+}
+
+void TestSingleApplication::channelFolderIsNeverShared_data()
+{
+    QTest::addColumn<int>("runtime");
+    QTest::addColumn<int>("cache");
+    QTest::addColumn<int>("config");
+    QTest::addColumn<QString>("chosen");
+
+    const int missing = int(Planted::Missing), own = int(Planted::Private), open = int(Planted::OpenToOthers);
+    const int link = int(Planted::Symlink), foreign = int(Planted::Foreign);
+    QTest::newRow("private runtime folder") << own << missing << missing << "run";
+    QTest::newRow("no runtime folder") << missing << missing << missing << "cache/kestrune";
+    QTest::newRow("runtime folder open to others") << open << missing << missing << "cache/kestrune";
+    QTest::newRow("runtime folder is a symlink") << link << missing << missing << "cache/kestrune";
+    QTest::newRow("runtime folder of another user") << foreign << missing << missing << "cache/kestrune";
+    QTest::newRow("own cache folder made private") << missing << open << missing << "cache/kestrune";
+    QTest::newRow("cache folder planted as a symlink") << missing << link << missing << "config/kestrune";
+    QTest::newRow("cache folder of another user") << missing << foreign << missing << "config/kestrune";
+    QTest::newRow("nothing private is left") << foreign << link << foreign << "";
+}
+
+void TestSingleApplication::channelFolderIsNeverShared()
+{
+    QFETCH(int, runtime);
+    QFETCH(int, cache);
+    QFETCH(int, config);
+    QFETCH(QString, chosen);
+
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("cache")) && QDir(root.path()).mkpath(QStringLiteral("config")));
+    const QString runtimeFolder = root.filePath(QStringLiteral("run"));
+    const QString cacheFolder = root.filePath(QStringLiteral("cache/kestrune"));
+    const QString configFolder = root.filePath(QStringLiteral("config/kestrune"));
+    if (!plant(runtimeFolder, Planted(runtime)) || !plant(cacheFolder, Planted(cache))
+        || !plant(configFolder, Planted(config)))
+        QSKIP("a folder of another user can be made only as root");
+
+    const QString found = SingleApplication::channelDirectory(
+        runtime == int(Planted::Missing) ? QString() : runtimeFolder,
+        {root.filePath(QStringLiteral("cache")), root.filePath(QStringLiteral("config"))});
+    QCOMPARE(found, chosen.isEmpty() ? QString() : root.filePath(chosen));
+    if (!found.isEmpty()) {
+        QCOMPARE(modeOf(found), mode_t(0700));
+        QCOMPARE(QFileInfo(found).ownerId(), uint(geteuid()));
+    }
+}
+
+void TestSingleApplication::startWithoutAPrivateFolderFailsLoudly()
+{
+    QTemporaryDir root;
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
+    processEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("cache")) && QDir(root.path()).mkpath(QStringLiteral("config")));
+    QVERIFY(plant(root.filePath(QStringLiteral("run")), Planted::OpenToOthers));
+    QVERIFY(plant(root.filePath(QStringLiteral("cache/kestrune")), Planted::Symlink));
+    QVERIFY(plant(root.filePath(QStringLiteral("config/kestrune")), Planted::Symlink));
+
+    QProcess program;
+    program.setProcessEnvironment(processEnvironment);
+    program.start(WindowTestEnvironment::programPath(), {QStringLiteral("http://127.0.0.1:1/f")});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(program.exitCode() != 0);
+    QVERIFY(program.readAllStandardError().contains("single-instance lock"));
+    QVERIFY(QDir(root.filePath(QStringLiteral("run"))).isEmpty());
+}
+
+void TestSingleApplication::unansweredInstanceFailsLoudly()
+{
+    // Another configuration folder, whose lock some process holds without
+    // listening: the start can neither take over nor hand over.
+    QTemporaryDir otherConfig;
+    QProcessEnvironment otherEnvironment = environment.processEnvironment();
+    otherEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), otherConfig.path());
+    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", otherConfig.path().toUtf8());
+    const QString otherChannel = SingleApplication::channelName();
+    qputenv("XDG_CONFIG_HOME", ownConfig);
+    QLockFile heldLock(otherChannel + QStringLiteral(".lock"));
+    QVERIFY(heldLock.tryLock(0));
+
+    QProcess program;
+    program.setProcessEnvironment(otherEnvironment);
+    program.start(WindowTestEnvironment::programPath(), {QStringLiteral("http://127.0.0.1:1/lost")});
+    QVERIFY(program.waitForFinished(15000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY(program.exitCode() != 0);
+    QVERIFY(program.readAllStandardError().contains(QFile::encodeName(otherChannel)));
 }
 
 int main(int argc, char **argv)

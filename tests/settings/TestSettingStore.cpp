@@ -106,6 +106,7 @@ private slots:
     void chooseStyleDefaultsOnlyUnderKde();
     void saveAndLoadRoundTripEveryKey();
     void missingFileLoadsEmptyValuesAndFormChoices();
+    void fileCutShortGivesLostKeysTheirFirstRunValues();
     void outOfRangeStoredValues_data();
     void outOfRangeStoredValues();
 
@@ -121,6 +122,53 @@ private slots:
     void directoryChooser_data();
     void directoryChooser();
 };
+
+void TestSettingStore::fileCutShortGivesLostKeysTheirFirstRunValues()
+{
+    {
+        Setting setting(nullptr);
+        runFirstRunUpgrade(setting);
+        setting.ui->ctti->setChecked(false);
+        setting.ui->username->setText(QStringLiteral("proxyuser"));
+        setting.saveSettings();
+    }
+    const QString damagedCopy = preferencesPath() + QStringLiteral(".damaged");
+    {
+        // A whole file is not copied aside.
+        Setting setting(nullptr);
+        QVERIFY(!QFileInfo::exists(damagedCopy));
+    }
+
+    // Half of the file, cut in the middle of a line: the keys come sorted,
+    // so the schema key stays and the later ones are lost.
+    QFile file(preferencesPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray cut = file.readAll().left(int(file.size() / 2));
+    file.close();
+    QVERIFY(cut.contains("firstTime=22") && !cut.contains("remcomdown") && !cut.contains("username"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(cut);
+    file.close();
+
+    Setting setting(nullptr);
+    QVERIFY(setting.ui->remcomdown->isChecked());
+    QVERIFY(setting.ui->remcancdown->isChecked());
+    QVERIFY(setting.ui->shwstdd->isChecked());
+    QCOMPARE(setting.ui->maxconcurr->value(), 5);
+    QCOMPARE(setting.ui->userAgent->text(), firefox29);
+    // Kept as stored, and a lost key without a first-run value stays empty.
+    QVERIFY(!setting.ui->ctti->isChecked());
+    QCOMPARE(setting.ui->username->text(), QString());
+    QCOMPARE(setting.ui->firstTime->value(), 22);
+
+    QFile copy(damagedCopy);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), cut);
+    QCOMPARE(copy.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    setting.saveSettings();
+    QCOMPARE(storedPreference(QStringLiteral("remcomdown")).toString(), QStringLiteral("true"));
+}
 
 void TestSettingStore::init()
 {

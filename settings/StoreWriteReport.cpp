@@ -1,0 +1,82 @@
+#include "StoreWriteReport.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstring>
+
+StoreWriteReport &StoreWriteReport::instance()
+{
+    static StoreWriteReport report;
+    return report;
+}
+
+bool StoreWriteReport::finish(QSettings &store, const QString &storeName)
+{
+    QFile file(store.fileName());
+    const QByteArray earlier = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const bool existed = file.isOpen();
+    file.close();
+
+    errno = 0;
+    store.sync();
+    const int error = errno;
+    const bool written = store.status() == QSettings::NoError && fileHolds(store);
+    if (!written && existed)
+        putBack(store.fileName(), earlier);
+    const QString reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                      : tr("the file could not be written");
+    return record(written, storeName, store.fileName(), reason);
+}
+
+bool StoreWriteReport::fileHolds(const QSettings &store)
+{
+    // The writer puts the keys in sorted order, one "key=value" line each: a
+    // file that does not end with the whole line of the last key was cut.
+    QStringList keys = store.allKeys();
+    if (keys.isEmpty())
+        return true;
+    std::sort(keys.begin(), keys.end());
+    const QString lastKey = keys.last();
+    // Keys in sections or written escaped are not looked for.
+    const bool plainKey = std::all_of(lastKey.cbegin(), lastKey.cend(), [](QChar c) {
+        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-'));
+    });
+    if (!plainKey)
+        return true;
+    QFile file(store.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    if (!content.endsWith('\n'))
+        return false;
+    const int lineStart = content.lastIndexOf('\n', content.size() - 2) + 1;
+    return content.mid(lineStart).startsWith(lastKey.toUtf8() + '=');
+}
+
+bool StoreWriteReport::putBack(const QString &path, const QByteArray &earlier)
+{
+    // In place: the file's own blocks are all the room a full disk has left.
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite | QIODevice::Unbuffered) && file.write(earlier) == earlier.size()
+        && file.resize(earlier.size());
+}
+
+bool StoreWriteReport::record(bool written, const QString &storeName, const QString &path, const QString &reason)
+{
+    if (written) {
+        failing.remove(storeName);
+        return true;
+    }
+    if (!failing.contains(storeName)) {
+        failing.insert(storeName);
+        // Also on standard error: a failure during the exit has no window left to show it.
+        qWarning("Could not save the %s (%s): %s", qPrintable(storeName), qPrintable(path), qPrintable(reason));
+        emit writeFailed(storeName, path, reason);
+    }
+    return false;
+}
