@@ -204,10 +204,11 @@ void TestShellCommands::grabberOffersFormatsAndBuildsTheMessage()
 
 void TestShellCommands::grabberTextCannotAddOptions()
 {
-    // The address and the type come from the lookup's reply: a "<*>" in them
-    // made a cookie-file option, and the file it named went out as the Cookie.
+    // The name comes from the lookup's reply: a "<*>" in it made a cookie-file
+    // option, and the file it named went out as the Cookie. (An address with a
+    // marker is refused outright.)
     YoutubeUrlInfo format;
-    format.url = QStringLiteral("http://127.0.0.1:1/videoplayback?&signature=1<*>-l==/home/u/secret");
+    format.url = QStringLiteral("http://127.0.0.1:1/videoplayback?&signature=1");
     format.fileName = QStringLiteral("clip.mp4<*>-l==/home/u/secret");
     format.quality = QStringLiteral("hd");
     format.mimeType = QStringLiteral("video/mp4");
