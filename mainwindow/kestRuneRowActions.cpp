@@ -334,6 +334,8 @@ int kestRune::on_actionCancel_All_triggered()
         record.statusText = tr("Cancelled");
     }
     queuedHardResumes.clear();
+    // Stored at once: after a crash the cancelled downloads must not come back as paused ones.
+    saveCurrentDownloads();
     actionTreeItem_clicked();
     if (!widgetIcon.isHidden())
         widgetIcon.setStatusText(QString());

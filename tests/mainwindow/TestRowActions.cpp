@@ -166,6 +166,8 @@ private slots:
         }
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
         QCOMPARE(window.slotWorker[3], old.data());
+        // The list as the last periodic save left it.
+        window.saveCurrentDownloads();
 
         BoxAnswerer answerer(QMessageBox::Yes);
         QCOMPARE(window.on_actionCancel_All_triggered(), 1);
@@ -181,6 +183,14 @@ private slots:
         QVERIFY(window.slotWorker[3] != old && window.slotWorker[3]->free);
         QCOMPARE(window.allRowOfSlot[3], int(DownloadSlot::noRow));
         QTRY_VERIFY(old.isNull());
+
+        // Saved at once: a crash now must not bring them back as paused downloads.
+        QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+        QList<int> stored;
+        for (int i = 0; i < store.value(QStringLiteral("currLength")).toInt(); ++i)
+            stored << store.value(QString::number(i) + QStringLiteral("cstatus")).toInt();
+        QCOMPARE(stored, (QList<int>{5, 5, 5, 0}));
+        QVERIFY(!window.currentStoreHasUnfinished());
     }
 
     // ---------------------------------------------------------- Delete All
@@ -247,7 +257,8 @@ private slots:
             window.on_actionDelete_All_triggered();
             QCOMPARE(answerer.texts.size(), 1);
         }
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), -1);
+        // The list as the last periodic save left it.
+        window.saveCurrentDownloads();
         BoxAnswerer answerer(QMessageBox::Yes);
         window.on_actionDelete_All_triggered();
         QCOMPARE(names(window), QStringList{"done"});
@@ -337,7 +348,8 @@ private slots:
         QCOMPARE(names(window), (QStringList{"run.iso", "later.iso"}));
         QVERIFY(!QFileInfo::exists(files.filePath("done.iso")));
         QVERIFY(!window.deleteFromDisk);
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), -1);
+        // The list as the last periodic save left it.
+        window.saveCurrentDownloads();
 
         selectRows(window, {1});
         window.on_actionDelete_triggered();
