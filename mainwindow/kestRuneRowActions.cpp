@@ -3,6 +3,7 @@
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "engine/SafeFileName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,6 +143,19 @@ void awaitCancellations(const QList<DownloadThread *> &workers)
         qWarning("A cancelled download did not finish its cleanup in time.");
 }
 
+// Compared in one spelling: "/d//a.bin" and "/d/a.bin" are one file.
+bool fileOfAnotherUnfinishedDownload(const QList<CurrentDownloads> &list, const QString &path,
+                                     const CurrentDownloads *owner)
+{
+    const QString file = SafeFileName::comparablePath(path);
+    return std::any_of(list.cbegin(), list.cend(), [&](const CurrentDownloads &record) {
+        const int status = record.cstatus;
+        return &record != owner && status != DownloadStatus::Completed && status != DownloadStatus::Failed
+               && status != DownloadStatus::Cancelled && !record.furl.isEmpty()
+               && SafeFileName::comparablePath(record.furl) == file;
+    });
+}
+
 void deselectRow(QTableWidget *table, int row)
 {
     table->selectionModel()->select(table->model()->index(row, 0),
@@ -247,7 +261,7 @@ void kestRune::forgetScheduledRecord(int index)
 void kestRune::deleteFileFromDisk(const QString &path, const CurrentDownloads *owner)
 {
     // A file another unfinished download writes, or will write, is not ours to delete.
-    if (path.isEmpty() || heldByUnfinishedDownload(path, owner))
+    if (path.isEmpty() || fileOfAnotherUnfinishedDownload(currentList, path, owner))
         return;
     QFile::remove(path);
 }

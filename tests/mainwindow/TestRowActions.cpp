@@ -378,6 +378,64 @@ private slots:
         QVERIFY(!window.deleteFromDisk);
     }
 
+    void deleteFromDiskSparesTheFileOfADownloadStillRunning_data()
+    {
+        QTest::addColumn<QString>("runningSpelling");
+        QTest::addColumn<bool>("historyRow");
+        // %1 is the folder, "link" a symbolic link to it.
+        for (const bool history : {false, true}) {
+            const char *where = history ? "history" : "list";
+            QTest::addRow("%s, double slash", where) << QStringLiteral("%1//a.bin") << history;
+            QTest::addRow("%s, dot", where) << QStringLiteral("%1/./a.bin") << history;
+            QTest::addRow("%s, dot-dot", where) << QStringLiteral("%1/sub/../a.bin") << history;
+            QTest::addRow("%s, linked folder", where) << QStringLiteral("%1/../link/a.bin") << history;
+        }
+    }
+
+    void deleteFromDiskSparesTheFileOfADownloadStillRunning()
+    {
+        QFETCH(QString, runningSpelling);
+        QFETCH(bool, historyRow);
+        QTemporaryDir root;
+        const QString folder = QDir(root.path()).filePath(QStringLiteral("d"));
+        QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral("sub"))));
+        QVERIFY(QFile::link(folder, QDir(root.path()).filePath(QStringLiteral("link"))));
+        const QString file = QDir(folder).filePath(QStringLiteral("a.bin"));
+        writeFile(file, "partial");
+
+        kestRune &window = *current;
+        // The same file under another spelling, written by a download that runs on.
+        CurrentDownloads running = fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Paused);
+        running.furl = runningSpelling.arg(folder);
+        if (historyRow) {
+            window.currentList << running;
+            window.finishedList << entry(QStringLiteral("a.bin"), QStringLiteral("Others"), folder);
+            showNode(window, QStringLiteral("Finished"));
+            selectRows(window, {0});
+        } else {
+            window.currentList << fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed) << running;
+            window.showAllDownloads();
+            selectRows(window, {0});
+        }
+        window.actionDelete_from_Disk_triggered();
+        QCOMPARE(window.currentList.size(), 1);
+        QVERIFY(window.finishedList.isEmpty());
+        QCOMPARE(readAll(file), QByteArray("partial"));
+
+        // Once it no longer runs, the file is the deleted row's to take.
+        window.currentList[0].cstatus = DownloadStatus::Failed;
+        if (historyRow) {
+            window.finishedList << entry(QStringLiteral("a.bin"), QStringLiteral("Others"), folder);
+            showNode(window, QStringLiteral("Finished"));
+        } else {
+            window.currentList << fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed);
+            window.showAllDownloads();
+        }
+        selectRows(window, {historyRow ? 0 : 1});
+        window.actionDelete_from_Disk_triggered();
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
     void deletingARedownloadingRecordEndsItsWorker()
     {
         kestRune &window = *current;
