@@ -272,7 +272,7 @@ void kestRune::removeShownRecord(int row, int index)
     // A queued download has not written its file: a file of that name is someone else's.
     if (deleteFromDisk && !isQueued(record.cstatus))
         deleteFileFromDisk(record.furl, &record);
-    if (infoDialog.currentRecord == &record) {
+    if (infoDialog.isBoundTo(record)) {
         infoDialog.resetFields();
         infoDialog.close();
     }
@@ -392,7 +392,7 @@ void removeMarkedRecords(kestRune &window)
         const CurrentDownloads &record = window.currentList.at(index);
         if (record.cstatus != DownloadStatus::MarkedForRemoval)
             continue;
-        if (window.infoDialog.currentRecord == &record) {
+        if (window.infoDialog.isBoundTo(record)) {
             window.infoDialog.resetFields();
             window.infoDialog.close();
         }
@@ -465,7 +465,7 @@ void kestRune::deleteAll()
                 record.cstatus = DownloadStatus::Cancelled;
             cancelWorkerOf(*this, record);
         }
-        if (infoDialog.currentRecord) {
+        if (infoDialog.isBoundToCurrent()) {
             infoDialog.resetFields();
             infoDialog.close();
         }
@@ -486,7 +486,7 @@ void kestRune::deleteAll()
 
     const QString category = historyCategoryOf(node);
     if (node == tr("Finished")) {
-        if (infoDialog.finishedRecord) {
+        if (infoDialog.isBoundToFinished()) {
             infoDialog.resetFields();
             infoDialog.close();
         }
@@ -759,7 +759,7 @@ void kestRune::on_actionDelete_triggered()
                 deleteFileFromDisk(finishedList.at(row).fileUrl);
             table->removeRow(row);
             if (entry) {
-                if (infoDialog.finishedRecord == &finishedList.at(row)) {
+                if (infoDialog.isBoundTo(finishedList.at(row))) {
                     infoDialog.resetFields();
                     infoDialog.close();
                 }
@@ -970,7 +970,7 @@ void kestRune::showInfo()
     }
     if (node == tr("Finished")) {
         if (const int entry = currentHistoryIndex(); entry >= 0) {
-            infoDialog.showFinished(&finishedList[entry]);
+            infoDialog.showFinished(finishedList.at(entry));
             infoDialog.show();
         }
         return;
@@ -978,7 +978,7 @@ void kestRune::showInfo()
     if (statusOfNode(node) == DownloadStatus::Completed)
         return;
     if (const int index = currentRecordIndex(); index >= 0) {
-        infoDialog.showCurrent(&currentList[index]);
+        infoDialog.showCurrent(currentList.at(index));
         infoDialog.show();
     }
 }

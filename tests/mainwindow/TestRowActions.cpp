@@ -1,4 +1,5 @@
 #include "PersistenceTestSupport.h"
+#include "ui_DownInfoDialog.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -444,7 +445,7 @@ private slots:
         window.showAllDownloads();
         window.ui->tableWidget->setCurrentCell(0, 0);
         window.showInfo();
-        QCOMPARE(window.infoDialog.currentRecord, &window.currentList[0]);
+        QVERIFY(window.infoDialog.isBoundTo(window.currentList.at(0)));
 
         selectRows(window, {0});
         BoxAnswerer answerer(QMessageBox::Yes);
@@ -453,7 +454,7 @@ private slots:
         QVERIFY(window.currentList.isEmpty());
         QVERIFY(window.slotWorker[6] != old && window.slotWorker[6]->free);
         // The information window no longer points at the removed record.
-        QVERIFY(!window.infoDialog.currentRecord);
+        QVERIFY(!window.infoDialog.isBoundToCurrent());
         QTRY_VERIFY(old.isNull());
     }
 
@@ -825,7 +826,7 @@ private slots:
         QCOMPARE(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(window.finishedList.at(1).fileUrl),
                                            QUrl::fromLocalFile(files.path())}));
         window.showInfo();
-        QCOMPARE(window.infoDialog.finishedRecord, &window.finishedList[1]);
+        QVERIFY(window.infoDialog.isBoundTo(window.finishedList.at(1)));
         window.infoDialog.on_buttonBox_rejected();
 
         showNode(window, QStringLiteral("Completed"));
@@ -833,7 +834,7 @@ private slots:
         window.copyDownUrl();
         QCOMPARE(QApplication::clipboard()->text(), window.currentList.at(1).durl);
         window.showInfo();
-        QVERIFY(!window.infoDialog.currentRecord);
+        QVERIFY(!window.infoDialog.isBoundToCurrent());
 
         showNode(window, QStringLiteral("Failed"));
         window.ui->tableWidget->setCurrentCell(0, 0);
@@ -842,8 +843,38 @@ private slots:
         window.opendirectory();
         QVERIFY(opened.urls.isEmpty());
         window.showInfo();
-        QCOMPARE(window.infoDialog.currentRecord, &window.currentList[0]);
+        QVERIFY(window.infoDialog.isBoundTo(window.currentList.at(0)));
         window.infoDialog.on_buttonBox_rejected();
+    }
+
+    // The history cap drops the entry the information window shows while a
+    // download completes behind it: OK then writes into nothing.
+    void informationOnAnEntryTheHistoryCapDropsWritesNothing()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        for (int i = 0; i < 100; ++i)
+            window.finishedList << entry(QStringLiteral("old%1.zip").arg(i), QStringLiteral("Compressed"), files.path());
+        addSlottedRecord(window, QStringLiteral("new.iso"), DownloadStatus::Running, 2);
+        DownloadThread *worker = window.slotWorker[2];
+        worker->fileName = QStringLiteral("new.iso");
+        worker->saveDir = files.path();
+        worker->fullPath = QDir(files.path()).filePath(QStringLiteral("new.iso"));
+
+        showNode(window, QStringLiteral("Finished"));
+        window.ui->tableWidget->setCurrentCell(99, 0);
+        window.showInfo();
+        QVERIFY(window.infoDialog.isVisible());
+        QCOMPARE(window.infoDialog.ui->nameLabel->text(), QStringLiteral("old99.zip"));
+
+        window.doneEntry(2);
+        QCOMPARE(window.finishedList.size(), 100);
+        QCOMPARE(window.finishedList.first().name, QStringLiteral("new.iso"));
+        const QString typed = QStringLiteral("http://127.0.0.1:1/typed");
+        window.infoDialog.ui->urlLabel->setText(typed);
+        window.infoDialog.on_buttonBox_accepted();
+        for (const FinishedDownloads &kept : qAsConst(window.finishedList))
+            QVERIFY(kept.url != typed);
     }
 
     // --------------------------------------------------------- tree filter
