@@ -39,6 +39,8 @@
 #include <QSystemTrayIcon>
 #include <QThread>
 
+#include <functional>
+
 class Categories;
 class DownloadMessage;
 class DownloadThread;
@@ -175,6 +177,8 @@ public:
     bool startInProgress = false;
     // Set while all downloads of a node or of the schedule are being started.
     bool batchResumeRunning = false;
+    // Set while the stall handler pauses a download for lack of network.
+    bool pausingForStall = false;
     bool schedulerStartedNow = false;
     // The save routines skip their work while set (also called stateSaveBlocked).
     bool stateSaveBusy = false;
@@ -277,6 +281,9 @@ public:
     // Gives the slot a fresh worker. Parked: the old one waits in
     // retiredWorkers; otherwise it is cancelled and deleted in its own thread.
     void retireSlotWorker(int slot, bool park);
+    // Soft pause of the slot's download. Only the stall handler's own pause
+    // leaves it watched for the network's return.
+    void pauseSlotWorker(int slot);
     // Removes record index from currentList, keeping allRowOfSlot in step.
     void removeRecordAt(int index);
     // Deletes parked workers that have no reply outstanding.
@@ -305,6 +312,8 @@ public:
     // Grabber (kestRuneGrabber.cpp).
     void requestVideoInfo(const QString &videoId);
     bool isNetworkUp() const;
+    // Tells whether a network is up; tests put a network of their own here.
+    std::function<bool()> networkProbe;
 
     // URL-list import (kestRuneUrlImport.cpp): hands found links to the batch
     // dialog, or says that none were found.

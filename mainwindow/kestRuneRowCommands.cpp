@@ -109,7 +109,7 @@ void kestRune::on_actionPause_triggered()
         // A server without ranges cannot continue; such a row keeps running.
         if (index < 0 || index >= currentList.size() || !slotWorker[slot]->resumeSupported)
             continue;
-        QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+        pauseSlotWorker(slot);
         currentList[index].cstatus = DownloadStatus::Paused;
         currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
     }
@@ -121,13 +121,21 @@ void kestRune::on_actionPause_triggered()
     saveCurrentDownloads();
 }
 
+void kestRune::pauseSlotWorker(int slot)
+{
+    DownloadThread *worker = slotWorker[slot];
+    if (!pausingForStall)
+        worker->stalled = false;
+    QMetaObject::invokeMethod(worker, "pauseDownload", Qt::QueuedConnection);
+}
+
 void kestRune::stopAllDownloads()
 {
     for (int index = 0; index < currentList.size(); ++index) {
         for (int slot = 0; slot < DownloadSlot::count; ++slot) {
             if (allRowOfSlot[slot] != index || !slotWorker[slot]->resumeSupported)
                 continue;
-            QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+            pauseSlotWorker(slot);
             currentList[index].cstatus = DownloadStatus::Paused;
             currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
         }
@@ -149,7 +157,7 @@ void kestRune::pauseUpdate(int id)
     const int row = allRowOfSlot[id];
     if (row < 0 || row >= currentList.size())
         return;
-    QMetaObject::invokeMethod(slotWorker[id], "pauseDownload", Qt::QueuedConnection);
+    pauseSlotWorker(id);
     currentList[row].cstatus = DownloadStatus::Paused;
     currentList[row].statusText = tr("Paused") + QStringLiteral(" ...");
     showAllDownloads();
@@ -842,6 +850,8 @@ void kestRune::stallDownloads(int slot)
                               1000000);
         worker->stalled = true;
         selectSlotRow();
+        pausingForStall = true;
         on_actionPause_triggered();
+        pausingForStall = false;
     }
 }

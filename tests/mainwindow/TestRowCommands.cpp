@@ -1,8 +1,11 @@
 #include "PersistenceTestSupport.h"
+#include "TestHttpServer.h"
+#include "TestPayload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -505,6 +508,67 @@ private slots:
                                 QStringLiteral("stallReportsPauseOfflineAndResumeOnceTheNetworkIsBack")});
         QVERIFY(offline.waitForFinished(30000));
         QCOMPARE(offline.exitCode(), 0);
+    }
+
+    // The network goes while a download runs and comes back later: the
+    // download the stall handler paused resumes by itself and completes; one
+    // the user paused meanwhile stays paused.
+    void stallPausedDownloadResumesWhenTheNetworkIsBack_data()
+    {
+        QTest::addColumn<bool>("userPausesToo");
+        QTest::newRow("paused by the stall handler") << false;
+        QTest::newRow("then paused by the user") << true;
+    }
+
+    void stallPausedDownloadResumesWhenTheNetworkIsBack()
+    {
+        QFETCH(bool, userPausesToo);
+        QTemporaryDir downloads;
+        const QByteArray payload = TestPayload::bytes(400000, 29);
+        TestHttpServer server;
+        QVERIFY(server.start());
+        TestHttpRoute gone = TestHttpRoute::content(payload);
+        gone.freezeAfterBytes = 100000;
+        server.setRoute("/net.bin", gone);
+        const QString url = server.url(QStringLiteral("/net.bin")).toString();
+        const QString path = QDir(downloads.path()).filePath(QStringLiteral("net.bin"));
+
+        kestRune window;
+        bool networkUp = true;
+        window.networkProbe = [&networkUp] { return networkUp; };
+        window.currentList << record(QStringLiteral("net.bin"), DownloadStatus::Running);
+        window.currentList[0].durl = url;
+        window.currentList[0].furl = path;
+        occupySlot(window, 0, url, path);
+        DownloadThread *worker = window.slotWorker[0];
+        worker->targetSegments = 1;
+        worker->configuredSegments = 1;
+        worker->setStallInterval(200);
+        worker->setIdleRestartTicks(100000);
+        window.connectWorker(worker);
+        window.showAllDownloads();
+        networkUp = false;
+        launch(window, "startDownload");
+
+        const CurrentDownloads &download = window.currentList.at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(worker->stalled && download.cstatus == DownloadStatus::Paused, 10000);
+        if (userPausesToo) {
+            window.showAllDownloads();
+            selectRows(window, 0, 0);
+            window.on_actionPause_triggered();
+        }
+        server.setRoute("/net.bin", TestHttpRoute::content(payload));
+        networkUp = true;
+
+        if (userPausesToo) {
+            QTest::qWait(1000);
+            QCOMPARE(download.cstatus, int(DownloadStatus::Paused));
+            QCOMPARE(server.requests("/net.bin").size(), 1);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(download.cstatus == DownloadStatus::Completed, 10000);
+        QCOMPARE(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1),
+                 QCryptographicHash::hash(payload, QCryptographicHash::Sha1));
     }
 
     void batchQueuesFromTheLastEntryIntoFoldersItCreates()
