@@ -217,6 +217,9 @@ public:
     bool refreshOpen = false;
     int refreshId = 0;
     int refreshIdKind = 0;
+    // The download the renewal window was opened for, by id: the answer goes
+    // to that download or, once it has gone or left its slot, to none.
+    QString refreshDownloadId;
     // The checksum result box is open (also called checksumBoxOpen).
     bool hashBoxOpen = false;
     bool grabberOn = false;
@@ -478,6 +481,9 @@ public:
     void refreshAfterCompletion(int row, int runningRow);
     QString fallbackSaveFolder() const;
     bool renewalWindowMatches(const DownloadMessage &parsed) const;
+    // Index in currentList of the download the renewal window's answer with
+    // id is for (a slot, or an index when opened for a record), else -1.
+    int renewalRecordIndex(int id) const;
     void updateRenewalWindow(const DownloadMessage &parsed);
 
 signals:

@@ -149,13 +149,29 @@ void kestRune::on_actionPause_All_triggered()
     stopAllDownloads();
 }
 
+int kestRune::renewalRecordIndex(int id) const
+{
+    const bool bySlot = refreshIdKind == 0;
+    if (bySlot && (id < 0 || id >= DownloadSlot::count))
+        return -1;
+    const int numbered = bySlot ? allRowOfSlot[id] : id;
+    // Lists from before download ids existed name the record by number only.
+    if (refreshDownloadId.isEmpty())
+        return numbered >= 0 && numbered < currentList.size() ? numbered : -1;
+    for (int index = 0; index < currentList.size(); ++index) {
+        if (currentList.at(index).downId == refreshDownloadId)
+            return !bySlot || index == numbered ? index : -1;
+    }
+    return -1;
+}
+
 void kestRune::pauseUpdate(int id)
 {
     refreshOpen = false;
-    if (refreshIdKind != 0 || id < 0 || id >= DownloadSlot::count)
+    if (refreshIdKind != 0)
         return;
-    const int row = allRowOfSlot[id];
-    if (row < 0 || row >= currentList.size())
+    const int row = renewalRecordIndex(id);
+    if (row < 0)
         return;
     pauseSlotWorker(id);
     currentList[row].cstatus = DownloadStatus::Paused;
@@ -168,12 +184,12 @@ void kestRune::pauseUpdate(int id)
 
 void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referrer)
 {
+    const int row = renewalRecordIndex(id);
+    if (row < 0) {
+        refreshOpen = false;
+        return;
+    }
     if (refreshIdKind == 0) {
-        if (id < 0 || id >= DownloadSlot::count)
-            return;
-        const int row = allRowOfSlot[id];
-        if (row < 0 || row >= currentList.size())
-            return;
         CurrentDownloads &record = currentList[row];
         DownloadThread *worker = slotWorker[id];
         // The worker waits idle for the new link.
@@ -195,17 +211,15 @@ void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referr
         showAllDownloads();
         selectTableRow(row);
     } else if (refreshIdKind == -1) {
-        if (id < 0 || id >= currentList.size())
-            return;
-        CurrentDownloads &record = currentList[id];
+        CurrentDownloads &record = currentList[row];
         record.durl = url;
         record.cookie = cookies;
         record.referrer = referrer;
         if (record.cstatus == DownloadStatus::PausedAtExit) {
-            resumeSaved(id);
+            resumeSaved(row);
             showAllDownloads();
-            ui->tableWidget->scrollTo(ui->tableWidget->model()->index(id + 2, 0), QAbstractItemView::PositionAtTop);
-            selectTableRow(id);
+            ui->tableWidget->scrollTo(ui->tableWidget->model()->index(row + 2, 0), QAbstractItemView::PositionAtTop);
+            selectTableRow(row);
         }
         refreshOpen = false;
     }
@@ -303,12 +317,12 @@ void kestRune::cancelUpdate(int id)
     if (!widgetIcon.isHidden())
         widgetIcon.setStatusText(QString());
     trayIcon->setToolTip(QString());
+    const int row = renewalRecordIndex(id);
+    if (row < 0) {
+        refreshOpen = false;
+        return;
+    }
     if (refreshIdKind == 0) {
-        if (id < 0 || id >= DownloadSlot::count)
-            return;
-        const int row = allRowOfSlot[id];
-        if (row < 0 || row >= currentList.size())
-            return;
         refreshOpen = false;
         CurrentDownloads &record = currentList[row];
         record.cstatus = DownloadStatus::Cancelled;
@@ -321,15 +335,13 @@ void kestRune::cancelUpdate(int id)
         if (queuedInList() > 0)
             startQueuedDownload();
     } else if (refreshIdKind == -1) {
-        if (id < 0 || id >= currentList.size())
-            return;
         refreshOpen = false;
-        CurrentDownloads &record = currentList[id];
+        CurrentDownloads &record = currentList[row];
         record.cstatus = DownloadStatus::Cancelled;
         record.slotIndex = DownloadSlot::none;
         record.statusText = tr("Cancelled");
         showAllDownloads();
-        selectTableRow(id);
+        selectTableRow(row);
     }
 }
 

@@ -389,6 +389,39 @@ private slots:
         QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Cancelled));
     }
 
+    // The renewal window stays open while the list changes behind it: its
+    // answer goes to the download it was opened for, wherever that now is,
+    // and to no other download once that one has left its slot.
+    void linkRenewalAnswerFollowsItsDownloadById()
+    {
+        const QString renewed = QStringLiteral("http://127.0.0.1:1/renewed.iso");
+        kestRune window;
+        window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+        window.updateDownload(0, -1);
+        window.currentList.prepend(record(QStringLiteral("newcomer.iso"), DownloadStatus::QueuedAtExit));
+        window.cancelUpdate(0);
+        QCOMPARE(statuses(window), (QList<int>{DownloadStatus::QueuedAtExit, DownloadStatus::Cancelled}));
+        QVERIFY(!window.refreshOpen);
+
+        kestRune slotted;
+        addSlottedRecord(slotted, QStringLiteral("first.iso"), DownloadStatus::Paused, 0);
+        slotted.updateDownload(0, QString());
+        QVERIFY(slotted.refreshOpen);
+        // The download is cancelled; a new one takes its slot before the answer.
+        slotted.currentList[0].cstatus = DownloadStatus::Cancelled;
+        slotted.currentList[0].slotIndex = DownloadSlot::none;
+        slotted.allRowOfSlot[0] = DownloadSlot::noRow;
+        addSlottedRecord(slotted, QStringLiteral("second.iso"), DownloadStatus::Paused, 0);
+        slotted.resumeUpdate(0, renewed, QStringLiteral("k=v"), QString());
+        slotted.pauseUpdate(0);
+        slotted.cancelUpdate(0);
+        QCOMPARE(statuses(slotted), (QList<int>{DownloadStatus::Cancelled, DownloadStatus::Paused}));
+        for (const CurrentDownloads &download : qAsConst(slotted.currentList))
+            QVERIFY(download.durl != renewed);
+        QVERIFY(slotted.slotWorker[0]->currentUrl.value() != renewed);
+        QVERIFY(!slotted.refreshOpen);
+    }
+
     void resumeAllStartsTheRecordsOfTheChosenNode_data()
     {
         QTest::addColumn<QString>("entry");
