@@ -431,6 +431,12 @@ public:
     int currentRecordIndex() const;
     int currentHistoryIndex() const;
     void applyRowMenuStates(int status);
+    // What a table row shows, in a form that survives refills of the table:
+    // the download id or the history entry's fields; empty for none.
+    QString recordKeyOfRow(int row) const;
+    // Selects again the rows showing the records the row menu was opened on;
+    // the current row is none when its record has gone.
+    void reselectRecords(const QString &currentKey, const QStringList &selectedKeys);
 
     // File rules (kestRuneFileRules.cpp).
     QIcon fileIconFor(const QString &name);

@@ -896,7 +896,71 @@ void kestRune::contextMenu()
         if (row >= 0 && currentHistoryIndex() < 0)
             return;
     }
+    // The table may be refilled while the menu is open (a download completes,
+    // another arrives): the chosen entry acts on the records the menu was opened on.
+    const QString currentKey = recordKeyOfRow(row);
+    QStringList selectedKeys;
+    for (int selected : selectedTableRows())
+        selectedKeys << recordKeyOfRow(selected);
+    const QMetaObject::Connection follow = connect(tableMenu, &QMenu::aboutToHide, this, [=] {
+        reselectRecords(currentKey, selectedKeys);
+    });
     tableMenu->exec(QCursor::pos());
+    disconnect(follow);
+}
+
+QString kestRune::recordKeyOfRow(int row) const
+{
+    if (row < 0)
+        return QString();
+    const QString node = currentNodeText();
+    const QString category = historyCategoryOf(node);
+    if (node == tr("Finished") || !category.isEmpty()) {
+        const int entry = node == tr("Finished") ? (row < finishedList.size() ? row : -1)
+                                                 : historyIndexOfCategory(category, row);
+        if (entry < 0)
+            return QString();
+        const FinishedDownloads &shown = finishedList.at(entry);
+        return QStringList{shown.name, shown.url, shown.fileUrl, shown.dateStarted, shown.dateFinished}.join(
+            QLatin1Char('\n'));
+    }
+    int index = -1;
+    if (node == tr("All Downloads")) {
+        index = row < currentList.size() ? row : -1;
+    } else if (const int status = statusOfNode(node); status != DownloadStatus::NoStatus) {
+        const bool pausedNode = status == DownloadStatus::Paused;
+        for (int i = 0, seen = 0; i < currentList.size() && index < 0; ++i) {
+            const int code = currentList.at(i).cstatus;
+            const bool shown = pausedNode ? code == DownloadStatus::Paused || code == DownloadStatus::PausedAtExit
+                                          : code == status;
+            if (shown && seen++ == row)
+                index = i;
+        }
+    }
+    return index >= 0 ? currentList.at(index).downId : QString();
+}
+
+void kestRune::reselectRecords(const QString &currentKey, const QStringList &selectedKeys)
+{
+    QTableWidget *table = ui->tableWidget;
+    if (currentKey.isEmpty() || recordKeyOfRow(table->currentRow()) == currentKey)
+        return;
+    int currentRow = -1;
+    QList<int> selectedRows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString key = recordKeyOfRow(row);
+        if (key.isEmpty())
+            continue;
+        if (key == currentKey)
+            currentRow = row;
+        if (selectedKeys.contains(key))
+            selectedRows << row;
+    }
+    table->clearSelection();
+    table->selectionModel()->setCurrentIndex(currentRow >= 0 ? table->model()->index(currentRow, 0) : QModelIndex(),
+                                             QItemSelectionModel::NoUpdate);
+    for (int row : qAsConst(selectedRows))
+        table->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, table->columnCount() - 1), true);
 }
 
 // ------------------------------------------------------------ row commands

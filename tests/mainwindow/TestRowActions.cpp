@@ -847,6 +847,49 @@ private slots:
         window.infoDialog.on_buttonBox_rejected();
     }
 
+    // The table is refilled while the row menu is open: the chosen entry acts
+    // on the record the menu was opened on, or on nothing once it has gone.
+    void rowMenuActsOnTheRecordItWasOpenedOn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("a download arrives in front") << "arrive" << "http://127.0.0.1:1/b.iso";
+        QTest::newRow("the record goes") << "remove" << "";
+    }
+
+    void rowMenuActsOnTheRecordItWasOpenedOn()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, copied);
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("a.iso"), DownloadStatus::Failed)
+                           << record(QStringLiteral("b.iso"), DownloadStatus::Failed);
+        window.showAllDownloads();
+        selectRows(window, {1});
+        QApplication::clipboard()->setText(QString());
+
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            chooser.stop();
+            if (change == QLatin1String("arrive"))
+                window.currentList.prepend(record(QStringLiteral("new.iso"), DownloadStatus::Failed));
+            else
+                window.currentList.removeAt(1);
+            // A completion refills the table and moves the current row.
+            window.showAllDownloads();
+            window.ui->tableWidget->setCurrentCell(0, 0);
+            menu->setActiveAction(window.copyUrlAction);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        chooser.start(5);
+        window.contextMenu();
+        QVERIFY(!chooser.isActive());
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
     // The history cap drops the entry the information window shows while a
     // download completes behind it: OK then writes into nothing.
     void informationOnAnEntryTheHistoryCapDropsWritesNothing()
