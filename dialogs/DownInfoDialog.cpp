@@ -2,15 +2,32 @@
 #include "ui_DownInfoDialog.h"
 
 #include "FormSizePlacement.h"
-#include "engine/CurrentDownloads.h"
-#include "engine/FinishedDownloads.h"
 
 #include <QFileIconProvider>
 #include <QFileInfo>
 
 namespace {
+
 const QSize iconSize(64, 64);
+
+bool sameDownload(const CurrentDownloads &record, const CurrentDownloads &shown)
+{
+    if (!shown.downId.isEmpty())
+        return record.downId == shown.downId;
+    return record.downId.isEmpty() && record.fname == shown.fname && record.flocation == shown.flocation
+           && record.dateStarted == shown.dateStarted;
 }
+
+bool sameEntry(const FinishedDownloads &entry, const FinishedDownloads &shown)
+{
+    return entry.name == shown.name && entry.url == shown.url && entry.size == shown.size
+           && entry.referrer == shown.referrer && entry.dateStarted == shown.dateStarted
+           && entry.userAgent == shown.userAgent && entry.fileUrl == shown.fileUrl
+           && entry.fileLocation == shown.fileLocation && entry.fcategory == shown.fcategory
+           && entry.dateFinished == shown.dateFinished;
+}
+
+} // namespace
 
 DownInfoDialog::DownInfoDialog(QWidget *parent)
     : QDialog(parent)
@@ -26,22 +43,59 @@ DownInfoDialog::~DownInfoDialog()
     delete ui;
 }
 
-void DownInfoDialog::showCurrent(CurrentDownloads *record)
+void DownInfoDialog::setLists(QList<CurrentDownloads> *current, QList<FinishedDownloads> *finished)
 {
-    currentRecord = record;
-    finishedRecord = nullptr;
-    fillFields(record->fname, record->fsize, record->flocation, record->statusText, record->durl,
-               record->referrer);
-    ui->iconLabel->setPixmap(record->icon.pixmap(iconSize));
+    currentList = current;
+    finishedList = finished;
 }
 
-void DownInfoDialog::showFinished(FinishedDownloads *record)
+void DownInfoDialog::showCurrent(const CurrentDownloads &record)
 {
-    finishedRecord = record;
-    currentRecord = nullptr;
-    fillFields(record->name, record->size, record->fileLocation, tr("Completed"), record->url, record->referrer);
-    const QIcon typeIcon = QFileIconProvider().icon(QFileInfo(record->fileUrl));
+    binding = Binding::Current;
+    shownCurrent = record;
+    fillFields(record.fname, record.fsize, record.flocation, record.statusText, record.durl, record.referrer);
+    ui->iconLabel->setPixmap(record.icon.pixmap(iconSize));
+}
+
+void DownInfoDialog::showFinished(const FinishedDownloads &record)
+{
+    binding = Binding::Finished;
+    shownFinished = record;
+    fillFields(record.name, record.size, record.fileLocation, tr("Completed"), record.url, record.referrer);
+    const QIcon typeIcon = QFileIconProvider().icon(QFileInfo(record.fileUrl));
     ui->iconLabel->setPixmap(typeIcon.pixmap(iconSize));
+}
+
+bool DownInfoDialog::isBoundTo(const CurrentDownloads &record) const
+{
+    return binding == Binding::Current && sameDownload(record, shownCurrent);
+}
+
+bool DownInfoDialog::isBoundTo(const FinishedDownloads &entry) const
+{
+    return binding == Binding::Finished && sameEntry(entry, shownFinished);
+}
+
+CurrentDownloads *DownInfoDialog::boundCurrent() const
+{
+    if (binding != Binding::Current || !currentList)
+        return nullptr;
+    for (CurrentDownloads &record : *currentList) {
+        if (sameDownload(record, shownCurrent))
+            return &record;
+    }
+    return nullptr;
+}
+
+FinishedDownloads *DownInfoDialog::boundFinished() const
+{
+    if (binding != Binding::Finished || !finishedList)
+        return nullptr;
+    for (FinishedDownloads &entry : *finishedList) {
+        if (sameEntry(entry, shownFinished))
+            return &entry;
+    }
+    return nullptr;
 }
 
 void DownInfoDialog::fillFields(const QString &name, const QString &size, const QString &location,
@@ -60,18 +114,19 @@ void DownInfoDialog::resetFields()
     const QString unknown = tr("unknown");
     fillFields(unknown, unknown, unknown, unknown, unknown, unknown);
     ui->iconLabel->setText(tr("Icon not available"));
-    currentRecord = nullptr;
-    finishedRecord = nullptr;
+    binding = Binding::None;
+    shownCurrent = CurrentDownloads();
+    shownFinished = FinishedDownloads();
 }
 
 void DownInfoDialog::on_buttonBox_accepted()
 {
-    if (currentRecord) {
-        currentRecord->durl = ui->urlLabel->text();
-        currentRecord->referrer = ui->referrerLabel->text();
-    } else if (finishedRecord) {
-        finishedRecord->url = ui->urlLabel->text();
-        finishedRecord->referrer = ui->referrerLabel->text();
+    if (CurrentDownloads *record = boundCurrent()) {
+        record->durl = ui->urlLabel->text();
+        record->referrer = ui->referrerLabel->text();
+    } else if (FinishedDownloads *entry = boundFinished()) {
+        entry->url = ui->urlLabel->text();
+        entry->referrer = ui->referrerLabel->text();
     }
     resetFields();
     close();

@@ -52,6 +52,7 @@ void UpdateThread::checkForUpdate(bool manual)
         return;
     QNetworkRequest request(QUrl(QStringLiteral("http://") + updateHost + QStringLiteral("/version.php")));
     request.setRawHeader("User-Agent", browserIdentity);
+    request.setTransferTimeout(transferTimeoutMs);
     manager->head(request);
 }
 
@@ -83,7 +84,14 @@ bool UpdateThread::isNewer(const QString &serverVersion, const QString &runningV
 void UpdateThread::ready(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (!reply->rawHeaderList().contains(dispositionHeader))
+    // Only the time-out aborts a check: a user who asked hears that nothing was found.
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+        if (manual)
+            emit alreadyUptoDate();
+        return;
+    }
+    // Header names are matched in any case.
+    if (!reply->hasRawHeader(dispositionHeader))
         return;
     QByteArray disposition = reply->rawHeader(dispositionHeader);
     if (!disposition.contains("filename"))

@@ -26,6 +26,8 @@ public:
     bool manual = false;
     // Host (and port) of the update server, reached over HTTP.
     QString updateHost = QStringLiteral("kestrune.example.org");
+    // A server that stays silent longer than this gives no answer.
+    int transferTimeoutMs = 30000;
 
 signals:
     void showUpdateDialog();

@@ -726,7 +726,11 @@ void DownloadThread::pauseDownload()
         return;
     m_paused = true;
     m_pausedOnce = true;
-    m_stallTimer->stop();
+    // A download the stall handler paused for lack of network stays watched,
+    // so that the next stall report finds the network back and resumes it;
+    // one the user paused stays paused.
+    if (!stalled)
+        m_stallTimer->stop();
     for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
         DownloadSegment *seg = segment(i);
         if (!seg || seg->done)

@@ -86,6 +86,8 @@ public:
     QByteArray cookieFile;
     QByteArray postData;
     bool keepAllInOneFolder = false;
+    // Set by the window's stall handler before it pauses the download for
+    // lack of network; such a pause keeps the stall timer running.
     std::atomic<bool> stalled{false};
     std::atomic<bool> authFromSegment{false};
     std::atomic<int> speedLimit{0};

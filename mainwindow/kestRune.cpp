@@ -76,6 +76,7 @@ kestRune::kestRune(QWidget *parent)
         installFreshWorker(slot);
 
     newDownloadDialog.setCategories(settings.categories);
+    infoDialog.setLists(&currentList, &finishedList);
     buildTableContextMenu();
     ui->treeWidget->setCurrentIndex(ui->treeWidget->model()->index(0, 0));
     setCategories(settings.categories);

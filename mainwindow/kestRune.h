@@ -39,6 +39,8 @@
 #include <QSystemTrayIcon>
 #include <QThread>
 
+#include <functional>
+
 class Categories;
 class DownloadIdSet;
 class DownloadMessage;
@@ -178,6 +180,8 @@ public:
     bool startInProgress = false;
     // Set while all downloads of a node or of the schedule are being started.
     bool batchResumeRunning = false;
+    // Set while the stall handler pauses a download for lack of network.
+    bool pausingForStall = false;
     bool schedulerStartedNow = false;
     // The save routines skip their work while set (also called stateSaveBlocked).
     bool stateSaveBusy = false;
@@ -223,6 +227,9 @@ public:
     bool refreshOpen = false;
     int refreshId = 0;
     int refreshIdKind = 0;
+    // The download the renewal window was opened for, by id: the answer goes
+    // to that download or, once it has gone or left its slot, to none.
+    QString refreshDownloadId;
     // The checksum result box is open (also called checksumBoxOpen).
     bool hashBoxOpen = false;
     bool grabberOn = false;
@@ -295,6 +302,9 @@ public:
     // Gives the slot a fresh worker. Parked: the old one waits in
     // retiredWorkers; otherwise it is cancelled and deleted in its own thread.
     void retireSlotWorker(int slot, bool park);
+    // Soft pause of the slot's download. Only the stall handler's own pause
+    // leaves it watched for the network's return.
+    void pauseSlotWorker(int slot);
     // Removes record index from currentList, keeping allRowOfSlot in step.
     void removeRecordAt(int index);
     // Deletes parked workers that have no reply outstanding.
@@ -335,6 +345,8 @@ public:
     // Grabber (kestRuneGrabber.cpp).
     void requestVideoInfo(const QString &videoId);
     bool isNetworkUp() const;
+    // Tells whether a network is up; tests put a network of their own here.
+    std::function<bool()> networkProbe;
 
     // URL-list import (kestRuneUrlImport.cpp): hands found links to the batch
     // dialog, or says that none were found.
@@ -460,6 +472,12 @@ public:
     int currentRecordIndex() const;
     int currentHistoryIndex() const;
     void applyRowMenuStates(int status);
+    // What a table row shows, in a form that survives refills of the table:
+    // the download id or the history entry's fields; empty for none.
+    QString recordKeyOfRow(int row) const;
+    // Selects again the rows showing the records the row menu was opened on;
+    // the current row is none when its record has gone.
+    void reselectRecords(const QString &currentKey, const QStringList &selectedKeys);
 
     // File rules (kestRuneFileRules.cpp).
     // The style's plain file icon, loaded once: loading it reads image files.
@@ -522,6 +540,9 @@ public:
     void refreshAfterCompletion(int row, int runningRow);
     QString fallbackSaveFolder() const;
     bool renewalWindowMatches(const DownloadMessage &parsed) const;
+    // Index in currentList of the download the renewal window's answer with
+    // id is for (a slot, or an index when opened for a record), else -1.
+    int renewalRecordIndex(int id) const;
     void updateRenewalWindow(const DownloadMessage &parsed);
 
 signals:

@@ -126,6 +126,8 @@ void kestRune::downloadYoutubeFlashVideo(QAction *action)
 
 bool kestRune::isNetworkUp() const
 {
+    if (networkProbe)
+        return networkProbe();
     const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface &networkInterface : interfaces) {
         const QNetworkInterface::InterfaceFlags flags = networkInterface.flags();

@@ -453,6 +453,8 @@ void kestRune::updateDownload(int slot, QString reason)
     refreshId = slot;
     refreshDialog.id = slot;
     refreshDialog.callerTag = 0;
+    const int row = allRowOfSlot[slot];
+    refreshDownloadId = row >= 0 && row < currentList.size() ? currentList.at(row).downId : QString();
     const DownloadThread *worker = slotWorker[slot];
     refreshDialog.showDialog(worker->currentUrl, QString::fromUtf8(worker->cookie.value()),
                              QString::fromUtf8(worker->referrer));
@@ -468,6 +470,7 @@ void kestRune::updateDownload(int index, int kind)
     refreshDialog.id = index;
     refreshDialog.callerTag = kind;
     const CurrentDownloads &record = currentList.at(index);
+    refreshDownloadId = record.downId;
     refreshDialog.showDialog(record.durl, record.cookie, record.referrer);
 }
 

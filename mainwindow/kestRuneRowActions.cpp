@@ -3,6 +3,7 @@
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "engine/SafeFileName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -142,6 +143,19 @@ void awaitCancellations(const QList<DownloadThread *> &workers)
         qWarning("A cancelled download did not finish its cleanup in time.");
 }
 
+// Compared in one spelling: "/d//a.bin" and "/d/a.bin" are one file.
+bool fileOfAnotherUnfinishedDownload(const QList<CurrentDownloads> &list, const QString &path,
+                                     const CurrentDownloads *owner)
+{
+    const QString file = SafeFileName::comparablePath(path);
+    return std::any_of(list.cbegin(), list.cend(), [&](const CurrentDownloads &record) {
+        const int status = record.cstatus;
+        return &record != owner && status != DownloadStatus::Completed && status != DownloadStatus::Failed
+               && status != DownloadStatus::Cancelled && !record.furl.isEmpty()
+               && SafeFileName::comparablePath(record.furl) == file;
+    });
+}
+
 void deselectRow(QTableWidget *table, int row)
 {
     table->selectionModel()->select(table->model()->index(row, 0),
@@ -247,7 +261,7 @@ void kestRune::forgetScheduledRecord(int index)
 void kestRune::deleteFileFromDisk(const QString &path, const CurrentDownloads *owner)
 {
     // A file another unfinished download writes, or will write, is not ours to delete.
-    if (path.isEmpty() || heldByUnfinishedDownload(path, owner))
+    if (path.isEmpty() || fileOfAnotherUnfinishedDownload(currentList, path, owner))
         return;
     QFile::remove(path);
 }
@@ -258,7 +272,7 @@ void kestRune::removeShownRecord(int row, int index)
     // A queued download has not written its file: a file of that name is someone else's.
     if (deleteFromDisk && !isQueued(record.cstatus))
         deleteFileFromDisk(record.furl, &record);
-    if (infoDialog.currentRecord == &record) {
+    if (infoDialog.isBoundTo(record)) {
         infoDialog.resetFields();
         infoDialog.close();
     }
@@ -334,6 +348,8 @@ int kestRune::on_actionCancel_All_triggered()
         record.statusText = tr("Cancelled");
     }
     queuedHardResumes.clear();
+    // Stored at once: after a crash the cancelled downloads must not come back as paused ones.
+    saveCurrentDownloads();
     actionTreeItem_clicked();
     if (!widgetIcon.isHidden())
         widgetIcon.setStatusText(QString());
@@ -376,7 +392,7 @@ void removeMarkedRecords(kestRune &window)
         const CurrentDownloads &record = window.currentList.at(index);
         if (record.cstatus != DownloadStatus::MarkedForRemoval)
             continue;
-        if (window.infoDialog.currentRecord == &record) {
+        if (window.infoDialog.isBoundTo(record)) {
             window.infoDialog.resetFields();
             window.infoDialog.close();
         }
@@ -449,7 +465,7 @@ void kestRune::deleteAll()
                 record.cstatus = DownloadStatus::Cancelled;
             cancelWorkerOf(*this, record);
         }
-        if (infoDialog.currentRecord) {
+        if (infoDialog.isBoundToCurrent()) {
             infoDialog.resetFields();
             infoDialog.close();
         }
@@ -470,7 +486,7 @@ void kestRune::deleteAll()
 
     const QString category = historyCategoryOf(node);
     if (node == tr("Finished")) {
-        if (infoDialog.finishedRecord) {
+        if (infoDialog.isBoundToFinished()) {
             infoDialog.resetFields();
             infoDialog.close();
         }
@@ -743,7 +759,7 @@ void kestRune::on_actionDelete_triggered()
                 deleteFileFromDisk(finishedList.at(row).fileUrl);
             table->removeRow(row);
             if (entry) {
-                if (infoDialog.finishedRecord == &finishedList.at(row)) {
+                if (infoDialog.isBoundTo(finishedList.at(row))) {
                     infoDialog.resetFields();
                     infoDialog.close();
                 }
@@ -877,7 +893,71 @@ void kestRune::contextMenu()
         if (row >= 0 && currentHistoryIndex() < 0)
             return;
     }
+    // The table may be refilled while the menu is open (a download completes,
+    // another arrives): the chosen entry acts on the records the menu was opened on.
+    const QString currentKey = recordKeyOfRow(row);
+    QStringList selectedKeys;
+    for (int selected : selectedTableRows())
+        selectedKeys << recordKeyOfRow(selected);
+    const QMetaObject::Connection follow = connect(tableMenu, &QMenu::aboutToHide, this, [=] {
+        reselectRecords(currentKey, selectedKeys);
+    });
     tableMenu->exec(QCursor::pos());
+    disconnect(follow);
+}
+
+QString kestRune::recordKeyOfRow(int row) const
+{
+    if (row < 0)
+        return QString();
+    const QString node = currentNodeText();
+    const QString category = historyCategoryOf(node);
+    if (node == tr("Finished") || !category.isEmpty()) {
+        const int entry = node == tr("Finished") ? (row < finishedList.size() ? row : -1)
+                                                 : historyIndexOfCategory(category, row);
+        if (entry < 0)
+            return QString();
+        const FinishedDownloads &shown = finishedList.at(entry);
+        return QStringList{shown.name, shown.url, shown.fileUrl, shown.dateStarted, shown.dateFinished}.join(
+            QLatin1Char('\n'));
+    }
+    int index = -1;
+    if (node == tr("All Downloads")) {
+        index = row < currentList.size() ? row : -1;
+    } else if (const int status = statusOfNode(node); status != DownloadStatus::NoStatus) {
+        const bool pausedNode = status == DownloadStatus::Paused;
+        for (int i = 0, seen = 0; i < currentList.size() && index < 0; ++i) {
+            const int code = currentList.at(i).cstatus;
+            const bool shown = pausedNode ? code == DownloadStatus::Paused || code == DownloadStatus::PausedAtExit
+                                          : code == status;
+            if (shown && seen++ == row)
+                index = i;
+        }
+    }
+    return index >= 0 ? currentList.at(index).downId : QString();
+}
+
+void kestRune::reselectRecords(const QString &currentKey, const QStringList &selectedKeys)
+{
+    QTableWidget *table = ui->tableWidget;
+    if (currentKey.isEmpty() || recordKeyOfRow(table->currentRow()) == currentKey)
+        return;
+    int currentRow = -1;
+    QList<int> selectedRows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString key = recordKeyOfRow(row);
+        if (key.isEmpty())
+            continue;
+        if (key == currentKey)
+            currentRow = row;
+        if (selectedKeys.contains(key))
+            selectedRows << row;
+    }
+    table->clearSelection();
+    table->selectionModel()->setCurrentIndex(currentRow >= 0 ? table->model()->index(currentRow, 0) : QModelIndex(),
+                                             QItemSelectionModel::NoUpdate);
+    for (int row : qAsConst(selectedRows))
+        table->setRangeSelected(QTableWidgetSelectionRange(row, 0, row, table->columnCount() - 1), true);
 }
 
 // ------------------------------------------------------------ row commands
@@ -951,7 +1031,7 @@ void kestRune::showInfo()
     }
     if (node == tr("Finished")) {
         if (const int entry = currentHistoryIndex(); entry >= 0) {
-            infoDialog.showFinished(&finishedList[entry]);
+            infoDialog.showFinished(finishedList.at(entry));
             infoDialog.show();
         }
         return;
@@ -959,7 +1039,7 @@ void kestRune::showInfo()
     if (statusOfNode(node) == DownloadStatus::Completed)
         return;
     if (const int index = currentRecordIndex(); index >= 0) {
-        infoDialog.showCurrent(&currentList[index]);
+        infoDialog.showCurrent(currentList.at(index));
         infoDialog.show();
     }
 }

@@ -112,7 +112,7 @@ void kestRune::on_actionPause_triggered()
         // A server without ranges cannot continue; such a row keeps running.
         if (index < 0 || index >= currentList.size() || !slotWorker[slot]->resumeSupported)
             continue;
-        QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+        pauseSlotWorker(slot);
         currentList[index].cstatus = DownloadStatus::Paused;
         currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
     }
@@ -124,13 +124,21 @@ void kestRune::on_actionPause_triggered()
     saveCurrentDownloads();
 }
 
+void kestRune::pauseSlotWorker(int slot)
+{
+    DownloadThread *worker = slotWorker[slot];
+    if (!pausingForStall)
+        worker->stalled = false;
+    QMetaObject::invokeMethod(worker, "pauseDownload", Qt::QueuedConnection);
+}
+
 void kestRune::stopAllDownloads()
 {
     for (int index = 0; index < currentList.size(); ++index) {
         for (int slot = 0; slot < DownloadSlot::count; ++slot) {
             if (allRowOfSlot[slot] != index || !slotWorker[slot]->resumeSupported)
                 continue;
-            QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
+            pauseSlotWorker(slot);
             currentList[index].cstatus = DownloadStatus::Paused;
             currentList[index].statusText = tr("Paused") + QStringLiteral(" ...");
         }
@@ -144,15 +152,31 @@ void kestRune::on_actionPause_All_triggered()
     stopAllDownloads();
 }
 
+int kestRune::renewalRecordIndex(int id) const
+{
+    const bool bySlot = refreshIdKind == 0;
+    if (bySlot && (id < 0 || id >= DownloadSlot::count))
+        return -1;
+    const int numbered = bySlot ? allRowOfSlot[id] : id;
+    // Lists from before download ids existed name the record by number only.
+    if (refreshDownloadId.isEmpty())
+        return numbered >= 0 && numbered < currentList.size() ? numbered : -1;
+    for (int index = 0; index < currentList.size(); ++index) {
+        if (currentList.at(index).downId == refreshDownloadId)
+            return !bySlot || index == numbered ? index : -1;
+    }
+    return -1;
+}
+
 void kestRune::pauseUpdate(int id)
 {
     refreshOpen = false;
-    if (refreshIdKind != 0 || id < 0 || id >= DownloadSlot::count)
+    if (refreshIdKind != 0)
         return;
-    const int row = allRowOfSlot[id];
-    if (row < 0 || row >= currentList.size())
+    const int row = renewalRecordIndex(id);
+    if (row < 0)
         return;
-    QMetaObject::invokeMethod(slotWorker[id], "pauseDownload", Qt::QueuedConnection);
+    pauseSlotWorker(id);
     currentList[row].cstatus = DownloadStatus::Paused;
     currentList[row].statusText = tr("Paused") + QStringLiteral(" ...");
     showAllDownloads();
@@ -163,12 +187,12 @@ void kestRune::pauseUpdate(int id)
 
 void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referrer)
 {
+    const int row = renewalRecordIndex(id);
+    if (row < 0) {
+        refreshOpen = false;
+        return;
+    }
     if (refreshIdKind == 0) {
-        if (id < 0 || id >= DownloadSlot::count)
-            return;
-        const int row = allRowOfSlot[id];
-        if (row < 0 || row >= currentList.size())
-            return;
         CurrentDownloads &record = currentList[row];
         DownloadThread *worker = slotWorker[id];
         // The worker waits idle for the new link.
@@ -193,17 +217,15 @@ void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referr
         showAllDownloads();
         selectTableRow(row);
     } else if (refreshIdKind == -1) {
-        if (id < 0 || id >= currentList.size())
-            return;
-        CurrentDownloads &record = currentList[id];
+        CurrentDownloads &record = currentList[row];
         record.durl = url;
         record.cookie = cookies;
         record.referrer = referrer;
         if (record.cstatus == DownloadStatus::PausedAtExit) {
-            resumeSaved(id);
+            resumeSaved(row);
             showAllDownloads();
-            ui->tableWidget->scrollTo(ui->tableWidget->model()->index(id + 2, 0), QAbstractItemView::PositionAtTop);
-            selectTableRow(id);
+            ui->tableWidget->scrollTo(ui->tableWidget->model()->index(row + 2, 0), QAbstractItemView::PositionAtTop);
+            selectTableRow(row);
         }
         refreshOpen = false;
     }
@@ -320,12 +342,12 @@ void kestRune::cancelUpdate(int id)
     if (!widgetIcon.isHidden())
         widgetIcon.setStatusText(QString());
     trayIcon->setToolTip(QString());
+    const int row = renewalRecordIndex(id);
+    if (row < 0) {
+        refreshOpen = false;
+        return;
+    }
     if (refreshIdKind == 0) {
-        if (id < 0 || id >= DownloadSlot::count)
-            return;
-        const int row = allRowOfSlot[id];
-        if (row < 0 || row >= currentList.size())
-            return;
         refreshOpen = false;
         CurrentDownloads &record = currentList[row];
         record.cstatus = DownloadStatus::Cancelled;
@@ -338,15 +360,13 @@ void kestRune::cancelUpdate(int id)
         if (queuedInList() > 0)
             startQueuedDownload();
     } else if (refreshIdKind == -1) {
-        if (id < 0 || id >= currentList.size())
-            return;
         refreshOpen = false;
-        CurrentDownloads &record = currentList[id];
+        CurrentDownloads &record = currentList[row];
         record.cstatus = DownloadStatus::Cancelled;
         record.slotIndex = DownloadSlot::none;
         record.statusText = tr("Cancelled");
         showAllDownloads();
-        selectTableRow(id);
+        selectTableRow(row);
     }
 }
 
@@ -891,6 +911,8 @@ void kestRune::stallDownloads(int slot)
                               1000000);
         worker->stalled = true;
         selectSlotRow();
+        pausingForStall = true;
         on_actionPause_triggered();
+        pausingForStall = false;
     }
 }

@@ -289,7 +289,7 @@ void kestRune::showInfoOfRow(int status)
     const int index = recordIndexAtRow(status);
     if (index < 0)
         return;
-    infoDialog.showCurrent(&currentList[index]);
+    infoDialog.showCurrent(currentList.at(index));
     infoDialog.show();
 }
 

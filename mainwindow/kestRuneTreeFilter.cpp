@@ -187,7 +187,7 @@ void kestRune::removeFinishedCategory(const QString &category)
     for (int index = finishedList.size() - 1; index >= 0; --index) {
         if (finishedList.at(index).fcategory != category)
             continue;
-        if (infoDialog.finishedRecord == &finishedList.at(index)) {
+        if (infoDialog.isBoundTo(finishedList.at(index))) {
             infoDialog.resetFields();
             infoDialog.close();
         }
@@ -213,7 +213,7 @@ void kestRune::deleteSelectedRecords(const QString &category, const QString &nod
                 deleteFileFromDisk(finishedList.at(index).fileUrl);
             table->removeRow(row);
             if (index >= 0) {
-                if (infoDialog.finishedRecord == &finishedList.at(index)) {
+                if (infoDialog.isBoundTo(finishedList.at(index))) {
                     infoDialog.resetFields();
                     infoDialog.close();
                 }
@@ -308,6 +308,6 @@ void kestRune::showFinishedInfo(const QString &category)
     const int index = historyIndexOfCategory(category, ui->tableWidget->currentRow());
     if (index < 0)
         return;
-    infoDialog.showFinished(&finishedList[index]);
+    infoDialog.showFinished(finishedList.at(index));
     infoDialog.show();
 }

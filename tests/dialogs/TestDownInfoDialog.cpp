@@ -24,10 +24,12 @@ private slots:
     void escapeNeitherWritesNorResets();
     void okWithoutARecordOnlyResets();
     void namesFromRecordsShowAsTyped();
+    void okLooksTheRecordUpAgain_data();
+    void okLooksTheRecordUpAgain();
 
 private:
-    static CurrentDownloads unfinishedRecord();
-    static FinishedDownloads finishedRecord();
+    static CurrentDownloads unfinishedRecord(const QString &name = QStringLiteral("disk image.iso"));
+    static FinishedDownloads finishedRecord(const QString &name = QStringLiteral("notes.pdf"));
     static void edit(DownInfoDialog &dialog, const QString &url, const QString &referrer);
     static void press(DownInfoDialog &dialog, QDialogButtonBox::StandardButton button);
     static void verifyReset(DownInfoDialog &dialog);
@@ -38,10 +40,11 @@ void TestDownInfoDialog::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-CurrentDownloads TestDownInfoDialog::unfinishedRecord()
+CurrentDownloads TestDownInfoDialog::unfinishedRecord(const QString &name)
 {
     CurrentDownloads record;
-    record.fname = QStringLiteral("disk image.iso");
+    record.fname = name;
+    record.downId = QStringLiteral("12-12-2026 10:00:00") + name;
     record.fsize = QStringLiteral("1.50 GB");
     record.flocation = QStringLiteral("/home/user/Downloads/Compressed");
     record.statusText = QStringLiteral("Paused");
@@ -50,14 +53,14 @@ CurrentDownloads TestDownInfoDialog::unfinishedRecord()
     return record;
 }
 
-FinishedDownloads TestDownInfoDialog::finishedRecord()
+FinishedDownloads TestDownInfoDialog::finishedRecord(const QString &name)
 {
     FinishedDownloads record;
-    record.name = QStringLiteral("notes.pdf");
+    record.name = name;
     record.size = QStringLiteral("120 KB");
     record.fileLocation = QStringLiteral("/nonexistent/Documents");
-    record.fileUrl = QStringLiteral("/nonexistent/Documents/notes.pdf");
-    record.url = QStringLiteral("http://127.0.0.1/notes.pdf");
+    record.fileUrl = QStringLiteral("/nonexistent/Documents/") + name;
+    record.url = QStringLiteral("http://127.0.0.1/") + name;
     record.referrer = QStringLiteral("http://127.0.0.1/");
     return record;
 }
@@ -81,8 +84,8 @@ void TestDownInfoDialog::verifyReset(DownInfoDialog &dialog)
         QCOMPARE(text, QStringLiteral("unknown"));
     QCOMPARE(dialog.ui->iconLabel->text(), QStringLiteral("Icon not available"));
     QVERIFY(dialog.ui->iconLabel->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(!dialog.currentRecord);
-    QVERIFY(!dialog.finishedRecord);
+    QVERIFY(!dialog.isBoundToCurrent());
+    QVERIFY(!dialog.isBoundToFinished());
 }
 
 void TestDownInfoDialog::showsAnUnfinishedDownload()
@@ -93,7 +96,7 @@ void TestDownInfoDialog::showsAnUnfinishedDownload()
     picture.fill(Qt::red);
     record.icon = QIcon(picture);
 
-    dialog.showCurrent(&record);
+    dialog.showCurrent(record);
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.ui->nameLabel->text(), record.fname);
@@ -110,7 +113,7 @@ void TestDownInfoDialog::showsAFinishedDownloadWhoseFileIsGone()
     DownInfoDialog dialog;
     FinishedDownloads record = finishedRecord();
 
-    dialog.showFinished(&record);
+    dialog.showFinished(record);
 
     QCOMPARE(dialog.ui->nameLabel->text(), record.name);
     QCOMPARE(dialog.ui->sizeLabel->text(), record.size);
@@ -137,14 +140,17 @@ void TestDownInfoDialog::buttonsWriteBackOrLeaveTheRecord()
     QFETCH(bool, ok);
 
     DownInfoDialog dialog;
-    CurrentDownloads current = unfinishedRecord();
-    FinishedDownloads history = finishedRecord();
+    QList<CurrentDownloads> currentList{unfinishedRecord()};
+    QList<FinishedDownloads> finishedList{finishedRecord()};
+    dialog.setLists(&currentList, &finishedList);
+    const CurrentDownloads &current = currentList.at(0);
+    const FinishedDownloads &history = finishedList.at(0);
     const QString oldUrl = finished ? history.url : current.durl;
     const QString oldReferrer = finished ? history.referrer : current.referrer;
     if (finished)
-        dialog.showFinished(&history);
+        dialog.showFinished(history);
     else
-        dialog.showCurrent(&current);
+        dialog.showCurrent(current);
     dialog.show();
     // Typed texts go back as they stand, blanks included.
     const QString newUrl = QStringLiteral(" http://127.0.0.1:8080/renewed?token=1 ");
@@ -164,12 +170,15 @@ void TestDownInfoDialog::buttonsWriteBackOrLeaveTheRecord()
 void TestDownInfoDialog::onlyTheLastShownRecordIsWritten()
 {
     DownInfoDialog dialog;
-    CurrentDownloads current = unfinishedRecord();
-    FinishedDownloads history = finishedRecord();
+    QList<CurrentDownloads> currentList{unfinishedRecord()};
+    QList<FinishedDownloads> finishedList{finishedRecord()};
+    dialog.setLists(&currentList, &finishedList);
+    const CurrentDownloads &current = currentList.at(0);
+    const FinishedDownloads &history = finishedList.at(0);
     const CurrentDownloads before = current;
 
-    dialog.showCurrent(&current);
-    dialog.showFinished(&history);
+    dialog.showCurrent(current);
+    dialog.showFinished(history);
     edit(dialog, QStringLiteral("http://127.0.0.1/moved.pdf"), QStringLiteral("http://127.0.0.1/ref"));
     press(dialog, QDialogButtonBox::Ok);
 
@@ -182,9 +191,11 @@ void TestDownInfoDialog::onlyTheLastShownRecordIsWritten()
 void TestDownInfoDialog::escapeNeitherWritesNorResets()
 {
     DownInfoDialog dialog;
-    CurrentDownloads current = unfinishedRecord();
+    QList<CurrentDownloads> currentList{unfinishedRecord()};
+    dialog.setLists(&currentList, nullptr);
+    const CurrentDownloads &current = currentList.at(0);
     const QString oldUrl = current.durl;
-    dialog.showCurrent(&current);
+    dialog.showCurrent(current);
     dialog.show();
     edit(dialog, QStringLiteral("http://127.0.0.1/typed"), QString());
 
@@ -193,11 +204,11 @@ void TestDownInfoDialog::escapeNeitherWritesNorResets()
     QVERIFY(!dialog.isVisible());
     QCOMPARE(current.durl, oldUrl);
     QCOMPARE(dialog.ui->nameLabel->text(), current.fname);
-    QCOMPARE(dialog.currentRecord, &current);
+    QVERIFY(dialog.isBoundTo(current));
 
     FinishedDownloads history = finishedRecord();
-    dialog.showFinished(&history);
-    QVERIFY(!dialog.currentRecord);
+    dialog.showFinished(history);
+    QVERIFY(!dialog.isBoundToCurrent());
     QCOMPARE(dialog.ui->urlLabel->text(), history.url);
 }
 
@@ -218,6 +229,67 @@ void TestDownInfoDialog::namesFromRecordsShowAsTyped()
     for (QLabel *label : {dialog.ui->nameLabel, dialog.ui->sizeLabel, dialog.ui->statusLabel,
                           dialog.ui->locationLabel})
         QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->objectName()));
+}
+
+void TestDownInfoDialog::okLooksTheRecordUpAgain_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("written");
+
+    for (const bool finished : {false, true}) {
+        const char *kind = finished ? "finished" : "unfinished";
+        QTest::addRow("%s, unchanged", kind) << finished << "none" << true;
+        QTest::addRow("%s, another added in front", kind) << finished << "prepend" << true;
+        QTest::addRow("%s, removed", kind) << finished << "remove" << false;
+        QTest::addRow("%s, list emptied", kind) << finished << "clear" << false;
+    }
+}
+
+// Records come and go while the dialog is open: OK writes into the shown
+// record wherever it now is, and into nothing once it is gone.
+void TestDownInfoDialog::okLooksTheRecordUpAgain()
+{
+    QFETCH(bool, finished);
+    QFETCH(QString, change);
+    QFETCH(bool, written);
+
+    DownInfoDialog dialog;
+    QList<CurrentDownloads> currentList{unfinishedRecord(QStringLiteral("a.iso")), unfinishedRecord(QStringLiteral("b.iso"))};
+    QList<FinishedDownloads> finishedList{finishedRecord(QStringLiteral("a.pdf")), finishedRecord(QStringLiteral("b.pdf"))};
+    dialog.setLists(&currentList, &finishedList);
+    if (finished)
+        dialog.showFinished(finishedList.at(1));
+    else
+        dialog.showCurrent(currentList.at(1));
+    dialog.show();
+    const QString typed = QStringLiteral("http://127.0.0.1/renewed");
+    edit(dialog, typed, QStringLiteral("http://127.0.0.1/ref"));
+
+    if (change == QLatin1String("prepend")) {
+        currentList.prepend(unfinishedRecord(QStringLiteral("new.iso")));
+        finishedList.prepend(finishedRecord(QStringLiteral("new.pdf")));
+    } else if (change == QLatin1String("remove")) {
+        currentList.removeAt(1);
+        finishedList.removeAt(1);
+    } else if (change == QLatin1String("clear")) {
+        currentList.clear();
+        finishedList.clear();
+    }
+    press(dialog, QDialogButtonBox::Ok);
+
+    QStringList typedInto;
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        if (record.durl == typed)
+            typedInto << record.fname;
+    }
+    for (const FinishedDownloads &entry : qAsConst(finishedList)) {
+        if (entry.url == typed)
+            typedInto << entry.name;
+    }
+    const QString shown = finished ? QStringLiteral("b.pdf") : QStringLiteral("b.iso");
+    QCOMPARE(typedInto, written ? QStringList{shown} : QStringList());
+    verifyReset(dialog);
 }
 
 QTEST_MAIN(TestDownInfoDialog)

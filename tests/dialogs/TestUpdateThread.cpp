@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,10 @@ private slots:
     void checkIsDueOnceADay();
     void answerDecidesTheSignal_data();
     void answerDecidesTheSignal();
+    void headerNameInAnyCase_data();
+    void headerNameInAnyCase();
+    void silentServerTimesOut_data();
+    void silentServerTimesOut();
     void automaticChecksWithinADaySendOneRequest();
     void manualCheckWithinTheDayKeepsTheStamp();
     void yesOpensTheDownloadPage();
@@ -176,6 +181,52 @@ void TestUpdateThread::answerDecidesTheSignal()
     QCOMPARE(request.header("User-Agent"),
              QByteArray("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_11_6) AppleWebKit/537.36 (KHTML, like Gecko) "
                         "Chrome/52.0.2743.116 Safari/537.36"));
+}
+
+void TestUpdateThread::headerNameInAnyCase_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("lower case") << QByteArray("content-disposition");
+    QTest::newRow("upper case") << QByteArray("CONTENT-DISPOSITION");
+    QTest::newRow("mixed") << QByteArray("content-Disposition");
+}
+
+void TestUpdateThread::headerNameInAnyCase()
+{
+    QFETCH(QByteArray, name);
+    TestHttpRoute route = TestHttpRoute::content(QByteArray());
+    route.extraHeaders << qMakePair(name, QByteArray("attachment; filename=4.9"));
+    server.setRoute("/version.php", route);
+
+    QSignalSpy offered(checker.data(), &UpdateThread::showUpdateDialog);
+    runCheck(false);
+    QCOMPARE(offered.count(), 1);
+}
+
+void TestUpdateThread::silentServerTimesOut_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<int>("upToDate");
+    QTest::newRow("manual") << true << 1;
+    QTest::newRow("automatic") << false << 0;
+}
+
+// A server that takes the connection and never answers.
+void TestUpdateThread::silentServerTimesOut()
+{
+    QFETCH(bool, manual);
+    QFETCH(int, upToDate);
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    checker->updateHost = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+    checker->transferTimeoutMs = 300;
+
+    QSignalSpy offered(checker.data(), &UpdateThread::showUpdateDialog);
+    QSignalSpy current(checker.data(), &UpdateThread::alreadyUptoDate);
+    runCheck(manual);
+    QVERIFY(silent.hasPendingConnections());
+    QCOMPARE(offered.count(), 0);
+    QCOMPARE(current.count(), upToDate);
 }
 
 void TestUpdateThread::automaticChecksWithinADaySendOneRequest()

@@ -37,7 +37,9 @@ private slots:
     void retryFailureAndAutomaticResume();
     void idleRequestIsRestarted();
     void silentServerFailsTheFirstRequest();
-    void stallIsReportedButNotWhilePaused();
+    void stallWatchAfterAPause_data();
+    void stallWatchAfterAPause();
+    void stallPausedDownloadResumesWhenTheNetworkIsBack();
     void slowServerIsNoStall();
 
 private:
@@ -513,8 +515,20 @@ void TestDownloadRecovery::silentServerFailsTheFirstRequest()
     QVERIFY(!QFile::exists(filePath()));
 }
 
-void TestDownloadRecovery::stallIsReportedButNotWhilePaused()
+void TestDownloadRecovery::stallWatchAfterAPause_data()
 {
+    QTest::addColumn<bool>("pausedForStall");
+    QTest::addColumn<bool>("watched");
+    // The user's pause ends the watch; the stall handler's own pause keeps it,
+    // so that a later report can find the network back.
+    QTest::newRow("paused by the user") << false << false;
+    QTest::newRow("paused for lack of network") << true << true;
+}
+
+void TestDownloadRecovery::stallWatchAfterAPause()
+{
+    QFETCH(bool, pausedForStall);
+    QFETCH(bool, watched);
     TestHttpRoute freezing = TestHttpRoute::content(TestPayload::bytes(3000000, 71));
     freezing.freezeAfterBytes = 100000;
     m_server.setRoute("/stall.bin", freezing);
@@ -525,12 +539,61 @@ void TestDownloadRecovery::stallIsReportedButNotWhilePaused()
     harness.worker->setStallInterval(200);
     harness.start();
     QTRY_VERIFY_WITH_TIMEOUT(harness.stalls >= 1, 10000);
+    harness.worker->stalled = pausedForStall;
     harness.invokeAndWait("pauseDownload");
     QCoreApplication::processEvents();
     const int stalls = harness.stalls;
-    QTest::qWait(700);
-    QCOMPARE(harness.stalls, stalls);
+    if (watched) {
+        QTRY_VERIFY_WITH_TIMEOUT(harness.stalls >= stalls + 2, 10000);
+    } else {
+        QTest::qWait(700);
+        QCOMPARE(harness.stalls, stalls);
+    }
     harness.invoke("cancelDownload");
+}
+
+// The network goes (the server stops sending) and comes back: the worker,
+// driven as the window's stall handler drives it, finishes the file.
+void TestDownloadRecovery::stallPausedDownloadResumesWhenTheNetworkIsBack()
+{
+    const QByteArray payload = TestPayload::bytes(400000, 83);
+    TestHttpRoute freezing = TestHttpRoute::content(payload);
+    freezing.freezeAfterBytes = 100000;
+    m_server.setRoute("/net.bin", freezing);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/net.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->setIdleRestartTicks(100000);
+    harness.worker->setStallInterval(200);
+    bool networkUp = false;
+    int resumes = 0;
+    // The window's stall handler, reduced to the worker's side.
+    connect(harness.worker, &DownloadThread::stall, &harness, [&] {
+        DownloadThread *worker = harness.worker;
+        if (!networkUp && !worker->stalled) {
+            worker->stalled = true;
+            harness.invoke("pauseDownload");
+        } else if (networkUp && worker->stalled) {
+            worker->stalled = false;
+            ++resumes;
+            harness.invoke("resume", 0);
+        }
+    }, Qt::QueuedConnection);
+    harness.start();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.worker->stalled, 10000);
+    QCOMPARE(harness.written(), qint64(100000));
+
+    m_server.setRoute("/net.bin", TestHttpRoute::content(payload));
+    networkUp = true;
+    QVERIFY(harness.waitFinished(10000));
+    QCOMPARE(harness.doneCount, 1);
+    QCOMPARE(resumes, 1);
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1),
+             QCryptographicHash::hash(payload, QCryptographicHash::Sha1));
+    // Continued where the network went, not fetched again.
+    QVERIFY(m_server.requests("/net.bin").last().header("Range").startsWith("bytes=100000-"));
 }
 
 void TestDownloadRecovery::slowServerIsNoStall()

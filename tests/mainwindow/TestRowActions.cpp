@@ -1,4 +1,5 @@
 #include "PersistenceTestSupport.h"
+#include "ui_DownInfoDialog.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -167,6 +168,8 @@ private slots:
         }
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
         QCOMPARE(window.slotWorker[3], old.data());
+        // The list as the last periodic save left it.
+        window.saveCurrentDownloads();
 
         BoxAnswerer answerer(QMessageBox::Yes);
         QCOMPARE(window.on_actionCancel_All_triggered(), 1);
@@ -182,6 +185,14 @@ private slots:
         QVERIFY(window.slotWorker[3] != old && window.slotWorker[3]->free);
         QCOMPARE(window.allRowOfSlot[3], int(DownloadSlot::noRow));
         QTRY_VERIFY(old.isNull());
+
+        // Saved at once: a crash now must not bring them back as paused downloads.
+        QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+        QList<int> stored;
+        for (int i = 0; i < store.value(QStringLiteral("currLength")).toInt(); ++i)
+            stored << store.value(QString::number(i) + QStringLiteral("cstatus")).toInt();
+        QCOMPARE(stored, (QList<int>{5, 5, 5, 0}));
+        QVERIFY(!window.currentStoreHasUnfinished());
     }
 
     // ---------------------------------------------------------- Delete All
@@ -248,7 +259,8 @@ private slots:
             window.on_actionDelete_All_triggered();
             QCOMPARE(answerer.texts.size(), 1);
         }
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), -1);
+        // The list as the last periodic save left it.
+        window.saveCurrentDownloads();
         BoxAnswerer answerer(QMessageBox::Yes);
         window.on_actionDelete_All_triggered();
         QCOMPARE(names(window), QStringList{"done"});
@@ -338,7 +350,8 @@ private slots:
         QCOMPARE(names(window), (QStringList{"run.iso", "later.iso"}));
         QVERIFY(!QFileInfo::exists(files.filePath("done.iso")));
         QVERIFY(!window.deleteFromDisk);
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), -1);
+        // The list as the last periodic save left it.
+        window.saveCurrentDownloads();
 
         selectRows(window, {1});
         window.on_actionDelete_triggered();
@@ -367,6 +380,64 @@ private slots:
         QVERIFY(!window.deleteFromDisk);
     }
 
+    void deleteFromDiskSparesTheFileOfADownloadStillRunning_data()
+    {
+        QTest::addColumn<QString>("runningSpelling");
+        QTest::addColumn<bool>("historyRow");
+        // %1 is the folder, "link" a symbolic link to it.
+        for (const bool history : {false, true}) {
+            const char *where = history ? "history" : "list";
+            QTest::addRow("%s, double slash", where) << QStringLiteral("%1//a.bin") << history;
+            QTest::addRow("%s, dot", where) << QStringLiteral("%1/./a.bin") << history;
+            QTest::addRow("%s, dot-dot", where) << QStringLiteral("%1/sub/../a.bin") << history;
+            QTest::addRow("%s, linked folder", where) << QStringLiteral("%1/../link/a.bin") << history;
+        }
+    }
+
+    void deleteFromDiskSparesTheFileOfADownloadStillRunning()
+    {
+        QFETCH(QString, runningSpelling);
+        QFETCH(bool, historyRow);
+        QTemporaryDir root;
+        const QString folder = QDir(root.path()).filePath(QStringLiteral("d"));
+        QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral("sub"))));
+        QVERIFY(QFile::link(folder, QDir(root.path()).filePath(QStringLiteral("link"))));
+        const QString file = QDir(folder).filePath(QStringLiteral("a.bin"));
+        writeFile(file, "partial");
+
+        kestRune &window = *current;
+        // The same file under another spelling, written by a download that runs on.
+        CurrentDownloads running = fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Paused);
+        running.furl = runningSpelling.arg(folder);
+        if (historyRow) {
+            window.currentList << running;
+            window.finishedList << entry(QStringLiteral("a.bin"), QStringLiteral("Others"), folder);
+            showNode(window, QStringLiteral("Finished"));
+            selectRows(window, {0});
+        } else {
+            window.currentList << fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed) << running;
+            window.showAllDownloads();
+            selectRows(window, {0});
+        }
+        window.actionDelete_from_Disk_triggered();
+        QCOMPARE(window.currentList.size(), 1);
+        QVERIFY(window.finishedList.isEmpty());
+        QCOMPARE(readAll(file), QByteArray("partial"));
+
+        // Once it no longer runs, the file is the deleted row's to take.
+        window.currentList[0].cstatus = DownloadStatus::Failed;
+        if (historyRow) {
+            window.finishedList << entry(QStringLiteral("a.bin"), QStringLiteral("Others"), folder);
+            showNode(window, QStringLiteral("Finished"));
+        } else {
+            window.currentList << fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed);
+            window.showAllDownloads();
+        }
+        selectRows(window, {historyRow ? 0 : 1});
+        window.actionDelete_from_Disk_triggered();
+        QVERIFY(!QFileInfo::exists(file));
+    }
+
     void deletingARedownloadingRecordEndsItsWorker()
     {
         kestRune &window = *current;
@@ -375,7 +446,7 @@ private slots:
         window.showAllDownloads();
         window.ui->tableWidget->setCurrentCell(0, 0);
         window.showInfo();
-        QCOMPARE(window.infoDialog.currentRecord, &window.currentList[0]);
+        QVERIFY(window.infoDialog.isBoundTo(window.currentList.at(0)));
 
         selectRows(window, {0});
         BoxAnswerer answerer(QMessageBox::Yes);
@@ -384,7 +455,7 @@ private slots:
         QVERIFY(window.currentList.isEmpty());
         QVERIFY(window.slotWorker[6] != old && window.slotWorker[6]->free);
         // The information window no longer points at the removed record.
-        QVERIFY(!window.infoDialog.currentRecord);
+        QVERIFY(!window.infoDialog.isBoundToCurrent());
         QTRY_VERIFY(old.isNull());
     }
 
@@ -756,7 +827,7 @@ private slots:
         QCOMPARE(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(window.finishedList.at(1).fileUrl),
                                            QUrl::fromLocalFile(files.path())}));
         window.showInfo();
-        QCOMPARE(window.infoDialog.finishedRecord, &window.finishedList[1]);
+        QVERIFY(window.infoDialog.isBoundTo(window.finishedList.at(1)));
         window.infoDialog.on_buttonBox_rejected();
 
         showNode(window, QStringLiteral("Completed"));
@@ -764,7 +835,7 @@ private slots:
         window.copyDownUrl();
         QCOMPARE(QApplication::clipboard()->text(), window.currentList.at(1).durl);
         window.showInfo();
-        QVERIFY(!window.infoDialog.currentRecord);
+        QVERIFY(!window.infoDialog.isBoundToCurrent());
 
         showNode(window, QStringLiteral("Failed"));
         window.ui->tableWidget->setCurrentCell(0, 0);
@@ -773,8 +844,81 @@ private slots:
         window.opendirectory();
         QVERIFY(opened.urls.isEmpty());
         window.showInfo();
-        QCOMPARE(window.infoDialog.currentRecord, &window.currentList[0]);
+        QVERIFY(window.infoDialog.isBoundTo(window.currentList.at(0)));
         window.infoDialog.on_buttonBox_rejected();
+    }
+
+    // The table is refilled while the row menu is open: the chosen entry acts
+    // on the record the menu was opened on, or on nothing once it has gone.
+    void rowMenuActsOnTheRecordItWasOpenedOn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("a download arrives in front") << "arrive" << "http://127.0.0.1:1/b.iso";
+        QTest::newRow("the record goes") << "remove" << "";
+    }
+
+    void rowMenuActsOnTheRecordItWasOpenedOn()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, copied);
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("a.iso"), DownloadStatus::Failed)
+                           << record(QStringLiteral("b.iso"), DownloadStatus::Failed);
+        window.showAllDownloads();
+        selectRows(window, {1});
+        QApplication::clipboard()->setText(QString());
+
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            chooser.stop();
+            if (change == QLatin1String("arrive"))
+                window.currentList.prepend(record(QStringLiteral("new.iso"), DownloadStatus::Failed));
+            else
+                window.currentList.removeAt(1);
+            // A completion refills the table and moves the current row.
+            window.showAllDownloads();
+            window.ui->tableWidget->setCurrentCell(0, 0);
+            menu->setActiveAction(window.copyUrlAction);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        chooser.start(5);
+        window.contextMenu();
+        QVERIFY(!chooser.isActive());
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    // The history cap drops the entry the information window shows while a
+    // download completes behind it: OK then writes into nothing.
+    void informationOnAnEntryTheHistoryCapDropsWritesNothing()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        for (int i = 0; i < 100; ++i)
+            window.finishedList << entry(QStringLiteral("old%1.zip").arg(i), QStringLiteral("Compressed"), files.path());
+        addSlottedRecord(window, QStringLiteral("new.iso"), DownloadStatus::Running, 2);
+        DownloadThread *worker = window.slotWorker[2];
+        worker->fileName = QStringLiteral("new.iso");
+        worker->saveDir = files.path();
+        worker->fullPath = QDir(files.path()).filePath(QStringLiteral("new.iso"));
+
+        showNode(window, QStringLiteral("Finished"));
+        window.ui->tableWidget->setCurrentCell(99, 0);
+        window.showInfo();
+        QVERIFY(window.infoDialog.isVisible());
+        QCOMPARE(window.infoDialog.ui->nameLabel->text(), QStringLiteral("old99.zip"));
+
+        window.doneEntry(2);
+        QCOMPARE(window.finishedList.size(), 100);
+        QCOMPARE(window.finishedList.first().name, QStringLiteral("new.iso"));
+        const QString typed = QStringLiteral("http://127.0.0.1:1/typed");
+        window.infoDialog.ui->urlLabel->setText(typed);
+        window.infoDialog.on_buttonBox_accepted();
+        for (const FinishedDownloads &kept : qAsConst(window.finishedList))
+            QVERIFY(kept.url != typed);
     }
 
     // --------------------------------------------------------- tree filter

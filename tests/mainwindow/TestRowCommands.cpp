@@ -1,8 +1,11 @@
 #include "PersistenceTestSupport.h"
+#include "TestHttpServer.h"
+#include "TestPayload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -405,6 +408,39 @@ private slots:
         QVERIFY(window.currentList.at(0).cookie.isEmpty());
     }
 
+    // The renewal window stays open while the list changes behind it: its
+    // answer goes to the download it was opened for, wherever that now is,
+    // and to no other download once that one has left its slot.
+    void linkRenewalAnswerFollowsItsDownloadById()
+    {
+        const QString renewed = QStringLiteral("http://127.0.0.1:1/renewed.iso");
+        kestRune window;
+        window.currentList << record(QStringLiteral("saved.iso"), DownloadStatus::PausedAtExit);
+        window.updateDownload(0, -1);
+        window.currentList.prepend(record(QStringLiteral("newcomer.iso"), DownloadStatus::QueuedAtExit));
+        window.cancelUpdate(0);
+        QCOMPARE(statuses(window), (QList<int>{DownloadStatus::QueuedAtExit, DownloadStatus::Cancelled}));
+        QVERIFY(!window.refreshOpen);
+
+        kestRune slotted;
+        addSlottedRecord(slotted, QStringLiteral("first.iso"), DownloadStatus::Paused, 0);
+        slotted.updateDownload(0, QString());
+        QVERIFY(slotted.refreshOpen);
+        // The download is cancelled; a new one takes its slot before the answer.
+        slotted.currentList[0].cstatus = DownloadStatus::Cancelled;
+        slotted.currentList[0].slotIndex = DownloadSlot::none;
+        slotted.allRowOfSlot[0] = DownloadSlot::noRow;
+        addSlottedRecord(slotted, QStringLiteral("second.iso"), DownloadStatus::Paused, 0);
+        slotted.resumeUpdate(0, renewed, QStringLiteral("k=v"), QString());
+        slotted.pauseUpdate(0);
+        slotted.cancelUpdate(0);
+        QCOMPARE(statuses(slotted), (QList<int>{DownloadStatus::Cancelled, DownloadStatus::Paused}));
+        for (const CurrentDownloads &download : qAsConst(slotted.currentList))
+            QVERIFY(download.durl != renewed);
+        QVERIFY(slotted.slotWorker[0]->currentUrl.value() != renewed);
+        QVERIFY(!slotted.refreshOpen);
+    }
+
     void resumeAllStartsTheRecordsOfTheChosenNode_data()
     {
         QTest::addColumn<QString>("entry");
@@ -524,6 +560,67 @@ private slots:
                                 QStringLiteral("stallReportsPauseOfflineAndResumeOnceTheNetworkIsBack")});
         QVERIFY(offline.waitForFinished(30000));
         QCOMPARE(offline.exitCode(), 0);
+    }
+
+    // The network goes while a download runs and comes back later: the
+    // download the stall handler paused resumes by itself and completes; one
+    // the user paused meanwhile stays paused.
+    void stallPausedDownloadResumesWhenTheNetworkIsBack_data()
+    {
+        QTest::addColumn<bool>("userPausesToo");
+        QTest::newRow("paused by the stall handler") << false;
+        QTest::newRow("then paused by the user") << true;
+    }
+
+    void stallPausedDownloadResumesWhenTheNetworkIsBack()
+    {
+        QFETCH(bool, userPausesToo);
+        QTemporaryDir downloads;
+        const QByteArray payload = TestPayload::bytes(400000, 29);
+        TestHttpServer server;
+        QVERIFY(server.start());
+        TestHttpRoute gone = TestHttpRoute::content(payload);
+        gone.freezeAfterBytes = 100000;
+        server.setRoute("/net.bin", gone);
+        const QString url = server.url(QStringLiteral("/net.bin")).toString();
+        const QString path = QDir(downloads.path()).filePath(QStringLiteral("net.bin"));
+
+        kestRune window;
+        bool networkUp = true;
+        window.networkProbe = [&networkUp] { return networkUp; };
+        window.currentList << record(QStringLiteral("net.bin"), DownloadStatus::Running);
+        window.currentList[0].durl = url;
+        window.currentList[0].furl = path;
+        occupySlot(window, 0, url, path);
+        DownloadThread *worker = window.slotWorker[0];
+        worker->targetSegments = 1;
+        worker->configuredSegments = 1;
+        worker->setStallInterval(200);
+        worker->setIdleRestartTicks(100000);
+        window.connectWorker(worker);
+        window.showAllDownloads();
+        networkUp = false;
+        launch(window, "startDownload");
+
+        const CurrentDownloads &download = window.currentList.at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(worker->stalled && download.cstatus == DownloadStatus::Paused, 10000);
+        if (userPausesToo) {
+            window.showAllDownloads();
+            selectRows(window, 0, 0);
+            window.on_actionPause_triggered();
+        }
+        server.setRoute("/net.bin", TestHttpRoute::content(payload));
+        networkUp = true;
+
+        if (userPausesToo) {
+            QTest::qWait(1000);
+            QCOMPARE(download.cstatus, int(DownloadStatus::Paused));
+            QCOMPARE(server.requests("/net.bin").size(), 1);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(download.cstatus == DownloadStatus::Completed, 10000);
+        QCOMPARE(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1),
+                 QCryptographicHash::hash(payload, QCryptographicHash::Sha1));
     }
 
     void batchQueuesFromTheLastEntryIntoFoldersItCreates()
