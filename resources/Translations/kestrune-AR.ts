@@ -5,591 +5,605 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار</translation>
     </message>
     <message>
         <source>A full featured, advanced, multi-threaded, multi-segment
  download manager and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير ومسرّع تنزيلات متقدم ومتكامل الميزات، متعدد الخيوط
+ ومتعدد الأجزاء</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Homepage&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;الصفحة الرئيسية&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright (C) The KestRune developers</source>
-        <translation type="unfinished"></translation>
+        <translation>حقوق النشر (C) مطورو KestRune</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;المطورون&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;فريق KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;الترجمات&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مترجمو KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;بُني باستخدام&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مجموعة أدوات Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;يُوزَّع KestRune على أمل أن يكون مفيدًا، ولكن دون أي ضمان؛ ولا حتى الضمان الضمني لقابلية التسويق أو الملاءمة لغرض معين.&lt;/p&gt;&lt;p&gt;يستخدم مجموعة أدوات Qt المتاحة بموجب رخصة GNU Lesser General Public License الإصدار 3.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>شكر وتقدير</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>الرخصة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>AddMirrorDialog</name>
     <message>
         <source>Add Mirror URL&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة روابط مرآة</translation>
     </message>
     <message>
         <source>Each link should be on a separate line.
  Make sure all links refer to the same file else downloaded file will get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون كل رابط في سطر منفصل.
+ تأكد من أن جميع الروابط تشير إلى الملف نفسه وإلا فسيتلف الملف المنزَّل.</translation>
     </message>
 </context>
 <context>
     <name>AddSite</name>
     <message>
         <source>Add Site</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موقع</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع :</translation>
     </message>
     <message>
         <source>example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>example.com</translation>
     </message>
     <message>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم :</translation>
     </message>
     <message>
         <source>Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور :</translation>
     </message>
     <message>
         <source>Cookies :</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات تعريف الارتباط :</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[اختياري]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
     <message>
         <source>Authentication Required</source>
-        <translation type="unfinished"></translation>
+        <translation>المصادقة مطلوبة</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Authentication Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المصادقة!</translation>
     </message>
 </context>
 <context>
     <name>BatchDownload</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل دفعة</translation>
     </message>
     <message>
         <source>Total Links :</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي الروابط :</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى للتنزيلات المتزامنة :</translation>
     </message>
     <message>
         <source>Batch Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل دفعة :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>http://www.example.com/file*.flv</source>
-        <translation type="unfinished"></translation>
+        <translation>http://www.example.com/file*.flv</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>من:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى:</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام:</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رابط Youtube</translation>
     </message>
     <message>
         <source>https://www.youtube.com/watch?v=xxxxxxxxxxx</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.youtube.com/watch?v=xxxxxxxxxxx</translation>
     </message>
     <message>
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>تحليل</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Filters :</source>
-        <translation type="unfinished"></translation>
+        <translation>المرشحات :</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغوطة</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي الروابط: </translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح!</translation>
     </message>
     <message>
         <source>Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحليل</translation>
+    </message>
+    <message>
+        <source>The pattern gives too many links!</source>
+        <translation>ينتج النمط روابط كثيرة جدًا!</translation>
     </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد التكامل مع المتصفح</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;لدمج مدير التنزيلات KestRune مع Firefox وGoogle Chrome وOpera عليك تثبيت إضافات المتصفح الخاصة بكل منها. ستنقلك الأزرار أدناه إلى صفحة تنزيل كل إضافة.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;لمنع KestRune من تولي التنزيل بعد تثبيت الإضافات، اضغط باستمرار على المفتاح &amp;quot;F&amp;quot; أو &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
 </context>
 <context>
     <name>DownInfoDialog</name>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات التنزيل</translation>
     </message>
     <message>
         <source>Icon not available</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيقونة غير متاحة</translation>
     </message>
     <message>
         <source>Download Information :</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات التنزيل :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم:</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم:</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ في:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>المُحيل:</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتمل</translation>
     </message>
 </context>
 <context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ك.ب/ث</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على القرص!</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الملف!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>SSL error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ SSL: </translation>
     </message>
     <message>
         <source>Redirect without a target (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة توجيه بلا وجهة (HTTP %1)</translation>
     </message>
     <message>
         <source>Unsupported redirect target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وجهة إعادة توجيه غير مدعومة: %1</translation>
     </message>
     <message>
         <source> (Retry Attempt: </source>
-        <translation type="unfinished"></translation>
+        <translation> (محاولة إعادة: </translation>
     </message>
     <message>
         <source>Paused... (Retry Attempts exceeded: </source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا... (تجاوز عدد محاولات الإعادة: </translation>
     </message>
     <message>
         <source>Retrying ...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة المحاولة ...</translation>
     </message>
     <message>
         <source>No answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد رد من الخادم</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Unable to create file!</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء الملف!</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مساحة كافية على القرص!</translation>
     </message>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ك.ب</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 ك.ب/ث</translation>
     </message>
     <message>
         <source>File Missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف مفقود!</translation>
     </message>
     <message>
         <source>Resume not supported by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم لا يدعم الاستئناف</translation>
     </message>
     <message>
         <source>Too many redirects!</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات إعادة توجيه كثيرة جدًا!</translation>
     </message>
     <message>
         <source>Unable to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف: %1</translation>
     </message>
     <message>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 بايت</translation>
     </message>
     <message>
         <source> (no resume support)</source>
-        <translation type="unfinished"></translation>
+        <translation> (بدون دعم للاستئناف)</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الملف!</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم!</translation>
+    </message>
+    <message>
+        <source>The file keeps changing on the server</source>
+        <translation>الملف يتغير باستمرار على الخادم</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlFile</name>
     <message>
         <source>Get HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>جلب ملف HTML</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>جلب</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح!</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل ...</translation>
     </message>
     <message>
         <source>The page is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة كبيرة جدًا!</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time!</source>
+        <translation>لم يُجب الخادم في الوقت المحدد!</translation>
     </message>
 </context>
 <context>
     <name>GrabberWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>الملتقط</translation>
     </message>
 </context>
 <context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ج.ب</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>ك.ب</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>م.ب</translation>
     </message>
     <message>
         <source>bytes/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت/ث</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ك.ب/ث</translation>
     </message>
     <message>
         <source>MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>م.ب/ث</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> ثانية</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ثانية</numerusform>
+            <numerusform> ثانية</numerusform>
+            <numerusform> ثانيتان</numerusform>
+            <numerusform> ثوانٍ</numerusform>
+            <numerusform> ثانية</numerusform>
+            <numerusform> ثانية</numerusform>
         </translation>
     </message>
     <message>
         <source> minute </source>
-        <translation type="unfinished"></translation>
+        <translation> دقيقة </translation>
     </message>
     <message numerus="yes">
         <source> minutes </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> دقيقة </numerusform>
+            <numerusform> دقيقة </numerusform>
+            <numerusform> دقيقتان </numerusform>
+            <numerusform> دقائق </numerusform>
+            <numerusform> دقيقة </numerusform>
+            <numerusform> دقيقة </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ث</numerusform>
+            <numerusform> ث</numerusform>
+            <numerusform> ث</numerusform>
+            <numerusform> ث</numerusform>
+            <numerusform> ث</numerusform>
+            <numerusform> ث</numerusform>
         </translation>
     </message>
     <message>
         <source> hour </source>
-        <translation type="unfinished"></translation>
+        <translation> ساعة </translation>
     </message>
     <message numerus="yes">
         <source> hours </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ساعة </numerusform>
+            <numerusform> ساعة </numerusform>
+            <numerusform> ساعتان </numerusform>
+            <numerusform> ساعات </numerusform>
+            <numerusform> ساعة </numerusform>
+            <numerusform> ساعة </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> mins</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> د</numerusform>
+            <numerusform> د</numerusform>
+            <numerusform> د</numerusform>
+            <numerusform> د</numerusform>
+            <numerusform> د</numerusform>
+            <numerusform> د</numerusform>
         </translation>
     </message>
     <message>
         <source> day </source>
-        <translation type="unfinished"></translation>
+        <translation> يوم </translation>
     </message>
     <message numerus="yes">
         <source> days </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> يوم </numerusform>
+            <numerusform> يوم </numerusform>
+            <numerusform> يومان </numerusform>
+            <numerusform> أيام </numerusform>
+            <numerusform> يومًا </numerusform>
+            <numerusform> يوم </numerusform>
         </translation>
     </message>
 </context>
@@ -597,1412 +611,1467 @@
     <name>Setting</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Network Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل الشبكة</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>المجدول</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>التكامل مع المتصفح</translation>
     </message>
     <message>
         <source>Sites Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير المواقع</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئات</translation>
     </message>
     <message>
         <source>Show confirmation dialog on close</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار نافذة تأكيد عند الإغلاق</translation>
     </message>
     <message>
         <source>Show icon widget on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الأيقونة العائمة عند بدء التشغيل</translation>
     </message>
     <message>
         <source>Confirm when deleting all files</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد عند حذف كل الملفات</translation>
     </message>
     <message>
         <source>Show start download dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار نافذة بدء التنزيل</translation>
     </message>
     <message>
         <source>Minimize to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>التصغير إلى أيقونة صينية النظام</translation>
     </message>
     <message>
         <source>Minimize to tray on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>التصغير إلى صينية النظام عند بدء التشغيل</translation>
     </message>
     <message>
         <source>Close to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>الإغلاق إلى أيقونة صينية النظام</translation>
     </message>
     <message>
         <source>Check for update on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التحديثات عند بدء التشغيل</translation>
     </message>
     <message>
         <source>If a file already exists :</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان الملف موجودًا مسبقًا :</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التسمية</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستبدال</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>التخطي</translation>
     </message>
     <message>
         <source>On completion of downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>عند اكتمال التنزيلات :</translation>
     </message>
     <message>
         <source>Show notification on completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار إشعار عند اكتمال التنزيلات</translation>
     </message>
     <message>
         <source>Show notification on errors</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار إشعار عند حدوث أخطاء</translation>
     </message>
     <message>
         <source>Show download complete dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار نافذة اكتمال التنزيل</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء مدير التنزيلات</translation>
     </message>
     <message>
         <source>Execute Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>تنفيذ الأمر:</translation>
     </message>
     <message>
         <source>Maximum number of segments per download :       </source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى لعدد الأجزاء لكل تنزيل :       </translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :                                </source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى للتنزيلات المتزامنة :                                </translation>
     </message>
     <message>
         <source>Download timeout after :                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة التنزيل بعد :                                        </translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 ثوانٍ</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 ثانية</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة واحدة</translation>
     </message>
     <message>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقتان</translation>
     </message>
     <message>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 دقائق</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 دقائق</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 دقائق</translation>
     </message>
     <message>
         <source>Automatic Retries :</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة التلقائية :</translation>
     </message>
     <message>
         <source>Retry each :               </source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة كل :               </translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 دقيقة</translation>
     </message>
     <message>
         <source>Maximum retries :  </source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى لمحاولات الإعادة :  </translation>
     </message>
     <message>
         <source>Speed Limit :</source>
-        <translation type="unfinished"></translation>
+        <translation>حد السرعة :</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى سرعة تنزيل :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محدود</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> ك.ب/ث</translation>
     </message>
     <message>
         <source>History :</source>
-        <translation type="unfinished"></translation>
+        <translation>السجل :</translation>
     </message>
     <message>
         <source>Remember Finished Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر التنزيلات المكتملة</translation>
     </message>
     <message>
         <source>Remember Cancelled/Failed Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر التنزيلات الملغاة/الفاشلة</translation>
     </message>
     <message>
         <source>Clear Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل التنزيلات</translation>
     </message>
     <message>
         <source>Batch Downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيلات الدفعات :</translation>
     </message>
     <message>
         <source>User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل المستخدم :</translation>
     </message>
     <message>
         <source>Default User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل المستخدم الافتراضي :</translation>
     </message>
     <message>
         <source>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</translation>
     </message>
     <message>
         <source>Alternating row colors</source>
-        <translation type="unfinished"></translation>
+        <translation>تلوين الصفوف بالتناوب</translation>
     </message>
     <message>
         <source>Display progress bar without color gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض شريط التقدم دون تدرج لوني</translation>
     </message>
     <message>
         <source>Display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العرض :</translation>
     </message>
     <message>
         <source>Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع العادي</translation>
     </message>
     <message>
         <source>Compact mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع المضغوط</translation>
     </message>
     <message>
         <source>Change Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير النمط :</translation>
     </message>
     <message>
         <source>Change Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير اللغة :</translation>
     </message>
     <message>
         <source>Timeout for notifications :</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة عرض الإشعارات :</translation>
     </message>
     <message>
         <source>5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ثوانٍ</translation>
     </message>
     <message>
         <source>7 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>7 ثوانٍ</translation>
     </message>
     <message>
         <source>20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>20 ثانية</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 ثانية</translation>
     </message>
     <message>
         <source>Configure proxies for internet :</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الوكيل للإنترنت :</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون وكيل</translation>
     </message>
     <message>
         <source>Use system proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام وكيل النظام</translation>
     </message>
     <message>
         <source>Manual proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد الوكيل يدويًا</translation>
     </message>
     <message>
         <source>Proxy Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الوكيل :</translation>
     </message>
     <message>
         <source>Address: </source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>HTTP/HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدولة</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التنزيلات المجدولة في :</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>يوميًا</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة واحدة</translation>
     </message>
     <message>
         <source>Start download at :          </source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التنزيل في :          </translation>
     </message>
     <message>
         <source>Days :</source>
-        <translation type="unfinished"></translation>
+        <translation>الأيام :</translation>
     </message>
     <message>
         <source>Sunday         </source>
-        <translation type="unfinished"></translation>
+        <translation>الأحد         </translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>الاثنين</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>الثلاثاء</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>الأربعاء</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>الخميس</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>الجمعة</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>السبت</translation>
     </message>
     <message>
         <source>Start download at :   </source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التنزيل في :   </translation>
     </message>
     <message>
         <source>Stop all downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف كل التنزيلات في :</translation>
     </message>
     <message>
         <source>After all tasks are finished :</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد انتهاء كل المهام :</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تشغيل الحاسوب</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>Queue :</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>الافتراضية</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصصة</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنزَّل</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأعلى</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل لأسفل</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التعيين</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>ابدأ الآن</translation>
     </message>
     <message>
         <source>Monitor clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة الحافظة</translation>
     </message>
     <message>
         <source>Auto start Youtube grabber on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل ملتقط Youtube تلقائيًا عند بدء التشغيل</translation>
     </message>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد التكامل مع المتصفح</translation>
     </message>
     <message>
         <source>Browser integration :</source>
-        <translation type="unfinished"></translation>
+        <translation>التكامل مع المتصفح :</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Google Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
     <message>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <source>Ignored file types :</source>
-        <translation type="unfinished"></translation>
+        <translation>أنواع الملفات المتجاهلة :</translation>
     </message>
     <message>
         <source>Add file types to be ignored separated by spaces :</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف أنواع الملفات المراد تجاهلها مفصولة بمسافات :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;ملاحظة:&lt;/span&gt; اضغط باستمرار على المفتاح &amp;quot;Insert&amp;quot; أو &amp;quot;F&amp;quot; لمنع Kestrune من تولي التنزيل.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>تحرير</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Default download directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد التنزيل الافتراضي :</translation>
     </message>
     <message>
         <source>Save files to :</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملفات في :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>All downloads should go into single directory</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع كل التنزيلات في مجلد واحد</translation>
     </message>
     <message>
         <source>Categorize downloads into separate folders</source>
-        <translation type="unfinished"></translation>
+        <translation>تصنيف التنزيلات في مجلدات منفصلة</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة :</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغوطة</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>File extensions associated with this category :</source>
-        <translation type="unfinished"></translation>
+        <translation>امتدادات الملفات المرتبطة بهذه الفئة :</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Note&lt;/strong&gt;: You can add more file types separated by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;ملاحظة&lt;/strong&gt;: يمكنك إضافة أنواع ملفات أخرى مفصولة بمسافات</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>التفضيلات</translation>
+    </message>
+</context>
+<context>
+    <name>SiteLoginStore</name>
+    <message>
+        <source>site logins</source>
+        <translation>بيانات دخول المواقع</translation>
+    </message>
+</context>
+<context>
+    <name>StoreWriteReport</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>تعذّرت كتابة الملف</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>An update is available for kestRune.
 Do you wish to download? </source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر تحديث لـ kestRune.
+هل تريد تنزيله؟ </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
     <name>WidgetIcon</name>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
 </context>
 <context>
     <name>downCompleteDialog</name>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التنزيل</translation>
     </message>
     <message>
         <source>File size :</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف :</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان :</translation>
     </message>
     <message>
         <source>File saved as :</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ الملف باسم :</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>File size : </source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف : </translation>
     </message>
 </context>
 <context>
     <name>kestRune</name>
     <message>
         <source>Kestrune Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير التنزيلات Kestrune</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئات</translation>
     </message>
     <message>
         <source>All Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>كل التنزيلات</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتمل</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فاشلة</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>ملغاة</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>منتهية</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>المضغوطة</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنزَّل</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة</translation>
     </message>
     <message>
         <source>Est. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي</translation>
     </message>
     <message>
         <source>Started On</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ في</translation>
     </message>
     <message>
         <source>Finished On</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى في</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجزاء</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>أدوات</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>إجراءات</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>On completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>عند اكتمال التنزيلات</translation>
     </message>
     <message>
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رابط</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الكل</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء الكل</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن خطأ</translation>
     </message>
     <message>
         <source>Check for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديث</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>زيارة الموقع</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>الملتقط</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يلتقط مقاطع فيديو فلاش من Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
-        <translation type="unfinished"></translation>
+        <translation>من ملف نصي</translation>
     </message>
     <message>
         <source>From html file</source>
-        <translation type="unfinished"></translation>
+        <translation>من ملف HTML</translation>
     </message>
     <message>
         <source>Add Metalink</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة Metalink</translation>
     </message>
     <message>
         <source>From http link</source>
-        <translation type="unfinished"></translation>
+        <translation>من رابط HTTP</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف الكل مؤقتًا</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>Statusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الحالة</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>المظهر</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>المجدول</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتويات</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>في الانتظار</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل دفعة</translation>
     </message>
     <message>
         <source>Stop Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف المجدول</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء مدير التنزيلات</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تشغيل الحاسوب</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تفعل شيئًا</translation>
     </message>
     <message>
         <source>Add Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تنزيل دفعة</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة رابط Youtube</translation>
     </message>
     <message>
         <source>No active downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تنزيلات نشطة!</translation>
     </message>
     <message>
         <source>Kestrune will exit in 60 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُغلق Kestrune خلال 60 ثانية!</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الملف</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Delete From Disk       </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف من القرص       </translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التنزيل</translation>
     </message>
     <message>
         <source>Copy Download Url   </source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ رابط التنزيل   </translation>
     </message>
     <message>
         <source>Refresh Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث التنزيل   </translation>
     </message>
     <message>
         <source>Force Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>فرض التنزيل   </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الأعلى</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>لأعلى</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>لأسفل</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى الأسفل</translation>
     </message>
     <message>
         <source>Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد السرعة</translation>
     </message>
     <message>
         <source>Unlimited!</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محدود!</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>Add One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة جزء واحد   </translation>
     </message>
     <message>
         <source>Remove One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة جزء واحد   </translation>
     </message>
     <message>
         <source>Download Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات التنزيل   </translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Are you sure you want to exit KestRune?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد الخروج من KestRune؟</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>ك.ب</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>م.ب</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ج.ب</translation>
     </message>
     <message>
         <source>Youtube Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>ملتقط Youtube</translation>
     </message>
     <message>
         <source>Grabber enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل الملتقط!</translation>
     </message>
     <message>
         <source>Grabber disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل الملتقط!</translation>
     </message>
     <message>
         <source>Parsing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحليل!</translation>
     </message>
     <message>
         <source>Parsing done!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التحليل!</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>The latest version of Kestrune is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أحدث إصدار من Kestrune مثبت بالفعل.</translation>
     </message>
     <message>
         <source>Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل!</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>downloaded successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>نُزِّل بنجاح!</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي الروابط: </translation>
     </message>
     <message>
         <source>New Youtube Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل جديد من Youtube</translation>
     </message>
     <message>
         <source>Download Started!</source>
-        <translation type="unfinished"></translation>
+        <translation>بدأ التنزيل!</translation>
     </message>
     <message>
         <source>URL and cookies have been updated. Click resume to start the download!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الرابط وملفات تعريف الارتباط. انقر على استئناف لبدء التنزيل!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء</translation>
     </message>
     <message>
         <source>Computing hash</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ حساب المجموع الاختباري</translation>
     </message>
     <message>
         <source>     Original Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>     المجموع الأصلي:  </translation>
     </message>
     <message>
         <source>Computed Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع المحسوب:  </translation>
     </message>
     <message>
         <source>Checksum Result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتيجة المجموع الاختباري</translation>
     </message>
     <message>
         <source>You have some unfinished downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك بعض التنزيلات غير المكتملة!</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد إلغاء كل التنزيلات؟</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد حذف كل التنزيلات؟</translation>
     </message>
     <message>
         <source>Deleting all running downloads would cancel the running downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل التنزيلات الجارية سيلغي التنزيلات الجارية!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all running downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد حذف كل التنزيلات الجارية؟</translation>
     </message>
     <message>
         <source>Deleting all paused downloads would cancel the paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل التنزيلات المتوقفة مؤقتًا سيلغي التنزيلات المتوقفة!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all paused downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد حذف كل التنزيلات المتوقفة مؤقتًا؟</translation>
     </message>
     <message>
         <source>Deleting all downloads would cancel the running/paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف كل التنزيلات سيلغي التنزيلات الجارية والمتوقفة!</translation>
     </message>
     <message>
         <source>Deleting the file would Cancel the Download!.
 Do you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف الملف سيلغي التنزيل!
+هل تريد حذف الملف؟</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>هل أنت متأكد أنك تريد إلغاء التنزيل؟
+</translation>
     </message>
     <message>
         <source>Redownloading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة التنزيل</translation>
     </message>
     <message>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل!</translation>
     </message>
     <message>
         <source>download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل</translation>
     </message>
     <message>
         <source>Scheduler Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>تنبيه المجدول</translation>
     </message>
     <message>
         <source>All downloads completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت كل التنزيلات</translation>
     </message>
     <message>
         <source>The computer will be Shutdown in one minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم إيقاف تشغيل الحاسوب خلال دقيقة واحدة!</translation>
     </message>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
     <message>
         <source>Internet connection working</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بالإنترنت يعمل</translation>
     </message>
     <message>
         <source>Please check your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التحقق من اتصالك بالإنترنت</translation>
     </message>
     <message>
         <source>All downloads in custom queue would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>ستبدأ كل تنزيلات قائمة الانتظار المخصصة في </translation>
     </message>
     <message>
         <source>All paused and queued downloads would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>ستبدأ كل التنزيلات المتوقفة والمنتظرة في </translation>
     </message>
     <message>
         <source>Scheduler running</source>
-        <translation type="unfinished"></translation>
+        <translation>المجدول قيد التشغيل</translation>
     </message>
     <message>
         <source>All paused and queued downloads are being resumed!</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري استئناف كل التنزيلات المتوقفة والمنتظرة!</translation>
     </message>
     <message>
         <source>All running downloads are being paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري إيقاف كل التنزيلات الجارية مؤقتًا!</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>The URL provided is invalid. Please check the URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط المُدخل غير صالح. يُرجى التحقق من الرابط!</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف موجود</translation>
     </message>
     <message>
         <source>File already exists!         </source>
-        <translation type="unfinished"></translation>
+        <translation>الملف موجود مسبقًا!         </translation>
     </message>
     <message>
         <source>Show/Hide icon widget</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء الأيقونة العائمة</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التنزيل!</translation>
     </message>
     <message>
         <source>Download Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في التنزيل!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>No urls found!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على روابط!</translation>
+    </message>
+    <message>
+        <source>download history</source>
+        <translation>سجل التنزيلات</translation>
+    </message>
+    <message>
+        <source>download list</source>
+        <translation>قائمة التنزيلات</translation>
+    </message>
+    <message>
+        <source>segment-state file</source>
+        <translation>ملف حالة الأجزاء</translation>
+    </message>
+    <message>
+        <source>Could not save the %1</source>
+        <translation>تعذّر حفظ %1</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Its earlier content is kept.</source>
+        <translation>%1: %2
+يُحتفظ بمحتواه السابق.</translation>
+    </message>
+    <message>
+        <source>The list could not be exported: %1</source>
+        <translation>تعذّر تصدير القائمة: %1</translation>
+    </message>
+    <message>
+        <source>Not all of the list could be written; the disk may be full.</source>
+        <translation>لم تُكتب القائمة كاملة؛ قد يكون القرص ممتلئًا.</translation>
+    </message>
+    <message>
+        <source>window state</source>
+        <translation>حالة النافذة</translation>
     </message>
 </context>
 <context>
     <name>refreshDownload</name>
     <message>
         <source>Refresh Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث التنزيل</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة ملفات تعريف الارتباط:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>المُحيل:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>حاول مرة أخرى لاحقًا</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>استئناف</translation>
     </message>
     <message>
         <source>Open the referrer url and start the download again in browser. When the new download is transferred to kestrune, the url and cookies will get refreshed automatically. Alternately you can also paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح رابط المُحيل وابدأ التنزيل مرة أخرى في المتصفح. عند نقل التنزيل الجديد إلى Kestrune سيُحدَّث الرابط وملفات تعريف الارتباط تلقائيًا. ويمكنك بدلًا من ذلك لصق الرابط الجديد وملفات تعريف الارتباط يدويًا.</translation>
     </message>
     <message>
         <source>No valid referrer url is available! You need to paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفر رابط مُحيل صالح! عليك لصق الرابط الجديد وملفات تعريف الارتباط يدويًا.</translation>
     </message>
     <message>
         <source>Waiting for new url and cookies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>بانتظار رابط وملفات تعريف ارتباط جديدة ...</translation>
     </message>
 </context>
 <context>
     <name>startDownload</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل جديد</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفظ في:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Remember this path for &quot;Default&quot; download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر هذا المسار كمجلد التنزيل &quot;الافتراضي&quot;</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف:</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[اختياري]</translation>
     </message>
     <message>
         <source>Number of Segments :   </source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأجزاء :   </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>Advanced :</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم :</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>المُحيل:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة ملفات تعريف الارتباط:</translation>
     </message>
     <message>
         <source>Cookie file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف تعريف الارتباط:</translation>
     </message>
     <message>
         <source>Post data:</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات POST:</translation>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع الاختباري:</translation>
     </message>
     <message>
         <source>             User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>             وكيل المستخدم:</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى سرعة تنزيل :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محدود</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> ك.ب/ث</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الملف</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح!</translation>
     </message>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
-        <translation type="unfinished"></translation>
+        <translation>وجهة غير صالحة أو ليست لديك صلاحيات الكتابة في الوجهة الحالية!</translation>
     </message>
 </context>
 </TS>

@@ -5,573 +5,587 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>A full featured, advanced, multi-threaded, multi-segment
  download manager and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Plnohodnotný pokročilý vícevláknový a vícesegmentový
+ správce a urychlovač stahování</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Homepage&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Domovská stránka&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright (C) The KestRune developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Vývojáři KestRune</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Vývojáři&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Tým KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Překlady&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Překladatelé KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Vytvořeno pomocí&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Sady nástrojů Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;KestRune je šířen v naději, že bude užitečný, ale BEZ JAKÉKOLI ZÁRUKY; neposkytují se ani odvozené záruky PRODEJNOSTI nebo VHODNOSTI PRO URČITÝ ÚČEL.&lt;/p&gt;&lt;p&gt;Používá sadu nástrojů Qt, dostupnou pod licencí GNU Lesser General Public License verze 3.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Poděkování</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>AddMirrorDialog</name>
     <message>
         <source>Add Mirror URL&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat adresy zrcadel</translation>
     </message>
     <message>
         <source>Each link should be on a separate line.
  Make sure all links refer to the same file else downloaded file will get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý odkaz musí být na samostatném řádku.
+ Ujistěte se, že všechny odkazy vedou na stejný soubor, jinak bude stažený soubor poškozen.</translation>
     </message>
 </context>
 <context>
     <name>AddSite</name>
     <message>
         <source>Add Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat stránku</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>Webová stránka :</translation>
     </message>
     <message>
         <source>example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>example.com</translation>
     </message>
     <message>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno :</translation>
     </message>
     <message>
         <source>Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo :</translation>
     </message>
     <message>
         <source>Cookies :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies :</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[nepovinné]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
     <message>
         <source>Authentication Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadováno ověření</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Authentication Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověření selhalo!</translation>
     </message>
 </context>
 <context>
     <name>BatchDownload</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Hromadné stahování</translation>
     </message>
     <message>
         <source>Total Links :</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem odkazů :</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvíce současných stahování :</translation>
     </message>
     <message>
         <source>Batch Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hromadné stahování :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>http://www.example.com/file*.flv</source>
-        <translation type="unfinished"></translation>
+        <translation>http://www.example.com/file*.flv</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Od:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Do:</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslic:</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat URL z Youtube</translation>
     </message>
     <message>
         <source>https://www.youtube.com/watch?v=xxxxxxxxxxx</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.youtube.com/watch?v=xxxxxxxxxxx</translation>
     </message>
     <message>
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzovat</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoru</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolů</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Filters :</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtry :</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videa</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivy</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronta</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem odkazů: </translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná URL!</translation>
     </message>
     <message>
         <source>Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzuje se</translation>
+    </message>
+    <message>
+        <source>The pattern gives too many links!</source>
+        <translation>Vzor dává příliš mnoho odkazů!</translation>
     </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení integrace s prohlížeči</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;Chcete-li propojit správce stahování KestRune s prohlížeči Firefox, Google Chrome a Opera, musíte nainstalovat příslušná rozšíření prohlížečů. Tlačítka níže vás zavedou na stránku stažení každého rozšíření.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Aby KestRune po instalaci rozšíření nepřevzal stahování, stačí podržet klávesu &amp;quot;F&amp;quot; nebo &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
 </context>
 <context>
     <name>DownInfoDialog</name>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o stahování</translation>
     </message>
     <message>
         <source>Icon not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona není k dispozici</translation>
     </message>
     <message>
         <source>Download Information :</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o stahování :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název:</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost:</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit do:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazující stránka:</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončeno</translation>
     </message>
 </context>
 <context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaveno</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB/s</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek místa na disku!</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba souboru!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuje se</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>SSL error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba SSL: </translation>
     </message>
     <message>
         <source>Redirect without a target (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesměrování bez cíle (HTTP %1)</translation>
     </message>
     <message>
         <source>Unsupported redirect target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaný cíl přesměrování: %1</translation>
     </message>
     <message>
         <source> (Retry Attempt: </source>
-        <translation type="unfinished"></translation>
+        <translation> (Pokus o opakování: </translation>
     </message>
     <message>
         <source>Paused... (Retry Attempts exceeded: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaveno... (Překročen počet pokusů: </translation>
     </message>
     <message>
         <source>Retrying ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakuje se ...</translation>
     </message>
     <message>
         <source>No answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpovídá</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Unable to create file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze vytvořit!</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostatek místa na disku!</translation>
     </message>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB/s</translation>
     </message>
     <message>
         <source>File Missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor chybí!</translation>
     </message>
     <message>
         <source>Resume not supported by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nepodporuje navázání stahování</translation>
     </message>
     <message>
         <source>Too many redirects!</source>
-        <translation type="unfinished"></translation>
+        <translation>Příliš mnoho přesměrování!</translation>
     </message>
     <message>
         <source>Unable to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze přečíst: %1</translation>
     </message>
     <message>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bajtů</translation>
     </message>
     <message>
         <source> (no resume support)</source>
-        <translation type="unfinished"></translation>
+        <translation> (bez navázání)</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba souboru!</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo!</translation>
+    </message>
+    <message>
+        <source>The file keeps changing on the server</source>
+        <translation>Soubor se na serveru stále mění</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlFile</name>
     <message>
         <source>Get HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Získat soubor HTML</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Získat</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná URL!</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuje se ...</translation>
     </message>
     <message>
         <source>The page is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránka je příliš velká!</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time!</source>
+        <translation>Server neodpověděl včas!</translation>
     </message>
 </context>
 <context>
     <name>GrabberWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabber</translation>
     </message>
 </context>
 <context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtů</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>bytes/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtů/s</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <source>MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>MB/s</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý</translation>
     </message>
     <message>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> sekunda</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> sekunda</numerusform>
+            <numerusform> sekundy</numerusform>
+            <numerusform> sekund</numerusform>
         </translation>
     </message>
     <message>
         <source> minute </source>
-        <translation type="unfinished"></translation>
+        <translation> minuta </translation>
     </message>
     <message numerus="yes">
         <source> minutes </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> minuta </numerusform>
+            <numerusform> minuty </numerusform>
+            <numerusform> minut </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> s</numerusform>
+            <numerusform> s</numerusform>
+            <numerusform> s</numerusform>
         </translation>
     </message>
     <message>
         <source> hour </source>
-        <translation type="unfinished"></translation>
+        <translation> hodina </translation>
     </message>
     <message numerus="yes">
         <source> hours </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> hodina </numerusform>
+            <numerusform> hodiny </numerusform>
+            <numerusform> hodin </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> mins</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> min</numerusform>
+            <numerusform> min</numerusform>
+            <numerusform> min</numerusform>
         </translation>
     </message>
     <message>
         <source> day </source>
-        <translation type="unfinished"></translation>
+        <translation> den </translation>
     </message>
     <message numerus="yes">
         <source> days </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> den </numerusform>
+            <numerusform> dny </numerusform>
+            <numerusform> dní </numerusform>
         </translation>
     </message>
 </context>
@@ -579,1412 +593,1467 @@
     <name>Setting</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhled</translation>
     </message>
     <message>
         <source>Network Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťová proxy</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Plánovač</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrace s prohlížeči</translation>
     </message>
     <message>
         <source>Sites Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce stránek</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Show confirmation dialog on close</source>
-        <translation type="unfinished"></translation>
+        <translation>Při zavírání žádat potvrzení</translation>
     </message>
     <message>
         <source>Show icon widget on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spuštění zobrazit plovoucí ikonu</translation>
     </message>
     <message>
         <source>Confirm when deleting all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrzovat smazání všech souborů</translation>
     </message>
     <message>
         <source>Show start download dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dialog spuštění stahování</translation>
     </message>
     <message>
         <source>Minimize to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalizovat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Minimize to tray on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spuštění minimalizovat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Close to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavírat do oznamovací oblasti</translation>
     </message>
     <message>
         <source>Check for update on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spuštění hledat aktualizace</translation>
     </message>
     <message>
         <source>If a file already exists :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud soubor již existuje :</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočit</translation>
     </message>
     <message>
         <source>On completion of downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dokončení stahování :</translation>
     </message>
     <message>
         <source>Show notification on completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dokončení stahování zobrazit oznámení</translation>
     </message>
     <message>
         <source>Show notification on errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit oznámení při chybách</translation>
     </message>
     <message>
         <source>Show download complete dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dialog dokončení stahování</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit správce stahování</translation>
     </message>
     <message>
         <source>Execute Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit příkaz:</translation>
     </message>
     <message>
         <source>Maximum number of segments per download :       </source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvíce segmentů na stahování :       </translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :                                </source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvíce současných stahování :                                </translation>
     </message>
     <message>
         <source>Download timeout after :                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit stahování :                                        </translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 sekund</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 sekund</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 minuta</translation>
     </message>
     <message>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 minuty</translation>
     </message>
     <message>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 minuty</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 minut</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 minut</translation>
     </message>
     <message>
         <source>Automatic Retries :</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické opakování :</translation>
     </message>
     <message>
         <source>Retry each :               </source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat každých :               </translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 minut</translation>
     </message>
     <message>
         <source>Maximum retries :  </source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvíce pokusů :  </translation>
     </message>
     <message>
         <source>Speed Limit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení rychlosti :</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Největší rychlost stahování :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Zvolte 0 KB/s pro neomezenou rychlost&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Neomezeno</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie :</translation>
     </message>
     <message>
         <source>Remember Finished Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamatovat si dokončená stahování</translation>
     </message>
     <message>
         <source>Remember Cancelled/Failed Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamatovat si zrušená/neúspěšná stahování</translation>
     </message>
     <message>
         <source>Clear Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat historii stahování</translation>
     </message>
     <message>
         <source>Batch Downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hromadné stahování :</translation>
     </message>
     <message>
         <source>User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikace prohlížeče :</translation>
     </message>
     <message>
         <source>Default User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí identifikace prohlížeče :</translation>
     </message>
     <message>
         <source>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</translation>
     </message>
     <message>
         <source>Alternating row colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Střídavé barvy řádků</translation>
     </message>
     <message>
         <source>Display progress bar without color gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazatel průběhu bez barevného přechodu</translation>
     </message>
     <message>
         <source>Display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zobrazení :</translation>
     </message>
     <message>
         <source>Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální režim</translation>
     </message>
     <message>
         <source>Compact mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompaktní režim</translation>
     </message>
     <message>
         <source>Change Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit styl :</translation>
     </message>
     <message>
         <source>Change Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit jazyk :</translation>
     </message>
     <message>
         <source>Timeout for notifications :</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba zobrazení oznámení :</translation>
     </message>
     <message>
         <source>5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 sekund</translation>
     </message>
     <message>
         <source>7 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>7 sekund</translation>
     </message>
     <message>
         <source>20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>20 sekund</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 sekund</translation>
     </message>
     <message>
         <source>Configure proxies for internet :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení proxy pro internet :</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez proxy</translation>
     </message>
     <message>
         <source>Use system proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít systémovou proxy</translation>
     </message>
     <message>
         <source>Manual proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční nastavení proxy</translation>
     </message>
     <message>
         <source>Proxy Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení proxy :</translation>
     </message>
     <message>
         <source>Address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>HTTP/HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Plán</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit naplánovaná stahování v :</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Denně</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednou</translation>
     </message>
     <message>
         <source>Start download at :          </source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit stahování v :          </translation>
     </message>
     <message>
         <source>Days :</source>
-        <translation type="unfinished"></translation>
+        <translation>Dny :</translation>
     </message>
     <message>
         <source>Sunday         </source>
-        <translation type="unfinished"></translation>
+        <translation>Neděle         </translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondělí</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Úterý</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Středa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pátek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Start download at :   </source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit stahování v :   </translation>
     </message>
     <message>
         <source>Stop all downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit všechna stahování v :</translation>
     </message>
     <message>
         <source>After all tasks are finished :</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dokončení všech úloh :</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout počítač</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronta</translation>
     </message>
     <message>
         <source>Queue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronta :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Staženo</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit výchozí</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit nyní</translation>
     </message>
     <message>
         <source>Monitor clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Sledovat schránku</translation>
     </message>
     <message>
         <source>Auto start Youtube grabber on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spuštění automaticky zapnout grabber Youtube</translation>
     </message>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení integrace s prohlížeči</translation>
     </message>
     <message>
         <source>Browser integration :</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrace s prohlížeči :</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Google Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
     <message>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <source>Ignored file types :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorované typy souborů :</translation>
     </message>
     <message>
         <source>Add file types to be ignored separated by spaces :</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte ignorované typy souborů oddělené mezerami :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Poznámka:&lt;/span&gt; podržte klávesu &amp;quot;Insert&amp;quot; nebo &amp;quot;F&amp;quot;, aby Kestrune stahování nepřevzal.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránka</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Default download directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí složka stahování :</translation>
     </message>
     <message>
         <source>Save files to :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládat soubory do :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>All downloads should go into single directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna stahování do jedné složky</translation>
     </message>
     <message>
         <source>Categorize downloads into separate folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Třídit stahování do samostatných složek podle kategorie</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie :</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivy</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videa</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>File extensions associated with this category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Přípony souborů této kategorie :</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Note&lt;/strong&gt;: You can add more file types separated by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Poznámka&lt;/strong&gt;: můžete přidat další typy souborů oddělené mezerami</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>předvolby</translation>
+    </message>
+</context>
+<context>
+    <name>SiteLoginStore</name>
+    <message>
+        <source>site logins</source>
+        <translation>přihlašovací údaje stránek</translation>
+    </message>
+</context>
+<context>
+    <name>StoreWriteReport</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>soubor nelze zapsat</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>An update is available for kestRune.
 Do you wish to download? </source>
-        <translation type="unfinished"></translation>
+        <translation>Je dostupná aktualizace kestRune.
+Chcete ji stáhnout? </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
     <name>WidgetIcon</name>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
 </context>
 <context>
     <name>downCompleteDialog</name>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování dokončeno</translation>
     </message>
     <message>
         <source>File size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost souboru :</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa :</translation>
     </message>
     <message>
         <source>File saved as :</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor uložen jako :</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>File size : </source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost souboru : </translation>
     </message>
 </context>
 <context>
     <name>kestRune</name>
     <message>
         <source>Kestrune Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce stahování Kestrune</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>All Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna stahování</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončeno</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Probíhající</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaveno</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Neúspěšná</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušená</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončená</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivy</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videa</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Staženo</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procento</translation>
     </message>
     <message>
         <source>Est. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývající čas</translation>
     </message>
     <message>
         <source>Started On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájeno</translation>
     </message>
     <message>
         <source>Finished On</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončeno dne</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenty</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importovat</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupce</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>On completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dokončení stahování</translation>
     </message>
     <message>
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat URL</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat vše</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit vše</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahlásit chybu</translation>
     </message>
     <message>
         <source>Check for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledat aktualizaci</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Navštívit webové stránky</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabber</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stahuje flashová videa z Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Z textového souboru</translation>
     </message>
     <message>
         <source>From html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze souboru HTML</translation>
     </message>
     <message>
         <source>Add Metalink</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat Metalink</translation>
     </message>
     <message>
         <source>From http link</source>
-        <translation type="unfinished"></translation>
+        <translation>Z odkazu HTTP</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit vše</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel nástrojů</translation>
     </message>
     <message>
         <source>Statusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový řádek</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzhled</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Plánovač</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve frontě</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Hromadné stahování</translation>
     </message>
     <message>
         <source>Stop Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit plánovač</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit správce stahování</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout počítač</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedělat nic</translation>
     </message>
     <message>
         <source>Add Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat hromadné stahování</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat URL z Youtube</translation>
     </message>
     <message>
         <source>No active downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná aktivní stahování!</translation>
     </message>
     <message>
         <source>Kestrune will exit in 60 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune se za 60 sekund ukončí!</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Delete From Disk       </source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat z disku       </translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout znovu</translation>
     </message>
     <message>
         <source>Copy Download Url   </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat URL stahování   </translation>
     </message>
     <message>
         <source>Refresh Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit odkaz stahování   </translation>
     </message>
     <message>
         <source>Force Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>Vynutit stahování   </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Na začátek</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoru</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolů</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Na konec</translation>
     </message>
     <message>
         <source>Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Omezení rychlosti</translation>
     </message>
     <message>
         <source>Unlimited!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neomezeno!</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé</translation>
     </message>
     <message>
         <source>Add One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat jeden segment   </translation>
     </message>
     <message>
         <source>Remove One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat jeden segment   </translation>
     </message>
     <message>
         <source>Download Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o stahování   </translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Are you sure you want to exit KestRune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete ukončit KestRune?</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtů</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Youtube Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabber Youtube</translation>
     </message>
     <message>
         <source>Grabber enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabber zapnut!</translation>
     </message>
     <message>
         <source>Grabber disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabber vypnut!</translation>
     </message>
     <message>
         <source>Parsing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza selhala!</translation>
     </message>
     <message>
         <source>Parsing done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Analýza dokončena!</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>The latest version of Kestrune is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnovější verze Kestrune je již nainstalována.</translation>
     </message>
     <message>
         <source>Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončeno!</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý</translation>
     </message>
     <message>
         <source>downloaded successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>úspěšně staženo!</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem odkazů: </translation>
     </message>
     <message>
         <source>New Youtube Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové stahování z Youtube</translation>
     </message>
     <message>
         <source>Download Started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování zahájeno!</translation>
     </message>
     <message>
         <source>URL and cookies have been updated. Click resume to start the download!</source>
-        <translation type="unfinished"></translation>
+        <translation>URL a cookies byly aktualizovány. Klepněte na Pokračovat a stahování se spustí!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuje se</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouští se</translation>
     </message>
     <message>
         <source>Computing hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítá se kontrolní součet</translation>
     </message>
     <message>
         <source>     Original Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>     Původní součet:  </translation>
     </message>
     <message>
         <source>Computed Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Vypočtený součet:  </translation>
     </message>
     <message>
         <source>Checksum Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek kontrolního součtu</translation>
     </message>
     <message>
         <source>You have some unfinished downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Máte nedokončená stahování!</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete zrušit všechna stahování?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete smazat všechna stahování?</translation>
     </message>
     <message>
         <source>Deleting all running downloads would cancel the running downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazání všech probíhajících stahování je zruší!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all running downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete smazat všechna probíhající stahování?</translation>
     </message>
     <message>
         <source>Deleting all paused downloads would cancel the paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazání všech pozastavených stahování je zruší!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all paused downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete smazat všechna pozastavená stahování?</translation>
     </message>
     <message>
         <source>Deleting all downloads would cancel the running/paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazání všech stahování zruší probíhající i pozastavená stahování!</translation>
     </message>
     <message>
         <source>Deleting the file would Cancel the Download!.
 Do you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazání souboru zruší stahování!
+Chcete soubor smazat?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete stahování zrušit?
+</translation>
     </message>
     <message>
         <source>Redownloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuje se znovu</translation>
     </message>
     <message>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Selhalo!</translation>
     </message>
     <message>
         <source>download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>stahování selhalo</translation>
     </message>
     <message>
         <source>Scheduler Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění plánovače</translation>
     </message>
     <message>
         <source>All downloads completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna stahování dokončena</translation>
     </message>
     <message>
         <source>The computer will be Shutdown in one minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač se za minutu vypne!</translation>
     </message>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
     <message>
         <source>Internet connection working</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k internetu funguje</translation>
     </message>
     <message>
         <source>Please check your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte připojení k internetu</translation>
     </message>
     <message>
         <source>All downloads in custom queue would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna stahování vlastní fronty začnou v </translation>
     </message>
     <message>
         <source>All paused and queued downloads would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna pozastavená a čekající stahování začnou v </translation>
     </message>
     <message>
         <source>Scheduler running</source>
-        <translation type="unfinished"></translation>
+        <translation>Plánovač běží</translation>
     </message>
     <message>
         <source>All paused and queued downloads are being resumed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna pozastavená a čekající stahování pokračují!</translation>
     </message>
     <message>
         <source>All running downloads are being paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna probíhající stahování se pozastavují!</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba</translation>
     </message>
     <message>
         <source>The URL provided is invalid. Please check the URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná URL je neplatná. Zkontrolujte ji!</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor existuje</translation>
     </message>
     <message>
         <source>File already exists!         </source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor již existuje!         </translation>
     </message>
     <message>
         <source>Show/Hide icon widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit/skrýt plovoucí ikonu</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování dokončeno!</translation>
     </message>
     <message>
         <source>Download Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba stahování!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>No urls found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeny žádné URL!</translation>
+    </message>
+    <message>
+        <source>download history</source>
+        <translation>historie stahování</translation>
+    </message>
+    <message>
+        <source>download list</source>
+        <translation>seznam stahování</translation>
+    </message>
+    <message>
+        <source>segment-state file</source>
+        <translation>soubor stavu segmentů</translation>
+    </message>
+    <message>
+        <source>Could not save the %1</source>
+        <translation>Nelze uložit: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Its earlier content is kept.</source>
+        <translation>%1: %2
+Původní obsah zůstává zachován.</translation>
+    </message>
+    <message>
+        <source>The list could not be exported: %1</source>
+        <translation>Seznam nelze exportovat: %1</translation>
+    </message>
+    <message>
+        <source>Not all of the list could be written; the disk may be full.</source>
+        <translation>Nepodařilo se zapsat celý seznam; disk je možná plný.</translation>
+    </message>
+    <message>
+        <source>window state</source>
+        <translation>stav okna</translation>
     </message>
 </context>
 <context>
     <name>refreshDownload</name>
     <message>
         <source>Refresh Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit odkaz stahování</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>Řetězec cookies:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazující stránka:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit později</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Open the referrer url and start the download again in browser. When the new download is transferred to kestrune, the url and cookies will get refreshed automatically. Alternately you can also paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřete URL odkazující stránky a spusťte stahování v prohlížeči znovu. Až bude nové stahování předáno do Kestrune, URL a cookies se obnoví automaticky. Novou URL a cookies můžete také vložit ručně.</translation>
     </message>
     <message>
         <source>No valid referrer url is available! You need to paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není k dispozici platná URL odkazující stránky! Novou URL a cookies musíte vložit ručně.</translation>
     </message>
     <message>
         <source>Waiting for new url and cookies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká se na novou URL a cookies ...</translation>
     </message>
 </context>
 <context>
     <name>startDownload</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové stahování</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit do:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Remember this path for &quot;Default&quot; download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamatovat tuto cestu jako &quot;Výchozí&quot; složku stahování</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru:</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[nepovinné]</translation>
     </message>
     <message>
         <source>Number of Segments :   </source>
-        <translation type="unfinished"></translation>
+        <translation>Počet segmentů :   </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronta</translation>
     </message>
     <message>
         <source>Advanced :</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokročilé :</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkazující stránka:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>Řetězec cookies:</translation>
     </message>
     <message>
         <source>Cookie file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor cookies:</translation>
     </message>
     <message>
         <source>Post data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data POST:</translation>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní součet:</translation>
     </message>
     <message>
         <source>             User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>             Identifikace prohlížeče:</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Největší rychlost stahování :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Zvolte 0 KB/s pro neomezenou rychlost&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Neomezeno</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít složku</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít soubor</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná URL!</translation>
     </message>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný cíl nebo nemáte oprávnění k zápisu do aktuálního cíle!</translation>
     </message>
 </context>
 </TS>

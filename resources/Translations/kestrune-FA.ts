@@ -5,561 +5,575 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>درباره</translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخه</translation>
     </message>
     <message>
         <source>A full featured, advanced, multi-threaded, multi-segment
  download manager and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیر و شتاب‌دهنده دانلود پیشرفته و کامل، چندرشته‌ای
+ و چندبخشی</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Homepage&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;صفحه اصلی&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright (C) The KestRune developers</source>
-        <translation type="unfinished"></translation>
+        <translation>حق نشر (C) توسعه‌دهندگان KestRune</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;توسعه‌دهندگان&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;تیم KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;ترجمه‌ها&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مترجمان KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;ساخته‌شده با&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;جعبه‌ابزار Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;KestRune به این امید توزیع می‌شود که سودمند باشد، اما بدون هیچ ضمانتی؛ حتی بدون ضمانت ضمنی قابلیت فروش یا مناسب بودن برای هدفی خاص.&lt;/p&gt;&lt;p&gt;این برنامه از جعبه‌ابزار Qt استفاده می‌کند که تحت مجوز GNU Lesser General Public License نسخه ۳ در دسترس است.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>قدردانی</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>مجوز</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
 </context>
 <context>
     <name>AddMirrorDialog</name>
     <message>
         <source>Add Mirror URL&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن نشانی‌های آینه</translation>
     </message>
     <message>
         <source>Each link should be on a separate line.
  Make sure all links refer to the same file else downloaded file will get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>هر پیوند باید در یک خط جداگانه باشد.
+ مطمئن شوید همه پیوندها به یک پرونده اشاره می‌کنند، وگرنه پرونده دانلودشده خراب می‌شود.</translation>
     </message>
 </context>
 <context>
     <name>AddSite</name>
     <message>
         <source>Add Site</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن سایت</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>وب‌سایت :</translation>
     </message>
     <message>
         <source>example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>example.com</translation>
     </message>
     <message>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری :</translation>
     </message>
     <message>
         <source>Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه :</translation>
     </message>
     <message>
         <source>Cookies :</source>
-        <translation type="unfinished"></translation>
+        <translation>کوکی‌ها :</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[اختیاری]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
     <message>
         <source>Authentication Required</source>
-        <translation type="unfinished"></translation>
+        <translation>احراز هویت لازم است</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Authentication Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>احراز هویت ناموفق بود!</translation>
     </message>
 </context>
 <context>
     <name>BatchDownload</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود دسته‌ای</translation>
     </message>
     <message>
         <source>Total Links :</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع پیوندها :</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر دانلود هم‌زمان :</translation>
     </message>
     <message>
         <source>Batch Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود دسته‌ای :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی:</translation>
     </message>
     <message>
         <source>http://www.example.com/file*.flv</source>
-        <translation type="unfinished"></translation>
+        <translation>http://www.example.com/file*.flv</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>از:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>تا:</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم‌ها:</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن نشانی Youtube</translation>
     </message>
     <message>
         <source>https://www.youtube.com/watch?v=xxxxxxxxxxx</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.youtube.com/watch?v=xxxxxxxxxxx</translation>
     </message>
     <message>
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیه</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>بالا</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>پایین</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Filters :</source>
-        <translation type="unfinished"></translation>
+        <translation>پالایه‌ها :</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>همه پرونده‌ها</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>ویدیوها</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌ها</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوتی</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>اسناد</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>تصاویر</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشرده</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>سایر</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>صف</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع پیوندها: </translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی نامعتبر است!</translation>
     </message>
     <message>
         <source>Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال تجزیه</translation>
+    </message>
+    <message>
+        <source>The pattern gives too many links!</source>
+        <translation>الگو پیوندهای بسیار زیادی می‌سازد!</translation>
     </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم یکپارچگی با مرورگر</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;برای یکپارچه‌سازی مدیر دانلود KestRune با Firefox، Google Chrome و Opera باید افزونه‌های مرورگر مربوط را نصب کنید. دکمه‌های زیر شما را به صفحه دانلود هر افزونه می‌برند.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;برای جلوگیری از در اختیار گرفتن دانلود توسط KestRune پس از نصب افزونه‌ها، کافی است کلید &amp;quot;F&amp;quot; یا &amp;quot;Insert&amp;quot; را نگه دارید.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
 </context>
 <context>
     <name>DownInfoDialog</name>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات دانلود</translation>
     </message>
     <message>
         <source>Icon not available</source>
-        <translation type="unfinished"></translation>
+        <translation>نماد در دسترس نیست</translation>
     </message>
     <message>
         <source>Download Information :</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات دانلود :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام:</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>نامعلوم</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه:</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره در:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>ارجاع‌دهنده:</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>کامل شد</translation>
     </message>
 </context>
 <context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث‌شده</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 کیلوبایت/ثانیه</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>فضای دیسک کافی نیست!</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای پرونده!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال دانلود</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>انجام شد</translation>
     </message>
     <message>
         <source>SSL error: </source>
-        <translation type="unfinished"></translation>
+        <translation>خطای SSL: </translation>
     </message>
     <message>
         <source>Redirect without a target (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر مسیر بدون مقصد (HTTP %1)</translation>
     </message>
     <message>
         <source>Unsupported redirect target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>مقصد تغییر مسیر پشتیبانی نمی‌شود: %1</translation>
     </message>
     <message>
         <source> (Retry Attempt: </source>
-        <translation type="unfinished"></translation>
+        <translation> (تلاش دوباره: </translation>
     </message>
     <message>
         <source>Paused... (Retry Attempts exceeded: </source>
-        <translation type="unfinished"></translation>
+        <translation>مکث‌شده... (تعداد تلاش‌ها از حد گذشت: </translation>
     </message>
     <message>
         <source>Retrying ...</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش دوباره ...</translation>
     </message>
     <message>
         <source>No answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>پاسخی از کارساز دریافت نشد</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Unable to create file!</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت پرونده ممکن نیست!</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>فضای دیسک کافی نیست!</translation>
     </message>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 کیلوبایت</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 کیلوبایت/ثانیه</translation>
     </message>
     <message>
         <source>File Missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده پیدا نشد!</translation>
     </message>
     <message>
         <source>Resume not supported by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>کارساز از ادامه دانلود پشتیبانی نمی‌کند</translation>
     </message>
     <message>
         <source>Too many redirects!</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر مسیرها بیش از حد است!</translation>
     </message>
     <message>
         <source>Unable to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خواندن پرونده ممکن نیست: %1</translation>
     </message>
     <message>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 بایت</translation>
     </message>
     <message>
         <source> (no resume support)</source>
-        <translation type="unfinished"></translation>
+        <translation> (بدون پشتیبانی از ادامه)</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای پرونده!</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>انجام شد!</translation>
+    </message>
+    <message>
+        <source>The file keeps changing on the server</source>
+        <translation>پرونده روی کارساز پیوسته تغییر می‌کند</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlFile</name>
     <message>
         <source>Get HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت پرونده HTML</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی:</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی نامعتبر است!</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال دانلود ...</translation>
     </message>
     <message>
         <source>The page is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحه بیش از حد بزرگ است!</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time!</source>
+        <translation>کارساز به‌موقع پاسخ نداد!</translation>
     </message>
 </context>
 <context>
     <name>GrabberWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>رباینده</translation>
     </message>
 </context>
 <context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>گیگابایت</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بایت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>کیلوبایت</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>مگابایت</translation>
     </message>
     <message>
         <source>bytes/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>بایت/ثانیه</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>کیلوبایت/ثانیه</translation>
     </message>
     <message>
         <source>MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>مگابایت/ثانیه</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>نامعلوم</translation>
     </message>
     <message>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> ثانیه</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ثانیه</numerusform>
         </translation>
     </message>
     <message>
         <source> minute </source>
-        <translation type="unfinished"></translation>
+        <translation> دقیقه </translation>
     </message>
     <message numerus="yes">
         <source> minutes </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> دقیقه </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ث</numerusform>
         </translation>
     </message>
     <message>
         <source> hour </source>
-        <translation type="unfinished"></translation>
+        <translation> ساعت </translation>
     </message>
     <message numerus="yes">
         <source> hours </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> ساعت </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> mins</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> د</numerusform>
         </translation>
     </message>
     <message>
         <source> day </source>
-        <translation type="unfinished"></translation>
+        <translation> روز </translation>
     </message>
     <message numerus="yes">
         <source> days </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> روز </numerusform>
         </translation>
     </message>
 </context>
@@ -567,1412 +581,1467 @@
     <name>Setting</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عمومی</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال‌ها</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلودها</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>ظاهر</translation>
     </message>
     <message>
         <source>Network Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشکار شبکه</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان‌بند</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>یکپارچگی با مرورگر</translation>
     </message>
     <message>
         <source>Sites Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیریت سایت‌ها</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>دسته‌ها</translation>
     </message>
     <message>
         <source>Show confirmation dialog on close</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش پنجره تأیید هنگام بستن</translation>
     </message>
     <message>
         <source>Show icon widget on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نماد شناور هنگام راه‌اندازی</translation>
     </message>
     <message>
         <source>Confirm when deleting all files</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید هنگام حذف همه پرونده‌ها</translation>
     </message>
     <message>
         <source>Show start download dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش پنجره شروع دانلود</translation>
     </message>
     <message>
         <source>Minimize to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>کوچک کردن به سینی سامانه</translation>
     </message>
     <message>
         <source>Minimize to tray on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>کوچک کردن به سینی هنگام راه‌اندازی</translation>
     </message>
     <message>
         <source>Close to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن به سینی سامانه</translation>
     </message>
     <message>
         <source>Check for update on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی هنگام راه‌اندازی</translation>
     </message>
     <message>
         <source>If a file already exists :</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر پرونده از قبل وجود دارد :</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>بازنویسی</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>رد کردن</translation>
     </message>
     <message>
         <source>On completion of downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از پایان دانلودها :</translation>
     </message>
     <message>
         <source>Show notification on completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش اعلان پس از پایان دانلودها</translation>
     </message>
     <message>
         <source>Show notification on errors</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش اعلان هنگام خطا</translation>
     </message>
     <message>
         <source>Show download complete dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش پنجره پایان دانلود</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج از مدیر دانلود</translation>
     </message>
     <message>
         <source>Execute Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرای فرمان:</translation>
     </message>
     <message>
         <source>Maximum number of segments per download :       </source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر بخش‌ها برای هر دانلود :       </translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :                                </source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر دانلود هم‌زمان :                                </translation>
     </message>
     <message>
         <source>Download timeout after :                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>مهلت دانلود پس از :                                        </translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 ثانیه</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 ثانیه</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 دقیقه</translation>
     </message>
     <message>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 دقیقه</translation>
     </message>
     <message>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 دقیقه</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 دقیقه</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 دقیقه</translation>
     </message>
     <message>
         <source>Automatic Retries :</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش دوباره خودکار :</translation>
     </message>
     <message>
         <source>Retry each :               </source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش دوباره هر :               </translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 دقیقه</translation>
     </message>
     <message>
         <source>Maximum retries :  </source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر تلاش‌ها :  </translation>
     </message>
     <message>
         <source>Speed Limit :</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت :</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر سرعت دانلود :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>نامحدود</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> کیلوبایت/ثانیه</translation>
     </message>
     <message>
         <source>History :</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخچه :</translation>
     </message>
     <message>
         <source>Remember Finished Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>به خاطر سپردن دانلودهای پایان‌یافته</translation>
     </message>
     <message>
         <source>Remember Cancelled/Failed Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>به خاطر سپردن دانلودهای لغوشده/ناموفق</translation>
     </message>
     <message>
         <source>Clear Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن تاریخچه دانلود</translation>
     </message>
     <message>
         <source>Batch Downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلودهای دسته‌ای :</translation>
     </message>
     <message>
         <source>User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل کاربر :</translation>
     </message>
     <message>
         <source>Default User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>عامل کاربر پیش‌فرض :</translation>
     </message>
     <message>
         <source>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</translation>
     </message>
     <message>
         <source>Alternating row colors</source>
-        <translation type="unfinished"></translation>
+        <translation>رنگ‌های یک‌درمیان برای سطرها</translation>
     </message>
     <message>
         <source>Display progress bar without color gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نوار پیشرفت بدون گرادیان رنگ</translation>
     </message>
     <message>
         <source>Display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت نمایش :</translation>
     </message>
     <message>
         <source>Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت عادی</translation>
     </message>
     <message>
         <source>Compact mode</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت فشرده</translation>
     </message>
     <message>
         <source>Change Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر سبک :</translation>
     </message>
     <message>
         <source>Change Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر زبان :</translation>
     </message>
     <message>
         <source>Timeout for notifications :</source>
-        <translation type="unfinished"></translation>
+        <translation>مدت نمایش اعلان‌ها :</translation>
     </message>
     <message>
         <source>5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ثانیه</translation>
     </message>
     <message>
         <source>7 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>7 ثانیه</translation>
     </message>
     <message>
         <source>20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>20 ثانیه</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 ثانیه</translation>
     </message>
     <message>
         <source>Configure proxies for internet :</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی پیشکار برای اینترنت :</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون پیشکار</translation>
     </message>
     <message>
         <source>Use system proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از پیشکار سامانه</translation>
     </message>
     <message>
         <source>Manual proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم دستی پیشکار</translation>
     </message>
     <message>
         <source>Proxy Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات پیشکار :</translation>
     </message>
     <message>
         <source>Address: </source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>درگاه:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع:</translation>
     </message>
     <message>
         <source>HTTP/HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان‌بندی</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع دانلودهای زمان‌بندی‌شده در :</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>روزانه</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>یک بار</translation>
     </message>
     <message>
         <source>Start download at :          </source>
-        <translation type="unfinished"></translation>
+        <translation>شروع دانلود در :          </translation>
     </message>
     <message>
         <source>Days :</source>
-        <translation type="unfinished"></translation>
+        <translation>روزها :</translation>
     </message>
     <message>
         <source>Sunday         </source>
-        <translation type="unfinished"></translation>
+        <translation>یکشنبه         </translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>دوشنبه</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>سه‌شنبه</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>چهارشنبه</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>پنجشنبه</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>جمعه</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>شنبه</translation>
     </message>
     <message>
         <source>Start download at :   </source>
-        <translation type="unfinished"></translation>
+        <translation>شروع دانلود در :   </translation>
     </message>
     <message>
         <source>Stop all downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف همه دانلودها در :</translation>
     </message>
     <message>
         <source>After all tasks are finished :</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از پایان همه کارها :</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش کردن رایانه</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>صف</translation>
     </message>
     <message>
         <source>Queue :</source>
-        <translation type="unfinished"></translation>
+        <translation>صف :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>سفارشی</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلودشده</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال به بالا</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال به پایین</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>بازنشانی</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>اکنون شروع کن</translation>
     </message>
     <message>
         <source>Monitor clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>پایش حافظه موقت</translation>
     </message>
     <message>
         <source>Auto start Youtube grabber on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال‌سازی خودکار رباینده Youtube هنگام راه‌اندازی</translation>
     </message>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیم یکپارچگی با مرورگر</translation>
     </message>
     <message>
         <source>Browser integration :</source>
-        <translation type="unfinished"></translation>
+        <translation>یکپارچگی با مرورگر :</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Google Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
     <message>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <source>Ignored file types :</source>
-        <translation type="unfinished"></translation>
+        <translation>انواع پرونده نادیده‌گرفته :</translation>
     </message>
     <message>
         <source>Add file types to be ignored separated by spaces :</source>
-        <translation type="unfinished"></translation>
+        <translation>انواع پرونده‌ای را که باید نادیده گرفته شوند با فاصله جدا کنید :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;توجه:&lt;/span&gt; برای جلوگیری از در اختیار گرفتن دانلود توسط Kestrune، کلید &amp;quot;Insert&amp;quot; یا &amp;quot;F&amp;quot; را نگه دارید.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>سایت</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>گذرواژه</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جدید</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>ویرایش</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>برداشتن</translation>
     </message>
     <message>
         <source>Default download directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشه دانلود پیش‌فرض :</translation>
     </message>
     <message>
         <source>Save files to :</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره پرونده‌ها در :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>All downloads should go into single directory</source>
-        <translation type="unfinished"></translation>
+        <translation>همه دانلودها در یک پوشه</translation>
     </message>
     <message>
         <source>Categorize downloads into separate folders</source>
-        <translation type="unfinished"></translation>
+        <translation>دسته‌بندی دانلودها در پوشه‌های جداگانه</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>دسته :</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشرده</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌ها</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>اسناد</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>ویدیوها</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوتی</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>تصاویر</translation>
     </message>
     <message>
         <source>File extensions associated with this category :</source>
-        <translation type="unfinished"></translation>
+        <translation>پسوندهای پرونده مربوط به این دسته :</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Note&lt;/strong&gt;: You can add more file types separated by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;توجه&lt;/strong&gt;: می‌توانید انواع پرونده دیگری را با فاصله جدا کنید و بیفزایید</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>ترجیحات</translation>
+    </message>
+</context>
+<context>
+    <name>SiteLoginStore</name>
+    <message>
+        <source>site logins</source>
+        <translation>اطلاعات ورود سایت‌ها</translation>
+    </message>
+</context>
+<context>
+    <name>StoreWriteReport</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>نوشتن پرونده ممکن نشد</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی</translation>
     </message>
     <message>
         <source>An update is available for kestRune.
 Do you wish to download? </source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی برای kestRune موجود است.
+آیا می‌خواهید آن را دانلود کنید؟ </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>بله</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>خیر</translation>
     </message>
 </context>
 <context>
     <name>WidgetIcon</name>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
 </context>
 <context>
     <name>downCompleteDialog</name>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود کامل شد</translation>
     </message>
     <message>
         <source>File size :</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه پرونده :</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی :</translation>
     </message>
     <message>
         <source>File saved as :</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده ذخیره شد با نام :</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <source>File size : </source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه پرونده : </translation>
     </message>
 </context>
 <context>
     <name>kestRune</name>
     <message>
         <source>Kestrune Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیر دانلود Kestrune</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>دسته‌ها</translation>
     </message>
     <message>
         <source>All Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>همه دانلودها</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>کامل شد</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اجرا</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث‌شده</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ناموفق</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>لغوشده</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>پایان‌یافته</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشرده</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌ها</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>اسناد</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>ویدیوها</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوتی</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>تصاویر</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>سایر</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازه</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلودشده</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرعت</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>درصد</translation>
     </message>
     <message>
         <source>Est. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان باقی‌مانده</translation>
     </message>
     <message>
         <source>Started On</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع در</translation>
     </message>
     <message>
         <source>Finished On</source>
-        <translation type="unfinished"></translation>
+        <translation>پایان در</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>بخش‌ها</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>نما</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>ستون‌ها</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ابزارها</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنما</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>کنش‌ها</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <source>On completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از پایان دانلودها</translation>
     </message>
     <message>
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن نشانی</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف همه</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو همه</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>گزارش اشکال</translation>
     </message>
     <message>
         <source>Check for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>درباره</translation>
     </message>
     <message>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>بازدید از وب‌سایت</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>رباینده</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ویدیوهای فلش را از Youtube می‌رباید&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
-        <translation type="unfinished"></translation>
+        <translation>از پرونده متنی</translation>
     </message>
     <message>
         <source>From html file</source>
-        <translation type="unfinished"></translation>
+        <translation>از پرونده HTML</translation>
     </message>
     <message>
         <source>Add Metalink</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن Metalink</translation>
     </message>
     <message>
         <source>From http link</source>
-        <translation type="unfinished"></translation>
+        <translation>از پیوند HTTP</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>مکث همه</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار ابزار</translation>
     </message>
     <message>
         <source>Statusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>نوار وضعیت</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>ظاهر</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشکار</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان‌بند</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست مطالب</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>در صف</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>صدور</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود دسته‌ای</translation>
     </message>
     <message>
         <source>Stop Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف زمان‌بند</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج از مدیر دانلود</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش کردن رایانه</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ کاری نکن</translation>
     </message>
     <message>
         <source>Add Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن دانلود دسته‌ای</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن نشانی Youtube</translation>
     </message>
     <message>
         <source>No active downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ دانلود فعالی نیست!</translation>
     </message>
     <message>
         <source>Kestrune will exit in 60 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune تا 60 ثانیه دیگر بسته می‌شود!</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پرونده</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌نمایش</translation>
     </message>
     <message>
         <source>Delete From Disk       </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف از دیسک       </translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود دوباره</translation>
     </message>
     <message>
         <source>Copy Download Url   </source>
-        <translation type="unfinished"></translation>
+        <translation>رونوشت نشانی دانلود   </translation>
     </message>
     <message>
         <source>Refresh Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌سازی دانلود   </translation>
     </message>
     <message>
         <source>Force Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود اجباری   </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>بالاترین</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>بالا</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>پایین</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>پایین‌ترین</translation>
     </message>
     <message>
         <source>Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>محدودیت سرعت</translation>
     </message>
     <message>
         <source>Unlimited!</source>
-        <translation type="unfinished"></translation>
+        <translation>نامحدود!</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشرفته</translation>
     </message>
     <message>
         <source>Add One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن یک بخش   </translation>
     </message>
     <message>
         <source>Remove One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>برداشتن یک بخش   </translation>
     </message>
     <message>
         <source>Download Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات دانلود   </translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Are you sure you want to exit KestRune?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئنید که می‌خواهید از KestRune خارج شوید؟</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بایت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>کیلوبایت</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>مگابایت</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>گیگابایت</translation>
     </message>
     <message>
         <source>Youtube Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>رباینده Youtube</translation>
     </message>
     <message>
         <source>Grabber enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>رباینده فعال شد!</translation>
     </message>
     <message>
         <source>Grabber disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>رباینده غیرفعال شد!</translation>
     </message>
     <message>
         <source>Parsing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیه ناموفق بود!</translation>
     </message>
     <message>
         <source>Parsing done!</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیه انجام شد!</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی</translation>
     </message>
     <message>
         <source>The latest version of Kestrune is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌ترین نسخه Kestrune از قبل نصب است.</translation>
     </message>
     <message>
         <source>Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>کامل شد!</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>نامعلوم</translation>
     </message>
     <message>
         <source>downloaded successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>با موفقیت دانلود شد!</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>مجموع پیوندها: </translation>
     </message>
     <message>
         <source>New Youtube Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود جدید Youtube</translation>
     </message>
     <message>
         <source>Download Started!</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود شروع شد!</translation>
     </message>
     <message>
         <source>URL and cookies have been updated. Click resume to start the download!</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی و کوکی‌ها به‌روز شدند. برای شروع دانلود روی ادامه کلیک کنید!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال دانلود</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال شروع</translation>
     </message>
     <message>
         <source>Computing hash</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال محاسبه چکیده</translation>
     </message>
     <message>
         <source>     Original Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>     چکیده اصلی:  </translation>
     </message>
     <message>
         <source>Computed Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>چکیده محاسبه‌شده:  </translation>
     </message>
     <message>
         <source>Checksum Result</source>
-        <translation type="unfinished"></translation>
+        <translation>نتیجه چکیده</translation>
     </message>
     <message>
         <source>You have some unfinished downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلودهای ناتمام دارید!</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئنید که می‌خواهید همه دانلودها را لغو کنید؟</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئنید که می‌خواهید همه دانلودها را حذف کنید؟</translation>
     </message>
     <message>
         <source>Deleting all running downloads would cancel the running downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف همه دانلودهای در حال اجرا آن‌ها را لغو می‌کند!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all running downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئنید که می‌خواهید همه دانلودهای در حال اجرا را حذف کنید؟</translation>
     </message>
     <message>
         <source>Deleting all paused downloads would cancel the paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف همه دانلودهای مکث‌شده آن‌ها را لغو می‌کند!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all paused downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئنید که می‌خواهید همه دانلودهای مکث‌شده را حذف کنید؟</translation>
     </message>
     <message>
         <source>Deleting all downloads would cancel the running/paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف همه دانلودها، دانلودهای در حال اجرا یا مکث‌شده را لغو می‌کند!</translation>
     </message>
     <message>
         <source>Deleting the file would Cancel the Download!.
 Do you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف پرونده دانلود را لغو می‌کند!
+آیا می‌خواهید پرونده را حذف کنید؟</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئنید که می‌خواهید دانلود را لغو کنید؟
+</translation>
     </message>
     <message>
         <source>Redownloading</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال دانلود دوباره</translation>
     </message>
     <message>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ناموفق!</translation>
     </message>
     <message>
         <source>download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود ناموفق بود</translation>
     </message>
     <message>
         <source>Scheduler Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>هشدار زمان‌بند</translation>
     </message>
     <message>
         <source>All downloads completed</source>
-        <translation type="unfinished"></translation>
+        <translation>همه دانلودها کامل شدند</translation>
     </message>
     <message>
         <source>The computer will be Shutdown in one minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>رایانه تا یک دقیقه دیگر خاموش می‌شود!</translation>
     </message>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
     <message>
         <source>Internet connection working</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال اینترنت برقرار است</translation>
     </message>
     <message>
         <source>Please check your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً اتصال اینترنت خود را بررسی کنید</translation>
     </message>
     <message>
         <source>All downloads in custom queue would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>همه دانلودهای صف سفارشی شروع می‌شوند در </translation>
     </message>
     <message>
         <source>All paused and queued downloads would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>همه دانلودهای مکث‌شده و در صف شروع می‌شوند در </translation>
     </message>
     <message>
         <source>Scheduler running</source>
-        <translation type="unfinished"></translation>
+        <translation>زمان‌بند در حال اجراست</translation>
     </message>
     <message>
         <source>All paused and queued downloads are being resumed!</source>
-        <translation type="unfinished"></translation>
+        <translation>همه دانلودهای مکث‌شده و در صف ادامه می‌یابند!</translation>
     </message>
     <message>
         <source>All running downloads are being paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>همه دانلودهای در حال اجرا مکث می‌شوند!</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message>
         <source>The URL provided is invalid. Please check the URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی داده‌شده نامعتبر است. لطفاً نشانی را بررسی کنید!</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده وجود دارد</translation>
     </message>
     <message>
         <source>File already exists!         </source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده از قبل وجود دارد!         </translation>
     </message>
     <message>
         <source>Show/Hide icon widget</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش/پنهان کردن نماد شناور</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>بازگرداندن</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود کامل شد!</translation>
     </message>
     <message>
         <source>Download Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای دانلود!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
     <message>
         <source>No urls found!</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ نشانی پیدا نشد!</translation>
+    </message>
+    <message>
+        <source>download history</source>
+        <translation>تاریخچه دانلود</translation>
+    </message>
+    <message>
+        <source>download list</source>
+        <translation>فهرست دانلودها</translation>
+    </message>
+    <message>
+        <source>segment-state file</source>
+        <translation>پرونده وضعیت بخش‌ها</translation>
+    </message>
+    <message>
+        <source>Could not save the %1</source>
+        <translation>ذخیره %1 ممکن نشد</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Its earlier content is kept.</source>
+        <translation>%1: %2
+محتوای پیشین آن حفظ می‌شود.</translation>
+    </message>
+    <message>
+        <source>The list could not be exported: %1</source>
+        <translation>صدور فهرست ممکن نشد: %1</translation>
+    </message>
+    <message>
+        <source>Not all of the list could be written; the disk may be full.</source>
+        <translation>همه فهرست نوشته نشد؛ ممکن است دیسک پر باشد.</translation>
+    </message>
+    <message>
+        <source>window state</source>
+        <translation>وضعیت پنجره</translation>
     </message>
 </context>
 <context>
     <name>refreshDownload</name>
     <message>
         <source>Refresh Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌سازی دانلود</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>رشته کوکی:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>ارجاع‌دهنده:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>بعداً دوباره تلاش کنید</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <source>Open the referrer url and start the download again in browser. When the new download is transferred to kestrune, the url and cookies will get refreshed automatically. Alternately you can also paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی ارجاع‌دهنده را باز کنید و دانلود را دوباره در مرورگر شروع کنید. وقتی دانلود جدید به Kestrune منتقل شود، نشانی و کوکی‌ها خودکار تازه می‌شوند. همچنین می‌توانید نشانی و کوکی‌های جدید را دستی جای‌گذاری کنید.</translation>
     </message>
     <message>
         <source>No valid referrer url is available! You need to paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ نشانی ارجاع‌دهنده معتبری در دسترس نیست! باید نشانی و کوکی‌های جدید را دستی جای‌گذاری کنید.</translation>
     </message>
     <message>
         <source>Waiting for new url and cookies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>در انتظار نشانی و کوکی‌های جدید ...</translation>
     </message>
 </context>
 <context>
     <name>startDownload</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود جدید</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره در:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Remember this path for &quot;Default&quot; download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>این مسیر را به‌عنوان پوشه دانلود &quot;پیش‌فرض&quot; به خاطر بسپار</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>نام پرونده:</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[اختیاری]</translation>
     </message>
     <message>
         <source>Number of Segments :   </source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد بخش‌ها :   </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>صف</translation>
     </message>
     <message>
         <source>Advanced :</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشرفته :</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>ارجاع‌دهنده:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>رشته کوکی:</translation>
     </message>
     <message>
         <source>Cookie file:</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده کوکی:</translation>
     </message>
     <message>
         <source>Post data:</source>
-        <translation type="unfinished"></translation>
+        <translation>داده‌های POST:</translation>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation type="unfinished"></translation>
+        <translation>چکیده:</translation>
     </message>
     <message>
         <source>             User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>             عامل کاربر:</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر سرعت دانلود :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>نامحدود</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> کیلوبایت/ثانیه</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پوشه</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پرونده</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>نشانی نامعتبر است!</translation>
     </message>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
-        <translation type="unfinished"></translation>
+        <translation>مقصد نامعتبر است یا اجازه نوشتن در مقصد فعلی را ندارید!</translation>
     </message>
 </context>
 </TS>

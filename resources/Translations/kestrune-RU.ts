@@ -5,573 +5,587 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>A full featured, advanced, multi-threaded, multi-segment
  download manager and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Полнофункциональный продвинутый многопоточный и многосегментный
+ менеджер и ускоритель загрузок</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Homepage&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Домашняя страница&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright (C) The KestRune developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Разработчики KestRune</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Разработчики&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Команда KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Переводы&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Переводчики KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Создано с помощью&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Инструментария Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;KestRune распространяется в надежде, что она будет полезной, но БЕЗ КАКИХ-ЛИБО ГАРАНТИЙ; даже без подразумеваемой гарантии ТОВАРНОЙ ПРИГОДНОСТИ или ПРИГОДНОСТИ ДЛЯ ОПРЕДЕЛЁННОЙ ЦЕЛИ.&lt;/p&gt;&lt;p&gt;Программа использует инструментарий Qt, доступный по лицензии GNU Lesser General Public License версии 3.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Благодарности</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензия</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>AddMirrorDialog</name>
     <message>
         <source>Add Mirror URL&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить зеркала</translation>
     </message>
     <message>
         <source>Each link should be on a separate line.
  Make sure all links refer to the same file else downloaded file will get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая ссылка должна быть на отдельной строке.
+ Убедитесь, что все ссылки ведут на один и тот же файл, иначе загруженный файл будет повреждён.</translation>
     </message>
 </context>
 <context>
     <name>AddSite</name>
     <message>
         <source>Add Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить сайт</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт :</translation>
     </message>
     <message>
         <source>example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>example.com</translation>
     </message>
     <message>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя :</translation>
     </message>
     <message>
         <source>Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль :</translation>
     </message>
     <message>
         <source>Cookies :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies :</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[необязательно]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
     <message>
         <source>Authentication Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Требуется авторизация</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Authentication Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка авторизации!</translation>
     </message>
 </context>
 <context>
     <name>BatchDownload</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная загрузка</translation>
     </message>
     <message>
         <source>Total Links :</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего ссылок :</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум одновременных загрузок :</translation>
     </message>
     <message>
         <source>Batch Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная загрузка :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>http://www.example.com/file*.flv</source>
-        <translation type="unfinished"></translation>
+        <translation>http://www.example.com/file*.flv</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>С:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>По:</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифр:</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить URL Youtube</translation>
     </message>
     <message>
         <source>https://www.youtube.com/watch?v=xxxxxxxxxxx</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.youtube.com/watch?v=xxxxxxxxxxx</translation>
     </message>
     <message>
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Разобрать</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Filters :</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтры :</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>В очередь</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>Всего ссылок: </translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный URL!</translation>
     </message>
     <message>
         <source>Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Разбор</translation>
+    </message>
+    <message>
+        <source>The pattern gives too many links!</source>
+        <translation>Шаблон даёт слишком много ссылок!</translation>
     </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка интеграции с браузерами</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;Чтобы интегрировать менеджер загрузок KestRune с Firefox, Google Chrome и Opera, необходимо установить соответствующие расширения браузеров. Кнопки ниже откроют страницу загрузки каждого расширения.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Чтобы KestRune не перехватывал загрузку после установки расширений, просто удерживайте клавишу &amp;quot;F&amp;quot; или &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
 </context>
 <context>
     <name>DownInfoDialog</name>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о загрузке</translation>
     </message>
     <message>
         <source>Icon not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок недоступен</translation>
     </message>
     <message>
         <source>Download Information :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о загрузке :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер:</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Реферер:</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
 </context>
 <context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ/с</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места на диске!</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файла!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>SSL error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка SSL: </translation>
     </message>
     <message>
         <source>Redirect without a target (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенаправление без адреса (HTTP %1)</translation>
     </message>
     <message>
         <source>Unsupported redirect target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый адрес перенаправления: %1</translation>
     </message>
     <message>
         <source> (Retry Attempt: </source>
-        <translation type="unfinished"></translation>
+        <translation> (Попытка повтора: </translation>
     </message>
     <message>
         <source>Paused... (Retry Attempts exceeded: </source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено... (Превышено число попыток: </translation>
     </message>
     <message>
         <source>Retrying ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор ...</translation>
     </message>
     <message>
         <source>No answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа от сервера</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Unable to create file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл!</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места на диске!</translation>
     </message>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ/с</translation>
     </message>
     <message>
         <source>File Missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл отсутствует!</translation>
     </message>
     <message>
         <source>Resume not supported by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не поддерживает докачку</translation>
     </message>
     <message>
         <source>Too many redirects!</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много перенаправлений!</translation>
     </message>
     <message>
         <source>Unable to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл: %1</translation>
     </message>
     <message>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 байт</translation>
     </message>
     <message>
         <source> (no resume support)</source>
-        <translation type="unfinished"></translation>
+        <translation> (без докачки)</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файла!</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово!</translation>
+    </message>
+    <message>
+        <source>The file keeps changing on the server</source>
+        <translation>Файл на сервере постоянно меняется</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlFile</name>
     <message>
         <source>Get HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить HTML-файл</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Получить</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный URL!</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка ...</translation>
     </message>
     <message>
         <source>The page is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница слишком большая!</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time!</source>
+        <translation>Сервер не ответил вовремя!</translation>
     </message>
 </context>
 <context>
     <name>GrabberWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер</translation>
     </message>
 </context>
 <context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>байт</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>bytes/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>байт/с</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ/с</translation>
     </message>
     <message>
         <source>MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ/с</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> секунда</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> секунда</numerusform>
+            <numerusform> секунды</numerusform>
+            <numerusform> секунд</numerusform>
         </translation>
     </message>
     <message>
         <source> minute </source>
-        <translation type="unfinished"></translation>
+        <translation> минута </translation>
     </message>
     <message numerus="yes">
         <source> minutes </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> минута </numerusform>
+            <numerusform> минуты </numerusform>
+            <numerusform> минут </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> сек</numerusform>
+            <numerusform> сек</numerusform>
+            <numerusform> сек</numerusform>
         </translation>
     </message>
     <message>
         <source> hour </source>
-        <translation type="unfinished"></translation>
+        <translation> час </translation>
     </message>
     <message numerus="yes">
         <source> hours </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> час </numerusform>
+            <numerusform> часа </numerusform>
+            <numerusform> часов </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> mins</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> мин</numerusform>
+            <numerusform> мин</numerusform>
+            <numerusform> мин</numerusform>
         </translation>
     </message>
     <message>
         <source> day </source>
-        <translation type="unfinished"></translation>
+        <translation> день </translation>
     </message>
     <message numerus="yes">
         <source> days </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> день </numerusform>
+            <numerusform> дня </numerusform>
+            <numerusform> дней </numerusform>
         </translation>
     </message>
 </context>
@@ -579,1412 +593,1467 @@
     <name>Setting</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Общие</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединения</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузки</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>Network Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетевой прокси</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграция с браузерами</translation>
     </message>
     <message>
         <source>Sites Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер сайтов</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>Show confirmation dialog on close</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрашивать подтверждение при закрытии</translation>
     </message>
     <message>
         <source>Show icon widget on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать плавающий значок при запуске</translation>
     </message>
     <message>
         <source>Confirm when deleting all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждать удаление всех файлов</translation>
     </message>
     <message>
         <source>Show start download dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать окно начала загрузки</translation>
     </message>
     <message>
         <source>Minimize to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в системный лоток</translation>
     </message>
     <message>
         <source>Minimize to tray on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Сворачивать в лоток при запуске</translation>
     </message>
     <message>
         <source>Close to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрывать в системный лоток</translation>
     </message>
     <message>
         <source>Check for update on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять обновления при запуске</translation>
     </message>
     <message>
         <source>If a file already exists :</source>
-        <translation type="unfinished"></translation>
+        <translation>Если файл уже существует :</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>On completion of downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>По завершении загрузок :</translation>
     </message>
     <message>
         <source>Show notification on completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать уведомление по завершении загрузок</translation>
     </message>
     <message>
         <source>Show notification on errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать уведомление об ошибках</translation>
     </message>
     <message>
         <source>Show download complete dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать окно завершения загрузки</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из менеджера загрузок</translation>
     </message>
     <message>
         <source>Execute Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить команду:</translation>
     </message>
     <message>
         <source>Maximum number of segments per download :       </source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум сегментов на загрузку :       </translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :                                </source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум одновременных загрузок :                                </translation>
     </message>
     <message>
         <source>Download timeout after :                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>Тайм-аут загрузки через :                                        </translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 секунд</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 секунд</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 минута</translation>
     </message>
     <message>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 минуты</translation>
     </message>
     <message>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 минуты</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 минут</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 минут</translation>
     </message>
     <message>
         <source>Automatic Retries :</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматические повторы :</translation>
     </message>
     <message>
         <source>Retry each :               </source>
-        <translation type="unfinished"></translation>
+        <translation>Повторять каждые :               </translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключено</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 минут</translation>
     </message>
     <message>
         <source>Maximum retries :  </source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум повторов :  </translation>
     </message>
     <message>
         <source>Speed Limit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости :</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость загрузки :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Выберите 0 КБ/с, чтобы снять ограничение&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ/с</translation>
     </message>
     <message>
         <source>History :</source>
-        <translation type="unfinished"></translation>
+        <translation>История :</translation>
     </message>
     <message>
         <source>Remember Finished Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Запоминать завершённые загрузки</translation>
     </message>
     <message>
         <source>Remember Cancelled/Failed Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Запоминать отменённые/неудачные загрузки</translation>
     </message>
     <message>
         <source>Clear Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить историю загрузок</translation>
     </message>
     <message>
         <source>Batch Downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетные загрузки :</translation>
     </message>
     <message>
         <source>User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent :</translation>
     </message>
     <message>
         <source>Default User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent по умолчанию :</translation>
     </message>
     <message>
         <source>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</translation>
     </message>
     <message>
         <source>Alternating row colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Чередовать цвет строк</translation>
     </message>
     <message>
         <source>Display progress bar without color gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Индикатор выполнения без градиента</translation>
     </message>
     <message>
         <source>Display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим отображения :</translation>
     </message>
     <message>
         <source>Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим</translation>
     </message>
     <message>
         <source>Compact mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактный режим</translation>
     </message>
     <message>
         <source>Change Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить стиль :</translation>
     </message>
     <message>
         <source>Change Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить язык :</translation>
     </message>
     <message>
         <source>Timeout for notifications :</source>
-        <translation type="unfinished"></translation>
+        <translation>Время показа уведомлений :</translation>
     </message>
     <message>
         <source>5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 секунд</translation>
     </message>
     <message>
         <source>7 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>7 секунд</translation>
     </message>
     <message>
         <source>20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>20 секунд</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 секунд</translation>
     </message>
     <message>
         <source>Configure proxies for internet :</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка прокси для интернета :</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без прокси</translation>
     </message>
     <message>
         <source>Use system proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать системный прокси</translation>
     </message>
     <message>
         <source>Manual proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручная настройка прокси</translation>
     </message>
     <message>
         <source>Proxy Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры прокси :</translation>
     </message>
     <message>
         <source>Address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип:</translation>
     </message>
     <message>
         <source>HTTP/HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Расписание</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускать загрузки по расписанию в :</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Ежедневно</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Однократно</translation>
     </message>
     <message>
         <source>Start download at :          </source>
-        <translation type="unfinished"></translation>
+        <translation>Начать загрузку в :          </translation>
     </message>
     <message>
         <source>Days :</source>
-        <translation type="unfinished"></translation>
+        <translation>Дни :</translation>
     </message>
     <message>
         <source>Sunday         </source>
-        <translation type="unfinished"></translation>
+        <translation>Воскресенье         </translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понедельник</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторник</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Среда</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четверг</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятница</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Суббота</translation>
     </message>
     <message>
         <source>Start download at :   </source>
-        <translation type="unfinished"></translation>
+        <translation>Начать загрузку в :   </translation>
     </message>
     <message>
         <source>Stop all downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить все загрузки в :</translation>
     </message>
     <message>
         <source>After all tasks are finished :</source>
-        <translation type="unfinished"></translation>
+        <translation>После завершения всех задач :</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить компьютер</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>В очередь</translation>
     </message>
     <message>
         <source>Queue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Очередь :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружено</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вверх</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вниз</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать сейчас</translation>
     </message>
     <message>
         <source>Monitor clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Следить за буфером обмена</translation>
     </message>
     <message>
         <source>Auto start Youtube grabber on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически включать граббер Youtube при запуске</translation>
     </message>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка интеграции с браузерами</translation>
     </message>
     <message>
         <source>Browser integration :</source>
-        <translation type="unfinished"></translation>
+        <translation>Интеграция с браузерами :</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Google Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
     <message>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <source>Ignored file types :</source>
-        <translation type="unfinished"></translation>
+        <translation>Игнорируемые типы файлов :</translation>
     </message>
     <message>
         <source>Add file types to be ignored separated by spaces :</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавьте игнорируемые типы файлов через пробел :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Примечание:&lt;/span&gt; удерживайте клавишу &amp;quot;Insert&amp;quot; или &amp;quot;F&amp;quot;, чтобы Kestrune не перехватывал загрузку.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Default download directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка загрузок по умолчанию :</translation>
     </message>
     <message>
         <source>Save files to :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять файлы в :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>All downloads should go into single directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Все загрузки в одну папку</translation>
     </message>
     <message>
         <source>Categorize downloads into separate folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределять загрузки по папкам категорий</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория :</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>File extensions associated with this category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширения файлов этой категории :</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Note&lt;/strong&gt;: You can add more file types separated by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Примечание&lt;/strong&gt;: можно добавить другие типы файлов через пробел</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>настройки</translation>
+    </message>
+</context>
+<context>
+    <name>SiteLoginStore</name>
+    <message>
+        <source>site logins</source>
+        <translation>учётные данные сайтов</translation>
+    </message>
+</context>
+<context>
+    <name>StoreWriteReport</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>не удалось записать файл</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>An update is available for kestRune.
 Do you wish to download? </source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление kestRune.
+Загрузить его? </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Да</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
     <name>WidgetIcon</name>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
 </context>
 <context>
     <name>downCompleteDialog</name>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена</translation>
     </message>
     <message>
         <source>File size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла :</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес :</translation>
     </message>
     <message>
         <source>File saved as :</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сохранён как :</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>File size : </source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла : </translation>
     </message>
 </context>
 <context>
     <name>kestRune</name>
     <message>
         <source>Kestrune Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер загрузок Kestrune</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>All Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Все загрузки</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Активные</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановлено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Неудачные</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменённые</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершённые</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документы</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудио</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Загружено</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент</translation>
     </message>
     <message>
         <source>Est. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось</translation>
     </message>
     <message>
         <source>Started On</source>
-        <translation type="unfinished"></translation>
+        <translation>Начато</translation>
     </message>
     <message>
         <source>Finished On</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегменты</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбцы</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Действия</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить</translation>
     </message>
     <message>
         <source>On completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>По завершении загрузок</translation>
     </message>
     <message>
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить URL</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить все</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Сообщить об ошибке</translation>
     </message>
     <message>
         <source>Check for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить обновления</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Посетить сайт</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Загружает flash-видео с Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Из текстового файла</translation>
     </message>
     <message>
         <source>From html file</source>
-        <translation type="unfinished"></translation>
+        <translation>Из HTML-файла</translation>
     </message>
     <message>
         <source>Add Metalink</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить Metalink</translation>
     </message>
     <message>
         <source>From http link</source>
-        <translation type="unfinished"></translation>
+        <translation>По HTTP-ссылке</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить все</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Statusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка состояния</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Внешний вид</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Прокси</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>В очереди</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная загрузка</translation>
     </message>
     <message>
         <source>Stop Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить планировщик</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти из менеджера загрузок</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить компьютер</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не делать</translation>
     </message>
     <message>
         <source>Add Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пакетную загрузку</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить URL Youtube</translation>
     </message>
     <message>
         <source>No active downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет активных загрузок!</translation>
     </message>
     <message>
         <source>Kestrune will exit in 60 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune завершит работу через 60 секунд!</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Delete From Disk       </source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить с диска       </translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить заново</translation>
     </message>
     <message>
         <source>Copy Download Url   </source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать URL загрузки   </translation>
     </message>
     <message>
         <source>Refresh Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить ссылку загрузки   </translation>
     </message>
     <message>
         <source>Force Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>Принудительная загрузка   </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>В начало</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>В конец</translation>
     </message>
     <message>
         <source>Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничение скорости</translation>
     </message>
     <message>
         <source>Unlimited!</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений!</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно</translation>
     </message>
     <message>
         <source>Add One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить один сегмент   </translation>
     </message>
     <message>
         <source>Remove One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать один сегмент   </translation>
     </message>
     <message>
         <source>Download Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения о загрузке   </translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Are you sure you want to exit KestRune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выйти из KestRune?</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>байт</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Youtube Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер Youtube</translation>
     </message>
     <message>
         <source>Grabber enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер включён!</translation>
     </message>
     <message>
         <source>Grabber disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер выключен!</translation>
     </message>
     <message>
         <source>Parsing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка разбора!</translation>
     </message>
     <message>
         <source>Parsing done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Разбор завершён!</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>The latest version of Kestrune is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже установлена последняя версия Kestrune.</translation>
     </message>
     <message>
         <source>Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено!</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>downloaded successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>успешно загружен!</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>Всего ссылок: </translation>
     </message>
     <message>
         <source>New Youtube Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая загрузка с Youtube</translation>
     </message>
     <message>
         <source>Download Started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка начата!</translation>
     </message>
     <message>
         <source>URL and cookies have been updated. Click resume to start the download!</source>
-        <translation type="unfinished"></translation>
+        <translation>URL и cookies обновлены. Нажмите «Возобновить», чтобы начать загрузку!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Computing hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычисление контрольной суммы</translation>
     </message>
     <message>
         <source>     Original Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>     Исходная сумма:  </translation>
     </message>
     <message>
         <source>Computed Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Вычисленная сумма:  </translation>
     </message>
     <message>
         <source>Checksum Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат проверки контрольной суммы</translation>
     </message>
     <message>
         <source>You have some unfinished downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас есть незавершённые загрузки!</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите отменить все загрузки?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить все загрузки?</translation>
     </message>
     <message>
         <source>Deleting all running downloads would cancel the running downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление всех активных загрузок отменит их!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all running downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить все активные загрузки?</translation>
     </message>
     <message>
         <source>Deleting all paused downloads would cancel the paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление всех приостановленных загрузок отменит их!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all paused downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить все приостановленные загрузки?</translation>
     </message>
     <message>
         <source>Deleting all downloads would cancel the running/paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление всех загрузок отменит активные и приостановленные загрузки!</translation>
     </message>
     <message>
         <source>Deleting the file would Cancel the Download!.
 Do you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление файла отменит загрузку!
+Удалить файл?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите отменить загрузку?
+</translation>
     </message>
     <message>
         <source>Redownloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторная загрузка</translation>
     </message>
     <message>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка!</translation>
     </message>
     <message>
         <source>download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>загрузка не удалась</translation>
     </message>
     <message>
         <source>Scheduler Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Оповещение планировщика</translation>
     </message>
     <message>
         <source>All downloads completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Все загрузки завершены</translation>
     </message>
     <message>
         <source>The computer will be Shutdown in one minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер будет выключен через одну минуту!</translation>
     </message>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
     <message>
         <source>Internet connection working</source>
-        <translation type="unfinished"></translation>
+        <translation>Интернет-соединение работает</translation>
     </message>
     <message>
         <source>Please check your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте подключение к интернету</translation>
     </message>
     <message>
         <source>All downloads in custom queue would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>Все загрузки своей очереди начнутся в </translation>
     </message>
     <message>
         <source>All paused and queued downloads would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>Все приостановленные и ожидающие загрузки начнутся в </translation>
     </message>
     <message>
         <source>Scheduler running</source>
-        <translation type="unfinished"></translation>
+        <translation>Планировщик запущен</translation>
     </message>
     <message>
         <source>All paused and queued downloads are being resumed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Все приостановленные и ожидающие загрузки возобновляются!</translation>
     </message>
     <message>
         <source>All running downloads are being paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Все активные загрузки приостанавливаются!</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>The URL provided is invalid. Please check the URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Указан неверный URL. Проверьте URL!</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл существует</translation>
     </message>
     <message>
         <source>File already exists!         </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл уже существует!         </translation>
     </message>
     <message>
         <source>Show/Hide icon widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать/скрыть плавающий значок</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка завершена!</translation>
     </message>
     <message>
         <source>Download Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>No urls found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылки не найдены!</translation>
+    </message>
+    <message>
+        <source>download history</source>
+        <translation>история загрузок</translation>
+    </message>
+    <message>
+        <source>download list</source>
+        <translation>список загрузок</translation>
+    </message>
+    <message>
+        <source>segment-state file</source>
+        <translation>файл состояния сегментов</translation>
+    </message>
+    <message>
+        <source>Could not save the %1</source>
+        <translation>Не удалось сохранить: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Its earlier content is kept.</source>
+        <translation>%1: %2
+Прежнее содержимое сохранено.</translation>
+    </message>
+    <message>
+        <source>The list could not be exported: %1</source>
+        <translation>Не удалось экспортировать список: %1</translation>
+    </message>
+    <message>
+        <source>Not all of the list could be written; the disk may be full.</source>
+        <translation>Список записан не полностью; возможно, диск заполнен.</translation>
+    </message>
+    <message>
+        <source>window state</source>
+        <translation>состояние окна</translation>
     </message>
 </context>
 <context>
     <name>refreshDownload</name>
     <message>
         <source>Refresh Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить ссылку загрузки</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка cookies:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Реферер:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить позже</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Возобновить</translation>
     </message>
     <message>
         <source>Open the referrer url and start the download again in browser. When the new download is transferred to kestrune, the url and cookies will get refreshed automatically. Alternately you can also paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте URL реферера и снова начните загрузку в браузере. Когда новая загрузка будет передана в Kestrune, URL и cookies обновятся автоматически. Также можно вставить новый URL и cookies вручную.</translation>
     </message>
     <message>
         <source>No valid referrer url is available! You need to paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет действительного URL реферера! Вставьте новый URL и cookies вручную.</translation>
     </message>
     <message>
         <source>Waiting for new url and cookies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание нового URL и cookies ...</translation>
     </message>
 </context>
 <context>
     <name>startDownload</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая загрузка</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Remember this path for &quot;Default&quot; download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Запомнить этот путь как папку загрузок «По умолчанию»</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла:</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[необязательно]</translation>
     </message>
     <message>
         <source>Number of Segments :   </source>
-        <translation type="unfinished"></translation>
+        <translation>Число сегментов :   </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>В очередь</translation>
     </message>
     <message>
         <source>Advanced :</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительно :</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Реферер:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка cookies:</translation>
     </message>
     <message>
         <source>Cookie file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл cookies:</translation>
     </message>
     <message>
         <source>Post data:</source>
-        <translation type="unfinished"></translation>
+        <translation>POST-данные:</translation>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма:</translation>
     </message>
     <message>
         <source>             User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>             User-Agent:</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. скорость загрузки :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Выберите 0 КБ/с, чтобы снять ограничение&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Без ограничений</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ/с</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный URL!</translation>
     </message>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное место назначения или нет прав на запись в него!</translation>
     </message>
 </context>
 </TS>

@@ -5,573 +5,587 @@
     <name>AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія</translation>
     </message>
     <message>
         <source>A full featured, advanced, multi-threaded, multi-segment
  download manager and accelerator</source>
-        <translation type="unfinished"></translation>
+        <translation>Повнофункціональний розширений багатопотоковий і багатосегментний
+ менеджер і прискорювач завантажень</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Homepage&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;https://www.kestrune.org/&quot;&gt;Домашня сторінка&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Copyright (C) The KestRune developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Розробники KestRune</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Розробники&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Команда KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Переклади&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Перекладачі KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Створено за допомогою&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;Інструментарію Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;KestRune поширюється в надії, що вона буде корисною, але БЕЗ БУДЬ-ЯКИХ ГАРАНТІЙ; навіть без неявної гарантії ПРИДАТНОСТІ ДО ПРОДАЖУ чи ПРИДАТНОСТІ ДЛЯ ПЕВНОЇ МЕТИ.&lt;/p&gt;&lt;p&gt;Програма використовує інструментарій Qt, доступний за ліцензією GNU Lesser General Public License версії 3.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Подяки</translation>
     </message>
     <message>
         <source>License</source>
-        <translation type="unfinished"></translation>
+        <translation>Ліцензія</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
     <name>AddMirrorDialog</name>
     <message>
         <source>Add Mirror URL&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати дзеркала</translation>
     </message>
     <message>
         <source>Each link should be on a separate line.
  Make sure all links refer to the same file else downloaded file will get corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожне посилання має бути в окремому рядку.
+ Переконайтеся, що всі посилання ведуть на той самий файл, інакше завантажений файл буде пошкоджено.</translation>
     </message>
 </context>
 <context>
     <name>AddSite</name>
     <message>
         <source>Add Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати сайт</translation>
     </message>
     <message>
         <source>Website :</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт :</translation>
     </message>
     <message>
         <source>example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>example.com</translation>
     </message>
     <message>
         <source>Username :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача :</translation>
     </message>
     <message>
         <source>Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль :</translation>
     </message>
     <message>
         <source>Cookies :</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookies :</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[необов&apos;язково]</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
     <name>AuthenticationDialog</name>
     <message>
         <source>Authentication Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна автентифікація</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Authentication Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка автентифікації!</translation>
     </message>
 </context>
 <context>
     <name>BatchDownload</name>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетне завантаження</translation>
     </message>
     <message>
         <source>Total Links :</source>
-        <translation type="unfinished"></translation>
+        <translation>Усього посилань :</translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум одночасних завантажень :</translation>
     </message>
     <message>
         <source>Batch Download :</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетне завантаження :</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>http://www.example.com/file*.flv</source>
-        <translation type="unfinished"></translation>
+        <translation>http://www.example.com/file*.flv</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Від:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>До:</translation>
     </message>
     <message>
         <source>Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цифр:</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати URL Youtube</translation>
     </message>
     <message>
         <source>https://www.youtube.com/watch?v=xxxxxxxxxxx</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.youtube.com/watch?v=xxxxxxxxxxx</translation>
     </message>
     <message>
         <source>Parse</source>
-        <translation type="unfinished"></translation>
+        <translation>Розібрати</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Filters :</source>
-        <translation type="unfinished"></translation>
+        <translation>Фільтри :</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіо</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документи</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Архіви</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>У чергу</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>Усього посилань: </translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний URL!</translation>
     </message>
     <message>
         <source>Parsing</source>
-        <translation type="unfinished"></translation>
+        <translation>Розбір</translation>
+    </message>
+    <message>
+        <source>The pattern gives too many links!</source>
+        <translation>Шаблон дає забагато посилань!</translation>
     </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування інтеграції з браузерами</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;center&quot;&gt;Щоб інтегрувати менеджер завантажень KestRune з Firefox, Google Chrome та Opera, потрібно встановити відповідні розширення браузерів. Кнопки нижче відкриють сторінку завантаження кожного розширення.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Щоб KestRune не перехоплював завантаження після встановлення розширень, просто утримуйте клавішу &amp;quot;F&amp;quot; або &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
 </context>
 <context>
     <name>DownInfoDialog</name>
     <message>
         <source>Download Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про завантаження</translation>
     </message>
     <message>
         <source>Icon not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Піктограма недоступна</translation>
     </message>
     <message>
         <source>Download Information :</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про завантаження :</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва:</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомо</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір:</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело переходу:</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
 </context>
 <context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ/с</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо місця на диску!</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка файлу!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>SSL error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка SSL: </translation>
     </message>
     <message>
         <source>Redirect without a target (HTTP %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переспрямування без адреси (HTTP %1)</translation>
     </message>
     <message>
         <source>Unsupported redirect target: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Непідтримувана адреса переспрямування: %1</translation>
     </message>
     <message>
         <source> (Retry Attempt: </source>
-        <translation type="unfinished"></translation>
+        <translation> (Повторна спроба: </translation>
     </message>
     <message>
         <source>Paused... (Retry Attempts exceeded: </source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено... (Перевищено кількість спроб: </translation>
     </message>
     <message>
         <source>Retrying ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор ...</translation>
     </message>
     <message>
         <source>No answer from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не відповідає</translation>
     </message>
 </context>
 <context>
     <name>DownloadThread</name>
     <message>
         <source>Unable to create file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити файл!</translation>
     </message>
     <message>
         <source>Insufficient disk space!</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо місця на диску!</translation>
     </message>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ</translation>
     </message>
     <message>
         <source>0 KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ/с</translation>
     </message>
     <message>
         <source>File Missing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл відсутній!</translation>
     </message>
     <message>
         <source>Resume not supported by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не підтримує докачування</translation>
     </message>
     <message>
         <source>Too many redirects!</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато переспрямувань!</translation>
     </message>
     <message>
         <source>Unable to read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл: %1</translation>
     </message>
     <message>
         <source>0 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 байтів</translation>
     </message>
     <message>
         <source> (no resume support)</source>
-        <translation type="unfinished"></translation>
+        <translation> (без докачування)</translation>
     </message>
     <message>
         <source>File error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка файлу!</translation>
     </message>
     <message>
         <source>Done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово!</translation>
+    </message>
+    <message>
+        <source>The file keeps changing on the server</source>
+        <translation>Файл на сервері постійно змінюється</translation>
     </message>
 </context>
 <context>
     <name>GetHtmlFile</name>
     <message>
         <source>Get HTML File</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати HTML-файл</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Отримати</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний URL!</translation>
     </message>
     <message>
         <source>Downloading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження ...</translation>
     </message>
     <message>
         <source>The page is too large!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка завелика!</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time!</source>
+        <translation>Сервер не відповів вчасно!</translation>
     </message>
 </context>
 <context>
     <name>GrabberWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер</translation>
     </message>
 </context>
 <context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>байтів</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>bytes/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>байтів/с</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ/с</translation>
     </message>
     <message>
         <source>MB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ/с</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомо</translation>
     </message>
     <message>
         <source> second</source>
-        <translation type="unfinished"></translation>
+        <translation> секунда</translation>
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> секунда</numerusform>
+            <numerusform> секунди</numerusform>
+            <numerusform> секунд</numerusform>
         </translation>
     </message>
     <message>
         <source> minute </source>
-        <translation type="unfinished"></translation>
+        <translation> хвилина </translation>
     </message>
     <message numerus="yes">
         <source> minutes </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> хвилина </numerusform>
+            <numerusform> хвилини </numerusform>
+            <numerusform> хвилин </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> secs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> с</numerusform>
+            <numerusform> с</numerusform>
+            <numerusform> с</numerusform>
         </translation>
     </message>
     <message>
         <source> hour </source>
-        <translation type="unfinished"></translation>
+        <translation> година </translation>
     </message>
     <message numerus="yes">
         <source> hours </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> година </numerusform>
+            <numerusform> години </numerusform>
+            <numerusform> годин </numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> mins</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> хв</numerusform>
+            <numerusform> хв</numerusform>
+            <numerusform> хв</numerusform>
         </translation>
     </message>
     <message>
         <source> day </source>
-        <translation type="unfinished"></translation>
+        <translation> день </translation>
     </message>
     <message numerus="yes">
         <source> days </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> день </numerusform>
+            <numerusform> дні </numerusform>
+            <numerusform> днів </numerusform>
         </translation>
     </message>
 </context>
@@ -579,1412 +593,1467 @@
     <name>Setting</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальні</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання</translation>
     </message>
     <message>
         <source>Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Зовнішній вигляд</translation>
     </message>
     <message>
         <source>Network Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережевий проксі</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник</translation>
     </message>
     <message>
         <source>Browser Integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтеграція з браузерами</translation>
     </message>
     <message>
         <source>Sites Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер сайтів</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорії</translation>
     </message>
     <message>
         <source>Show confirmation dialog on close</source>
-        <translation type="unfinished"></translation>
+        <translation>Запитувати підтвердження під час закриття</translation>
     </message>
     <message>
         <source>Show icon widget on startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати плаваючу піктограму під час запуску</translation>
     </message>
     <message>
         <source>Confirm when deleting all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтверджувати видалення всіх файлів</translation>
     </message>
     <message>
         <source>Show start download dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати вікно початку завантаження</translation>
     </message>
     <message>
         <source>Minimize to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Згортати в системний лоток</translation>
     </message>
     <message>
         <source>Minimize to tray on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Згортати в лоток під час запуску</translation>
     </message>
     <message>
         <source>Close to tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Закривати в системний лоток</translation>
     </message>
     <message>
         <source>Check for update on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевіряти оновлення під час запуску</translation>
     </message>
     <message>
         <source>If a file already exists :</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо файл уже існує :</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустити</translation>
     </message>
     <message>
         <source>On completion of downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Після завершення завантажень :</translation>
     </message>
     <message>
         <source>Show notification on completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати сповіщення після завершення завантажень</translation>
     </message>
     <message>
         <source>Show notification on errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати сповіщення про помилки</translation>
     </message>
     <message>
         <source>Show download complete dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Показувати вікно завершення завантаження</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з менеджера завантажень</translation>
     </message>
     <message>
         <source>Execute Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконати команду:</translation>
     </message>
     <message>
         <source>Maximum number of segments per download :       </source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум сегментів на завантаження :       </translation>
     </message>
     <message>
         <source>Maximum concurrent downloads :                                </source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум одночасних завантажень :                                </translation>
     </message>
     <message>
         <source>Download timeout after :                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>Час очікування завантаження :                                        </translation>
     </message>
     <message>
         <source>10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>10 секунд</translation>
     </message>
     <message>
         <source>30 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 секунд</translation>
     </message>
     <message>
         <source>1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>1 хвилина</translation>
     </message>
     <message>
         <source>2 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 хвилини</translation>
     </message>
     <message>
         <source>4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>4 хвилини</translation>
     </message>
     <message>
         <source>5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 хвилин</translation>
     </message>
     <message>
         <source>10 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 хвилин</translation>
     </message>
     <message>
         <source>Automatic Retries :</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматичні повтори :</translation>
     </message>
     <message>
         <source>Retry each :               </source>
-        <translation type="unfinished"></translation>
+        <translation>Повторювати кожні :               </translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>30 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>30 хвилин</translation>
     </message>
     <message>
         <source>Maximum retries :  </source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум повторів :  </translation>
     </message>
     <message>
         <source>Speed Limit :</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмеження швидкості :</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. швидкість завантаження :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Оберіть 0 КБ/с, щоб зняти обмеження&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Без обмежень</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ/с</translation>
     </message>
     <message>
         <source>History :</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія :</translation>
     </message>
     <message>
         <source>Remember Finished Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам&apos;ятати завершені завантаження</translation>
     </message>
     <message>
         <source>Remember Cancelled/Failed Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Пам&apos;ятати скасовані/невдалі завантаження</translation>
     </message>
     <message>
         <source>Clear Download History</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити історію завантажень</translation>
     </message>
     <message>
         <source>Batch Downloads :</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетні завантаження :</translation>
     </message>
     <message>
         <source>User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>User-Agent :</translation>
     </message>
     <message>
         <source>Default User Agent :</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий User-Agent :</translation>
     </message>
     <message>
         <source>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0</translation>
     </message>
     <message>
         <source>Alternating row colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Чергувати кольори рядків</translation>
     </message>
     <message>
         <source>Display progress bar without color gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Індикатор поступу без градієнта</translation>
     </message>
     <message>
         <source>Display mode :</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим показу :</translation>
     </message>
     <message>
         <source>Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний режим</translation>
     </message>
     <message>
         <source>Compact mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Компактний режим</translation>
     </message>
     <message>
         <source>Change Style :</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити стиль :</translation>
     </message>
     <message>
         <source>Change Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову :</translation>
     </message>
     <message>
         <source>Timeout for notifications :</source>
-        <translation type="unfinished"></translation>
+        <translation>Тривалість сповіщень :</translation>
     </message>
     <message>
         <source>5 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>5 секунд</translation>
     </message>
     <message>
         <source>7 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>7 секунд</translation>
     </message>
     <message>
         <source>20 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>20 секунд</translation>
     </message>
     <message>
         <source>60 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>60 секунд</translation>
     </message>
     <message>
         <source>Configure proxies for internet :</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування проксі для інтернету :</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проксі</translation>
     </message>
     <message>
         <source>Use system proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати системний проксі</translation>
     </message>
     <message>
         <source>Manual proxy setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ручне налаштування проксі</translation>
     </message>
     <message>
         <source>Proxy Settings :</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри проксі :</translation>
     </message>
     <message>
         <source>Address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса: </translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт:</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип:</translation>
     </message>
     <message>
         <source>HTTP/HTTPS</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/HTTPS</translation>
     </message>
     <message>
         <source>SOCKS v5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS v5</translation>
     </message>
     <message>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Розклад</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>Запускати заплановані завантаження о :</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>Щодня</translation>
     </message>
     <message>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноразово</translation>
     </message>
     <message>
         <source>Start download at :          </source>
-        <translation type="unfinished"></translation>
+        <translation>Почати завантаження о :          </translation>
     </message>
     <message>
         <source>Days :</source>
-        <translation type="unfinished"></translation>
+        <translation>Дні :</translation>
     </message>
     <message>
         <source>Sunday         </source>
-        <translation type="unfinished"></translation>
+        <translation>Неділя         </translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Понеділок</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Вівторок</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Середа</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвер</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>П&apos;ятниця</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Субота</translation>
     </message>
     <message>
         <source>Start download at :   </source>
-        <translation type="unfinished"></translation>
+        <translation>Почати завантаження о :   </translation>
     </message>
     <message>
         <source>Stop all downloads at :</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити всі завантаження о :</translation>
     </message>
     <message>
         <source>After all tasks are finished :</source>
-        <translation type="unfinished"></translation>
+        <translation>Після завершення всіх завдань :</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути комп&apos;ютер</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>У чергу</translation>
     </message>
     <message>
         <source>Queue :</source>
-        <translation type="unfinished"></translation>
+        <translation>Черга :</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типова</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Власна</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажено</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вгору</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити вниз</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Скинути</translation>
     </message>
     <message>
         <source>Start now</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати зараз</translation>
     </message>
     <message>
         <source>Monitor clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Стежити за буфером обміну</translation>
     </message>
     <message>
         <source>Auto start Youtube grabber on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично вмикати граббер Youtube під час запуску</translation>
     </message>
     <message>
         <source>Browser Integration Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування інтеграції з браузерами</translation>
     </message>
     <message>
         <source>Browser integration :</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтеграція з браузерами :</translation>
     </message>
     <message>
         <source>Firefox</source>
-        <translation type="unfinished"></translation>
+        <translation>Firefox</translation>
     </message>
     <message>
         <source>Google Chrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chrome</translation>
     </message>
     <message>
         <source>Opera</source>
-        <translation type="unfinished"></translation>
+        <translation>Opera</translation>
     </message>
     <message>
         <source>Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge</translation>
     </message>
     <message>
         <source>Safari</source>
-        <translation type="unfinished"></translation>
+        <translation>Safari</translation>
     </message>
     <message>
         <source>Ignored file types :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігноровані типи файлів :</translation>
     </message>
     <message>
         <source>Add file types to be ignored separated by spaces :</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте ігноровані типи файлів через пробіл :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Примітка:&lt;/span&gt; утримуйте клавішу &amp;quot;Insert&amp;quot; або &amp;quot;F&amp;quot;, щоб Kestrune не перехоплював завантаження.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Створити</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити</translation>
     </message>
     <message>
         <source>Default download directory :</source>
-        <translation type="unfinished"></translation>
+        <translation>Типова тека завантажень :</translation>
     </message>
     <message>
         <source>Save files to :</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати файли в :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>All downloads should go into single directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі завантаження в одну теку</translation>
     </message>
     <message>
         <source>Categorize downloads into separate folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Розподіляти завантаження по теках категорій</translation>
     </message>
     <message>
         <source>Category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорія :</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Архіви</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документи</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіо</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>File extensions associated with this category :</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширення файлів цієї категорії :</translation>
     </message>
     <message>
         <source>&lt;strong&gt;Note&lt;/strong&gt;: You can add more file types separated by spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;strong&gt;Примітка&lt;/strong&gt;: можна додати інші типи файлів через пробіл</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>налаштування</translation>
+    </message>
+</context>
+<context>
+    <name>SiteLoginStore</name>
+    <message>
+        <source>site logins</source>
+        <translation>облікові дані сайтів</translation>
+    </message>
+</context>
+<context>
+    <name>StoreWriteReport</name>
+    <message>
+        <source>the file could not be written</source>
+        <translation>не вдалося записати файл</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення</translation>
     </message>
     <message>
         <source>An update is available for kestRune.
 Do you wish to download? </source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне оновлення kestRune.
+Завантажити його? </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Так</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
     <name>WidgetIcon</name>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
 </context>
 <context>
     <name>downCompleteDialog</name>
     <message>
         <source>Download Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження завершено</translation>
     </message>
     <message>
         <source>File size :</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір файлу :</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса :</translation>
     </message>
     <message>
         <source>File saved as :</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл збережено як :</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>File size : </source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір файлу : </translation>
     </message>
 </context>
 <context>
     <name>kestRune</name>
     <message>
         <source>Kestrune Download Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Менеджер завантажень Kestrune</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорії</translation>
     </message>
     <message>
         <source>All Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі завантаження</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Активні</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Невдалі</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасовані</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершені</translation>
     </message>
     <message>
         <source>Compressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Архіви</translation>
     </message>
     <message>
         <source>Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Програми</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Документи</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіо</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажено</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Відсоток</translation>
     </message>
     <message>
         <source>Est. Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишилось</translation>
     </message>
     <message>
         <source>Started On</source>
-        <translation type="unfinished"></translation>
+        <translation>Почато</translation>
     </message>
     <message>
         <source>Finished On</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено о</translation>
     </message>
     <message>
         <source>Segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегменти</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Хост</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вигляд</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Стовпці</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Інструменти</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Дії</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>On completion of downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Після завершення завантажень</translation>
     </message>
     <message>
         <source>Add URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати URL</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати всі</translation>
     </message>
     <message>
         <source>Report a bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомити про помилку</translation>
     </message>
     <message>
         <source>Check for an update</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Відвідати сайт</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <source>Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Завантажує flash-відео з Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
-        <translation type="unfinished"></translation>
+        <translation>З текстового файлу</translation>
     </message>
     <message>
         <source>From html file</source>
-        <translation type="unfinished"></translation>
+        <translation>З HTML-файлу</translation>
     </message>
     <message>
         <source>Add Metalink</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати Metalink</translation>
     </message>
     <message>
         <source>From http link</source>
-        <translation type="unfinished"></translation>
+        <translation>За HTTP-посиланням</translation>
     </message>
     <message>
         <source>Pause All</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити всі</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель інструментів</translation>
     </message>
     <message>
         <source>Statusbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок стану</translation>
     </message>
     <message>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Зовнішній вигляд</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Проксі</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміст</translation>
     </message>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>У черзі</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт</translation>
     </message>
     <message>
         <source>Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетне завантаження</translation>
     </message>
     <message>
         <source>Stop Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити планувальник</translation>
     </message>
     <message>
         <source>Exit download manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з менеджера завантажень</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимкнути комп&apos;ютер</translation>
     </message>
     <message>
         <source>Do nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не робити</translation>
     </message>
     <message>
         <source>Add Batch Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати пакетне завантаження</translation>
     </message>
     <message>
         <source>Add Youtube URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати URL Youtube</translation>
     </message>
     <message>
         <source>No active downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає активних завантажень!</translation>
     </message>
     <message>
         <source>Kestrune will exit in 60 seconds!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrune завершить роботу через 60 секунд!</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Перегляд</translation>
     </message>
     <message>
         <source>Delete From Disk       </source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити з диска       </translation>
     </message>
     <message>
         <source>Redownload</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити знову</translation>
     </message>
     <message>
         <source>Copy Download Url   </source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати URL завантаження   </translation>
     </message>
     <message>
         <source>Refresh Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити посилання завантаження   </translation>
     </message>
     <message>
         <source>Force Download   </source>
-        <translation type="unfinished"></translation>
+        <translation>Примусове завантаження   </translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемістити</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>На початок</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вгору</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>У кінець</translation>
     </message>
     <message>
         <source>Speed Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмеження швидкості</translation>
     </message>
     <message>
         <source>Unlimited!</source>
-        <translation type="unfinished"></translation>
+        <translation>Без обмежень!</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково</translation>
     </message>
     <message>
         <source>Add One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>Додати один сегмент   </translation>
     </message>
     <message>
         <source>Remove One Segment   </source>
-        <translation type="unfinished"></translation>
+        <translation>Вилучити один сегмент   </translation>
     </message>
     <message>
         <source>Download Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про завантаження   </translation>
     </message>
     <message>
         <source>KestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>KestRune</translation>
     </message>
     <message>
         <source>Are you sure you want to exit KestRune?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете вийти з KestRune?</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>байтів</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>КБ</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>МБ</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>ГБ</translation>
     </message>
     <message>
         <source>Youtube Grabber</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер Youtube</translation>
     </message>
     <message>
         <source>Grabber enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер увімкнено!</translation>
     </message>
     <message>
         <source>Grabber disabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Граббер вимкнено!</translation>
     </message>
     <message>
         <source>Parsing failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка розбору!</translation>
     </message>
     <message>
         <source>Parsing done!</source>
-        <translation type="unfinished"></translation>
+        <translation>Розбір завершено!</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення</translation>
     </message>
     <message>
         <source>The latest version of Kestrune is already installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже встановлено найновішу версію Kestrune.</translation>
     </message>
     <message>
         <source>Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено!</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>невідомо</translation>
     </message>
     <message>
         <source>downloaded successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>успішно завантажено!</translation>
     </message>
     <message>
         <source>Total Links: </source>
-        <translation type="unfinished"></translation>
+        <translation>Усього посилань: </translation>
     </message>
     <message>
         <source>New Youtube Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове завантаження з Youtube</translation>
     </message>
     <message>
         <source>Download Started!</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження розпочато!</translation>
     </message>
     <message>
         <source>URL and cookies have been updated. Click resume to start the download!</source>
-        <translation type="unfinished"></translation>
+        <translation>URL і cookies оновлено. Натисніть «Відновити», щоб почати завантаження!</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск</translation>
     </message>
     <message>
         <source>Computing hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислення контрольної суми</translation>
     </message>
     <message>
         <source>     Original Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>     Початкова сума:  </translation>
     </message>
     <message>
         <source>Computed Hash:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Обчислена сума:  </translation>
     </message>
     <message>
         <source>Checksum Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат перевірки контрольної суми</translation>
     </message>
     <message>
         <source>You have some unfinished downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас є незавершені завантаження!</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете скасувати всі завантаження?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити всі завантаження?</translation>
     </message>
     <message>
         <source>Deleting all running downloads would cancel the running downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення всіх активних завантажень скасує їх!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all running downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити всі активні завантаження?</translation>
     </message>
     <message>
         <source>Deleting all paused downloads would cancel the paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення всіх призупинених завантажень скасує їх!</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all paused downloads?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете видалити всі призупинені завантаження?</translation>
     </message>
     <message>
         <source>Deleting all downloads would cancel the running/paused downloads!</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення всіх завантажень скасує активні та призупинені завантаження!</translation>
     </message>
     <message>
         <source>Deleting the file would Cancel the Download!.
 Do you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення файлу скасує завантаження!
+Видалити файл?</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel the download?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ви справді хочете скасувати завантаження?
+</translation>
     </message>
     <message>
         <source>Redownloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторне завантаження</translation>
     </message>
     <message>
         <source>Failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка!</translation>
     </message>
     <message>
         <source>download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>завантаження не вдалося</translation>
     </message>
     <message>
         <source>Scheduler Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Сповіщення планувальника</translation>
     </message>
     <message>
         <source>All downloads completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі завантаження завершено</translation>
     </message>
     <message>
         <source>The computer will be Shutdown in one minute!</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп&apos;ютер буде вимкнено за одну хвилину!</translation>
     </message>
     <message>
         <source>kestRune</source>
-        <translation type="unfinished"></translation>
+        <translation>kestRune</translation>
     </message>
     <message>
         <source>Internet connection working</source>
-        <translation type="unfinished"></translation>
+        <translation>Інтернет-з&apos;єднання працює</translation>
     </message>
     <message>
         <source>Please check your internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірте підключення до інтернету</translation>
     </message>
     <message>
         <source>All downloads in custom queue would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>Усі завантаження власної черги почнуться о </translation>
     </message>
     <message>
         <source>All paused and queued downloads would start at </source>
-        <translation type="unfinished"></translation>
+        <translation>Усі призупинені та очікувані завантаження почнуться о </translation>
     </message>
     <message>
         <source>Scheduler running</source>
-        <translation type="unfinished"></translation>
+        <translation>Планувальник працює</translation>
     </message>
     <message>
         <source>All paused and queued downloads are being resumed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі призупинені та очікувані завантаження відновлюються!</translation>
     </message>
     <message>
         <source>All running downloads are being paused!</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі активні завантаження призупиняються!</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>помилка</translation>
     </message>
     <message>
         <source>The URL provided is invalid. Please check the URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Вказано неправильний URL. Перевірте URL!</translation>
     </message>
     <message>
         <source>File Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл існує</translation>
     </message>
     <message>
         <source>File already exists!         </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл уже існує!         </translation>
     </message>
     <message>
         <source>Show/Hide icon widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати/сховати плаваючу піктограму</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити вікно</translation>
     </message>
     <message>
         <source>Download Completed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження завершено!</translation>
     </message>
     <message>
         <source>Download Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>No urls found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилань не знайдено!</translation>
+    </message>
+    <message>
+        <source>download history</source>
+        <translation>історія завантажень</translation>
+    </message>
+    <message>
+        <source>download list</source>
+        <translation>список завантажень</translation>
+    </message>
+    <message>
+        <source>segment-state file</source>
+        <translation>файл стану сегментів</translation>
+    </message>
+    <message>
+        <source>Could not save the %1</source>
+        <translation>Не вдалося зберегти: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Its earlier content is kept.</source>
+        <translation>%1: %2
+Попередній вміст збережено.</translation>
+    </message>
+    <message>
+        <source>The list could not be exported: %1</source>
+        <translation>Не вдалося експортувати список: %1</translation>
+    </message>
+    <message>
+        <source>Not all of the list could be written; the disk may be full.</source>
+        <translation>Список записано не повністю; можливо, диск заповнено.</translation>
+    </message>
+    <message>
+        <source>window state</source>
+        <translation>стан вікна</translation>
     </message>
 </context>
 <context>
     <name>refreshDownload</name>
     <message>
         <source>Refresh Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити посилання завантаження</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок cookies:</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело переходу:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати пізніше</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити</translation>
     </message>
     <message>
         <source>Open the referrer url and start the download again in browser. When the new download is transferred to kestrune, the url and cookies will get refreshed automatically. Alternately you can also paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрийте URL джерела переходу та знову почніть завантаження в браузері. Коли нове завантаження буде передано в Kestrune, URL і cookies оновляться автоматично. Також можна вставити новий URL і cookies вручну.</translation>
     </message>
     <message>
         <source>No valid referrer url is available! You need to paste the new url and cookies manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає дійсного URL джерела переходу! Вставте новий URL і cookies вручну.</translation>
     </message>
     <message>
         <source>Waiting for new url and cookies ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування нового URL і cookies ...</translation>
     </message>
 </context>
 <context>
     <name>startDownload</name>
     <message>
         <source>New Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Нове завантаження</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти в:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Remember this path for &quot;Default&quot; download directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Запам&apos;ятати цей шлях як «Типову» теку завантажень</translation>
     </message>
     <message>
         <source>File name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва файлу:</translation>
     </message>
     <message>
         <source>[optional]</source>
-        <translation type="unfinished"></translation>
+        <translation>[необов&apos;язково]</translation>
     </message>
     <message>
         <source>Number of Segments :   </source>
-        <translation type="unfinished"></translation>
+        <translation>Кількість сегментів :   </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>У чергу</translation>
     </message>
     <message>
         <source>Advanced :</source>
-        <translation type="unfinished"></translation>
+        <translation>Додатково :</translation>
     </message>
     <message>
         <source>Referrer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело переходу:</translation>
     </message>
     <message>
         <source>Cookie string:</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок cookies:</translation>
     </message>
     <message>
         <source>Cookie file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл cookies:</translation>
     </message>
     <message>
         <source>Post data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дані POST:</translation>
     </message>
     <message>
         <source>Checksum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольна сума:</translation>
     </message>
     <message>
         <source>             User Agent:</source>
-        <translation type="unfinished"></translation>
+        <translation>             User-Agent:</translation>
     </message>
     <message>
         <source>Max download speed :</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. швидкість завантаження :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Оберіть 0 КБ/с, щоб зняти обмеження&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Без обмежень</translation>
     </message>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ/с</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити теку</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл</translation>
     </message>
     <message>
         <source>Invalid URL!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний URL!</translation>
     </message>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильне призначення або немає прав на запис до нього!</translation>
     </message>
 </context>
 </TS>
