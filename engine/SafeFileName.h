@@ -10,10 +10,10 @@ class SafeFileName
 public:
     // Names longer than this many characters lose four characters at
     // nameCutAt until they fit, so that the extension survives.
-    static const int longestName = 240;
-    static const int nameCutAt = 230;
+    static constexpr int longestName = 240;
+    static constexpr int nameCutAt = 230;
     // What a file system takes for one name (UTF-8 bytes).
-    static const int longestNameBytes = 250;
+    static constexpr int longestNameBytes = 250;
 
     // Removes \ / ? : * " < > |, every control character (C0, DEL, C1) and
     // the message markers, folds white space and bounds the length. Never

@@ -12,7 +12,7 @@ public:
     // Installs abortHandler for SIGABRT, then segvHandler for SIGSEGV.
     static void install();
     // Longest wait for the debugger, in seconds.
-    static const unsigned debuggerTimeLimit = 30;
+    static constexpr unsigned debuggerTimeLimit = 30;
 };
 
 void abortHandler(int signalNumber);

@@ -608,6 +608,29 @@ void kestRune::actionDelete_from_Disk_triggered()
 
 namespace {
 
+// Ids of the downloads on the selected rows of the "All Downloads" node.
+QStringList selectedDownloadIds(kestRune &window)
+{
+    QStringList ids;
+    for (const QModelIndex &index : window.ui->tableWidget->selectionModel()->selectedIndexes()) {
+        const int row = index.row();
+        if (row >= 0 && row < window.currentList.size() && !ids.contains(window.currentList.at(row).downId))
+            ids << window.currentList.at(row).downId;
+    }
+    return ids;
+}
+
+void selectDownloads(kestRune &window, const QStringList &ids)
+{
+    QTableWidget *table = window.ui->tableWidget;
+    table->clearSelection();
+    for (int index = 0; index < window.currentList.size() && index < table->rowCount(); ++index) {
+        if (ids.contains(window.currentList.at(index).downId))
+            table->selectionModel()->select(table->model()->index(index, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
 // Rows of the "All Downloads" node; false when the user declined.
 bool deleteRowsOfAllNode(kestRune &window, int &lastRow, bool (*confirm)(kestRune &))
 {
@@ -625,9 +648,16 @@ bool deleteRowsOfAllNode(kestRune &window, int &lastRow, bool (*confirm)(kestRun
         const bool active = validSlotIndex(record.slotIndex) || status == DownloadStatus::Running
                             || status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit;
         if (active && !asked) {
+            // The box runs the event loop: downloads may start or leave the
+            // list meanwhile, so the selection is held by download id.
+            const QStringList ids = selectedDownloadIds(window);
             if (!confirm(window))
                 return false;
             asked = true;
+            if (window.currentNodeText() != kestRune::tr("All Downloads"))
+                return false;
+            selectDownloads(window, ids);
+            continue;
         }
         if (isQueued(status)) {
             window.queuedCount = qMax(0, window.queuedCount - 1);
@@ -644,6 +674,15 @@ bool deleteRowsOfAllNode(kestRune &window, int &lastRow, bool (*confirm)(kestRun
     return true;
 }
 
+int recordOfSlot(const QList<CurrentDownloads> &list, int slot)
+{
+    for (int index = 0; index < list.size(); ++index) {
+        if (list.at(index).slotIndex == slot)
+            return index;
+    }
+    return -1;
+}
+
 // Rows of the "Running" or "Paused" node; false when the user declined.
 bool deleteRowsOfSlotNode(kestRune &window, bool runningNode, int &lastRow, bool (*confirm)(kestRune &))
 {
@@ -654,10 +693,7 @@ bool deleteRowsOfSlotNode(kestRune &window, bool runningNode, int &lastRow, bool
         const int slot = window.slotShowingRow(rowOfSlot, row);
         int index = -1;
         if (slot >= 0) {
-            for (int i = 0; i < window.currentList.size() && index < 0; ++i) {
-                if (window.currentList.at(i).slotIndex == slot)
-                    index = i;
-            }
+            index = recordOfSlot(window.currentList, slot);
         } else if (!runningNode) {
             index = window.pausedNodeRecord(row);
             if (index >= 0 && window.currentList.at(index).cstatus != DownloadStatus::PausedAtExit)
@@ -669,9 +705,17 @@ bool deleteRowsOfSlotNode(kestRune &window, bool runningNode, int &lastRow, bool
             continue;
         }
         if (slot >= 0 && !asked) {
+            // The box runs the event loop: the row must still show this download.
+            const QString id = window.currentList.at(index).downId;
+            const QString node = window.currentNodeText();
             if (!confirm(window))
                 return false;
             asked = true;
+            if (window.currentNodeText() != node)
+                return false;
+            index = window.slotShowingRow(rowOfSlot, row) == slot ? recordOfSlot(window.currentList, slot) : -1;
+            if (index < 0 || window.currentList.at(index).downId != id)
+                return false;
         }
         CurrentDownloads &record = window.currentList[index];
         record.cstatus = DownloadStatus::MarkedForRemoval;

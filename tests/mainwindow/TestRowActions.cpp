@@ -318,6 +318,53 @@ private slots:
         QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
     }
 
+    void deleteTakesTheSelectedDownloadsThoughTheListChangedMeanwhile()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("other"), DownloadStatus::Completed);
+        window.showAllDownloads();
+        selectRows(window, {1, 2});
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] { startedMeanwhile(window, QStringLiteral("new"), 3); });
+        window.on_actionDelete_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), (QStringList{"new", "done"}));
+        QCOMPARE(window.currentList.at(0).slotIndex, 3);
+        QCOMPARE(window.allRowOfSlot[3], 0);
+        QVERIFY(window.slotWorker[0]->free);
+    }
+
+    void deleteUnderRunningStopsWhenTheRowShowsAnotherDownloadAfterTheQuestion()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("first"), DownloadStatus::Running, 1);
+        addSlottedRecord(window, QStringLiteral("second"), DownloadStatus::Running, 2);
+        showNode(window, QStringLiteral("Running"));
+        selectRows(window, {1});
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] {
+            // second completes, and its row under Running now shows another download.
+            CurrentDownloads &second = window.currentList[1];
+            second.cstatus = DownloadStatus::Completed;
+            second.slotIndex = DownloadSlot::none;
+            window.retireSlotWorker(2, true);
+            window.currentList.prepend(record(QStringLiteral("late"), DownloadStatus::Running, 5));
+            window.slotWorker[5]->free = false;
+            window.mapAllRows();
+            window.showRunningDownloads();
+        });
+        window.on_actionDelete_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), (QStringList{"late", "first", "second"}));
+        QCOMPARE(window.currentList.at(0).slotIndex, 5);
+        QCOMPARE(window.currentList.at(1).slotIndex, 1);
+        QVERIFY(!window.slotWorker[5]->free);
+    }
+
     void declinedDeleteKeepsWhatWasDoneAndSpendsTheDiskChoice()
     {
         QTemporaryDir files;
