@@ -924,7 +924,27 @@ void kestRune::contextMenu()
         if (row >= 0 && currentHistoryIndex() < 0)
             return;
     }
+    // The menu runs the event loop: a download that starts meanwhile takes
+    // the current row, so the rows the menu was opened on are held by id.
+    QMetaObject::Connection keepRows;
+    if (node == tr("All Downloads")) {
+        const QStringList ids = selectedDownloadIds(*this);
+        const QString currentId = currentList.at(row).downId;
+        keepRows = connect(tableMenu, &QMenu::aboutToHide, this, [this, ids, currentId] {
+            const int current = ui->tableWidget->currentRow();
+            const bool moved = current < 0 || current >= currentList.size()
+                               || currentList.at(current).downId != currentId || selectedDownloadIds(*this) != ids;
+            if (!moved || currentNodeText() != tr("All Downloads"))
+                return;
+            for (int index = 0; index < currentList.size(); ++index) {
+                if (currentList.at(index).downId == currentId)
+                    selectTableRow(index);
+            }
+            selectDownloads(*this, ids);
+        });
+    }
     tableMenu->exec(QCursor::pos());
+    disconnect(keepRows);
 }
 
 // ------------------------------------------------------------ row commands

@@ -763,6 +763,32 @@ private slots:
         QCOMPARE(closer.opened, 3);
     }
 
+    void contextMenuCommandActsOnTheRowItWasOpenedOn()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("a.iso"), DownloadStatus::Completed)
+                           << record(QStringLiteral("b.iso"), DownloadStatus::Completed);
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        QApplication::clipboard()->clear();
+
+        // A download starts while the menu is open; then Copy URL is clicked.
+        QTimer click;
+        connect(&click, &QTimer::timeout, &window, [&window, &click] {
+            QMenu *menu = window.tableMenu;
+            if (QApplication::activePopupWidget() != menu)
+                return;
+            click.stop();
+            startedMeanwhile(window, QStringLiteral("new.iso"), 3);
+            const QPoint entry = menu->actionGeometry(window.copyUrlAction).center();
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry);
+        });
+        click.start(5);
+        window.contextMenu();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("http://127.0.0.1:1/b.iso"));
+        QCOMPARE(window.ui->tableWidget->currentRow(), 2);
+    }
+
     void doubleClickOpensOnlyAFinishedFile()
     {
         kestRune &window = *current;
