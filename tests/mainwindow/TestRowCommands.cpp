@@ -203,6 +203,19 @@ private slots:
         QTRY_VERIFY(old.isNull());
     }
 
+    void aWorkerCancelledJustBeforeTheWindowClosesGoesWithIt()
+    {
+        QPointer<DownloadThread> old;
+        {
+            kestRune window;
+            addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 1);
+            old = window.slotWorker[1];
+            window.retireSlotWorker(1, false);
+            QVERIFY(!old.isNull());
+        }
+        QVERIFY(old.isNull());
+    }
+
     void cancelForRedownloadAsksNothing()
     {
         kestRune window;
