@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds kestrune and its tests with AddressSanitizer and UndefinedBehaviorSanitizer
 # into ./build-asan and runs every test headless. Fails when a test fails or when
-# any sanitizer report was written, by a test or by a program a test started.
+# any sanitizer report was written or printed, by a test or by a program a test
+# started (AddressSanitizer's reports go to files, so that a test that keeps its
+# child's output to itself cannot hide one).
 # KESTRUNE_JOBS bounds build and test parallelism (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +26,14 @@ if [ ${#found[@]} -gt 0 ]; then
     cat "$report" >&2
   done
   echo "${#found[@]} sanitizer report(s) in $reports" >&2
+  status=1
+fi
+# UndefinedBehaviorSanitizer writes its reports to standard error whatever
+# log_path says; what a test or a program it let through printed is in the log.
+test_log=build-asan/Testing/Temporary/LastTest.log
+if grep -qE 'runtime error:|ERROR: (Address|Leak)Sanitizer|SUMMARY: UndefinedBehaviorSanitizer' "$test_log"; then
+  grep -nE -A12 'runtime error:|ERROR: (Address|Leak)Sanitizer' "$test_log" >&2 || true
+  echo "sanitizer report(s) in the test output ($test_log)" >&2
   status=1
 fi
 exit "$status"
