@@ -344,10 +344,15 @@ int kestRune::on_actionCancel_All_triggered()
 void kestRune::on_actionDelete_All_triggered()
 {
     refreshOpen = false;
+    const QString node = currentNodeText();
     if (settings.ui->cwdf->isChecked()
         && QMessageBox::warning(this, tr("Delete All"), tr("Are you sure you want to delete all downloads?") + QLatin1Char('\n'),
                                 QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
+        return;
+    // A download that starts while the question is open switches the view to
+    // All Downloads; the answer was about the node shown before.
+    if (currentNodeText() != node)
         return;
     deleteAll();
 }
@@ -389,8 +394,31 @@ void removeMarkedRecords(kestRune &window)
 
 // Marks every record the status node shows, after cancelling the workers of
 // running and paused ones; false when the user declined.
+QSet<QString> downloadIds(const QList<CurrentDownloads> &list)
+{
+    QSet<QString> ids;
+    for (const CurrentDownloads &record : list)
+        ids << record.downId;
+    return ids;
+}
+
+bool shownUnderNode(const CurrentDownloads &record, int nodeStatus)
+{
+    if (nodeStatus == DownloadStatus::Paused)
+        return record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit;
+    return record.cstatus == nodeStatus;
+}
+
 bool markRecordsOfNode(kestRune &window, int nodeStatus)
 {
+    // The question runs the event loop: only the downloads the node showed
+    // before it are the ones the user agreed to delete.
+    QSet<QString> asked;
+    for (const CurrentDownloads &record : qAsConst(window.currentList)) {
+        if (shownUnderNode(record, nodeStatus))
+            asked << record.downId;
+    }
+    const QString node = window.currentNodeText();
     if (nodeStatus == DownloadStatus::Running
         && !confirmDeleteAll(window, kestRune::tr("Deleting all running downloads would cancel the running downloads!"),
                              kestRune::tr("Are you sure you want to delete all running downloads?")))
@@ -399,11 +427,10 @@ bool markRecordsOfNode(kestRune &window, int nodeStatus)
         && !confirmDeleteAll(window, kestRune::tr("Deleting all paused downloads would cancel the paused downloads!"),
                              kestRune::tr("Are you sure you want to delete all paused downloads?")))
         return false;
+    if (window.currentNodeText() != node)
+        return false;
     for (CurrentDownloads &record : window.currentList) {
-        const bool shown = nodeStatus == DownloadStatus::Paused
-                               ? record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit
-                               : record.cstatus == nodeStatus;
-        if (!shown)
+        if (!shownUnderNode(record, nodeStatus) || !asked.contains(record.downId))
             continue;
         if (record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused)
             cancelWorkerOf(window, record);
@@ -440,10 +467,25 @@ void kestRune::deleteAll()
     const QString node = currentNodeText();
     const int nodeStatus = statusOfNode(node);
     if (node == tr("All Downloads")) {
+        const QSet<QString> asked = downloadIds(currentList);
         if (currentDownloads() > 0
             && !confirmDeleteAll(*this, tr("Deleting all downloads would cancel the running/paused downloads!"),
                                  tr("Are you sure you want to delete all downloads?")))
             return;
+        // A download that started while the question was open stays.
+        if (downloadIds(currentList) != asked) {
+            for (CurrentDownloads &record : currentList) {
+                if (!asked.contains(record.downId))
+                    continue;
+                cancelWorkerOf(*this, record);
+                record.cstatus = DownloadStatus::MarkedForRemoval;
+            }
+            removeMarkedRecords(*this);
+            queuedCount = queuedInList();
+            showAllDownloads();
+            saveCurrentDownloads();
+            return;
+        }
         for (CurrentDownloads &record : currentList) {
             if (validSlotIndex(record.slotIndex))
                 record.cstatus = DownloadStatus::Cancelled;

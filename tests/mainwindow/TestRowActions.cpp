@@ -272,6 +272,51 @@ private slots:
         QVERIFY(window.currentList.isEmpty());
     }
 
+    void deleteAllKeepsADownloadThatStartedWhileItAsked()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        showNode(window, QStringLiteral("All Downloads"));
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] { startedMeanwhile(window, QStringLiteral("new"), 3); });
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), QStringList{"new"});
+        QCOMPARE(window.currentList.at(0).slotIndex, 3);
+        QVERIFY(!window.slotWorker[3]->free);
+        QVERIFY(window.slotWorker[0]->free);
+    }
+
+    void deleteAllOnRunningKeepsADownloadResumedWhileItAsked()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("paused"), DownloadStatus::Paused, 1);
+        showNode(window, QStringLiteral("Running"));
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] { window.currentList[1].cstatus = DownloadStatus::Running; });
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), QStringList{"paused"});
+        QVERIFY(!window.slotWorker[1]->free);
+    }
+
+    void deleteAllDeletesNothingWhenTheViewChangedWhileItAsked()
+    {
+        kestRune &window = *current;
+        window.settings.ui->cwdf->setChecked(true);
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        showNode(window, QStringLiteral("Completed"));
+        BoxAnswerer answerer(QMessageBox::Yes);
+        // A download started meanwhile brings All Downloads up, as the start routine does.
+        whileTheBoxIsOpen(answerer, [&window] { showNode(window, QStringLiteral("All Downloads")); });
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), (QStringList{"done", "run"}));
+        QVERIFY(!window.slotWorker[0]->free);
+    }
+
     void deleteAllOnTheHistory()
     {
         kestRune &window = *current;
