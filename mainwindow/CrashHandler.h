@@ -22,7 +22,7 @@ public:
     static void install();
     static void install(const QString &log, const QString &fallbackFolder);
     // Longest wait for the debugger, in seconds.
-    static const unsigned debuggerTimeLimit = 30;
+    static constexpr unsigned debuggerTimeLimit = 30;
 };
 
 void abortHandler(int signalNumber);

@@ -108,6 +108,9 @@ public:
     QGraphicsRectItem *segmentBars[DownloadSlot::count][DownloadSlot::barCount];
     // Workers taken out of their slots and not yet deleted (parked workers).
     QList<DownloadThread *> retiredWorkers;
+    // Cancelled workers whose deletion is still on its way through the event
+    // queues; a window that goes first deletes them itself.
+    QSet<DownloadThread *> retiringWorkers;
     // Slot-to-row maps, DownloadSlot::noRow for none. allRowOfSlot[s] is also
     // the index in currentList of the record slot s serves (also called
     // slotRecord); runningRowOfSlot / pausedRowOfSlot are the rows under the

@@ -360,10 +360,15 @@ int kestRune::on_actionCancel_All_triggered()
 void kestRune::on_actionDelete_All_triggered()
 {
     refreshOpen = false;
+    const QString node = currentNodeText();
     if (settings.ui->cwdf->isChecked()
         && QMessageBox::warning(this, tr("Delete All"), tr("Are you sure you want to delete all downloads?") + QLatin1Char('\n'),
                                 QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
+        return;
+    // A download that starts while the question is open switches the view to
+    // All Downloads; the answer was about the node shown before.
+    if (currentNodeText() != node)
         return;
     deleteAll();
 }
@@ -405,8 +410,31 @@ void removeMarkedRecords(kestRune &window)
 
 // Marks every record the status node shows, after cancelling the workers of
 // running and paused ones; false when the user declined.
+QSet<QString> downloadIds(const QList<CurrentDownloads> &list)
+{
+    QSet<QString> ids;
+    for (const CurrentDownloads &record : list)
+        ids << record.downId;
+    return ids;
+}
+
+bool shownUnderNode(const CurrentDownloads &record, int nodeStatus)
+{
+    if (nodeStatus == DownloadStatus::Paused)
+        return record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit;
+    return record.cstatus == nodeStatus;
+}
+
 bool markRecordsOfNode(kestRune &window, int nodeStatus)
 {
+    // The question runs the event loop: only the downloads the node showed
+    // before it are the ones the user agreed to delete.
+    QSet<QString> asked;
+    for (const CurrentDownloads &record : qAsConst(window.currentList)) {
+        if (shownUnderNode(record, nodeStatus))
+            asked << record.downId;
+    }
+    const QString node = window.currentNodeText();
     if (nodeStatus == DownloadStatus::Running
         && !confirmDeleteAll(window, kestRune::tr("Deleting all running downloads would cancel the running downloads!"),
                              kestRune::tr("Are you sure you want to delete all running downloads?")))
@@ -415,11 +443,10 @@ bool markRecordsOfNode(kestRune &window, int nodeStatus)
         && !confirmDeleteAll(window, kestRune::tr("Deleting all paused downloads would cancel the paused downloads!"),
                              kestRune::tr("Are you sure you want to delete all paused downloads?")))
         return false;
+    if (window.currentNodeText() != node)
+        return false;
     for (CurrentDownloads &record : window.currentList) {
-        const bool shown = nodeStatus == DownloadStatus::Paused
-                               ? record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit
-                               : record.cstatus == nodeStatus;
-        if (!shown)
+        if (!shownUnderNode(record, nodeStatus) || !asked.contains(record.downId))
             continue;
         if (record.cstatus == DownloadStatus::Running || record.cstatus == DownloadStatus::Paused)
             cancelWorkerOf(window, record);
@@ -456,10 +483,25 @@ void kestRune::deleteAll()
     const QString node = currentNodeText();
     const int nodeStatus = statusOfNode(node);
     if (node == tr("All Downloads")) {
+        const QSet<QString> asked = downloadIds(currentList);
         if (currentDownloads() > 0
             && !confirmDeleteAll(*this, tr("Deleting all downloads would cancel the running/paused downloads!"),
                                  tr("Are you sure you want to delete all downloads?")))
             return;
+        // A download that started while the question was open stays.
+        if (downloadIds(currentList) != asked) {
+            for (CurrentDownloads &record : currentList) {
+                if (!asked.contains(record.downId))
+                    continue;
+                cancelWorkerOf(*this, record);
+                record.cstatus = DownloadStatus::MarkedForRemoval;
+            }
+            removeMarkedRecords(*this);
+            queuedCount = queuedInList();
+            showAllDownloads();
+            saveCurrentDownloads();
+            return;
+        }
         for (CurrentDownloads &record : currentList) {
             if (validSlotIndex(record.slotIndex))
                 record.cstatus = DownloadStatus::Cancelled;
@@ -624,6 +666,29 @@ void kestRune::actionDelete_from_Disk_triggered()
 
 namespace {
 
+// Ids of the downloads on the selected rows of the "All Downloads" node.
+QStringList selectedDownloadIds(kestRune &window)
+{
+    QStringList ids;
+    for (const QModelIndex &index : window.ui->tableWidget->selectionModel()->selectedIndexes()) {
+        const int row = index.row();
+        if (row >= 0 && row < window.currentList.size() && !ids.contains(window.currentList.at(row).downId))
+            ids << window.currentList.at(row).downId;
+    }
+    return ids;
+}
+
+void selectDownloads(kestRune &window, const QStringList &ids)
+{
+    QTableWidget *table = window.ui->tableWidget;
+    table->clearSelection();
+    for (int index = 0; index < window.currentList.size() && index < table->rowCount(); ++index) {
+        if (ids.contains(window.currentList.at(index).downId))
+            table->selectionModel()->select(table->model()->index(index, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
 // Rows of the "All Downloads" node; false when the user declined.
 bool deleteRowsOfAllNode(kestRune &window, int &lastRow, bool (*confirm)(kestRune &))
 {
@@ -641,9 +706,16 @@ bool deleteRowsOfAllNode(kestRune &window, int &lastRow, bool (*confirm)(kestRun
         const bool active = validSlotIndex(record.slotIndex) || status == DownloadStatus::Running
                             || status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit;
         if (active && !asked) {
+            // The box runs the event loop: downloads may start or leave the
+            // list meanwhile, so the selection is held by download id.
+            const QStringList ids = selectedDownloadIds(window);
             if (!confirm(window))
                 return false;
             asked = true;
+            if (window.currentNodeText() != kestRune::tr("All Downloads"))
+                return false;
+            selectDownloads(window, ids);
+            continue;
         }
         if (isQueued(status)) {
             window.queuedCount = qMax(0, window.queuedCount - 1);
@@ -660,6 +732,15 @@ bool deleteRowsOfAllNode(kestRune &window, int &lastRow, bool (*confirm)(kestRun
     return true;
 }
 
+int recordOfSlot(const QList<CurrentDownloads> &list, int slot)
+{
+    for (int index = 0; index < list.size(); ++index) {
+        if (list.at(index).slotIndex == slot)
+            return index;
+    }
+    return -1;
+}
+
 // Rows of the "Running" or "Paused" node; false when the user declined.
 bool deleteRowsOfSlotNode(kestRune &window, bool runningNode, int &lastRow, bool (*confirm)(kestRune &))
 {
@@ -670,10 +751,7 @@ bool deleteRowsOfSlotNode(kestRune &window, bool runningNode, int &lastRow, bool
         const int slot = window.slotShowingRow(rowOfSlot, row);
         int index = -1;
         if (slot >= 0) {
-            for (int i = 0; i < window.currentList.size() && index < 0; ++i) {
-                if (window.currentList.at(i).slotIndex == slot)
-                    index = i;
-            }
+            index = recordOfSlot(window.currentList, slot);
         } else if (!runningNode) {
             index = window.pausedNodeRecord(row);
             if (index >= 0 && window.currentList.at(index).cstatus != DownloadStatus::PausedAtExit)
@@ -685,9 +763,17 @@ bool deleteRowsOfSlotNode(kestRune &window, bool runningNode, int &lastRow, bool
             continue;
         }
         if (slot >= 0 && !asked) {
+            // The box runs the event loop: the row must still show this download.
+            const QString id = window.currentList.at(index).downId;
+            const QString node = window.currentNodeText();
             if (!confirm(window))
                 return false;
             asked = true;
+            if (window.currentNodeText() != node)
+                return false;
+            index = window.slotShowingRow(rowOfSlot, row) == slot ? recordOfSlot(window.currentList, slot) : -1;
+            if (index < 0 || window.currentList.at(index).downId != id)
+                return false;
         }
         CurrentDownloads &record = window.currentList[index];
         record.cstatus = DownloadStatus::MarkedForRemoval;

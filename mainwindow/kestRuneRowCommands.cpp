@@ -30,6 +30,26 @@ int leadingNumber(const QString &text)
 {
     return text.section(QLatin1Char(' '), 0, 0).toInt();
 }
+
+// A question box runs the event loop: downloads may start, end or pass their
+// slot on while it is open, so what it asks about is held by download id.
+int indexOfDownloadId(const QList<CurrentDownloads> &list, const QString &id)
+{
+    for (int index = 0; index < list.size(); ++index) {
+        if (list.at(index).downId == id)
+            return index;
+    }
+    return -1;
+}
+
+QString downloadIdOfSlot(const QList<CurrentDownloads> &list, int slot)
+{
+    for (const CurrentDownloads &record : list) {
+        if (record.slotIndex == slot)
+            return record.downId;
+    }
+    return QString();
+}
 }
 
 // ---------------------------------------------------------------- helpers
@@ -418,12 +438,36 @@ void kestRune::cancelRowsOfAllNode(bool redownload)
 {
     if (ui->tableWidget->currentRow() >= currentList.size())
         return;
-    int lastHandled = -1;
-    // Asked once, before the first download that needs it, never for a redownload.
-    auto confirmed = [&] { return redownload || lastHandled >= 0 || confirmCancel(); };
+    QStringList selectedIds;
     for (int row : selectedTableRows()) {
-        if (row < 0 || row >= currentList.size())
+        if (row >= 0 && row < currentList.size())
+            selectedIds << currentList.at(row).downId;
+    }
+    int lastHandled = -1;
+    bool asked = false;
+    // Asked once, before the first download that needs it, never for a redownload.
+    auto confirmed = [&] {
+        if (redownload || lastHandled >= 0 || asked)
+            return true;
+        asked = true;
+        return confirmCancel();
+    };
+    auto needsQuestion = [&](int row) {
+        const int status = currentList.at(row).cstatus;
+        return slotShowingRow(allRowOfSlot, row) >= 0 || status == DownloadStatus::Queued
+               || status == DownloadStatus::QueuedAtExit;
+    };
+    for (const QString &id : qAsConst(selectedIds)) {
+        int row = indexOfDownloadId(currentList, id);
+        if (row < 0)
             continue;
+        if (needsQuestion(row)) {
+            if (!confirmed())
+                return;
+            row = indexOfDownloadId(currentList, id);
+            if (row < 0)
+                continue;
+        }
         CurrentDownloads &record = currentList[row];
         const int slot = slotShowingRow(allRowOfSlot, row);
         if (slot < 0 && record.cstatus == DownloadStatus::PausedAtExit) {
@@ -468,7 +512,7 @@ void kestRune::cancelRowsOfAllNode(bool redownload)
 void kestRune::cancelRowOfSlotNode(bool runningNode, bool redownload)
 {
     const int row = ui->tableWidget->currentRow();
-    const int slot = slotShowingRow(runningNode ? runningRowOfSlot : pausedRowOfSlot, row);
+    int slot = slotShowingRow(runningNode ? runningRowOfSlot : pausedRowOfSlot, row);
     if (slot < 0) {
         if (runningNode)
             return;
@@ -479,8 +523,17 @@ void kestRune::cancelRowOfSlotNode(bool runningNode, bool redownload)
         showPausedDownloads();
         return;
     }
-    if (!redownload && !confirmCancel())
-        return;
+    if (!redownload) {
+        const QString id = downloadIdOfSlot(currentList, slot);
+        if (!confirmCancel())
+            return;
+        if (!id.isEmpty()) {
+            const int index = indexOfDownloadId(currentList, id);
+            if (index < 0 || !validSlot(currentList.at(index).slotIndex))
+                return;
+            slot = currentList.at(index).slotIndex;
+        }
+    }
     for (CurrentDownloads &record : currentList) {
         if (record.slotIndex != slot)
             continue;

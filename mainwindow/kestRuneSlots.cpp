@@ -62,11 +62,17 @@ void kestRune::retireSlotWorker(int slot, bool park)
         // recognised as coming from a retired worker; the deletion itself runs
         // in the worker's own thread.
         const QPointer<kestRune> window(this);
+        retiringWorkers.insert(old);
         QMetaObject::invokeMethod(old, [window, old] {
-            if (window)
-                QMetaObject::invokeMethod(window, [old] { old->deleteLater(); }, Qt::QueuedConnection);
-            else
+            if (window) {
+                kestRune *owner = window;
+                QMetaObject::invokeMethod(owner, [owner, old] {
+                    owner->retiringWorkers.remove(old);
+                    old->deleteLater();
+                }, Qt::QueuedConnection);
+            } else {
                 old->deleteLater();
+            }
         }, Qt::QueuedConnection);
     }
     installFreshWorker(slot);
@@ -100,6 +106,8 @@ void kestRune::stopSlotThreads()
 {
     QList<DownloadThread *> workers = retiredWorkers;
     retiredWorkers.clear();
+    workers += retiringWorkers.values();
+    retiringWorkers.clear();
     for (DownloadThread *&worker : slotWorker) {
         if (worker)
             workers << worker;

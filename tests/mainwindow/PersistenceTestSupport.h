@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <functional>
+
 // Shared by the row-command, segment-state and exit tests: a private home,
 // seeded preferences, answers to message boxes and hand-made worker slots.
 namespace PersistenceTestSupport {
@@ -78,6 +80,21 @@ private:
     QTimer poll;
 };
 
+// Runs change once while the next message box is open, as a worker's signal
+// or a browser message handled by the box's event loop would; lives as long
+// as answerer.
+inline void whileTheBoxIsOpen(BoxAnswerer &answerer, const std::function<void()> &change)
+{
+    auto *watcher = new QTimer(&answerer);
+    QObject::connect(watcher, &QTimer::timeout, watcher, [watcher, change] {
+        if (!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            return;
+        watcher->stop();
+        change();
+    });
+    watcher->start(1);
+}
+
 inline QByteArray readAll(const QString &path)
 {
     QFile file(path);
@@ -117,6 +134,17 @@ inline int addSlottedRecord(kestRune &window, const QString &name, int status, i
     window.slotWorker[slot]->free = false;
     window.slotWorker[slot]->downloadId = window.currentList.at(index).downId;
     return index;
+}
+
+// A download started meanwhile on slot: like the start routine, it goes first
+// in the list and becomes the current row of All Downloads.
+inline void startedMeanwhile(kestRune &window, const QString &name, int slot)
+{
+    window.currentList.prepend(record(name, DownloadStatus::Running, slot));
+    window.slotWorker[slot]->free = false;
+    window.mapAllRows();
+    window.showAllDownloads();
+    window.selectTableRow(0);
 }
 
 // What the start routine writes into slot 0's worker for the record at index.

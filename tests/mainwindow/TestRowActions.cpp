@@ -285,6 +285,51 @@ private slots:
         QVERIFY(window.currentList.isEmpty());
     }
 
+    void deleteAllKeepsADownloadThatStartedWhileItAsked()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        showNode(window, QStringLiteral("All Downloads"));
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] { startedMeanwhile(window, QStringLiteral("new"), 3); });
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), QStringList{"new"});
+        QCOMPARE(window.currentList.at(0).slotIndex, 3);
+        QVERIFY(!window.slotWorker[3]->free);
+        QVERIFY(window.slotWorker[0]->free);
+    }
+
+    void deleteAllOnRunningKeepsADownloadResumedWhileItAsked()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        addSlottedRecord(window, QStringLiteral("paused"), DownloadStatus::Paused, 1);
+        showNode(window, QStringLiteral("Running"));
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] { window.currentList[1].cstatus = DownloadStatus::Running; });
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), QStringList{"paused"});
+        QVERIFY(!window.slotWorker[1]->free);
+    }
+
+    void deleteAllDeletesNothingWhenTheViewChangedWhileItAsked()
+    {
+        kestRune &window = *current;
+        window.settings.ui->cwdf->setChecked(true);
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        showNode(window, QStringLiteral("Completed"));
+        BoxAnswerer answerer(QMessageBox::Yes);
+        // A download started meanwhile brings All Downloads up, as the start routine does.
+        whileTheBoxIsOpen(answerer, [&window] { showNode(window, QStringLiteral("All Downloads")); });
+        window.on_actionDelete_All_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), (QStringList{"done", "run"}));
+        QVERIFY(!window.slotWorker[0]->free);
+    }
+
     void deleteAllOnTheHistory()
     {
         kestRune &window = *current;
@@ -329,6 +374,53 @@ private slots:
         QCOMPARE(window.ui->tableWidget->currentRow(), 0);
         QVERIFY(window.ui->tableWidget->rowCount() >= 50);
         QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
+    }
+
+    void deleteTakesTheSelectedDownloadsThoughTheListChangedMeanwhile()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("done"), DownloadStatus::Completed);
+        addSlottedRecord(window, QStringLiteral("run"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("other"), DownloadStatus::Completed);
+        window.showAllDownloads();
+        selectRows(window, {1, 2});
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] { startedMeanwhile(window, QStringLiteral("new"), 3); });
+        window.on_actionDelete_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), (QStringList{"new", "done"}));
+        QCOMPARE(window.currentList.at(0).slotIndex, 3);
+        QCOMPARE(window.allRowOfSlot[3], 0);
+        QVERIFY(window.slotWorker[0]->free);
+    }
+
+    void deleteUnderRunningStopsWhenTheRowShowsAnotherDownloadAfterTheQuestion()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("first"), DownloadStatus::Running, 1);
+        addSlottedRecord(window, QStringLiteral("second"), DownloadStatus::Running, 2);
+        showNode(window, QStringLiteral("Running"));
+        selectRows(window, {1});
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] {
+            // second completes, and its row under Running now shows another download.
+            CurrentDownloads &second = window.currentList[1];
+            second.cstatus = DownloadStatus::Completed;
+            second.slotIndex = DownloadSlot::none;
+            window.retireSlotWorker(2, true);
+            window.currentList.prepend(record(QStringLiteral("late"), DownloadStatus::Running, 5));
+            window.slotWorker[5]->free = false;
+            window.mapAllRows();
+            window.showRunningDownloads();
+        });
+        window.on_actionDelete_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(names(window), (QStringList{"late", "first", "second"}));
+        QCOMPARE(window.currentList.at(0).slotIndex, 5);
+        QCOMPARE(window.currentList.at(1).slotIndex, 1);
+        QVERIFY(!window.slotWorker[5]->free);
     }
 
     void declinedDeleteKeepsWhatWasDoneAndSpendsTheDiskChoice()
@@ -786,6 +878,32 @@ private slots:
         window.ui->tableWidget->setCurrentCell(0, 0);
         window.contextMenu();
         QCOMPARE(closer.opened, 3);
+    }
+
+    void contextMenuCommandActsOnTheRowItWasOpenedOn()
+    {
+        kestRune &window = *current;
+        window.currentList << record(QStringLiteral("a.iso"), DownloadStatus::Completed)
+                           << record(QStringLiteral("b.iso"), DownloadStatus::Completed);
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(1, 0);
+        QApplication::clipboard()->clear();
+
+        // A download starts while the menu is open; then Copy URL is clicked.
+        QTimer click;
+        connect(&click, &QTimer::timeout, &window, [&window, &click] {
+            QMenu *menu = window.tableMenu;
+            if (QApplication::activePopupWidget() != menu)
+                return;
+            click.stop();
+            startedMeanwhile(window, QStringLiteral("new.iso"), 3);
+            const QPoint entry = menu->actionGeometry(window.copyUrlAction).center();
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, entry);
+        });
+        click.start(5);
+        window.contextMenu();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("http://127.0.0.1:1/b.iso"));
+        QCOMPARE(window.ui->tableWidget->currentRow(), 2);
     }
 
     void doubleClickOpensOnlyAFinishedFile()

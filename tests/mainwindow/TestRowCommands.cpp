@@ -206,6 +206,19 @@ private slots:
         QTRY_VERIFY(old.isNull());
     }
 
+    void aWorkerCancelledJustBeforeTheWindowClosesGoesWithIt()
+    {
+        QPointer<DownloadThread> old;
+        {
+            kestRune window;
+            addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 1);
+            old = window.slotWorker[1];
+            window.retireSlotWorker(1, false);
+            QVERIFY(!old.isNull());
+        }
+        QVERIFY(old.isNull());
+    }
+
     void cancelForRedownloadAsksNothing()
     {
         kestRune window;
@@ -218,6 +231,54 @@ private slots:
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Redownloading));
         QCOMPARE(window.currentList.at(0).statusText, QStringLiteral("Redownloading ..."));
         QVERIFY(window.slotWorker[0]->free);
+    }
+
+    void cancelUnderAllCancelsTheSelectedDownloadsThoughTheListChangedMeanwhile()
+    {
+        kestRune window;
+        window.settings.ui->maxconcurr->setValue(1);
+        addSlottedRecord(window, QStringLiteral("run.iso"), DownloadStatus::Running, 0);
+        window.currentList << record(QStringLiteral("wait.iso"), DownloadStatus::Queued);
+        window.queuedCount = 1;
+        window.showAllDownloads();
+        selectRows(window, 0, 1);
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] { startedMeanwhile(window, QStringLiteral("new.iso"), 3); });
+        window.on_actionCancel_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(window.currentList.at(0).fname, QStringLiteral("new.iso"));
+        QCOMPARE(statuses(window), (QList<int>{DownloadStatus::Running, DownloadStatus::Cancelled,
+                                               DownloadStatus::Cancelled}));
+        QCOMPARE(window.currentList.at(0).slotIndex, 3);
+    }
+
+    void cancelUnderRunningLeavesTheSlotAloneWhenItsDownloadEndedMeanwhile()
+    {
+        kestRune window;
+        window.settings.ui->maxconcurr->setValue(5);
+        addSlottedRecord(window, QStringLiteral("first.iso"), DownloadStatus::Running, 1);
+        addSlottedRecord(window, QStringLiteral("second.iso"), DownloadStatus::Running, 2);
+        showNode(window, 1);
+        window.showRunningDownloads();
+        window.ui->tableWidget->setCurrentCell(1, 0);
+
+        BoxAnswerer answerer(QMessageBox::Yes);
+        whileTheBoxIsOpen(answerer, [&window] {
+            // second.iso completes and a new download takes its slot.
+            CurrentDownloads &second = window.currentList[1];
+            second.cstatus = DownloadStatus::Completed;
+            second.slotIndex = DownloadSlot::none;
+            window.retireSlotWorker(2, true);
+            startedMeanwhile(window, QStringLiteral("late.iso"), 2);
+        });
+        window.on_actionCancel_triggered();
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(window.currentList.at(0).fname, QStringLiteral("late.iso"));
+        QCOMPARE(statuses(window), (QList<int>{DownloadStatus::Running, DownloadStatus::Running,
+                                               DownloadStatus::Completed}));
+        QCOMPARE(window.currentList.at(0).slotIndex, 2);
+        QVERIFY(!window.slotWorker[2]->free);
     }
 
     void cancelUnderPausedDropsADownloadSavedAtExitWithoutAsking()
