@@ -375,9 +375,13 @@ void kestRune::hashResult(int slot, QString computed)
         return;
     const QString message = tr("     Original Hash:  ") + QString::fromUtf8(slotWorker[slot]->expectedChecksum)
                             + QLatin1Char('\n') + tr("Computed Hash:  ") + computed;
+    // Shown without a nested event loop: this runs from a worker's report, and
+    // the other workers' reports must not be handled inside it.
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Checksum Result"), message, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     hashBoxOpen = true;
-    QMessageBox::information(this, tr("Checksum Result"), message, QMessageBox::Ok);
-    hashBoxOpen = false;
+    connect(box, &QMessageBox::finished, this, [this] { hashBoxOpen = false; });
+    box->open();
 }
 
 void kestRune::corrrectionEntry(int slot)

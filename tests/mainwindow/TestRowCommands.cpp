@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -61,6 +62,23 @@ private slots:
     {
         clearStores();
         seedPreferences();
+    }
+
+    // The checksum result arrives from a worker: its box must not run a nested
+    // event loop inside that report, and it holds the completion notice back
+    // only while it is open.
+    void checksumResultBoxDoesNotBlock()
+    {
+        kestRune window;
+        addSlottedRecord(window, QStringLiteral("sum.iso"), DownloadStatus::Running, 0);
+        window.slotWorker[0]->expectedChecksum = "abc";
+        window.hashResult(0, QStringLiteral("abc"));
+        QVERIFY(window.hashBoxOpen);
+        QMessageBox *box = window.findChild<QMessageBox *>();
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QStringLiteral("abc")));
+        box->accept();
+        QVERIFY(!window.hashBoxOpen);
     }
 
     void pauseSkipsRowsThatCannotResumeAndSavesTheOthers()
