@@ -335,11 +335,13 @@ void DownloadThread::invokeSegmentation(qint64 total)
 
     claimOutputPath();
     qDebug() << QStringLiteral("\"%1\"").arg(fullPath.value());
+    // A restart after the file changed starts its own file over.
+    const bool ownFile = m_fileOwned && m_file.fileName() == fullPath.value();
     m_file.close();
     m_file.setFileName(fullPath);
     // A name this worker chose must be a new file: whatever is there belongs
     // to someone else. The window's name was settled by the user's rule.
-    const QIODevice::OpenMode replacing = m_nameChosenHere ? QIODevice::NewOnly : QIODevice::Truncate;
+    const QIODevice::OpenMode replacing = m_nameChosenHere && !ownFile ? QIODevice::NewOnly : QIODevice::Truncate;
     if (!SafeFileName::liesInside(saveDir, fullPath)
         || !m_file.open(QIODevice::WriteOnly | replacing | QIODevice::Unbuffered)) {
         cancelDownload();

@@ -30,6 +30,7 @@ private slots:
     void replacedWhilePaused_data();
     void replacedWhilePaused();
     void unchangedFileKeepsItsRanges();
+    void restartKeepsTheNameTheServerGave();
     void replacedBeforeTheSplit_data();
     void replacedBeforeTheSplit();
     void droppedConnectionAfterReplace();
@@ -141,6 +142,31 @@ void TestReplacedFile::replacedWhilePaused()
     QVERIFY(!requests.at(1).hasHeader("Range"));
     QVERIFY(!requests.at(1).hasHeader("If-Range"));
     QCOMPARE(harness.worker->validator.value(), QString::fromLatin1(nextEtag.startsWith('"') ? nextEtag : nextDate));
+}
+
+void TestReplacedFile::restartKeepsTheNameTheServerGave()
+{
+    // The worker chose this name itself: the restart must write into its
+    // own file again, not treat it as someone else's.
+    const QByteArray first = TestPayload::bytes(4000000, 12);
+    const QByteArray second = TestPayload::bytes(3000000, 13);
+    TestHttpRoute route = versionRoute(first, oldTag, QByteArray());
+    route.contentDisposition = "attachment; filename=\"nightly.iso\"";
+    m_server.setRoute("/named", route);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/named", 4, 1000000);
+    pauseAndSettle(harness);
+    const QString named = harness.worker->fullPath;
+    QVERIFY2(QFileInfo(named).fileName().startsWith(QLatin1String("nightly")), qPrintable(named));
+
+    m_server.replaceContent("/named", second, newTag);
+    QTest::ignoreMessage(QtInfoMsg, restartLine);
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.worker->fullPath.value(), named);
+    QVERIFY(EngineTestEnvironment::readFile(named) == second);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QFileInfo(named).fileName()});
 }
 
 void TestReplacedFile::unchangedFileKeepsItsRanges()
