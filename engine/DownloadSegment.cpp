@@ -193,7 +193,8 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
     // offset or mix two versions of the file.
     if (m_requestedFrom >= 0) {
         const bool partial = !ftp && httpStatus(m_reply) == 206;
-        const bool otherVersion = !ftp && showsOtherVersion(!partial);
+        // FTP has no validators, but its size still tells another version.
+        const bool otherVersion = showsOtherVersion(!partial && !ftp);
         qint64 first = -1;
         qint64 total = -1;
         const bool rangeOk = m_requestedFrom == 0

@@ -1,4 +1,5 @@
 #include "EngineTestEnvironment.h"
+#include "FtpServerFixture.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "WorkerHarness.h"
@@ -36,6 +37,8 @@ private slots:
     void droppedConnectionAfterReplace();
     void replacedBeforeHardResume_data();
     void replacedBeforeHardResume();
+    void ftpFileOfOtherSizeBeforeHardResume_data();
+    void ftpFileOfOtherSizeBeforeHardResume();
 
 private:
     TestHttpRoute versionRoute(const QByteArray &payload, const QByteArray &etag, const QByteArray &date,
@@ -298,6 +301,42 @@ void TestReplacedFile::replacedBeforeHardResume()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.first().header("If-Range"), keepValidator ? oldTag : QByteArray());
     QVERIFY(!requests.last().hasHeader("Range"));
+}
+
+void TestReplacedFile::ftpFileOfOtherSizeBeforeHardResume_data()
+{
+    QTest::addColumn<int>("nextSize");
+    QTest::newRow("larger") << 5000000;
+    QTest::newRow("smaller") << 2500000;
+}
+
+void TestReplacedFile::ftpFileOfOtherSizeBeforeHardResume()
+{
+    // FTP knows no If-Range: the size the server reports is all that tells
+    // another version, and the whole of it must end up in the file.
+    QFETCH(int, nextSize);
+    const qint64 oldSize = 4000000;
+    QTemporaryDir root;
+    QVERIFY(TestPayload::writeFile(root.filePath(QStringLiteral("file.bin")), nextSize, 15));
+    QVERIFY(TestPayload::writeFile(filePath(), oldSize, 14));
+    FtpServerFixture ftp(root.path());
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+
+    WorkerHarness harness;
+    harness.configure(ftp.url(QStringLiteral("/file.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
+    harness.worker->hardResumed = true;
+    harness.worker->size = oldSize;
+    harness.worker->maxRetries = 3;
+    QFile state(dataFolder() + QStringLiteral("/dataSegments"));
+    QVERIFY(state.open(QIODevice::WriteOnly));
+    state.write("\n12-12-2026 10:00:00file.bin<*>0,4000000,1500000<*>12-12-2026 10:00:00file.bin\n");
+    state.close();
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == TestPayload::bytes(nextSize, 15));
 }
 
 QTEST_GUILESS_MAIN(TestReplacedFile)
