@@ -203,7 +203,10 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
         if (!rangeOk || otherVersion) {
             m_check = ReplyCheck::Refused;
             const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-            const qint64 announced = length.isValid() ? length.toLongLong() : -1;
+            // A part of another version, or an FTP file, is no error page:
+            // its length must not read as a short one.
+            const bool page = !otherVersion || (!ftp && !partial);
+            const qint64 announced = length.isValid() && page ? length.toLongLong() : -1;
             releaseReply();
             rate = 0;
             emit rangeRefused(index, announced, otherVersion);

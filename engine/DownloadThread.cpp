@@ -56,6 +56,17 @@ QByteArray validatorOf(const QNetworkReply *reply)
     return reply->rawHeader("Last-Modified").trimmed();
 }
 
+// The total of a 416's "bytes */total"; -1 without one.
+qint64 unsatisfiedTotal(const QNetworkReply *reply)
+{
+    const QByteArray range = reply ? reply->rawHeader("Content-Range").trimmed() : QByteArray();
+    if (!range.startsWith("bytes */"))
+        return -1;
+    bool ok = false;
+    const qint64 total = range.mid(8).toLongLong(&ok);
+    return ok ? total : -1;
+}
+
 QString hostOf(const QString &url)
 {
     return url.section(QLatin1Char('/'), 2, 2);
@@ -1167,6 +1178,13 @@ void DownloadThread::handleResumeErrors(int i, int status)
         } else {
             emit refreshDownload(slot, reason);
         }
+        return;
+    }
+    // The range lies past the end of a file of another size.
+    const qint64 total = status == 416 ? unsatisfiedTotal(reply) : -1;
+    if (total >= 0 && size > 0 && total != size) {
+        seg->stopSegment();
+        restartChangedFile();
         return;
     }
     if ((status == 401 || status == 402) && i == lowestUnfinished) {

@@ -30,6 +30,8 @@ private slots:
 
     void replacedWhilePaused_data();
     void replacedWhilePaused();
+    void shorterFileWithoutValidator_data();
+    void shorterFileWithoutValidator();
     void unchangedFileKeepsItsRanges();
     void restartKeepsTheNameTheServerGave();
     void replacedBeforeTheSplit_data();
@@ -145,6 +147,35 @@ void TestReplacedFile::replacedWhilePaused()
     QVERIFY(!requests.at(1).hasHeader("Range"));
     QVERIFY(!requests.at(1).hasHeader("If-Range"));
     QCOMPARE(harness.worker->validator.value(), QString::fromLatin1(nextEtag.startsWith('"') ? nextEtag : nextDate));
+}
+
+void TestReplacedFile::shorterFileWithoutValidator_data()
+{
+    QTest::addColumn<bool>("pastTheEnd");
+    QTest::newRow("resumed range cut short by the new end") << false;
+    QTest::newRow("resumed range past the new end (416)") << true;
+}
+
+void TestReplacedFile::shorterFileWithoutValidator()
+{
+    // Only the new total tells the new version; a short part of it is no
+    // error page, and a range past its end no reason to stop.
+    QFETCH(bool, pastTheEnd);
+    m_server.setRoute("/short.bin", versionRoute(TestPayload::bytes(4000000, 16), QByteArray(), QByteArray()));
+    WorkerHarness harness;
+    startAndRunTo(harness, "/short.bin", 4, 1000000);
+    pauseAndSettle(harness);
+    const qint64 resumeFrom = harness.worker->segment(0)->downloaded;
+    QVERIFY(resumeFrom > 2);
+    const QByteArray second = TestPayload::bytes(pastTheEnd ? resumeFrom / 2 : resumeFrom + 1000, 17);
+    m_server.replaceContent("/short.bin", second, QByteArray());
+    m_server.clearRequests();
+    QTest::ignoreMessage(QtInfoMsg, restartLine);
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == second);
+    QCOMPARE(m_server.requests("/short.bin").size(), 2);
 }
 
 void TestReplacedFile::restartKeepsTheNameTheServerGave()
