@@ -193,8 +193,7 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
     // offset or mix two versions of the file.
     if (m_requestedFrom >= 0) {
         const bool partial = !ftp && httpStatus(m_reply) == 206;
-        // FTP has no validators, but its size still tells another version.
-        const bool otherVersion = showsOtherVersion(!partial && !ftp);
+        const bool otherVersion = showsOtherVersion();
         qint64 first = -1;
         qint64 total = -1;
         const bool rangeOk = m_requestedFrom == 0
@@ -217,8 +216,9 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
     return m_check;
 }
 
-bool DownloadSegment::showsOtherVersion(bool compareValidator) const
+bool DownloadSegment::showsOtherVersion() const
 {
+    // FTP names no version, but its size still tells another one.
     if (knownSize > 0) {
         qint64 first = 0;
         qint64 total = -1;
@@ -231,9 +231,10 @@ bool DownloadSegment::showsOtherVersion(bool compareValidator) const
         if (total >= 0 && total != knownSize)
             return true;
     }
-    // A whole-file answer to If-Range: the server either ignores ranges or
-    // holds another version; its validator tells which.
-    if (!compareValidator || validator.isEmpty())
+    // A whole-file answer to If-Range comes from a server that ignores
+    // ranges or holds another version, and a part may come from one that
+    // ignores If-Range: the version the answer names tells which.
+    if (validator.isEmpty())
         return false;
     const QByteArray answered = m_reply->rawHeader(validator.startsWith('"') ? "ETag" : "Last-Modified").trimmed();
     return !answered.isEmpty() && answered != validator;

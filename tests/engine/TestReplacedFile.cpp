@@ -32,6 +32,7 @@ private slots:
     void replacedWhilePaused();
     void shorterFileWithoutValidator_data();
     void shorterFileWithoutValidator();
+    void serverIgnoringIfRange();
     void unchangedFileKeepsItsRanges();
     void restartKeepsTheNameTheServerGave();
     void replacedBeforeTheSplit_data();
@@ -176,6 +177,27 @@ void TestReplacedFile::shorterFileWithoutValidator()
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == second);
     QCOMPARE(m_server.requests("/short.bin").size(), 2);
+}
+
+void TestReplacedFile::serverIgnoringIfRange()
+{
+    // A server that sends the range of its new version anyway still names
+    // that version: its tag is not the one the download started with.
+    const QByteArray second = TestPayload::bytes(4000000, 19);
+    TestHttpRoute route = versionRoute(TestPayload::bytes(4000000, 18), oldTag, QByteArray());
+    route.ignoresIfRange = true;
+    m_server.setRoute("/careless.bin", route);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/careless.bin", 4, 1000000);
+    pauseAndSettle(harness);
+    m_server.replaceContent("/careless.bin", second, newTag);
+    m_server.clearRequests();
+    QTest::ignoreMessage(QtInfoMsg, restartLine);
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == second);
+    QCOMPARE(m_server.requests("/careless.bin").size(), 2);
 }
 
 void TestReplacedFile::restartKeepsTheNameTheServerGave()
