@@ -930,24 +930,15 @@ void DownloadThread::restartChangedFile()
         return;
     }
     m_fileChanged = true;
-    for (int i = 1; i < MaxSegments; ++i) {
+    for (int i = 0; i < MaxSegments; ++i) {
         if (segment(i))
             dropSegment(i);
     }
     DownloadSegment *seg0 = segment(0);
-    seg0->stopSegment();
-    seg0->start = 0;
-    seg0->end = 0;
-    seg0->downloaded = 0;
-    seg0->done = false;
-    seg0->ranged = false;
-    seg0->killed = false;
     seg0->paused = false;
     seg0->resuming = false;
     seg0->retries = 0;
     seg0->watchIdle = true;
-    seg0->awaitingAllocation = true;
-    m_chunks[0]->active = false;
     highestSegment = 0;
     targetSegments = 1;
     m_activeSegments = 0;

@@ -16,6 +16,7 @@ const QByteArray newTag = "\"v2\"";
 const QByteArray oldDate = "Tue, 01 Dec 2026 10:00:00 GMT";
 const QByteArray newDate = "Wed, 02 Dec 2026 10:00:00 GMT";
 const char restartLine[] = "Download restarts from byte 0: file changed on the server";
+const char downloadId[] = "12-12-2026 10:00:00file.bin";
 
 } // namespace
 
@@ -47,6 +48,8 @@ private:
     TestHttpRoute versionRoute(const QByteArray &payload, const QByteArray &etag, const QByteArray &date,
                                qint64 bytesPerSecond = 1500000) const;
     void startAndRunTo(WorkerHarness &harness, const QByteArray &path, int segments, qint64 bytes);
+    // A new worker that resumes the saved download of a known size, as after an exit.
+    void prepareHardResume(WorkerHarness &harness, const QUrl &url, int segments, qint64 size);
     void pauseAndSettle(WorkerHarness &harness);
     QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
     QString dataFolder() const { return m_dir->filePath(QStringLiteral("data")); }
@@ -82,9 +85,18 @@ void TestReplacedFile::startAndRunTo(WorkerHarness &harness, const QByteArray &p
 {
     harness.configure(m_server.url(QString::fromLatin1(path)), m_dir->path(), QStringLiteral("file.bin"), segments);
     harness.worker->dataFolder = dataFolder();
-    harness.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
+    harness.worker->downloadId = QString::fromLatin1(downloadId);
     harness.start();
     QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= bytes, 20000);
+}
+
+void TestReplacedFile::prepareHardResume(WorkerHarness &harness, const QUrl &url, int segments, qint64 size)
+{
+    harness.configure(url, m_dir->path(), QStringLiteral("file.bin"), segments);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QString::fromLatin1(downloadId);
+    harness.worker->hardResumed = true;
+    harness.worker->size = size;
 }
 
 void TestReplacedFile::pauseAndSettle(WorkerHarness &harness)
@@ -339,11 +351,7 @@ void TestReplacedFile::replacedBeforeHardResume()
     m_server.clearRequests();
 
     WorkerHarness after;
-    after.configure(m_server.url(QStringLiteral("/exit.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
-    after.worker->dataFolder = dataFolder();
-    after.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
-    after.worker->hardResumed = true;
-    after.worker->size = first.size();
+    prepareHardResume(after, m_server.url(QStringLiteral("/exit.bin")), 4, first.size());
     if (keepValidator)
         after.worker->validator = stored;
     after.start("hardResume");
@@ -376,15 +384,11 @@ void TestReplacedFile::ftpFileOfOtherSizeBeforeHardResume()
     QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
 
     WorkerHarness harness;
-    harness.configure(ftp.url(QStringLiteral("/file.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
-    harness.worker->dataFolder = dataFolder();
-    harness.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
-    harness.worker->hardResumed = true;
-    harness.worker->size = oldSize;
+    prepareHardResume(harness, ftp.url(QStringLiteral("/file.bin")), 1, oldSize);
     harness.worker->maxRetries = 3;
     QFile state(dataFolder() + QStringLiteral("/dataSegments"));
     QVERIFY(state.open(QIODevice::WriteOnly));
-    state.write("\n12-12-2026 10:00:00file.bin<*>0,4000000,1500000<*>12-12-2026 10:00:00file.bin\n");
+    state.write(QByteArray("\n") + downloadId + "<*>0,4000000,1500000<*>" + downloadId + '\n');
     state.close();
     harness.start("hardResume");
     QVERIFY(harness.waitFinished(30000));
