@@ -193,7 +193,7 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
     // offset or mix two versions of the file.
     if (m_requestedFrom >= 0) {
         const bool partial = !ftp && httpStatus(m_reply) == 206;
-        const bool otherVersion = !ftp && showsOtherVersion(!partial);
+        const bool otherVersion = showsOtherVersion();
         qint64 first = -1;
         qint64 total = -1;
         const bool rangeOk = m_requestedFrom == 0
@@ -202,7 +202,10 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
         if (!rangeOk || otherVersion) {
             m_check = ReplyCheck::Refused;
             const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-            const qint64 announced = length.isValid() ? length.toLongLong() : -1;
+            // A part of another version, or an FTP file, is no error page:
+            // its length must not read as a short one.
+            const bool page = !otherVersion || (!ftp && !partial);
+            const qint64 announced = length.isValid() && page ? length.toLongLong() : -1;
             releaseReply();
             rate = 0;
             emit rangeRefused(index, announced, otherVersion);
@@ -213,8 +216,9 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
     return m_check;
 }
 
-bool DownloadSegment::showsOtherVersion(bool compareValidator) const
+bool DownloadSegment::showsOtherVersion() const
 {
+    // FTP names no version, but its size still tells another one.
     if (knownSize > 0) {
         qint64 first = 0;
         qint64 total = -1;
@@ -227,9 +231,10 @@ bool DownloadSegment::showsOtherVersion(bool compareValidator) const
         if (total >= 0 && total != knownSize)
             return true;
     }
-    // A whole-file answer to If-Range: the server either ignores ranges or
-    // holds another version; its validator tells which.
-    if (!compareValidator || validator.isEmpty())
+    // A whole-file answer to If-Range comes from a server that ignores
+    // ranges or holds another version, and a part may come from one that
+    // ignores If-Range: the version the answer names tells which.
+    if (validator.isEmpty())
         return false;
     const QByteArray answered = m_reply->rawHeader(validator.startsWith('"') ? "ETag" : "Last-Modified").trimmed();
     return !answered.isEmpty() && answered != validator;

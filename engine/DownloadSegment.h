@@ -132,7 +132,7 @@ private:
 
     ReplyCheck checkReply();
     bool replySuccessful() const;
-    bool showsOtherVersion(bool compareValidator) const;
+    bool showsOtherVersion() const;
     void handleFirstReply();
     void noticeAcceptedReply();
     bool writeAvailable(qint64 maxBytes);

@@ -56,6 +56,17 @@ QByteArray validatorOf(const QNetworkReply *reply)
     return reply->rawHeader("Last-Modified").trimmed();
 }
 
+// The total of a 416's "bytes */total"; -1 without one.
+qint64 unsatisfiedTotal(const QNetworkReply *reply)
+{
+    const QByteArray range = reply ? reply->rawHeader("Content-Range").trimmed() : QByteArray();
+    if (!range.startsWith("bytes */"))
+        return -1;
+    bool ok = false;
+    const qint64 total = range.mid(8).toLongLong(&ok);
+    return ok ? total : -1;
+}
+
 QString hostOf(const QString &url)
 {
     return url.section(QLatin1Char('/'), 2, 2);
@@ -335,11 +346,13 @@ void DownloadThread::invokeSegmentation(qint64 total)
 
     claimOutputPath();
     qDebug() << QStringLiteral("\"%1\"").arg(fullPath.value());
+    // A restart after the file changed starts its own file over.
+    const bool ownFile = m_fileOwned && m_file.fileName() == fullPath.value();
     m_file.close();
     m_file.setFileName(fullPath);
     // A name this worker chose must be a new file: whatever is there belongs
     // to someone else. The window's name was settled by the user's rule.
-    const QIODevice::OpenMode replacing = m_nameChosenHere ? QIODevice::NewOnly : QIODevice::Truncate;
+    const QIODevice::OpenMode replacing = m_nameChosenHere && !ownFile ? QIODevice::NewOnly : QIODevice::Truncate;
     if (!SafeFileName::liesInside(saveDir, fullPath)
         || !m_file.open(QIODevice::WriteOnly | replacing | QIODevice::Unbuffered)) {
         cancelDownload();
@@ -909,24 +922,15 @@ void DownloadThread::restartChangedFile()
         return;
     }
     m_fileChanged = true;
-    for (int i = 1; i < MaxSegments; ++i) {
+    for (int i = 0; i < MaxSegments; ++i) {
         if (segment(i))
             dropSegment(i);
     }
     DownloadSegment *seg0 = segment(0);
-    seg0->stopSegment();
-    seg0->start = 0;
-    seg0->end = 0;
-    seg0->downloaded = 0;
-    seg0->done = false;
-    seg0->ranged = false;
-    seg0->killed = false;
     seg0->paused = false;
     seg0->resuming = false;
     seg0->retries = 0;
     seg0->watchIdle = true;
-    seg0->awaitingAllocation = true;
-    m_chunks[0]->active = false;
     highestSegment = 0;
     targetSegments = 1;
     m_activeSegments = 0;
@@ -1157,6 +1161,13 @@ void DownloadThread::handleResumeErrors(int i, int status)
         } else {
             emit refreshDownload(slot, reason);
         }
+        return;
+    }
+    // The range lies past the end of a file of another size.
+    const qint64 total = status == 416 ? unsatisfiedTotal(reply) : -1;
+    if (total >= 0 && size > 0 && total != size) {
+        seg->stopSegment();
+        restartChangedFile();
         return;
     }
     if ((status == 401 || status == 402) && i == lowestUnfinished) {

@@ -170,7 +170,7 @@ void TestHttpConnection::serveContent(const TestHttpRequest &request)
 
 bool TestHttpConnection::validatorMatches(const TestHttpRequest &request) const
 {
-    if (!request.hasHeader("If-Range"))
+    if (!request.hasHeader("If-Range") || m_route.ignoresIfRange)
         return true;
     const QByteArray validator = request.header("If-Range");
     const bool strongTag = !m_route.etag.isEmpty() && !m_route.etag.startsWith("W/");

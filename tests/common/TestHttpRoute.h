@@ -43,6 +43,7 @@ struct TestHttpRoute
     qint64 dropAfterBytes = -1;   // abort the connection after this many body bytes
     qint64 freezeAfterBytes = -1; // stop sending after this many body bytes; the socket stays open
     bool keepAlive = true;        // false: "Connection: close" and close after the reply
+    bool ignoresIfRange = false;  // serves a range even when If-Range names another version
 
     static TestHttpRoute content(const QByteArray &body);
     static TestHttpRoute file(const QString &path);

@@ -1,4 +1,5 @@
 #include "EngineTestEnvironment.h"
+#include "FtpServerFixture.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "WorkerHarness.h"
@@ -15,6 +16,7 @@ const QByteArray newTag = "\"v2\"";
 const QByteArray oldDate = "Tue, 01 Dec 2026 10:00:00 GMT";
 const QByteArray newDate = "Wed, 02 Dec 2026 10:00:00 GMT";
 const char restartLine[] = "Download restarts from byte 0: file changed on the server";
+const char downloadId[] = "12-12-2026 10:00:00file.bin";
 
 } // namespace
 
@@ -29,17 +31,25 @@ private slots:
 
     void replacedWhilePaused_data();
     void replacedWhilePaused();
+    void shorterFileWithoutValidator_data();
+    void shorterFileWithoutValidator();
+    void serverIgnoringIfRange();
     void unchangedFileKeepsItsRanges();
+    void restartKeepsTheNameTheServerGave();
     void replacedBeforeTheSplit_data();
     void replacedBeforeTheSplit();
     void droppedConnectionAfterReplace();
     void replacedBeforeHardResume_data();
     void replacedBeforeHardResume();
+    void ftpFileOfOtherSizeBeforeHardResume_data();
+    void ftpFileOfOtherSizeBeforeHardResume();
 
 private:
     TestHttpRoute versionRoute(const QByteArray &payload, const QByteArray &etag, const QByteArray &date,
                                qint64 bytesPerSecond = 1500000) const;
     void startAndRunTo(WorkerHarness &harness, const QByteArray &path, int segments, qint64 bytes);
+    // A new worker that resumes the saved download of a known size, as after an exit.
+    void prepareHardResume(WorkerHarness &harness, const QUrl &url, int segments, qint64 size);
     void pauseAndSettle(WorkerHarness &harness);
     QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
     QString dataFolder() const { return m_dir->filePath(QStringLiteral("data")); }
@@ -75,9 +85,18 @@ void TestReplacedFile::startAndRunTo(WorkerHarness &harness, const QByteArray &p
 {
     harness.configure(m_server.url(QString::fromLatin1(path)), m_dir->path(), QStringLiteral("file.bin"), segments);
     harness.worker->dataFolder = dataFolder();
-    harness.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
+    harness.worker->downloadId = QString::fromLatin1(downloadId);
     harness.start();
     QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= bytes, 20000);
+}
+
+void TestReplacedFile::prepareHardResume(WorkerHarness &harness, const QUrl &url, int segments, qint64 size)
+{
+    harness.configure(url, m_dir->path(), QStringLiteral("file.bin"), segments);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QString::fromLatin1(downloadId);
+    harness.worker->hardResumed = true;
+    harness.worker->size = size;
 }
 
 void TestReplacedFile::pauseAndSettle(WorkerHarness &harness)
@@ -141,6 +160,81 @@ void TestReplacedFile::replacedWhilePaused()
     QVERIFY(!requests.at(1).hasHeader("Range"));
     QVERIFY(!requests.at(1).hasHeader("If-Range"));
     QCOMPARE(harness.worker->validator.value(), QString::fromLatin1(nextEtag.startsWith('"') ? nextEtag : nextDate));
+}
+
+void TestReplacedFile::shorterFileWithoutValidator_data()
+{
+    QTest::addColumn<bool>("pastTheEnd");
+    QTest::newRow("resumed range cut short by the new end") << false;
+    QTest::newRow("resumed range past the new end (416)") << true;
+}
+
+void TestReplacedFile::shorterFileWithoutValidator()
+{
+    // Only the new total tells the new version; a short part of it is no
+    // error page, and a range past its end no reason to stop.
+    QFETCH(bool, pastTheEnd);
+    m_server.setRoute("/short.bin", versionRoute(TestPayload::bytes(4000000, 16), QByteArray(), QByteArray()));
+    WorkerHarness harness;
+    startAndRunTo(harness, "/short.bin", 4, 1000000);
+    pauseAndSettle(harness);
+    const qint64 resumeFrom = harness.worker->segment(0)->downloaded;
+    QVERIFY(resumeFrom > 2);
+    const QByteArray second = TestPayload::bytes(pastTheEnd ? resumeFrom / 2 : resumeFrom + 1000, 17);
+    m_server.replaceContent("/short.bin", second, QByteArray());
+    m_server.clearRequests();
+    QTest::ignoreMessage(QtInfoMsg, restartLine);
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == second);
+    QCOMPARE(m_server.requests("/short.bin").size(), 2);
+}
+
+void TestReplacedFile::serverIgnoringIfRange()
+{
+    // A server that sends the range of its new version anyway still names
+    // that version: its tag is not the one the download started with.
+    const QByteArray second = TestPayload::bytes(4000000, 19);
+    TestHttpRoute route = versionRoute(TestPayload::bytes(4000000, 18), oldTag, QByteArray());
+    route.ignoresIfRange = true;
+    m_server.setRoute("/careless.bin", route);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/careless.bin", 4, 1000000);
+    pauseAndSettle(harness);
+    m_server.replaceContent("/careless.bin", second, newTag);
+    m_server.clearRequests();
+    QTest::ignoreMessage(QtInfoMsg, restartLine);
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == second);
+    QCOMPARE(m_server.requests("/careless.bin").size(), 2);
+}
+
+void TestReplacedFile::restartKeepsTheNameTheServerGave()
+{
+    // The worker chose this name itself: the restart must write into its
+    // own file again, not treat it as someone else's.
+    const QByteArray first = TestPayload::bytes(4000000, 12);
+    const QByteArray second = TestPayload::bytes(3000000, 13);
+    TestHttpRoute route = versionRoute(first, oldTag, QByteArray());
+    route.contentDisposition = "attachment; filename=\"nightly.iso\"";
+    m_server.setRoute("/named", route);
+    WorkerHarness harness;
+    startAndRunTo(harness, "/named", 4, 1000000);
+    pauseAndSettle(harness);
+    const QString named = harness.worker->fullPath;
+    QVERIFY2(QFileInfo(named).fileName().startsWith(QLatin1String("nightly")), qPrintable(named));
+
+    m_server.replaceContent("/named", second, newTag);
+    QTest::ignoreMessage(QtInfoMsg, restartLine);
+    harness.invoke("resume", 0);
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.worker->fullPath.value(), named);
+    QVERIFY(EngineTestEnvironment::readFile(named) == second);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QFileInfo(named).fileName()});
 }
 
 void TestReplacedFile::unchangedFileKeepsItsRanges()
@@ -257,11 +351,7 @@ void TestReplacedFile::replacedBeforeHardResume()
     m_server.clearRequests();
 
     WorkerHarness after;
-    after.configure(m_server.url(QStringLiteral("/exit.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
-    after.worker->dataFolder = dataFolder();
-    after.worker->downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
-    after.worker->hardResumed = true;
-    after.worker->size = first.size();
+    prepareHardResume(after, m_server.url(QStringLiteral("/exit.bin")), 4, first.size());
     if (keepValidator)
         after.worker->validator = stored;
     after.start("hardResume");
@@ -272,6 +362,38 @@ void TestReplacedFile::replacedBeforeHardResume()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.first().header("If-Range"), keepValidator ? oldTag : QByteArray());
     QVERIFY(!requests.last().hasHeader("Range"));
+}
+
+void TestReplacedFile::ftpFileOfOtherSizeBeforeHardResume_data()
+{
+    QTest::addColumn<int>("nextSize");
+    QTest::newRow("larger") << 5000000;
+    QTest::newRow("smaller") << 2500000;
+}
+
+void TestReplacedFile::ftpFileOfOtherSizeBeforeHardResume()
+{
+    // FTP knows no If-Range: the size the server reports is all that tells
+    // another version, and the whole of it must end up in the file.
+    QFETCH(int, nextSize);
+    const qint64 oldSize = 4000000;
+    QTemporaryDir root;
+    QVERIFY(TestPayload::writeFile(root.filePath(QStringLiteral("file.bin")), nextSize, 15));
+    QVERIFY(TestPayload::writeFile(filePath(), oldSize, 14));
+    FtpServerFixture ftp(root.path());
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+
+    WorkerHarness harness;
+    prepareHardResume(harness, ftp.url(QStringLiteral("/file.bin")), 1, oldSize);
+    harness.worker->maxRetries = 3;
+    QFile state(dataFolder() + QStringLiteral("/dataSegments"));
+    QVERIFY(state.open(QIODevice::WriteOnly));
+    state.write(QByteArray("\n") + downloadId + "<*>0,4000000,1500000<*>" + downloadId + '\n');
+    state.close();
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == TestPayload::bytes(nextSize, 15));
 }
 
 QTEST_GUILESS_MAIN(TestReplacedFile)
