@@ -16,8 +16,9 @@ public:
     static void keepPrivate(const QSettings &store);
 
     // Copies a file that could not be read whole next to it, as
-    // "<name>.damaged" (0600), before the program writes a new one; returns
-    // the copy's path, empty when nothing was copied.
+    // "<name>.damaged" (0600), before the program writes a new one; an
+    // earlier copy is never replaced, a later one is "<name>.damaged.<n>".
+    // Returns the copy's path, empty when nothing was copied.
     static QString keepDamagedCopy(const QString &path);
 };
 

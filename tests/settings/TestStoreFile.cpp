@@ -1,0 +1,73 @@
+#include "settings/StoreFile.h"
+#include "settings/StoreWriteReport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+// A store's file on disk: copies kept aside when it is damaged, and the check
+// that a written file holds what was written.
+class TestStoreFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+
+    QString path(const char *name) const
+    {
+        return folder.filePath(QString::fromLatin1(name));
+    }
+
+    static void writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static mode_t modeOf(const QString &path)
+    {
+        struct stat info = {};
+        return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+    }
+
+private slots:
+    void secondDamageKeepsTheFirstCopy()
+    {
+        const mode_t previousMask = umask(0);
+        const QString store = path("list.conf");
+        writeFile(store, "first damage");
+        QVERIFY(QFile::setPermissions(store, QFile::Permissions(0x6666)));
+        const QString first = StoreFile::keepDamagedCopy(store);
+        writeFile(store, "second damage");
+        const QString second = StoreFile::keepDamagedCopy(store);
+        umask(previousMask);
+
+        QCOMPARE(first, store + QStringLiteral(".damaged"));
+        QVERIFY(!second.isEmpty());
+        QVERIFY(second != first);
+        QCOMPARE(readAll(first), QByteArray("first damage"));
+        QCOMPARE(readAll(second), QByteArray("second damage"));
+        // Secrets in the damaged store stay the user's alone.
+        QCOMPARE(modeOf(first), mode_t(0600));
+        QCOMPARE(modeOf(second), mode_t(0600));
+        // Nothing is copied from a file that is not there or is a folder.
+        QVERIFY(StoreFile::keepDamagedCopy(path("missing.conf")).isEmpty());
+        QVERIFY(StoreFile::keepDamagedCopy(folder.path()).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreFile)
+#include "TestStoreFile.moc"
