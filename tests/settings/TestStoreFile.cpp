@@ -67,6 +67,24 @@ private slots:
         QVERIFY(StoreFile::keepDamagedCopy(path("missing.conf")).isEmpty());
         QVERIFY(StoreFile::keepDamagedCopy(folder.path()).isEmpty());
     }
+
+    void writeOfKeysInSectionsIsNoFailure()
+    {
+        // A section sorts before a plain key but is written after it.
+        const QString file = path("sections.conf");
+        writeFile(file, "[Extra]\nleft=1\n");
+        QSignalSpy failures(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed);
+        {
+            QSettings store(file, QSettings::IniFormat);
+            store.setValue(QStringLiteral("zzz"), 3);
+            store.setValue(QStringLiteral("aaa"), QStringLiteral("one\ntwo"));
+            QVERIFY(StoreWriteReport::instance().finish(store, QStringLiteral("test store")));
+        }
+        QCOMPARE(failures.count(), 0);
+        QSettings reread(file, QSettings::IniFormat);
+        QCOMPARE(reread.value(QStringLiteral("zzz")).toInt(), 3);
+        QCOMPARE(reread.value(QStringLiteral("Extra/left")).toInt(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestStoreFile)
