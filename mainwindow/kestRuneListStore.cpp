@@ -126,6 +126,17 @@ bool hasWorkLeft(int status)
     }
 }
 
+// A record that lost its status is kept paused, never taken for a finished
+// one and dropped; without an address it holds only a periodic save's
+// counters, with nothing to resume, and is passed over as finished.
+int loadedStatus(const QSettings &store, int index)
+{
+    const QVariant status = store.value(key(index, statusWord));
+    if (status.isValid())
+        return status.toInt();
+    return store.contains(key(index, "durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
+}
+
 } // namespace
 
 int kestRune::storedStatus(const CurrentDownloads &record) const
@@ -182,7 +193,7 @@ void kestRune::loadCurrentDownloads()
     CurrentDownloads record;
     const QList<int> indices = records.indices();
     for (int i : indices) {
-        const int status = store.value(key(i, statusWord)).toInt();
+        const int status = loadedStatus(store, i);
         if (status == DownloadStatus::Completed)
             continue;
         for (const ListField &listField : listFields())
@@ -231,7 +242,7 @@ bool kestRune::currentStoreHasUnfinished()
     QSettings store(listOrganisation, listApplication);
     const QList<int> indices = NumberedRecords(store, countKey, wordsInEveryStore()).indices();
     return std::any_of(indices.cbegin(), indices.cend(), [&store](int i) {
-        return hasWorkLeft(store.value(key(i, statusWord)).toInt());
+        return hasWorkLeft(loadedStatus(store, i));
     });
 }
 

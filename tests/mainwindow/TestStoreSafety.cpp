@@ -57,7 +57,7 @@ private:
         sighandler_t previousHandler = SIG_DFL;
     };
 
-    enum class Damage { None, CountMissing, CountNotANumber, CountCutShort, CutInsideLastRecord };
+    enum class Damage { None, CountMissing, CountNotANumber, CountCutShort, CutInsideLastRecord, FieldLost };
 
     // The file as an interrupted write or a bad disk could leave it.
     static QByteArray damaged(QByteArray text, Damage damage, const QByteArray &countKey)
@@ -79,6 +79,12 @@ private:
         case Damage::CutInsideLastRecord:
             text.truncate(text.indexOf("\n2") + 40);
             break;
+        case Damage::FieldLost: {
+            // The second record's status (of a history entry, its address).
+            const int line = text.indexOf(countKey == "currLength" ? "\n1cstatus=" : "\n1url=") + 1;
+            text.remove(line, text.indexOf('\n', line) - line + 1);
+            break;
+        }
         }
         return text;
     }
@@ -203,6 +209,8 @@ private slots:
         QTest::newRow("count cut short") << int(Damage::CountCutShort) << all;
         QTest::newRow("cut inside the last record") << int(Damage::CutInsideLastRecord)
                                                     << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        // A counted record that lost its status is no finished download.
+        QTest::newRow("field lost from a counted record") << int(Damage::FieldLost) << all;
     }
 
     void damagedCountStillGivesEveryCompleteRecord()
