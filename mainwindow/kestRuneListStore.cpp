@@ -4,6 +4,7 @@
 #include "ui_kestRune.h"
 
 #include "NumberedRecords.h"
+#include "SegmentStateFile.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
@@ -187,9 +188,12 @@ void kestRune::loadCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
     const NumberedRecords records(store, countKey, wordsInEveryStore());
-    // Kept aside before the next save writes what could be recovered.
-    if (records.damaged())
+    // Kept aside before the next save writes what could be recovered, with
+    // the segment records that save prunes for downloads no longer listed.
+    if (records.damaged()) {
         StoreFile::keepDamagedCopy(store.fileName());
+        StoreFile::keepDamagedCopy(SegmentStateFile(dataFolder).path());
+    }
     CurrentDownloads record;
     const QList<int> indices = records.indices();
     for (int i : indices) {

@@ -1,5 +1,6 @@
 #include "PersistenceTestSupport.h"
 
+#include "mainwindow/SegmentStateFile.h"
 #include "settings/StoreWriteReport.h"
 #include "ui_Setting.h"
 
@@ -224,8 +225,10 @@ private slots:
         QFile::remove(listPath + QStringLiteral(".damaged"));
         QFile::remove(historyPath + QStringLiteral(".damaged"));
         const int statuses[] = {DownloadStatus::PausedAtExit, DownloadStatus::Failed, DownloadStatus::QueuedAtExit};
+        QString segmentStatePath;
         {
             kestRune window;
+            segmentStatePath = window.dataFolder + QStringLiteral("/dataSegments");
             for (int i = 0; i < 3; ++i) {
                 const QString name = QString(QLatin1Char('a' + i));
                 window.currentList << record(name, statuses[i]);
@@ -241,6 +244,10 @@ private slots:
         const QByteArray intactHistory = readAll(historyPath);
         writeFile(listPath, damaged(intactList, Damage(damage), "currLength"));
         writeFile(historyPath, damaged(intactHistory, Damage(damage), "finLength"));
+        const QByteArray segmentStates = SegmentStateFile::record(QStringLiteral("c"), {{0, 10, 4}});
+        QFile::remove(segmentStatePath + QStringLiteral(".damaged"));
+        QVERIFY(QDir().mkpath(QFileInfo(segmentStatePath).absolutePath()));
+        writeFile(segmentStatePath, segmentStates);
 
         kestRune window;
         QStringList listed;
@@ -260,6 +267,11 @@ private slots:
         QCOMPARE(QFileInfo::exists(historyPath + QStringLiteral(".damaged")), !intact);
         if (!intact)
             QCOMPARE(readAll(listPath + QStringLiteral(".damaged")), damaged(intactList, Damage(damage), "currLength"));
+        // With it the segment records of downloads it may have lost, which
+        // the next save prunes.
+        QCOMPARE(QFileInfo::exists(segmentStatePath + QStringLiteral(".damaged")), !intact);
+        if (!intact)
+            QCOMPARE(readAll(segmentStatePath + QStringLiteral(".damaged")), segmentStates);
 
         // The next save holds the recovered records with a sound count.
         window.saveCurrentDownloads();
