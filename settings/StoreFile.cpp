@@ -22,20 +22,6 @@ QString damagedCopyName(const QString &path, int number)
     const QString first = path + QStringLiteral(".damaged");
     return number == 1 ? first : first + QLatin1Char('.') + QString::number(number);
 }
-
-bool copyContent(QFile &from, QFile &to)
-{
-    char buffer[64 * 1024];
-    for (;;) {
-        const qint64 got = from.read(buffer, sizeof buffer);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        if (to.write(buffer, got) != got)
-            return false;
-    }
-}
 }
 
 void StoreFile::keepPrivate(const QString &path)
@@ -63,21 +49,25 @@ QString StoreFile::keepDamagedCopy(const QString &path)
     QFile damaged(path);
     if (!damaged.open(QIODevice::ReadOnly))
         return QString();
+    const QByteArray content = damaged.readAll();
     // An earlier copy may hold records this damage no longer has: it stays,
-    // and this one takes the next free name.
+    // and this one takes the next free name, unless a copy holds it already.
     for (int number = 1; number <= largestDamagedCopyNumber; ++number) {
         const QString copy = damagedCopyName(path, number);
         // Made private at once and never over anything already there.
         const int file = open(QFile::encodeName(copy).constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (file < 0) {
-            if (errno == EEXIST)
-                continue;
-            return QString();
+            if (errno != EEXIST)
+                return QString();
+            QFile earlier(copy);
+            if (earlier.open(QIODevice::ReadOnly) && earlier.readAll() == content)
+                return copy;
+            continue;
         }
         QFile target;
         const bool copied = target.open(file, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
-                            && copyContent(damaged, target) && target.flush();
+                            && target.write(content) == content.size() && target.flush();
         target.close();
         if (copied)
             return copy;

@@ -2,6 +2,7 @@
 #include "settings/StoreWriteReport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -60,6 +61,10 @@ private slots:
         QVERIFY(second != first);
         QCOMPARE(readAll(first), QByteArray("first damage"));
         QCOMPARE(readAll(second), QByteArray("second damage"));
+        // A damage already kept aside, met again at the next start, is not
+        // copied once more.
+        QCOMPARE(StoreFile::keepDamagedCopy(store), second);
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("list.conf.damaged*")}).size(), 2);
         // Secrets in the damaged store stay the user's alone.
         QCOMPARE(modeOf(first), mode_t(0600));
         QCOMPARE(modeOf(second), mode_t(0600));
