@@ -26,8 +26,11 @@ QString damagedCopyName(const QString &path, int number)
 
 void StoreFile::keepPrivate(const QString &path)
 {
-    if (path.isEmpty() || !PrivateFolder::make(QFileInfo(path).absolutePath()))
+    if (path.isEmpty())
         return;
+    // A folder that is not narrowed (one linked in from elsewhere) still gets
+    // a private file.
+    PrivateFolder::make(QFileInfo(path).absolutePath());
     // No symlink is followed; only a regular file of ours is narrowed.
     const int file = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                           S_IRUSR | S_IWUSR);

@@ -10,8 +10,9 @@ class StoreFile
 {
 public:
     // For stores that may hold a password, a cookie or POST data: the folder
-    // becomes 0700 and the file exists with mode 0600 before the write, so
-    // that the replacement written next inherits that mode too.
+    // becomes 0700 (unless it is a link) and the file exists with mode 0600
+    // before the write, so that the replacement written next inherits that
+    // mode too.
     static void keepPrivate(const QString &path);
     static void keepPrivate(const QSettings &store);
 

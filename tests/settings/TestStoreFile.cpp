@@ -73,6 +73,20 @@ private slots:
         QVERIFY(StoreFile::keepDamagedCopy(folder.path()).isEmpty());
     }
 
+    void storeInALinkedFolderIsStillPrivate()
+    {
+        // A configuration folder kept elsewhere and linked in, as dotfile
+        // managers do: the folder is not narrowed, the secret file still is.
+        QVERIFY(QDir().mkpath(path("elsewhere")));
+        QVERIFY(QFile::link(path("elsewhere"), path("linked")));
+        const QString store = path("linked/secrets.conf");
+        writeFile(store, "password=x\n");
+        QVERIFY(QFile::setPermissions(store, QFile::Permissions(0x6644)));
+        StoreFile::keepPrivate(store);
+        QCOMPARE(modeOf(store), mode_t(0600));
+        QCOMPARE(readAll(store), QByteArray("password=x\n"));
+    }
+
     void writeOfKeysInSectionsIsNoFailure()
     {
         // A section sorts before a plain key but is written after it.
