@@ -138,6 +138,16 @@ int loadedStatus(const QSettings &store, int index)
     return store.contains(key(index, "durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
 }
 
+// Kept aside before the next save writes what could be recovered, with the
+// segment records that save prunes for downloads no longer listed.
+void keepAsideWhenDamaged(const NumberedRecords &records, const QSettings &store, const QString &dataFolder)
+{
+    if (!records.damaged())
+        return;
+    StoreFile::keepDamagedCopy(store.fileName());
+    StoreFile::keepDamagedCopy(SegmentStateFile(dataFolder).path());
+}
+
 } // namespace
 
 int kestRune::storedStatus(const CurrentDownloads &record) const
@@ -188,12 +198,7 @@ void kestRune::loadCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
     const NumberedRecords records(store, countKey, wordsInEveryStore());
-    // Kept aside before the next save writes what could be recovered, with
-    // the segment records that save prunes for downloads no longer listed.
-    if (records.damaged()) {
-        StoreFile::keepDamagedCopy(store.fileName());
-        StoreFile::keepDamagedCopy(SegmentStateFile(dataFolder).path());
-    }
+    keepAsideWhenDamaged(records, store, dataFolder);
     CurrentDownloads record;
     const QList<int> indices = records.indices();
     for (int i : indices) {
@@ -244,7 +249,10 @@ void kestRune::loadCurrentDownloads()
 bool kestRune::currentStoreHasUnfinished()
 {
     QSettings store(listOrganisation, listApplication);
-    const QList<int> indices = NumberedRecords(store, countKey, wordsInEveryStore()).indices();
+    const NumberedRecords records(store, countKey, wordsInEveryStore());
+    // A list left unloaded is written over all the same at the exit.
+    keepAsideWhenDamaged(records, store, dataFolder);
+    const QList<int> indices = records.indices();
     return std::any_of(indices.cbegin(), indices.cend(), [&store](int i) {
         return hasWorkLeft(loadedStatus(store, i));
     });

@@ -281,6 +281,30 @@ private slots:
         QSettings finished(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
         QCOMPARE(finished.value(QStringLiteral("finLength")).toInt(), kept.size());
     }
+
+    void damagedListLeftUnloadedIsStillKeptAside()
+    {
+        // Cancelled downloads are not kept, so a list with nothing left to
+        // resume is not loaded; the exit still writes over it.
+        clearStores();
+        seedPreferences({{QStringLiteral("remcancdown"), false}});
+        const QString listPath = storePath("kestRune_ALLDOWN");
+        QFile::remove(listPath + QStringLiteral(".damaged"));
+        {
+            kestRune window;
+            window.currentList << record(QStringLiteral("a"), DownloadStatus::Cancelled)
+                               << record(QStringLiteral("b"), DownloadStatus::Cancelled);
+            window.saveCurrentDownloads();
+        }
+        const QByteArray lost = damaged(readAll(listPath), Damage::CountMissing, "currLength");
+        writeFile(listPath, lost);
+
+        kestRune window;
+        QVERIFY(window.currentList.isEmpty());
+        QCOMPARE(readAll(listPath + QStringLiteral(".damaged")), lost);
+        clearStores();
+        seedPreferences();
+    }
 };
 
 QTEST_MAIN(TestStoreSafety)
