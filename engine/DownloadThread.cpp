@@ -1460,6 +1460,12 @@ bool DownloadThread::readSavedRecord(QStringList &parts) const
     return true;
 }
 
+bool DownloadThread::savedStateReadable() const
+{
+    QFile file(dataFolder + QStringLiteral("/dataSegments"));
+    return !file.exists() || file.open(QIODevice::ReadOnly);
+}
+
 void DownloadThread::restartFromZero()
 {
     qDebug() << "No saved segment state: starting again from byte 0";
@@ -1474,9 +1480,11 @@ void DownloadThread::restartFromZero()
 void DownloadThread::hardResume()
 {
     QStringList parts;
+    const bool recorded = readSavedRecord(parts) && !parts.isEmpty();
     // Killed before its first save, a download has no segments to continue:
-    // like a redownload of the same file, it starts again from byte 0.
-    if (!readSavedRecord(parts) || parts.isEmpty()) {
+    // like a redownload of the same file, it starts again from byte 0. A
+    // state file that cannot be read may hold them: the resume fails instead.
+    if (!recorded && savedStateReadable()) {
         restartFromZero();
         return;
     }
@@ -1487,7 +1495,7 @@ void DownloadThread::hardResume()
 
     struct Range { qint64 start, end, downloaded; };
     QVector<Range> ranges;
-    bool valid = parts.size() <= MaxSegments;
+    bool valid = recorded && parts.size() <= MaxSegments;
     for (const QString &part : qAsConst(parts)) {
         if (!valid)
             break;

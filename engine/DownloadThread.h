@@ -185,6 +185,8 @@ private:
     void nextMirror();
     bool reopenOutputFile();
     bool readSavedRecord(QStringList &parts) const;
+    // No state file, or one that can be opened.
+    bool savedStateReadable() const;
     void restartFromZero();
     QString hashFile() const;
     qint64 finishedBytes() const;

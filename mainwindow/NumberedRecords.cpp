@@ -36,10 +36,13 @@ NumberedRecords::NumberedRecords(const QSettings &store, const QString &countKey
     const int count = store.value(countKey).toInt(&countReadable);
     countReadable = countReadable && count >= 0;
     const QSet<QString> required(requiredFields.cbegin(), requiredFields.cend());
+    bool fieldLost = false;
     for (auto record = found.cbegin(); record != found.cend(); ++record) {
         const bool counted = countReadable && record.key() < count;
-        if (counted || record.value().contains(required))
+        const bool whole = record.value().contains(required);
+        if (counted || whole)
             m_indices << record.key();
+        fieldLost = fieldLost || !whole;
     }
     std::sort(m_indices.begin(), m_indices.end());
 
@@ -48,7 +51,7 @@ NumberedRecords::NumberedRecords(const QSettings &store, const QString &countKey
     else if (!countReadable)
         m_damaged = true;
     else
-        m_damaged = found.size() != count
+        m_damaged = fieldLost || found.size() != count
                     || std::any_of(found.keyBegin(), found.keyEnd(), [count](int index) { return index >= count; });
 }
 

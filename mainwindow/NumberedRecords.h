@@ -19,8 +19,9 @@ public:
     // Ascending: every index below a readable count, and every other index
     // that has all the required fields.
     QList<int> indices() const;
-    // The count is missing, unreadable or disagrees with the records found:
-    // the file is worth keeping aside before it is written again.
+    // The count is missing, unreadable or disagrees with the records found,
+    // or a record lacks a field: the file is worth keeping aside before it
+    // is written again.
     bool damaged() const;
 
 private:

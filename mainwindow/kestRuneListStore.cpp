@@ -4,6 +4,7 @@
 #include "ui_kestRune.h"
 
 #include "NumberedRecords.h"
+#include "SegmentStateFile.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
@@ -126,6 +127,27 @@ bool hasWorkLeft(int status)
     }
 }
 
+// A record that lost its status is kept paused, never taken for a finished
+// one and dropped; without an address it holds only a periodic save's
+// counters, with nothing to resume, and is passed over as finished.
+int loadedStatus(const QSettings &store, int index)
+{
+    const QVariant status = store.value(key(index, statusWord));
+    if (status.isValid())
+        return status.toInt();
+    return store.contains(key(index, "durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
+}
+
+// Kept aside before the next save writes what could be recovered, with the
+// segment records that save prunes for downloads no longer listed.
+void keepAsideWhenDamaged(const NumberedRecords &records, const QSettings &store, const QString &dataFolder)
+{
+    if (!records.damaged())
+        return;
+    StoreFile::keepDamagedCopy(store.fileName());
+    StoreFile::keepDamagedCopy(SegmentStateFile(dataFolder).path());
+}
+
 } // namespace
 
 int kestRune::storedStatus(const CurrentDownloads &record) const
@@ -176,13 +198,11 @@ void kestRune::loadCurrentDownloads()
 {
     QSettings store(listOrganisation, listApplication);
     const NumberedRecords records(store, countKey, wordsInEveryStore());
-    // Kept aside before the next save writes what could be recovered.
-    if (records.damaged())
-        StoreFile::keepDamagedCopy(store.fileName());
+    keepAsideWhenDamaged(records, store, dataFolder);
     CurrentDownloads record;
     const QList<int> indices = records.indices();
     for (int i : indices) {
-        const int status = store.value(key(i, statusWord)).toInt();
+        const int status = loadedStatus(store, i);
         if (status == DownloadStatus::Completed)
             continue;
         for (const ListField &listField : listFields())
@@ -229,9 +249,12 @@ void kestRune::loadCurrentDownloads()
 bool kestRune::currentStoreHasUnfinished()
 {
     QSettings store(listOrganisation, listApplication);
-    const QList<int> indices = NumberedRecords(store, countKey, wordsInEveryStore()).indices();
+    const NumberedRecords records(store, countKey, wordsInEveryStore());
+    // A list left unloaded is written over all the same at the exit.
+    keepAsideWhenDamaged(records, store, dataFolder);
+    const QList<int> indices = records.indices();
     return std::any_of(indices.cbegin(), indices.cend(), [&store](int i) {
-        return hasWorkLeft(store.value(key(i, statusWord)).toInt());
+        return hasWorkLeft(loadedStatus(store, i));
     });
 }
 

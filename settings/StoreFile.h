@@ -10,14 +10,16 @@ class StoreFile
 {
 public:
     // For stores that may hold a password, a cookie or POST data: the folder
-    // becomes 0700 and the file exists with mode 0600 before the write, so
-    // that the replacement written next inherits that mode too.
+    // becomes 0700 (unless it is a link) and the file exists with mode 0600
+    // before the write, so that the replacement written next inherits that
+    // mode too.
     static void keepPrivate(const QString &path);
     static void keepPrivate(const QSettings &store);
 
     // Copies a file that could not be read whole next to it, as
-    // "<name>.damaged" (0600), before the program writes a new one; returns
-    // the copy's path, empty when nothing was copied.
+    // "<name>.damaged" (0600), before the program writes a new one; an
+    // earlier copy is never replaced, a later one is "<name>.damaged.<n>".
+    // Returns the copy's path, empty when nothing was copied.
     static QString keepDamagedCopy(const QString &path);
 };
 

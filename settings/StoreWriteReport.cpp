@@ -2,9 +2,6 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStringList>
-
-#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -35,18 +32,11 @@ bool StoreWriteReport::finish(QSettings &store, const QString &storeName)
 
 bool StoreWriteReport::fileHolds(const QSettings &store)
 {
-    // The writer puts the keys in sorted order, one "key=value" line each: a
-    // file that does not end with the whole line of the last key was cut.
-    QStringList keys = store.allKeys();
-    if (keys.isEmpty())
-        return true;
-    std::sort(keys.begin(), keys.end());
-    const QString lastKey = keys.last();
-    // Keys in sections or written escaped are not looked for.
-    const bool plainKey = std::all_of(lastKey.cbegin(), lastKey.cend(), [](QChar c) {
-        return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-'));
-    });
-    if (!plainKey)
+    // The writer puts one "key=value" line per key, under "[section]" lines,
+    // and ends with a line end: a file cut short ends inside a line or lacks
+    // whole lines. Key order is not relied on: sections come in file order.
+    const int keyCount = store.allKeys().size();
+    if (keyCount == 0)
         return true;
     QFile file(store.fileName());
     if (!file.open(QIODevice::ReadOnly))
@@ -54,8 +44,12 @@ bool StoreWriteReport::fileHolds(const QSettings &store)
     const QByteArray content = file.readAll();
     if (!content.endsWith('\n'))
         return false;
-    const int lineStart = content.lastIndexOf('\n', content.size() - 2) + 1;
-    return content.mid(lineStart).startsWith(lastKey.toUtf8() + '=');
+    int keyLines = 0;
+    for (const QByteArray &line : content.split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('['))
+            ++keyLines;
+    }
+    return keyLines == keyCount;
 }
 
 bool StoreWriteReport::putBack(const QString &path, const QByteArray &earlier)

@@ -263,6 +263,9 @@ void TestDownloadRecovery::hardResumeErrors_data()
     QTest::newRow("not numbers") << "\nid<*>0,x,1<*>id\n" << true << "File error!";
     QTest::newRow("two fields") << "\nid<*>0,3300<*>id\n" << true << "File error!";
     QTest::newRow("output file missing") << "\nid<*>0,3300,100<*>id\n" << false << "File Missing!";
+    // A state file that cannot be read may hold the record: the bytes on
+    // disk are kept, never fetched again from byte 0.
+    QTest::newRow("state file unreadable") << "<folder>" << true << "File error!";
 }
 
 void TestDownloadRecovery::hardResumeErrors()
@@ -270,7 +273,9 @@ void TestDownloadRecovery::hardResumeErrors()
     QFETCH(QString, state);
     QFETCH(bool, fileExists);
     QFETCH(QString, failure);
-    if (!state.isEmpty())
+    if (state == QLatin1String("<folder>"))
+        QVERIFY(QDir().mkpath(dataFolder() + QStringLiteral("/dataSegments")));
+    else if (!state.isEmpty())
         writeStateFile(state);
     if (fileExists) {
         QFile file(filePath());
@@ -282,6 +287,8 @@ void TestDownloadRecovery::hardResumeErrors()
     QCOMPARE(harness.failures, QStringList{failure});
     QCOMPARE(m_server.requestCount(), 0);
     QCOMPARE(QFile::exists(filePath()), fileExists);
+    if (fileExists)
+        QCOMPARE(EngineTestEnvironment::readFile(filePath()), QByteArray(3300, 'x'));
 }
 
 void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain_data()

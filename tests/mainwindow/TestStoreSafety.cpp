@@ -1,5 +1,6 @@
 #include "PersistenceTestSupport.h"
 
+#include "mainwindow/SegmentStateFile.h"
 #include "settings/StoreWriteReport.h"
 #include "ui_Setting.h"
 
@@ -57,7 +58,7 @@ private:
         sighandler_t previousHandler = SIG_DFL;
     };
 
-    enum class Damage { None, CountMissing, CountNotANumber, CountCutShort, CutInsideLastRecord };
+    enum class Damage { None, CountMissing, CountNotANumber, CountCutShort, CutInsideLastRecord, FieldLost };
 
     // The file as an interrupted write or a bad disk could leave it.
     static QByteArray damaged(QByteArray text, Damage damage, const QByteArray &countKey)
@@ -79,6 +80,12 @@ private:
         case Damage::CutInsideLastRecord:
             text.truncate(text.indexOf("\n2") + 40);
             break;
+        case Damage::FieldLost: {
+            // The second record's status (of a history entry, its address).
+            const int line = text.indexOf(countKey == "currLength" ? "\n1cstatus=" : "\n1url=") + 1;
+            text.remove(line, text.indexOf('\n', line) - line + 1);
+            break;
+        }
         }
         return text;
     }
@@ -203,6 +210,8 @@ private slots:
         QTest::newRow("count cut short") << int(Damage::CountCutShort) << all;
         QTest::newRow("cut inside the last record") << int(Damage::CutInsideLastRecord)
                                                     << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        // A counted record that lost its status is no finished download.
+        QTest::newRow("field lost from a counted record") << int(Damage::FieldLost) << all;
     }
 
     void damagedCountStillGivesEveryCompleteRecord()
@@ -216,8 +225,10 @@ private slots:
         QFile::remove(listPath + QStringLiteral(".damaged"));
         QFile::remove(historyPath + QStringLiteral(".damaged"));
         const int statuses[] = {DownloadStatus::PausedAtExit, DownloadStatus::Failed, DownloadStatus::QueuedAtExit};
+        QString segmentStatePath;
         {
             kestRune window;
+            segmentStatePath = window.dataFolder + QStringLiteral("/dataSegments");
             for (int i = 0; i < 3; ++i) {
                 const QString name = QString(QLatin1Char('a' + i));
                 window.currentList << record(name, statuses[i]);
@@ -233,6 +244,10 @@ private slots:
         const QByteArray intactHistory = readAll(historyPath);
         writeFile(listPath, damaged(intactList, Damage(damage), "currLength"));
         writeFile(historyPath, damaged(intactHistory, Damage(damage), "finLength"));
+        const QByteArray segmentStates = SegmentStateFile::record(QStringLiteral("c"), {{0, 10, 4}});
+        QFile::remove(segmentStatePath + QStringLiteral(".damaged"));
+        QVERIFY(QDir().mkpath(QFileInfo(segmentStatePath).absolutePath()));
+        writeFile(segmentStatePath, segmentStates);
 
         kestRune window;
         QStringList listed;
@@ -252,6 +267,11 @@ private slots:
         QCOMPARE(QFileInfo::exists(historyPath + QStringLiteral(".damaged")), !intact);
         if (!intact)
             QCOMPARE(readAll(listPath + QStringLiteral(".damaged")), damaged(intactList, Damage(damage), "currLength"));
+        // With it the segment records of downloads it may have lost, which
+        // the next save prunes.
+        QCOMPARE(QFileInfo::exists(segmentStatePath + QStringLiteral(".damaged")), !intact);
+        if (!intact)
+            QCOMPARE(readAll(segmentStatePath + QStringLiteral(".damaged")), segmentStates);
 
         // The next save holds the recovered records with a sound count.
         window.saveCurrentDownloads();
@@ -260,6 +280,30 @@ private slots:
         QCOMPARE(list.value(QStringLiteral("currLength")).toInt(), kept.size());
         QSettings finished(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
         QCOMPARE(finished.value(QStringLiteral("finLength")).toInt(), kept.size());
+    }
+
+    void damagedListLeftUnloadedIsStillKeptAside()
+    {
+        // Cancelled downloads are not kept, so a list with nothing left to
+        // resume is not loaded; the exit still writes over it.
+        clearStores();
+        seedPreferences({{QStringLiteral("remcancdown"), false}});
+        const QString listPath = storePath("kestRune_ALLDOWN");
+        QFile::remove(listPath + QStringLiteral(".damaged"));
+        {
+            kestRune window;
+            window.currentList << record(QStringLiteral("a"), DownloadStatus::Cancelled)
+                               << record(QStringLiteral("b"), DownloadStatus::Cancelled);
+            window.saveCurrentDownloads();
+        }
+        const QByteArray lost = damaged(readAll(listPath), Damage::CountMissing, "currLength");
+        writeFile(listPath, lost);
+
+        kestRune window;
+        QVERIFY(window.currentList.isEmpty());
+        QCOMPARE(readAll(listPath + QStringLiteral(".damaged")), lost);
+        clearStores();
+        seedPreferences();
     }
 };
 
