@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -26,11 +27,6 @@ const int connectRetryMs = 50;
 
 const char channelFolderName[] = "kestrune";
 
-QString lockFilePath(const QString &channel)
-{
-    return channel.isEmpty() ? QString() : channel + QLatin1String(".lock");
-}
-
 // Another user's process must not answer a hand-off: the message may carry
 // cookies and passwords.
 bool peerIsOurUser(const QLocalSocket &socket)
@@ -46,7 +42,7 @@ bool peerIsOurUser(const QLocalSocket &socket)
 SingleApplication::SingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , channel(channelName())
-    , lockFile(lockFilePath(channel))
+    , lockFile(lockFilePath())
 {
     // A lock whose holder still runs is never taken over, however old it is.
     lockFile.setStaleLockTime(0);
@@ -54,11 +50,27 @@ SingleApplication::SingleApplication(int &argc, char **argv)
 
 SingleApplication::~SingleApplication() = default;
 
+namespace {
+QStringList fallbackChannelParents()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+}
+}
+
 QString SingleApplication::channelDirectory()
 {
-    return channelDirectory(qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                            {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
-                             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)});
+    return channelDirectory(qEnvironmentVariable("XDG_RUNTIME_DIR"), fallbackChannelParents());
+}
+
+QString SingleApplication::lockFilePath()
+{
+    const QString channel = channelName();
+    if (channel.isEmpty())
+        return QString();
+    const QString folder = channelDirectory(QString(), fallbackChannelParents());
+    const QString lockName = QFileInfo(channel).fileName() + QLatin1String(".lock");
+    return folder.isEmpty() ? channel + QLatin1String(".lock") : QDir(folder).absoluteFilePath(lockName);
 }
 
 QString SingleApplication::channelDirectory(const QString &runtimeFolder, const QStringList &fallbackParents)

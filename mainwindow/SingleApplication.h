@@ -26,9 +26,13 @@ public:
     // Delivers a text to the running instance; true once it acknowledged.
     bool sendMessage(const QString &message, int timeoutMs);
 
-    // Path of the local socket (the lock file adds ".lock") for the current
-    // user and configuration directory; empty when channelDirectory() is.
+    // Path of the local socket for the current user and configuration
+    // directory; empty when channelDirectory() is.
     static QString channelName();
+    // The lock that makes one instance: in the private cache (or configuration)
+    // folder whatever $XDG_RUNTIME_DIR says, so that starts from sessions with
+    // and without it still meet; beside the socket only when neither exists.
+    static QString lockFilePath();
     // Where the socket and lock live: a folder only this user can enter, never
     // a shared one; empty when there is none.
     static QString channelDirectory();

@@ -31,6 +31,7 @@ private slots:
     void autorunAloneSendsNothing();
     void configurationDirectoriesNeverShareAnInstance();
     void channelLivesInAFolderOfTheUserAlone();
+    void lockIsOneWhateverTheRuntimeFolder();
     void channelFolderIsNeverShared_data();
     void channelFolderIsNeverShared();
     void startWithoutAPrivateFolderFailsLoudly();
@@ -154,7 +155,20 @@ void TestSingleApplication::channelLivesInAFolderOfTheUserAlone()
                                      | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
     QVERIFY(QFileInfo::exists(SingleApplication::channelName()));
-    QVERIFY(QFileInfo::exists(SingleApplication::channelName() + QStringLiteral(".lock")));
+    QVERIFY(QFileInfo::exists(SingleApplication::lockFilePath()));
+}
+
+void TestSingleApplication::lockIsOneWhateverTheRuntimeFolder()
+{
+    // A start from a session without $XDG_RUNTIME_DIR (su, cron) must find the
+    // running instance's lock, or two instances would write one set of stores.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString withRuntime = SingleApplication::lockFilePath();
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString withoutRuntime = SingleApplication::lockFilePath();
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QVERIFY(!withRuntime.isEmpty());
+    QCOMPARE(withoutRuntime, withRuntime);
 }
 
 namespace {
@@ -270,8 +284,9 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
     const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", otherConfig.path().toUtf8());
     const QString otherChannel = SingleApplication::channelName();
+    const QString otherLock = SingleApplication::lockFilePath();
     qputenv("XDG_CONFIG_HOME", ownConfig);
-    QLockFile heldLock(otherChannel + QStringLiteral(".lock"));
+    QLockFile heldLock(otherLock);
     QVERIFY(heldLock.tryLock(0));
 
     QProcess program;
