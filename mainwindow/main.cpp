@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
         const QString text = CommandLine::handOffText(arguments);
         if (!text.isEmpty() && !app.sendMessage(text, handOffTimeoutMs)) {
             std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s did not answer\n",
-                         qPrintable(QDir::toNativeSeparators(SingleApplication::channelName() + QStringLiteral(".lock"))));
+                         qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())));
             return 1;
         }
         return 0;

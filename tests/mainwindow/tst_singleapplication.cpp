@@ -283,7 +283,6 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
     otherEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), otherConfig.path());
     const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", otherConfig.path().toUtf8());
-    const QString otherChannel = SingleApplication::channelName();
     const QString otherLock = SingleApplication::lockFilePath();
     qputenv("XDG_CONFIG_HOME", ownConfig);
     QLockFile heldLock(otherLock);
@@ -295,7 +294,7 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
     QVERIFY(program.waitForFinished(15000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY(program.exitCode() != 0);
-    QVERIFY(program.readAllStandardError().contains(QFile::encodeName(otherChannel)));
+    QVERIFY(program.readAllStandardError().contains(QFile::encodeName(otherLock)));
 }
 
 int main(int argc, char **argv)
