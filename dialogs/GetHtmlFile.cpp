@@ -14,7 +14,6 @@ namespace {
 
 const QByteArray browserIdentity =
     QByteArrayLiteral("Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0");
-const char *const tooLargeMark = "kestrunePageTooLarge";
 
 bool containsScheme(const QString &text)
 {
@@ -58,14 +57,7 @@ void GetHtmlFile::on_get_clicked()
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("User-Agent", browserIdentity);
     ReplyText::prepare(request, transferTimeoutMs);
-    QNetworkReply *reply = manager->get(request);
-    const qint64 limit = largestPage;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
-        if (received > limit && !reply->property(tooLargeMark).toBool()) {
-            reply->setProperty(tooLargeMark, true);
-            reply->abort();
-        }
-    });
+    ReplyText::bound(manager->get(request), largestPage, wholeTransferMs);
     ui->infoLabel->setText(tr("Downloading ..."));
 }
 
@@ -73,12 +65,12 @@ void GetHtmlFile::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
     ui->get->setEnabled(true);
-    if (reply->property(tooLargeMark).toBool()) {
+    if (ReplyText::cutOf(reply) == ReplyText::Cut::TooLarge) {
         ui->infoLabel->setText(tr("The page is too large!"));
         return;
     }
-    // The transfer time-out is the only other way a reply is cancelled.
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
+    // Both time-outs, the transfer's and the whole fetch's, cancel the reply.
+    if (reply->error() == QNetworkReply::OperationCanceledError || ReplyText::cutOf(reply) == ReplyText::Cut::TooLong) {
         ui->infoLabel->setText(tr("The server did not answer in time!"));
         return;
     }

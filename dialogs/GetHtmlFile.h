@@ -30,6 +30,8 @@ public:
     qint64 largestPage = 64 * 1024 * 1024;
     // A silent server would keep Get disabled for good.
     int transferTimeoutMs = 60000;
+    // Nor may a server that sends a byte now and then.
+    int wholeTransferMs = 5 * 60000;
 
 signals:
     void fileDownloaded(QString &html);

@@ -70,7 +70,7 @@ bool GetYoutubeTitle::fetchVideoInfo(const QString &videoId)
                                  QUrl::StrictMode));
     request.setRawHeader("User-Agent", browserIdentity);
     ReplyText::prepare(request, transferTimeoutMs);
-    manager->get(request);
+    ReplyText::bound(manager->get(request), largestAnswer, wholeTransferMs);
     return true;
 }
 
@@ -78,7 +78,8 @@ void GetYoutubeTitle::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
     formats.clear();
-    if (reply->error() != QNetworkReply::NoError) {
+    // A reply may pass its bound in its last piece, when it can no longer be aborted.
+    if (reply->error() != QNetworkReply::NoError || ReplyText::cutOf(reply) != ReplyText::Cut::None) {
         busy = false;
         emit titleFound(formats);
         return;
@@ -101,6 +102,8 @@ QList<YoutubeUrlInfo> GetYoutubeTitle::formatsOf(const QByteArray &body, const Q
     QList<YoutubeUrlInfo> found;
     const QStringList entries = streamMap.split(QLatin1Char(','));
     for (QString entry : entries) {
+        if (found.size() == mostFormats)
+            break;
         if (!entry.contains(QLatin1String("url=http://")) || !entry.contains(QLatin1String("/videoplayback?")))
             continue;
         entry.replace(QStringLiteral("sig="), QStringLiteral("signature="));

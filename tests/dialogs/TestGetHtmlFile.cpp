@@ -28,6 +28,7 @@ private slots:
     void pageArrivesAfterTheWindowClosed();
     void oversizedPageIsRefused();
     void silentServerFreesTheWindow();
+    void drippingServerFreesTheWindow();
     void redirects_data();
     void redirects();
     void redirectFromHttpsToHttpIsRefused();
@@ -191,6 +192,23 @@ void TestGetHtmlFile::silentServerFreesTheWindow()
     QCOMPARE(fetcher->ui->infoLabel->text(), QString("The server did not answer in time!"));
     QVERIFY(fetcher->ui->get->isEnabled());
     QVERIFY(fetcher->isVisible());
+}
+
+void TestGetHtmlFile::drippingServerFreesTheWindow()
+{
+    // A byte every few hundred milliseconds never lets the transfer time-out fire.
+    TestHttpRoute dripping = TestHttpRoute::content(QByteArray(400, 'x'));
+    dripping.bytesPerSecond = 4;
+    server.setRoute("/dripping.html", dripping);
+    fetcher->transferTimeoutMs = 5000;
+    fetcher->wholeTransferMs = 500;
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(address("/dripping.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(answered.wait(20000));
+    QVERIFY(handedOver.isEmpty());
+    QCOMPARE(fetcher->ui->infoLabel->text(), QString("The server did not answer in time!"));
+    QVERIFY(fetcher->ui->get->isEnabled());
 }
 
 void TestGetHtmlFile::redirects_data()

@@ -23,6 +23,8 @@ private slots:
     void silentServiceEndsTheLookup();
     void videoIdIsEncodedInTheQuery();
     void redirectIsFollowed();
+    void hostileAnswersAreBounded();
+    void drippingServiceEndsTheLookup();
 
 private:
     TestHttpServer server;
@@ -184,6 +186,43 @@ void TestGetYoutubeTitle::redirectIsFollowed()
     lookup->fetchVideoInfo("AbCdEfGhIjK");
     QVERIFY(found.wait(10000));
     QCOMPARE(found.first().first().value<QList<YoutubeUrlInfo>>().size(), 3);
+}
+
+void TestGetYoutubeTitle::hostileAnswersAreBounded()
+{
+    QByteArray manyFormats = "&title=Many&url_encoded_fmt_stream_map=";
+    for (int i = 0; i < 5000; ++i)
+        manyFormats += "type=video/mp4&url=http://v/videoplayback?id=" + QByteArray::number(i) + ',';
+    server.setRoute("/get_video_info", TestHttpRoute::content(manyFormats));
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(10000));
+    const QList<YoutubeUrlInfo> kept = found.first().first().value<QList<YoutubeUrlInfo>>();
+    QCOMPARE(kept.size(), GetYoutubeTitle::mostFormats);
+    QCOMPARE(kept.first().url, QString("http://v/videoplayback?id=0&signature="));
+
+    // Larger than any real answer: refused before it is read whole.
+    lookup->largestAnswer = manyFormats.size() / 2;
+    found.clear();
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(10000));
+    QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
+    QVERIFY(!lookup->busy);
+}
+
+void TestGetYoutubeTitle::drippingServiceEndsTheLookup()
+{
+    // A byte every few hundred milliseconds never lets the transfer time-out fire.
+    TestHttpRoute dripping = TestHttpRoute::content(mixedReply);
+    dripping.bytesPerSecond = 4;
+    server.setRoute("/get_video_info", dripping);
+    lookup->transferTimeoutMs = 5000;
+    lookup->wholeTransferMs = 500;
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(20000));
+    QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
+    QVERIFY(!lookup->busy);
 }
 
 QTEST_GUILESS_MAIN(TestGetYoutubeTitle)
