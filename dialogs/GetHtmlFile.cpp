@@ -57,13 +57,21 @@ void GetHtmlFile::on_get_clicked()
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("User-Agent", browserIdentity);
     ReplyText::prepare(request, transferTimeoutMs);
-    ReplyText::bound(manager->get(request), largestPage, wholeTransferMs);
+    if (QNetworkReply *earlier = currentReply.data()) {
+        currentReply = nullptr;
+        earlier->abort();
+    }
+    currentReply = manager->get(request);
+    ReplyText::bound(currentReply, largestPage, wholeTransferMs);
     ui->infoLabel->setText(tr("Downloading ..."));
 }
 
 void GetHtmlFile::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    if (reply != currentReply)
+        return;
+    currentReply = nullptr;
     ui->get->setEnabled(true);
     if (ReplyText::cutOf(reply) == ReplyText::Cut::TooLarge) {
         ui->infoLabel->setText(tr("The page is too large!"));

@@ -2,6 +2,7 @@
 #define GETHTMLFILE_H
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QNetworkAccessManager;
@@ -32,6 +33,11 @@ public:
     int transferTimeoutMs = 60000;
     // Nor may a server that sends a byte now and then.
     int wholeTransferMs = 5 * 60000;
+
+private:
+    // The fetch Get started last; an earlier one is aborted, so that its page
+    // can neither replace the newer one nor close the window under it.
+    QPointer<QNetworkReply> currentReply;
 
 signals:
     void fileDownloaded(QString &html);

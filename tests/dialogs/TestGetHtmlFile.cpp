@@ -26,6 +26,7 @@ private slots:
     void pageIsHandedOver();
     void failureKeepsTheWindowOpen();
     void pageArrivesAfterTheWindowClosed();
+    void onlyTheLastGetIsHandedOver();
     void oversizedPageIsRefused();
     void silentServerFreesTheWindow();
     void drippingServerFreesTheWindow();
@@ -163,6 +164,29 @@ void TestGetHtmlFile::pageArrivesAfterTheWindowClosed()
     QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
     fetcher->close();
     QTRY_COMPARE_WITH_TIMEOUT(handedOver, QStringList({"<p>late</p>"}), 10000);
+}
+
+void TestGetHtmlFile::onlyTheLastGetIsHandedOver()
+{
+    // Closed while a slow page comes, opened again and another page fetched:
+    // the slow page neither replaces it nor closes the window later.
+    TestHttpRoute slow = TestHttpRoute::content("<p>earlier</p>");
+    slow.bytesPerSecond = 20;
+    server.setRoute("/earlier.html", slow);
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(address("/earlier.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    fetcher->close();
+    fetcher->clearForm();
+    fetcher->show();
+    fetcher->ui->urlText->setText(address("/page.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(!fetcher->ui->get->isEnabled());
+    QCOMPARE(fetcher->ui->infoLabel->text(), QString("Downloading ..."));
+
+    QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 10000);
+    QCOMPARE(handedOver, QStringList({"<a href=\"http://h/a.zip\">a</a>"}));
+    QVERIFY(!fetcher->isVisible());
 }
 
 void TestGetHtmlFile::oversizedPageIsRefused()
