@@ -28,8 +28,8 @@ private slots:
     void pageArrivesAfterTheWindowClosed();
     void onlyTheLastGetIsHandedOver();
     void oversizedPageIsRefused();
-    void silentServerFreesTheWindow();
-    void drippingServerFreesTheWindow();
+    void stalledServerFreesTheWindow_data();
+    void stalledServerFreesTheWindow();
     void redirects_data();
     void redirects();
     void redirectFromHttpsToHttpIsRefused();
@@ -202,37 +202,34 @@ void TestGetHtmlFile::oversizedPageIsRefused()
     QVERIFY(fetcher->ui->get->isEnabled());
 }
 
-void TestGetHtmlFile::silentServerFreesTheWindow()
+void TestGetHtmlFile::stalledServerFreesTheWindow_data()
 {
-    TestHttpRoute silent = TestHttpRoute::content("<p>never</p>");
-    silent.freezeAfterBytes = 0;
-    server.setRoute("/silent.html", silent);
-    fetcher->transferTimeoutMs = 300;
-    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
-    fetcher->ui->urlText->setText(address("/silent.html"));
-    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
-    QVERIFY(answered.wait(10000));
-    QVERIFY(handedOver.isEmpty());
-    QCOMPARE(fetcher->ui->infoLabel->text(), QString("The server did not answer in time!"));
-    QVERIFY(fetcher->ui->get->isEnabled());
-    QVERIFY(fetcher->isVisible());
+    QTest::addColumn<int>("freezeAfterBytes");
+    QTest::addColumn<int>("bytesPerSecond");
+    // Silent: the transfer time-out ends it. Dripping a byte every few hundred
+    // milliseconds never lets that fire: the whole-fetch limit ends it.
+    QTest::newRow("silent") << 0 << 0;
+    QTest::newRow("dripping") << -1 << 4;
 }
 
-void TestGetHtmlFile::drippingServerFreesTheWindow()
+void TestGetHtmlFile::stalledServerFreesTheWindow()
 {
-    // A byte every few hundred milliseconds never lets the transfer time-out fire.
-    TestHttpRoute dripping = TestHttpRoute::content(QByteArray(400, 'x'));
-    dripping.bytesPerSecond = 4;
-    server.setRoute("/dripping.html", dripping);
-    fetcher->transferTimeoutMs = 5000;
-    fetcher->wholeTransferMs = 500;
+    QFETCH(int, freezeAfterBytes);
+    QFETCH(int, bytesPerSecond);
+    TestHttpRoute stalled = TestHttpRoute::content(QByteArray(400, 'x'));
+    stalled.freezeAfterBytes = freezeAfterBytes;
+    stalled.bytesPerSecond = bytesPerSecond;
+    server.setRoute("/stalled.html", stalled);
+    fetcher->transferTimeoutMs = bytesPerSecond > 0 ? 5000 : 300;
+    fetcher->wholeTransferMs = bytesPerSecond > 0 ? 500 : 60000;
     QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
-    fetcher->ui->urlText->setText(address("/dripping.html"));
+    fetcher->ui->urlText->setText(address("/stalled.html"));
     QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
     QVERIFY(answered.wait(20000));
     QVERIFY(handedOver.isEmpty());
     QCOMPARE(fetcher->ui->infoLabel->text(), QString("The server did not answer in time!"));
     QVERIFY(fetcher->ui->get->isEnabled());
+    QVERIFY(fetcher->isVisible());
 }
 
 void TestGetHtmlFile::redirects_data()

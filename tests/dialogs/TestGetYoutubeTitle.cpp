@@ -20,11 +20,11 @@ private slots:
     void replyParsing();
     void lookupAsksTheServiceOnce();
     void failedLookupFreesTheNextOne();
-    void silentServiceEndsTheLookup();
+    void stalledServiceEndsTheLookup_data();
+    void stalledServiceEndsTheLookup();
     void videoIdIsEncodedInTheQuery();
     void redirectIsFollowed();
     void hostileAnswersAreBounded();
-    void drippingServiceEndsTheLookup();
 
 private:
     TestHttpServer server;
@@ -154,15 +154,29 @@ void TestGetYoutubeTitle::failedLookupFreesTheNextOne()
     QCOMPARE(found.at(1).first().value<QList<YoutubeUrlInfo>>().size(), 3);
 }
 
-void TestGetYoutubeTitle::silentServiceEndsTheLookup()
+void TestGetYoutubeTitle::stalledServiceEndsTheLookup_data()
 {
-    TestHttpRoute frozen = TestHttpRoute::content(mixedReply);
-    frozen.freezeAfterBytes = 0;
-    server.setRoute("/get_video_info", frozen);
-    lookup->transferTimeoutMs = 300;
+    QTest::addColumn<int>("freezeAfterBytes");
+    QTest::addColumn<int>("bytesPerSecond");
+    // Silent: the transfer time-out ends it. Dripping a byte every few hundred
+    // milliseconds never lets that fire: the whole-lookup limit ends it.
+    QTest::newRow("silent") << 0 << 0;
+    QTest::newRow("dripping") << -1 << 4;
+}
+
+void TestGetYoutubeTitle::stalledServiceEndsTheLookup()
+{
+    QFETCH(int, freezeAfterBytes);
+    QFETCH(int, bytesPerSecond);
+    TestHttpRoute stalled = TestHttpRoute::content(mixedReply);
+    stalled.freezeAfterBytes = freezeAfterBytes;
+    stalled.bytesPerSecond = bytesPerSecond;
+    server.setRoute("/get_video_info", stalled);
+    lookup->transferTimeoutMs = bytesPerSecond > 0 ? 5000 : 300;
+    lookup->wholeTransferMs = bytesPerSecond > 0 ? 500 : 60000;
     QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
     lookup->fetchVideoInfo("AbCdEfGhIjK");
-    QVERIFY(found.wait(10000));
+    QVERIFY(found.wait(20000));
     QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
     QVERIFY(!lookup->busy);
 }
@@ -206,21 +220,6 @@ void TestGetYoutubeTitle::hostileAnswersAreBounded()
     found.clear();
     lookup->fetchVideoInfo("AbCdEfGhIjK");
     QVERIFY(found.wait(10000));
-    QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
-    QVERIFY(!lookup->busy);
-}
-
-void TestGetYoutubeTitle::drippingServiceEndsTheLookup()
-{
-    // A byte every few hundred milliseconds never lets the transfer time-out fire.
-    TestHttpRoute dripping = TestHttpRoute::content(mixedReply);
-    dripping.bytesPerSecond = 4;
-    server.setRoute("/get_video_info", dripping);
-    lookup->transferTimeoutMs = 5000;
-    lookup->wholeTransferMs = 500;
-    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
-    lookup->fetchVideoInfo("AbCdEfGhIjK");
-    QVERIFY(found.wait(20000));
     QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
     QVERIFY(!lookup->busy);
 }
