@@ -34,6 +34,9 @@ QByteArray declaredCharset(const QByteArray &contentType)
 
 QTextCodec *codecOf(const QByteArray &body, const QByteArray &contentType)
 {
+    // A byte-order mark says how the bytes were written, whatever the header claims.
+    if (QTextCodec *marked = QTextCodec::codecForUtfText(body, nullptr))
+        return marked;
     const QByteArray charset = declaredCharset(contentType);
     if (!charset.isEmpty()) {
         if (QTextCodec *declared = QTextCodec::codecForName(charset))

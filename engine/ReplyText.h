@@ -27,8 +27,8 @@ public:
     static void bound(QNetworkReply *reply, qint64 largestBytes, int wholeTransferMs);
     // A reply that passed its bound in its last piece has no error but is cut all the same.
     static Cut cutOf(const QNetworkReply *reply);
-    // The declared charset (Content-Type header, else a byte-order mark or an
-    // HTML meta tag), else UTF-8 when the bytes are valid UTF-8, else Latin-1.
+    // A byte-order mark, else the declared charset (Content-Type header, else
+    // an HTML meta tag), else UTF-8 when the bytes are valid UTF-8, else Latin-1.
     // The text ends at its first zero character.
     static QString decoded(const QByteArray &body, const QByteArray &contentType = QByteArray());
 };
