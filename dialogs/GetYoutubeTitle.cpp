@@ -28,14 +28,15 @@ QString piece(const QString &text, const QString &separator, int k)
 
 // Quality and media type are only shown, but never with a marker of the
 // download message or a control character.
-QString shownText(QString text)
+QString shownText(const QString &text)
 {
-    for (int i = text.size() - 1; i >= 0; --i) {
-        const ushort code = text.at(i).unicode();
-        if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == '<' || code == '>')
-            text.remove(i, 1);
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (!YoutubeUrlInfo::isControlOrMarker(c))
+            shown += c;
     }
-    return text;
+    return shown;
 }
 
 QString withoutRepeatedPieces(const QString &address)
