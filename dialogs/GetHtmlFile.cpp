@@ -88,6 +88,8 @@ void GetHtmlFile::finished(QNetworkReply *reply)
     }
     html = ReplyText::decoded(reply->readAll(), reply->rawHeader("Content-Type"));
     emit fileDownloaded(html);
+    // Its links were taken; a large page is not kept until the next Get.
+    html = QString();
     ui->infoLabel->clear();
     ui->urlText->clear();
     close();

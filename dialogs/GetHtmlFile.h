@@ -23,7 +23,7 @@ public:
     void clearForm();
 
     Ui::GetHtmlFile *ui;
-    // Text of the last page fetched; handed over by reference.
+    // Text of the page fetched, while it is handed over by reference.
     QString html;
     QNetworkAccessManager *manager;
     // A page is read whole; a larger answer (a big file typed by mistake) is

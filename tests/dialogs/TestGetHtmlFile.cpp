@@ -134,6 +134,8 @@ void TestGetHtmlFile::pageIsHandedOver()
     QVERIFY(fetcher->ui->urlText->text().isEmpty());
     QVERIFY(fetcher->ui->infoLabel->text().isEmpty());
     QVERIFY(fetcher->ui->get->isEnabled());
+    // A page of many megabytes is not kept once its links were taken.
+    QVERIFY(fetcher->html.isEmpty());
 
     const TestHttpRequest request = server.requests("/fetched.html").value(0);
     QCOMPARE(request.method, QByteArray("GET"));
