@@ -293,6 +293,9 @@ void BatchDownload::reject()
 
 void BatchDownload::setUrls(QStringList list)
 {
+    const bool cut = list.size() > mostLinks;
+    if (cut)
+        list.erase(list.begin() + mostLinks, list.end());
     urls = list;
     QTableWidget *table = ui->tableWidget;
     table->setUpdatesEnabled(false);
@@ -315,6 +318,8 @@ void BatchDownload::setUrls(QStringList list)
     table->setUpdatesEnabled(true);
     ui->allFiles->setChecked(true);
     showRowCount();
+    if (cut)
+        ui->label->setText(tr("Too many links! The first %1 are shown.").arg(mostLinks));
     busy = false;
 }
 

@@ -48,6 +48,9 @@ public:
     bool busy = false;
     // The table holds video links.
     bool youtubeFlag = false;
+    // Rows the table takes at most (as many as the widest pattern gives): a
+    // page full of links would otherwise take gigabytes in the table.
+    int mostLinks = 100000;
     // The video id whose formats this dialog waits for; empty when none.
     QString awaitedVideoId;
     Ui::BatchDownload *ui;

@@ -14,7 +14,6 @@ namespace {
 
 const QByteArray browserIdentity =
     QByteArrayLiteral("Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0");
-const char *const tooLargeMark = "kestrunePageTooLarge";
 
 bool containsScheme(const QString &text)
 {
@@ -58,27 +57,28 @@ void GetHtmlFile::on_get_clicked()
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("User-Agent", browserIdentity);
     ReplyText::prepare(request, transferTimeoutMs);
-    QNetworkReply *reply = manager->get(request);
-    const qint64 limit = largestPage;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit](qint64 received, qint64) {
-        if (received > limit && !reply->property(tooLargeMark).toBool()) {
-            reply->setProperty(tooLargeMark, true);
-            reply->abort();
-        }
-    });
+    if (QNetworkReply *earlier = currentReply.data()) {
+        currentReply = nullptr;
+        earlier->abort();
+    }
+    currentReply = manager->get(request);
+    ReplyText::bound(currentReply, largestPage, wholeTransferMs);
     ui->infoLabel->setText(tr("Downloading ..."));
 }
 
 void GetHtmlFile::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    if (reply != currentReply)
+        return;
+    currentReply = nullptr;
     ui->get->setEnabled(true);
-    if (reply->property(tooLargeMark).toBool()) {
+    if (ReplyText::cutOf(reply) == ReplyText::Cut::TooLarge) {
         ui->infoLabel->setText(tr("The page is too large!"));
         return;
     }
-    // The transfer time-out is the only other way a reply is cancelled.
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
+    // Both time-outs, the transfer's and the whole fetch's, cancel the reply.
+    if (reply->error() == QNetworkReply::OperationCanceledError || ReplyText::cutOf(reply) == ReplyText::Cut::TooLong) {
         ui->infoLabel->setText(tr("The server did not answer in time!"));
         return;
     }
@@ -88,6 +88,8 @@ void GetHtmlFile::finished(QNetworkReply *reply)
     }
     html = ReplyText::decoded(reply->readAll(), reply->rawHeader("Content-Type"));
     emit fileDownloaded(html);
+    // Its links were taken; a large page is not kept until the next Get.
+    html = QString();
     ui->infoLabel->clear();
     ui->urlText->clear();
     close();

@@ -28,14 +28,15 @@ QString piece(const QString &text, const QString &separator, int k)
 
 // Quality and media type are only shown, but never with a marker of the
 // download message or a control character.
-QString shownText(QString text)
+QString shownText(const QString &text)
 {
-    for (int i = text.size() - 1; i >= 0; --i) {
-        const ushort code = text.at(i).unicode();
-        if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || code == '<' || code == '>')
-            text.remove(i, 1);
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (!YoutubeUrlInfo::isControlOrMarker(c))
+            shown += c;
     }
-    return text;
+    return shown;
 }
 
 QString withoutRepeatedPieces(const QString &address)
@@ -70,7 +71,7 @@ bool GetYoutubeTitle::fetchVideoInfo(const QString &videoId)
                                  QUrl::StrictMode));
     request.setRawHeader("User-Agent", browserIdentity);
     ReplyText::prepare(request, transferTimeoutMs);
-    manager->get(request);
+    ReplyText::bound(manager->get(request), largestAnswer, wholeTransferMs);
     return true;
 }
 
@@ -78,7 +79,8 @@ void GetYoutubeTitle::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
     formats.clear();
-    if (reply->error() != QNetworkReply::NoError) {
+    // A reply may pass its bound in its last piece, when it can no longer be aborted.
+    if (reply->error() != QNetworkReply::NoError || ReplyText::cutOf(reply) != ReplyText::Cut::None) {
         busy = false;
         emit titleFound(formats);
         return;
@@ -101,6 +103,8 @@ QList<YoutubeUrlInfo> GetYoutubeTitle::formatsOf(const QByteArray &body, const Q
     QList<YoutubeUrlInfo> found;
     const QStringList entries = streamMap.split(QLatin1Char(','));
     for (QString entry : entries) {
+        if (found.size() == mostFormats)
+            break;
         if (!entry.contains(QLatin1String("url=http://")) || !entry.contains(QLatin1String("/videoplayback?")))
             continue;
         entry.replace(QStringLiteral("sig="), QStringLiteral("signature="));

@@ -28,6 +28,13 @@ public:
     QString serviceHost = QStringLiteral("www.youtube.com");
     // A lookup that never answers would keep the grabber busy for good.
     int transferTimeoutMs = 60000;
+    // Nor one that sends a byte now and then.
+    int wholeTransferMs = 2 * 60000;
+    // An answer lists a few dozen formats in some kilobytes; a larger one is
+    // refused, and formats past mostFormats are left out, so that a hostile
+    // answer fills neither the memory nor the batch table or grabber menu.
+    qint64 largestAnswer = 4 * 1024 * 1024;
+    static const int mostFormats = 100;
 
 signals:
     void titleFound(QList<YoutubeUrlInfo> formats);

@@ -1,9 +1,21 @@
 #include "ReplyText.h"
 
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTextCodec>
+#include <QTimer>
 
 namespace {
+
+const char *const cutMark = "kestruneReplyCut";
+
+void cut(QNetworkReply *reply, ReplyText::Cut reason)
+{
+    if (reply->property(cutMark).isValid())
+        return;
+    reply->setProperty(cutMark, int(reason));
+    reply->abort();
+}
 
 QByteArray declaredCharset(const QByteArray &contentType)
 {
@@ -22,6 +34,9 @@ QByteArray declaredCharset(const QByteArray &contentType)
 
 QTextCodec *codecOf(const QByteArray &body, const QByteArray &contentType)
 {
+    // A byte-order mark says how the bytes were written, whatever the header claims.
+    if (QTextCodec *marked = QTextCodec::codecForUtfText(body, nullptr))
+        return marked;
     const QByteArray charset = declaredCharset(contentType);
     if (!charset.isEmpty()) {
         if (QTextCodec *declared = QTextCodec::codecForName(charset))
@@ -46,6 +61,24 @@ void ReplyText::prepare(QNetworkRequest &request, int transferTimeoutMs)
     request.setTransferTimeout(transferTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(mostRedirects);
+}
+
+void ReplyText::bound(QNetworkReply *reply, qint64 largestBytes, int wholeTransferMs)
+{
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, largestBytes](qint64 received, qint64) {
+        if (received > largestBytes)
+            cut(reply, Cut::TooLarge);
+    });
+    QTimer::singleShot(wholeTransferMs, reply, [reply] {
+        if (reply->isRunning())
+            cut(reply, Cut::TooLong);
+    });
+}
+
+ReplyText::Cut ReplyText::cutOf(const QNetworkReply *reply)
+{
+    const QVariant reason = reply->property(cutMark);
+    return reason.isValid() ? Cut(reason.toInt()) : Cut::None;
 }
 
 QString ReplyText::decoded(const QByteArray &body, const QByteArray &contentType)

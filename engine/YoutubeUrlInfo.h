@@ -14,6 +14,9 @@ public:
     // as it is: not empty, and without a marker, blank or control character
     // that would end it there or add an option.
     static bool isPlainAddress(const QString &address);
+    // A control character (C0, DEL, C1) or a bracket of the markers: never
+    // shown, never part of an address.
+    static bool isControlOrMarker(QChar c);
 
     QString url;
     // The download message built when the user picks this format.

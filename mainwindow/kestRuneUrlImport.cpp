@@ -2,6 +2,8 @@
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 
+#include "engine/ReplyText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -25,17 +27,14 @@ QStringList withoutEmptiesAndDuplicates(QStringList candidates)
     return candidates;
 }
 
-// The file's text up to its first zero byte.
+// The file's text up to its first zero character, read as a fetched page is:
+// a list saved in Latin-1 or UTF-16 gives its links too.
 QString readText(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    QByteArray bytes = file.readAll();
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return QString::fromUtf8(bytes);
+    return ReplyText::decoded(file.readAll());
 }
 
 // A line of a URL file without the white space and the quotes around it, so

@@ -20,6 +20,7 @@ private slots:
     void fileNameAndType_data();
     void fileNameAndType();
     void setUrlsMarksEveryRow();
+    void pageFullOfLinksFillsTheTableUpToTheBound();
     void clickOnTheMarkColumnToggles();
     void movingSwapsEntriesAndMarks();
     void deleteRemovesSelectedRows();
@@ -152,6 +153,21 @@ void TestBatchDownload::setUrlsMarksEveryRow()
     dialog->setUrls({});
     QCOMPARE(ui->tableWidget->rowCount(), 0);
     QCOMPARE(ui->label->text(), QString("Total Links: 0"));
+}
+
+void TestBatchDownload::pageFullOfLinksFillsTheTableUpToTheBound()
+{
+    dialog->mostLinks = 40;
+    QStringList links;
+    for (int i = 0; i < 100; ++i)
+        links << QStringLiteral("http://h/%1.zip").arg(i);
+    dialog->setUrls(links);
+    QCOMPARE(ui->tableWidget->rowCount(), 40);
+    QCOMPARE(dialog->urls, links.mid(0, 40));
+    QCOMPARE(ui->label->text(), QString("Too many links! The first 40 are shown."));
+
+    dialog->setUrls(links.mid(0, 40));
+    QCOMPARE(ui->label->text(), QString("Total Links: 40"));
 }
 
 void TestBatchDownload::clickOnTheMarkColumnToggles()

@@ -26,8 +26,10 @@ private slots:
     void pageIsHandedOver();
     void failureKeepsTheWindowOpen();
     void pageArrivesAfterTheWindowClosed();
+    void onlyTheLastGetIsHandedOver();
     void oversizedPageIsRefused();
-    void silentServerFreesTheWindow();
+    void stalledServerFreesTheWindow_data();
+    void stalledServerFreesTheWindow();
     void redirects_data();
     void redirects();
     void redirectFromHttpsToHttpIsRefused();
@@ -132,6 +134,8 @@ void TestGetHtmlFile::pageIsHandedOver()
     QVERIFY(fetcher->ui->urlText->text().isEmpty());
     QVERIFY(fetcher->ui->infoLabel->text().isEmpty());
     QVERIFY(fetcher->ui->get->isEnabled());
+    // A page of many megabytes is not kept once its links were taken.
+    QVERIFY(fetcher->html.isEmpty());
 
     const TestHttpRequest request = server.requests("/fetched.html").value(0);
     QCOMPARE(request.method, QByteArray("GET"));
@@ -164,6 +168,29 @@ void TestGetHtmlFile::pageArrivesAfterTheWindowClosed()
     QTRY_COMPARE_WITH_TIMEOUT(handedOver, QStringList({"<p>late</p>"}), 10000);
 }
 
+void TestGetHtmlFile::onlyTheLastGetIsHandedOver()
+{
+    // Closed while a slow page comes, opened again and another page fetched:
+    // the slow page neither replaces it nor closes the window later.
+    TestHttpRoute slow = TestHttpRoute::content("<p>earlier</p>");
+    slow.bytesPerSecond = 20;
+    server.setRoute("/earlier.html", slow);
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(address("/earlier.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    fetcher->close();
+    fetcher->clearForm();
+    fetcher->show();
+    fetcher->ui->urlText->setText(address("/page.html"));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    QVERIFY(!fetcher->ui->get->isEnabled());
+    QCOMPARE(fetcher->ui->infoLabel->text(), QString("Downloading ..."));
+
+    QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 10000);
+    QCOMPARE(handedOver, QStringList({"<a href=\"http://h/a.zip\">a</a>"}));
+    QVERIFY(!fetcher->isVisible());
+}
+
 void TestGetHtmlFile::oversizedPageIsRefused()
 {
     server.setRoute("/huge.iso", TestHttpRoute::content(TestPayload::bytes(256 * 1024)));
@@ -177,16 +204,30 @@ void TestGetHtmlFile::oversizedPageIsRefused()
     QVERIFY(fetcher->ui->get->isEnabled());
 }
 
-void TestGetHtmlFile::silentServerFreesTheWindow()
+void TestGetHtmlFile::stalledServerFreesTheWindow_data()
 {
-    TestHttpRoute silent = TestHttpRoute::content("<p>never</p>");
-    silent.freezeAfterBytes = 0;
-    server.setRoute("/silent.html", silent);
-    fetcher->transferTimeoutMs = 300;
+    QTest::addColumn<int>("freezeAfterBytes");
+    QTest::addColumn<int>("bytesPerSecond");
+    // Silent: the transfer time-out ends it. Dripping a byte every few hundred
+    // milliseconds never lets that fire: the whole-fetch limit ends it.
+    QTest::newRow("silent") << 0 << 0;
+    QTest::newRow("dripping") << -1 << 4;
+}
+
+void TestGetHtmlFile::stalledServerFreesTheWindow()
+{
+    QFETCH(int, freezeAfterBytes);
+    QFETCH(int, bytesPerSecond);
+    TestHttpRoute stalled = TestHttpRoute::content(QByteArray(400, 'x'));
+    stalled.freezeAfterBytes = freezeAfterBytes;
+    stalled.bytesPerSecond = bytesPerSecond;
+    server.setRoute("/stalled.html", stalled);
+    fetcher->transferTimeoutMs = bytesPerSecond > 0 ? 5000 : 300;
+    fetcher->wholeTransferMs = bytesPerSecond > 0 ? 500 : 60000;
     QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
-    fetcher->ui->urlText->setText(address("/silent.html"));
+    fetcher->ui->urlText->setText(address("/stalled.html"));
     QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
-    QVERIFY(answered.wait(10000));
+    QVERIFY(answered.wait(20000));
     QVERIFY(handedOver.isEmpty());
     QCOMPARE(fetcher->ui->infoLabel->text(), QString("The server did not answer in time!"));
     QVERIFY(fetcher->ui->get->isEnabled());

@@ -20,9 +20,11 @@ private slots:
     void replyParsing();
     void lookupAsksTheServiceOnce();
     void failedLookupFreesTheNextOne();
-    void silentServiceEndsTheLookup();
+    void stalledServiceEndsTheLookup_data();
+    void stalledServiceEndsTheLookup();
     void videoIdIsEncodedInTheQuery();
     void redirectIsFollowed();
+    void hostileAnswersAreBounded();
 
 private:
     TestHttpServer server;
@@ -152,15 +154,29 @@ void TestGetYoutubeTitle::failedLookupFreesTheNextOne()
     QCOMPARE(found.at(1).first().value<QList<YoutubeUrlInfo>>().size(), 3);
 }
 
-void TestGetYoutubeTitle::silentServiceEndsTheLookup()
+void TestGetYoutubeTitle::stalledServiceEndsTheLookup_data()
 {
-    TestHttpRoute frozen = TestHttpRoute::content(mixedReply);
-    frozen.freezeAfterBytes = 0;
-    server.setRoute("/get_video_info", frozen);
-    lookup->transferTimeoutMs = 300;
+    QTest::addColumn<int>("freezeAfterBytes");
+    QTest::addColumn<int>("bytesPerSecond");
+    // Silent: the transfer time-out ends it. Dripping a byte every few hundred
+    // milliseconds never lets that fire: the whole-lookup limit ends it.
+    QTest::newRow("silent") << 0 << 0;
+    QTest::newRow("dripping") << -1 << 4;
+}
+
+void TestGetYoutubeTitle::stalledServiceEndsTheLookup()
+{
+    QFETCH(int, freezeAfterBytes);
+    QFETCH(int, bytesPerSecond);
+    TestHttpRoute stalled = TestHttpRoute::content(mixedReply);
+    stalled.freezeAfterBytes = freezeAfterBytes;
+    stalled.bytesPerSecond = bytesPerSecond;
+    server.setRoute("/get_video_info", stalled);
+    lookup->transferTimeoutMs = bytesPerSecond > 0 ? 5000 : 300;
+    lookup->wholeTransferMs = bytesPerSecond > 0 ? 500 : 60000;
     QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
     lookup->fetchVideoInfo("AbCdEfGhIjK");
-    QVERIFY(found.wait(10000));
+    QVERIFY(found.wait(20000));
     QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
     QVERIFY(!lookup->busy);
 }
@@ -184,6 +200,28 @@ void TestGetYoutubeTitle::redirectIsFollowed()
     lookup->fetchVideoInfo("AbCdEfGhIjK");
     QVERIFY(found.wait(10000));
     QCOMPARE(found.first().first().value<QList<YoutubeUrlInfo>>().size(), 3);
+}
+
+void TestGetYoutubeTitle::hostileAnswersAreBounded()
+{
+    QByteArray manyFormats = "&title=Many&url_encoded_fmt_stream_map=";
+    for (int i = 0; i < 5000; ++i)
+        manyFormats += "type=video/mp4&url=http://v/videoplayback?id=" + QByteArray::number(i) + ',';
+    server.setRoute("/get_video_info", TestHttpRoute::content(manyFormats));
+    QSignalSpy found(lookup.data(), &GetYoutubeTitle::titleFound);
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(10000));
+    const QList<YoutubeUrlInfo> kept = found.first().first().value<QList<YoutubeUrlInfo>>();
+    QCOMPARE(kept.size(), GetYoutubeTitle::mostFormats);
+    QCOMPARE(kept.first().url, QString("http://v/videoplayback?id=0&signature="));
+
+    // Larger than any real answer: refused before it is read whole.
+    lookup->largestAnswer = manyFormats.size() / 2;
+    found.clear();
+    lookup->fetchVideoInfo("AbCdEfGhIjK");
+    QVERIFY(found.wait(10000));
+    QVERIFY(found.first().first().value<QList<YoutubeUrlInfo>>().isEmpty());
+    QVERIFY(!lookup->busy);
 }
 
 QTEST_GUILESS_MAIN(TestGetYoutubeTitle)

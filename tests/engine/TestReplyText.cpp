@@ -35,6 +35,8 @@ void TestReplyText::bodyIsDecodedByItsCharset_data()
                                           << QByteArray("text/html")
                                           << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; "
                                                             "charset=iso-8859-1\">caf\u00c3\u00a9");
+    QTest::newRow("byte-order mark wins over a declared charset")
+        << QByteArray("\xef\xbb\xbf" "caf\xc3\xa9") << QByteArray("text/html; charset=ISO-8859-1") << cafe;
     QTest::newRow("cut at a zero byte") << QByteArray("abc\0def", 7) << QByteArray() << QStringLiteral("abc");
     QTest::newRow("utf-16 with its mark keeps its zero bytes")
         << QByteArray("\xff\xfe" "a\0b\0", 6) << QByteArray() << QStringLiteral("ab");

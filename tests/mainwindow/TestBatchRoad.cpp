@@ -8,6 +8,7 @@
 
 #include "TestHttpServer.h"
 
+#include <QNetworkAccessManager>
 #include <QtTest>
 
 #include <memory>
@@ -121,15 +122,24 @@ void TestBatchRoad::videoFormatsAreQueuedUnderTheirNames()
 void TestBatchRoad::failedVideoLookupLetsTheUserParseAgain()
 {
     server.setRoute("/get_video_info", TestHttpRoute::statusOnly(500));
+    // The lookups the window makes are counted at the window: the server may
+    // see one of them twice, when the network layer sends it again on a new
+    // connection after a kept-alive one closed under it.
+    QSignalSpy answered(window->batchVideoLookup.manager, &QNetworkAccessManager::finished);
     window->on_actionAdd_Youtube_URL_triggered();
     Ui::BatchDownload *batch = window->batchDownload.ui;
     batch->youtubeURL->setText("http://youtu.be/AbCdEfGhIjK");
     QTest::mouseClick(batch->parse, Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(batch->statusLabel->text(), QString("Parsing failed!"), 30000);
+    QCOMPARE(answered.count(), 1);
     QVERIFY(batch->parse->isEnabled());
 
     QTest::mouseClick(batch->parse, Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(server.requests("/get_video_info").size(), 2, 30000);
+    QCOMPARE(batch->statusLabel->text(), QString("Parsing ..."));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.count(), 2, 30000);
+    QCOMPARE(batch->statusLabel->text(), QString("Parsing failed!"));
+    QVERIFY(batch->parse->isEnabled());
+    QVERIFY(server.requests("/get_video_info").size() >= 2);
 }
 
 void TestBatchRoad::patternRowsKeptByTheUserAreQueued()

@@ -103,6 +103,8 @@ private slots:
     void grabberResultGoesWhereTheLookupCameFrom();
     void grabberMessageTakesNoOptionFromTheReply();
     void importTakesTheUrlOfEachLine();
+    void importReadsTheFileInItsCharset_data();
+    void importReadsTheFileInItsCharset();
     void exportSavesTheListAndAsksBeforeReplacing();
     void exportFailureKeepsTheFileAndIsReported();
     void pressedRowEnablesItsCommands_data();
@@ -296,6 +298,36 @@ void TestShellCommands::importTakesTheUrlOfEachLine()
     QCOMPARE(offered.count(), 1);
     QCOMPARE(offered.first().first().toStringList(),
              QStringList({"http://h/one.zip", "http://h/two.zip", "see http://h/three.zip here"}));
+}
+
+void TestShellCommands::importReadsTheFileInItsCharset_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString line = QStringLiteral("http://h/caf\u00e9.zip\r\n");
+    QTest::newRow("utf-8") << line.toUtf8();
+    QTest::newRow("latin-1") << line.toLatin1();
+    QByteArray utf16("\xff\xfe");
+    utf16.append(reinterpret_cast<const char *>(line.utf16()), line.size() * 2);
+    QTest::newRow("utf-16 with its mark") << utf16;
+}
+
+void TestShellCommands::importReadsTheFileInItsCharset()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/links.txt");
+    writeFile(path, bytes);
+    QSignalSpy offered(window.get(), &kestRune::sendUrls);
+    // A file read wrongly finds no link, and a box says so.
+    ModalAnswers answers([&](QWidget *modal) {
+        if (qobject_cast<QMessageBox *>(modal))
+            pressButton(modal, QMessageBox::Ok);
+        else
+            chooseFile(modal, path);
+    });
+    window->on_actionFrom_file_triggered();
+    QCOMPARE(offered.count(), 1);
+    QCOMPARE(offered.first().first().toStringList(), QStringList({QStringLiteral("http://h/caf\u00e9.zip")}));
 }
 
 void TestShellCommands::exportSavesTheListAndAsksBeforeReplacing()
