@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -34,7 +35,9 @@ Setting::Setting(QWidget *parent)
 {
     ui->setupUi(this);
     wrapLongPageNames();
-    setFixedSize(size());
+    letTrailingBlanksGive();
+    // The designed size, wider where a translation needs it.
+    setFixedSize(qMax(width(), minimumSizeHint().width()), height());
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     centreOnScreen();
 
@@ -298,4 +301,21 @@ void Setting::wrapLongPageNames()
     // line rather than being cut short.
     ui->listWidget->setWordWrap(true);
     ui->listWidget->setTextElideMode(Qt::ElideNone);
+}
+
+void Setting::letTrailingBlanksGive()
+{
+    // Blanks after a text line up the fields beside it; the layout may take
+    // them back when room is short, never the words.
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        const QString words = text.trimmed();
+        if (words.isEmpty() || text.endsWith(words) || (label && label->wordWrap()))
+            continue;
+        const QFontMetrics metrics = widget->fontMetrics();
+        const int blanks = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(words);
+        widget->setMinimumWidth(widget->minimumSizeHint().width() - blanks);
+    }
 }

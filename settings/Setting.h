@@ -116,6 +116,7 @@ private slots:
 private:
     void centreOnScreen();
     void wrapLongPageNames();
+    void letTrailingBlanksGive();
     void writeBrowserSwitch(const QString &key, bool on);
     void loadStartTimes(QSettings &store);
     // Puts a stored or first-run value into a preference's widget; kind is
