@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
@@ -59,6 +60,8 @@ Setting::Setting(QWidget *parent)
     connect(ui->listWidget, &QListWidget::currentRowChanged, this, &Setting::changePage);
 
     ui->tableWidget_2->setColumnWidth(0, sitesTableSiteWidth);
+    widenColumnsToTitles(ui->tableWidget_2);
+    widenColumnsToTitles(ui->tableWidget);
     ui->listWidget->setCurrentRow(0);
     ui->stackedWidget->setCurrentIndex(0);
     if (!ui->man_proxy->isChecked())
@@ -301,6 +304,15 @@ void Setting::wrapLongPageNames()
     // line rather than being cut short.
     ui->listWidget->setWordWrap(true);
     ui->listWidget->setTextElideMode(Qt::ElideNone);
+}
+
+void Setting::widenColumnsToTitles(QTableWidget *table)
+{
+    // The last column stretches over what is left; the others keep their
+    // titles whole whatever the language.
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < header->count() - 1; ++column)
+        header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
 }
 
 void Setting::letTrailingBlanksGive()

@@ -14,6 +14,7 @@
 
 class QCloseEvent;
 class QShowEvent;
+class QTableWidget;
 class QComboBox;
 class QSettings;
 class QTimeEdit;
@@ -117,6 +118,7 @@ private:
     void centreOnScreen();
     void wrapLongPageNames();
     void letTrailingBlanksGive();
+    void widenColumnsToTitles(QTableWidget *table);
     void writeBrowserSwitch(const QString &key, bool on);
     void loadStartTimes(QSettings &store);
     // Puts a stored or first-run value into a preference's widget; kind is
