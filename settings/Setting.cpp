@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
@@ -62,6 +62,8 @@ Setting::Setting(QWidget *parent)
     ui->tableWidget_2->setColumnWidth(0, sitesTableSiteWidth);
     widenColumnsToTitles(ui->tableWidget_2);
     widenColumnsToTitles(ui->tableWidget);
+    ui->tableWidget_2->viewport()->installEventFilter(this);
+    ui->tableWidget->viewport()->installEventFilter(this);
     ui->listWidget->setCurrentRow(0);
     ui->stackedWidget->setCurrentIndex(0);
     if (!ui->man_proxy->isChecked())
@@ -313,6 +315,36 @@ void Setting::widenColumnsToTitles(QTableWidget *table)
     QHeaderView *header = table->horizontalHeader();
     for (int column = 0; column < header->count() - 1; ++column)
         header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
+}
+
+void Setting::keepLastTitleWhole(QTableWidget *table)
+{
+    // The stretched last column gets what the table has left; when that is
+    // less than its title, the columns before it give up their spare width.
+    QHeaderView *header = table->horizontalHeader();
+    const int last = header->count() - 1;
+    int left = table->viewport()->width();
+    for (int column = 0; column < last; ++column)
+        left -= header->sectionSize(column);
+    int missing = header->sectionSizeHint(last) - left;
+    for (int other = last - 1; other >= 0 && missing > 0; --other) {
+        const int given = qMin(missing, header->sectionSize(other) - header->sectionSizeHint(other));
+        if (given <= 0)
+            continue;
+        header->resizeSection(other, header->sectionSize(other) - given);
+        missing -= given;
+    }
+}
+
+bool Setting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2}) {
+            if (watched == table->viewport())
+                keepLastTitleWhole(table);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Setting::letTrailingBlanksGive()

@@ -110,6 +110,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_safari_toggled(bool on);
@@ -119,6 +120,7 @@ private:
     void wrapLongPageNames();
     void letTrailingBlanksGive();
     void widenColumnsToTitles(QTableWidget *table);
+    void keepLastTitleWhole(QTableWidget *table);
     void writeBrowserSwitch(const QString &key, bool on);
     void loadStartTimes(QSettings &store);
     // Puts a stored or first-run value into a preference's widget; kind is

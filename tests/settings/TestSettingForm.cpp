@@ -282,9 +282,10 @@ void TestSettingForm::textsFitInEveryLanguage()
                 if (widget->width() < widget->minimumSizeHint().width())
                     cut << widget->objectName();
             } else if (const auto *header = qobject_cast<QHeaderView *>(widget)) {
-                // The stretched last column takes what is left of the table.
-                for (int column = 0; column + 1 < header->count(); ++column) {
-                    if (header->sectionSize(column) < header->sectionSizeHint(column))
+                const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                for (int column = 0; column < header->count(); ++column) {
+                    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+                    if (header->sectionSize(column) < header->fontMetrics().horizontalAdvance(title) + margins)
                         cut << header->parentWidget()->objectName() + QStringLiteral(" column %1").arg(column);
                 }
             }
