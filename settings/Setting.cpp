@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
@@ -34,7 +36,9 @@ Setting::Setting(QWidget *parent)
 {
     ui->setupUi(this);
     wrapLongPageNames();
-    setFixedSize(size());
+    letTrailingBlanksGive();
+    // The designed size, wider where a translation needs it.
+    setFixedSize(qMax(width(), minimumSizeHint().width()), height());
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     centreOnScreen();
 
@@ -56,6 +60,10 @@ Setting::Setting(QWidget *parent)
     connect(ui->listWidget, &QListWidget::currentRowChanged, this, &Setting::changePage);
 
     ui->tableWidget_2->setColumnWidth(0, sitesTableSiteWidth);
+    widenColumnsToTitles(ui->tableWidget_2);
+    widenColumnsToTitles(ui->tableWidget);
+    ui->tableWidget_2->viewport()->installEventFilter(this);
+    ui->tableWidget->viewport()->installEventFilter(this);
     ui->listWidget->setCurrentRow(0);
     ui->stackedWidget->setCurrentIndex(0);
     if (!ui->man_proxy->isChecked())
@@ -298,4 +306,60 @@ void Setting::wrapLongPageNames()
     // line rather than being cut short.
     ui->listWidget->setWordWrap(true);
     ui->listWidget->setTextElideMode(Qt::ElideNone);
+}
+
+void Setting::widenColumnsToTitles(QTableWidget *table)
+{
+    // The last column stretches over what is left; the others keep their
+    // titles whole whatever the language.
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < header->count() - 1; ++column)
+        header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
+}
+
+void Setting::keepLastTitleWhole(QTableWidget *table)
+{
+    // The stretched last column gets what the table has left; when that is
+    // less than its title, the columns before it give up their spare width.
+    QHeaderView *header = table->horizontalHeader();
+    const int last = header->count() - 1;
+    int left = table->viewport()->width();
+    for (int column = 0; column < last; ++column)
+        left -= header->sectionSize(column);
+    int missing = header->sectionSizeHint(last) - left;
+    for (int other = last - 1; other >= 0 && missing > 0; --other) {
+        const int given = qMin(missing, header->sectionSize(other) - header->sectionSizeHint(other));
+        if (given <= 0)
+            continue;
+        header->resizeSection(other, header->sectionSize(other) - given);
+        missing -= given;
+    }
+}
+
+bool Setting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QTableWidget *table : {ui->tableWidget, ui->tableWidget_2}) {
+            if (watched == table->viewport())
+                keepLastTitleWhole(table);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Setting::letTrailingBlanksGive()
+{
+    // Blanks after a text line up the fields beside it; the layout may take
+    // them back when room is short, never the words.
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(widget);
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        const QString words = text.trimmed();
+        if (words.isEmpty() || text.endsWith(words) || (label && label->wordWrap()))
+            continue;
+        const QFontMetrics metrics = widget->fontMetrics();
+        const int blanks = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(words);
+        widget->setMinimumWidth(widget->minimumSizeHint().width() - blanks);
+    }
 }

@@ -14,6 +14,7 @@
 
 class QCloseEvent;
 class QShowEvent;
+class QTableWidget;
 class QComboBox;
 class QSettings;
 class QTimeEdit;
@@ -109,6 +110,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_safari_toggled(bool on);
@@ -116,6 +118,9 @@ private slots:
 private:
     void centreOnScreen();
     void wrapLongPageNames();
+    void letTrailingBlanksGive();
+    void widenColumnsToTitles(QTableWidget *table);
+    void keepLastTitleWhole(QTableWidget *table);
     void writeBrowserSwitch(const QString &key, bool on);
     void loadStartTimes(QSettings &store);
     // Puts a stored or first-run value into a preference's widget; kind is

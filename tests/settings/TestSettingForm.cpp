@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QHeaderView>
 #include <QImage>
+#include <QScopeGuard>
+#include <QTranslator>
 
 using namespace SettingTestSupport;
 
@@ -27,7 +29,8 @@ private slots:
     void disabledWidgetsStayDisabledInsideGroups();
     void tablesAreReadOnlyRowViews();
     void everyPageOfTheDialogIsReachable();
-    void textsFitAtTheDefaultSize();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
     void compiledIconsDecode();
 
 private:
@@ -236,16 +239,32 @@ void TestSettingForm::everyPageOfTheDialogIsReachable()
     QCOMPARE(setting.minimumSize(), setting.maximumSize());
 }
 
-void TestSettingForm::textsFitAtTheDefaultSize()
+void TestSettingForm::textsFitInEveryLanguage_data()
 {
+    QTest::addColumn<QString>("catalogue");
+    QTest::newRow("English") << QString();
+    const QStringList codes = {"AR", "ZH_CN", "IT", "CS", "FR", "PTBR", "BN", "SP", "FA",
+                               "TR", "PL", "RU", "DE", "NL", "KY", "IN", "UA"};
+    for (const QString &code : codes)
+        QTest::newRow(qPrintable(code)) << QStringLiteral(":/Translations/Translations/kestrune-%1.qm").arg(code);
+}
+
+// Every page at the dialog's size, with the texts of each catalogue: the
+// dialog widens where a translation needs it, so no word is cut.
+void TestSettingForm::textsFitInEveryLanguage()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY2(catalogue.isEmpty() || translator.load(catalogue), qPrintable(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    const auto uninstall = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     clearStores();
     Setting setting;
     setting.show();
     QVERIFY(QTest::qWaitForWindowExposed(&setting));
+    QVERIFY(setting.width() >= 663);
     QStringList cut;
-    for (int row = 0; row < setting.ui->listWidget->count(); ++row) {
-        setting.ui->listWidget->setCurrentRow(row);
-        QWidget *page = setting.ui->stackedWidget->currentWidget();
+    const auto checkVisibleTexts = [&cut](QWidget *page) {
         for (QWidget *widget : page->findChildren<QWidget *>()) {
             if (!widget->isVisible())
                 continue;
@@ -259,9 +278,32 @@ void TestSettingForm::textsFitAtTheDefaultSize()
             } else if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)) {
                 if (widget->width() < widget->sizeHint().width())
                     cut << widget->objectName();
+            } else if (qobject_cast<QAbstractSpinBox *>(widget)) {
+                if (widget->width() < widget->minimumSizeHint().width())
+                    cut << widget->objectName();
+            } else if (const auto *header = qobject_cast<QHeaderView *>(widget)) {
+                const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                for (int column = 0; column < header->count(); ++column) {
+                    const QString title = header->model()->headerData(column, Qt::Horizontal).toString();
+                    if (header->sectionSize(column) < header->fontMetrics().horizontalAdvance(title) + margins)
+                        cut << header->parentWidget()->objectName() + QStringLiteral(" column %1").arg(column);
+                }
             }
         }
+    };
+    for (int row = 0; row < setting.ui->listWidget->count(); ++row) {
+        setting.ui->listWidget->setCurrentRow(row);
+        QWidget *page = setting.ui->stackedWidget->currentWidget();
+        if (auto *tabs = page->findChild<QTabWidget *>()) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                checkVisibleTexts(page);
+            }
+        } else {
+            checkVisibleTexts(page);
+        }
     }
+    cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
