@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>ينتج النمط روابط كثيرة جدًا!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>روابط كثيرة جدًا! تُعرض أول %1.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>প্যাটার্নটি অনেক বেশি লিংক তৈরি করে!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>অনেক বেশি লিংক! প্রথম %1টি দেখানো হচ্ছে।</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Vzor dává příliš mnoho odkazů!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Příliš mnoho odkazů! Zobrazeno je prvních %1.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

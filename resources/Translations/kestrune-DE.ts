@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Das Muster ergibt zu viele Links!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Zu viele Links! Die ersten %1 werden angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>الگو پیوندهای بسیار زیادی می‌سازد!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>پیوندها بیش از حد است! فقط %1 پیوند نخست نمایش داده می‌شود.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Le motif donne trop de liens !</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Trop de liens ! Les %1 premiers sont affichés.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

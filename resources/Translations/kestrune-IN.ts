@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Pola menghasilkan terlalu banyak tautan!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Terlalu banyak tautan! Hanya %1 pertama yang ditampilkan.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Il modello genera troppi collegamenti!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Troppi collegamenti! Vengono mostrati i primi %1.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

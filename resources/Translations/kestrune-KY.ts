@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Үлгү өтө көп шилтеме берет!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Шилтемелер өтө көп! Алгачкы %1 шилтеме көрсөтүлдү.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Het patroon levert te veel links op!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Te veel links! De eerste %1 worden getoond.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

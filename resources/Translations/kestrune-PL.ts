@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Wzorzec daje zbyt wiele odnośników!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Zbyt wiele odnośników! Wyświetlono pierwsze %1.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

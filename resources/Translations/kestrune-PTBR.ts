@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>O padrão gera links demais!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Links demais! Os primeiros %1 são exibidos.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

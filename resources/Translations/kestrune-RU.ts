@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Шаблон даёт слишком много ссылок!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Слишком много ссылок! Показаны первые %1.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

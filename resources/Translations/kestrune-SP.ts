@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>¡El patrón da demasiados enlaces!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>¡Demasiados enlaces! Se muestran los %1 primeros.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

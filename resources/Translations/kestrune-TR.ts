@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Desen çok fazla bağlantı üretiyor!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Çok fazla bağlantı! İlk %1 tanesi gösteriliyor.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

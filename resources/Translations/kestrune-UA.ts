@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>Шаблон дає забагато посилань!</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>Забагато посилань! Показано перші %1.</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>

@@ -263,6 +263,10 @@
         <source>The pattern gives too many links!</source>
         <translation>该模式生成的链接过多！</translation>
     </message>
+    <message>
+        <source>Too many links! The first %1 are shown.</source>
+        <translation>链接过多！仅显示前 %1 个。</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
