@@ -1,8 +1,8 @@
 #include "WindowTestEnvironment.h"
+#include "ProgramTestSupport.h"
 
 #include "TestPayload.h"
 
-#include <QCryptographicHash>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
@@ -25,8 +25,6 @@ private slots:
     void commandLineDownloadCompletes();
 
 private:
-    static QByteArray sha256Of(const QString &path);
-    static void stop(QProcess &process);
 
     std::unique_ptr<WindowTestEnvironment> environment;
     QTemporaryDir served;
@@ -41,46 +39,21 @@ void TestTranslatedProgram::initTestCase()
     QVERIFY(served.isValid());
     QVERIFY(TestPayload::writeFile(served.path() + QStringLiteral("/payload.bin"), 2 * 1024 * 1024 + 321, 21));
 
-    const QString serverPath =
-        QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR")) + QStringLiteral("/tests/common/kestrune-testserver");
-    server.start(serverPath, {QStringLiteral("--root"), served.path()});
-    QVERIFY2(server.waitForStarted(5000), qPrintable(server.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 5000);
-    const QByteArray line = server.readLine().trimmed();
-    QVERIFY2(line.startsWith("port "), line.constData());
-    port = quint16(line.mid(5).toUInt());
+    port = ProgramTestSupport::startTestServer(server, served.path());
+    QVERIFY2(port != 0, qPrintable(server.errorString()));
 }
 
 void TestTranslatedProgram::cleanupTestCase()
 {
-    stop(server);
+    ProgramTestSupport::stop(server);
 }
 
 void TestTranslatedProgram::cleanup()
 {
-    stop(program);
+    ProgramTestSupport::stop(program);
 }
 
-void TestTranslatedProgram::stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
 
-QByteArray TestTranslatedProgram::sha256Of(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
 
 void TestTranslatedProgram::commandLineDownloadCompletes_data()
 {
@@ -121,7 +94,7 @@ void TestTranslatedProgram::commandLineDownloadCompletes()
     QVERIFY(program.state() == QProcess::Running);
 
     const QString downloaded = downloads.path() + QStringLiteral("/renamed.bin");
-    QCOMPARE(sha256Of(downloaded), sha256Of(served.path() + QStringLiteral("/payload.bin")));
+    QCOMPARE(ProgramTestSupport::sha256Of(downloaded), ProgramTestSupport::sha256Of(served.path() + QStringLiteral("/payload.bin")));
     const QSettings entries(history, QSettings::IniFormat);
     QCOMPARE(entries.value(QStringLiteral("0name")).toString(), QStringLiteral("renamed.bin"));
     QCOMPARE(entries.value(QStringLiteral("0fileUrl")).toString(), downloaded);
@@ -136,7 +109,7 @@ void TestTranslatedProgram::commandLineDownloadCompletes()
     // The size's unit shows that the catalogue was in use.
     QCOMPARE(list.value(QStringLiteral("0fsize")).toString(), QStringLiteral("2 \u27e6MB\u27e7"));
 
-    stop(program);
+    ProgramTestSupport::stop(program);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 }
 

@@ -1,8 +1,8 @@
 #include "WindowTestEnvironment.h"
+#include "ProgramTestSupport.h"
 
 #include "TestPayload.h"
 
-#include <QCryptographicHash>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
@@ -22,8 +22,6 @@ private slots:
     void commandLineUrlIsDownloadedAndListed();
 
 private:
-    static QByteArray sha256Of(const QString &path);
-    void stop(QProcess &process);
 
     std::unique_ptr<WindowTestEnvironment> environment;
     QTemporaryDir served;
@@ -40,42 +38,17 @@ void TestListRoadProgram::initTestCase()
     QVERIFY(TestPayload::writeFile(served.path() + QStringLiteral("/payload.bin"), 3 * 1024 * 1024 + 123, 11));
     QVERIFY(TestPayload::writeFile(served.path() + QStringLiteral("/second.iso"), 700 * 1024, 12));
 
-    const QString serverPath =
-        QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR")) + QStringLiteral("/tests/common/kestrune-testserver");
-    server.start(serverPath, {QStringLiteral("--root"), served.path()});
-    QVERIFY2(server.waitForStarted(5000), qPrintable(server.errorString()));
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 5000);
-    const QByteArray line = server.readLine().trimmed();
-    QVERIFY2(line.startsWith("port "), line.constData());
-    port = quint16(line.mid(5).toUInt());
+    port = ProgramTestSupport::startTestServer(server, served.path());
+    QVERIFY2(port != 0, qPrintable(server.errorString()));
 }
 
 void TestListRoadProgram::cleanupTestCase()
 {
-    stop(program);
-    stop(server);
+    ProgramTestSupport::stop(program);
+    ProgramTestSupport::stop(server);
 }
 
-void TestListRoadProgram::stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
 
-QByteArray TestListRoadProgram::sha256Of(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(&file);
-    return hash.result().toHex();
-}
 
 void TestListRoadProgram::commandLineUrlIsDownloadedAndListed()
 {
@@ -102,7 +75,7 @@ void TestListRoadProgram::commandLineUrlIsDownloadedAndListed()
     QVERIFY(program.state() == QProcess::Running);
 
     const QString downloaded = downloads.path() + QStringLiteral("/payload.bin");
-    QCOMPARE(sha256Of(downloaded), sha256Of(served.path() + QStringLiteral("/payload.bin")));
+    QCOMPARE(ProgramTestSupport::sha256Of(downloaded), ProgramTestSupport::sha256Of(served.path() + QStringLiteral("/payload.bin")));
 
     const QSettings entries(history, QSettings::IniFormat);
     QCOMPARE(entries.value(QStringLiteral("0name")).toString(), QStringLiteral("payload.bin"));
@@ -128,10 +101,10 @@ void TestListRoadProgram::commandLineUrlIsDownloadedAndListed()
     const QSettings both(history, QSettings::IniFormat);
     QCOMPARE(both.value(QStringLiteral("0name")).toString(), QStringLiteral("second.iso"));
     QCOMPARE(both.value(QStringLiteral("1name")).toString(), QStringLiteral("payload.bin"));
-    QCOMPARE(sha256Of(downloads.path() + QStringLiteral("/second.iso")),
-             sha256Of(served.path() + QStringLiteral("/second.iso")));
+    QCOMPARE(ProgramTestSupport::sha256Of(downloads.path() + QStringLiteral("/second.iso")),
+             ProgramTestSupport::sha256Of(served.path() + QStringLiteral("/second.iso")));
 
-    stop(program);
+    ProgramTestSupport::stop(program);
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
 }
 
