@@ -4,10 +4,18 @@
 #include <QFileInfo>
 
 namespace {
+// Marks that reorder how a name is shown: a right-to-left override makes
+// "evil\u202Etxt.exe" look like a text file. Joiners stay, scripts need them.
+bool isDirectionMark(ushort code)
+{
+    return code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e)
+        || (code >= 0x2066 && code <= 0x2069);
+}
+
 bool isForbidden(QChar c)
 {
     const ushort code = c.unicode();
-    if (code < 0x20 || (code >= 0x7f && code <= 0x9f))
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || isDirectionMark(code))
         return true;
     switch (code) {
     case '\\': case '/': case '?': case ':': case '*':

@@ -15,8 +15,9 @@ public:
     // What a file system takes for one name (UTF-8 bytes).
     static constexpr int longestNameBytes = 250;
 
-    // Removes \ / ? : * " < > |, every control character (C0, DEL, C1) and
-    // the message markers, folds white space and bounds the length. Never
+    // Removes \ / ? : * " < > |, every control character (C0, DEL, C1), the
+    // marks that change the shown direction of text and the message markers,
+    // folds white space and bounds the length. Never
     // returns "", "." or "..": those become the fallback.
     static QString fromText(const QString &text, const QString &fallback = QStringLiteral("download"));
     // Cuts a name by the shortening rule (no other change).

@@ -27,6 +27,12 @@ void TestSafeFileName::fromText_data()
     QTest::newRow("windows reserved") << "a:b*c?d\"e<f>g|h\\i" << "abcdefghi";
     QTest::newRow("NUL cut") << QString("important") + QChar(0) + ".txt" << "important.txt";
     QTest::newRow("C0 DEL C1") << QString("a\x01\x1f") + QChar(0x7f) + QChar(0x85) + QChar(0x9f) + "b" << "ab";
+    // A right-to-left override shows "evil\u202Etxt.exe" as "evilexe.txt".
+    QTest::newRow("bidi controls") << QString("evil") + QChar(0x202e) + "txt" + QChar(0x2066) + QChar(0x200f)
+                                          + QChar(0x61c) + ".exe"
+                                   << "eviltxt.exe";
+    QTest::newRow("joiners kept") << QString::fromUtf8("\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645.zip")
+                                  << QString::fromUtf8("\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645.zip");
     QTest::newRow("markers") << "x<*>-d==y<***>z" << "x-d==yz";
     QTest::newRow("dot") << "." << "download";
     QTest::newRow("dot dot") << ".." << "download";
