@@ -691,7 +691,7 @@ void kestRune::queueBatchPart()
     showAllDownloads();
     if (!taken.records.isEmpty()) {
         ui->tableWidget->scrollToTop();
-        if (taken.startNow) {
+        if (taken.startNow && !exitStarted) {
             for (int k = 0; k < batchDownload.ui->maxconcurrB_2->value(); ++k)
                 startQueuedDownload();
         }

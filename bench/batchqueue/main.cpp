@@ -1,6 +1,7 @@
 // kestrune-batchbench [count ...]: queues count links through the batch
 // dialog's Queue signal into a fresh main window (private home, offscreen),
-// and prints per count one line:
+// waits until every link joined the list (they are queued a part per
+// event-loop turn), and prints per count one line:
 //   "queued <count> links in <seconds> s, longest event-loop stall <ms> ms"
 // Default counts: 2000 8000 100000.
 
