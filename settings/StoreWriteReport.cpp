@@ -41,17 +41,22 @@ bool StoreWriteReport::fileHolds(const QString &path, int keyCount)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.readAll();
-    if (!content.endsWith('\n'))
-        return false;
+    // Read a block at a time: the list store of a long list is large.
+    const qint64 blockSize = 1 << 20;
     int keyLines = 0;
-    for (int start = 0; start < content.size();) {
-        const int end = content.indexOf('\n', start);
-        if (end > start && content.at(start) != '[')
-            ++keyLines;
-        start = end + 1;
+    bool atLineStart = true;
+    bool endsWithLineEnd = false;
+    for (QByteArray block = file.read(blockSize); !block.isEmpty(); block = file.read(blockSize)) {
+        for (int i = 0; i < block.size();) {
+            if (atLineStart && block.at(i) != '\n' && block.at(i) != '[')
+                ++keyLines;
+            const int end = block.indexOf('\n', i);
+            atLineStart = end >= 0;
+            i = end >= 0 ? end + 1 : block.size();
+        }
+        endsWithLineEnd = block.endsWith('\n');
     }
-    return keyLines == keyCount;
+    return endsWithLineEnd && file.error() == QFileDevice::NoError && keyLines == keyCount;
 }
 
 bool StoreWriteReport::putBack(const QString &path, const QByteArray &earlier)
