@@ -3,6 +3,7 @@
 
 #include "DownloadSlot.h"
 #include "DownloadStatus.h"
+#include "PendingBatch.h"
 
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AuthenticationDialog.h"
@@ -407,8 +408,9 @@ public:
     // History (kestRuneHistory.cpp).
     void loadFinishedDownloads();
     void saveFinishedDownloads();
-    // Syncs a write of the current-list store, reports a failure, keeps it private.
-    void finishListStoreWrite(QSettings &store);
+    // Syncs a write of the current-list store, reports a failure, keeps it
+    // private; keysWritten as StoreWriteReport::finish takes it.
+    void finishListStoreWrite(QSettings &store, int keysWritten = -1);
     void reportSegmentStateWrite(const SegmentStateFile &stateFile, bool written);
     void clearFinishedDownloads();
 
@@ -506,6 +508,20 @@ public:
     QString uniqueDownloadId(const QString &id) const;
     // The ids in use while a batch of links is queued; null otherwise.
     DownloadIdSet *batchIds = nullptr;
+    // Batches waiting to be queued, first in line first.
+    QList<PendingBatch> pendingBatches;
+    // Links taken from the first batch in line per event-loop turn.
+    int batchLinksPerTurn = 2000;
+    // Takes the next part of the first batch in line; once it is all taken,
+    // its records join the list and the next batch's turn is asked for.
+    void queueBatchPart();
+    // Queues at once what the batches in line still hold (at the exit).
+    void queueAllPendingBatches();
+    void takeBatchEntries(PendingBatch *batch, int until);
+    void addBatchRecords(const PendingBatch &batch);
+    // A queued record as queueDownload makes it, with the parameters given.
+    CurrentDownloads queuedRecord(const QString &url, const QString &dir, const QString &name, int segments,
+                                  bool queuedAtExit, const DownloadParameters &parameters);
     // Splits a batch entry into its URL and a safe file name; false when the
     // entry is refused.
     bool splitBatchEntry(const QString &entry, bool isYoutubeUrl, QString *url, QString *name);

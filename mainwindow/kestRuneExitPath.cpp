@@ -66,6 +66,8 @@ void kestRune::app_close()
     exitStarted = true;
     stateSaveBusy = true;
     saveTimer->stop();
+    // Links the user queued are kept even when their batch is still in line.
+    queueAllPendingBatches();
 
     if (!currentList.isEmpty()) {
         hasPausedEntries = std::any_of(currentList.cbegin(), currentList.cend(),

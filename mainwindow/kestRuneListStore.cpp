@@ -179,18 +179,20 @@ void kestRune::saveCurrentDownloads()
         record.filesize = worker->size;
         record.validator = worker->validator;
     }
+    const QVector<ListField> &fields = listFields();
     for (int i = 0; i < currentList.size(); ++i) {
         const CurrentDownloads &record = currentList.at(i);
-        for (const ListField &stored : listFields())
-            store.setValue(key(i, stored.word), stored.value(record));
-        store.setValue(key(i, statusWord), storedStatus(record));
+        const QString prefix = QString::number(i);
+        for (const ListField &stored : fields)
+            store.setValue(prefix + stored.word, stored.value(record));
+        store.setValue(prefix + statusWord, storedStatus(record));
     }
-    finishListStoreWrite(store);
+    finishListStoreWrite(store, 1 + currentList.size() * (fields.size() + 1));
 }
 
-void kestRune::finishListStoreWrite(QSettings &store)
+void kestRune::finishListStoreWrite(QSettings &store, int keysWritten)
 {
-    StoreWriteReport::instance().finish(store, tr("download list"));
+    StoreWriteReport::instance().finish(store, tr("download list"), keysWritten);
     StoreFile::keepPrivate(store);
 }
 
@@ -277,44 +279,47 @@ QString kestRune::uniqueDownloadId(const QString &id) const
     return id + QLatin1Char('_') + QString::number(n);
 }
 
+CurrentDownloads kestRune::queuedRecord(const QString &url, const QString &dir, const QString &name, int segments,
+                                        bool queuedAtExit, const DownloadParameters &parameters)
+{
+    CurrentDownloads record;
+    record.slotIndex = DownloadSlot::none;
+    record.fname = name;
+    record.statusText = tr("Queued") + QStringLiteral(" ...");
+    record.flocation = dir;
+    record.durl = url;
+    record.furl = dir + QDir::separator() + name;
+    record.tsegs = segments;
+    record.icon = plainFileIcon();
+    record.cstatus = queuedAtExit ? DownloadStatus::QueuedAtExit : DownloadStatus::Queued;
+
+    record.referrer = parameters.referrer;
+    record.userAgent = parameters.userAgent.isEmpty() ? settings.ui->userAgent->text() : parameters.userAgent;
+    record.cookie = parameters.cookieString;
+    record.cookieFile = parameters.cookieFile;
+    record.postData = parameters.postData;
+    record.speedLimit = parameters.maxSpeed;
+    record.chash = parameters.checksum;
+    record.hashType = parameters.checksumType;
+    record.speedChoice = unlimitedSpeedChoice;
+
+    record.percent = QStringLiteral("0%");
+    record.fsize.clear();
+    const QDateTime now = QDateTime::currentDateTime();
+    record.downId = uniqueDownloadId(now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
+                                     + now.toString(QStringLiteral("hh:mm:ss")) + url.right(6));
+    return record;
+}
+
 void kestRune::queueDownload(QString url, QString dir, QString name, int segments)
 {
     const QString queuedText = tr("Queued") + QStringLiteral(" ...");
+    const bool queuedAtExit = newDownloadDialog.queued || batchDownload.queued;
+    if (queuedAtExit)
+        newDownloadDialog.queued = false;
     // Nothing of the download started last (its start date, its names) may
     // show in a row that has not started yet.
-    workingRecord = CurrentDownloads();
-    workingRecord.slotIndex = DownloadSlot::none;
-    workingRecord.fname = name;
-    workingRecord.statusText = queuedText;
-    workingRecord.flocation = dir;
-    workingRecord.durl = url;
-    workingRecord.furl = dir + QDir::separator() + name;
-    workingRecord.tsegs = segments;
-    workingRecord.icon = plainFileIcon();
-
-    if (newDownloadDialog.queued || batchDownload.queued) {
-        workingRecord.cstatus = DownloadStatus::QueuedAtExit;
-        newDownloadDialog.queued = false;
-    } else {
-        workingRecord.cstatus = DownloadStatus::Queued;
-    }
-
-    workingRecord.referrer = downloadParameters.referrer;
-    workingRecord.userAgent = downloadParameters.userAgent.isEmpty() ? settings.ui->userAgent->text()
-                                                                     : downloadParameters.userAgent;
-    workingRecord.cookie = downloadParameters.cookieString;
-    workingRecord.cookieFile = downloadParameters.cookieFile;
-    workingRecord.postData = downloadParameters.postData;
-    workingRecord.speedLimit = downloadParameters.maxSpeed;
-    workingRecord.chash = downloadParameters.checksum;
-    workingRecord.hashType = downloadParameters.checksumType;
-    workingRecord.speedChoice = unlimitedSpeedChoice;
-
-    workingRecord.percent = QStringLiteral("0%");
-    workingRecord.fsize.clear();
-    const QDateTime now = QDateTime::currentDateTime();
-    workingRecord.downId = uniqueDownloadId(now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
-                                            + now.toString(QStringLiteral("hh:mm:ss")) + url.right(6));
+    workingRecord = queuedRecord(url, dir, name, segments, queuedAtExit, downloadParameters);
 
     currentList.prepend(workingRecord);
     // The rows of the records behind it moved down by one.

@@ -655,19 +655,76 @@ void kestRune::startNextWork()
 
 void kestRune::startBatchDownload(QStringList urls, bool startNow, bool isYoutubeUrl)
 {
-    int queuedEntries = 0;
-    DownloadIdSet ids(currentList);
-    batchIds = &ids;
-    const QString saveFolder = settings.ui->savefilesto->text();
-    const bool folderPerCategory = settings.ui->CategDown->isChecked();
-    const int segments = settings.ui->maxsegsB->currentText().toInt();
-    for (int i = urls.size() - 1; i >= 0; --i) {
+    PendingBatch batch;
+    batch.entries = urls;
+    batch.next = urls.size() - 1;
+    batch.startNow = startNow;
+    batch.isYoutubeUrl = isYoutubeUrl;
+    batch.queuedAtExit = batchDownload.queued || newDownloadDialog.queued;
+    batch.saveFolder = settings.ui->savefilesto->text();
+    batch.folderPerCategory = settings.ui->CategDown->isChecked();
+    batch.segments = settings.ui->maxsegsB->currentText().toInt();
+    batch.parameters = downloadParameters;
+    downloadParameters.clear();
+    newDownloadDialog.queued = false;
+    batchDownload.queued = false;
+    pendingBatches.append(batch);
+    // A batch behind another waits for its turn, so that it lands above it.
+    if (pendingBatches.size() == 1)
+        queueBatchPart();
+}
+
+void kestRune::queueBatchPart()
+{
+    if (pendingBatches.isEmpty())
+        return;
+    PendingBatch &batch = pendingBatches.first();
+    takeBatchEntries(&batch, batch.next - batchLinksPerTurn);
+    if (batch.next >= 0) {
+        QTimer::singleShot(0, this, &kestRune::queueBatchPart);
+        return;
+    }
+    const PendingBatch taken = pendingBatches.takeFirst();
+    batchIds = nullptr;
+    addBatchRecords(taken);
+    saveCurrentDownloads();
+    showAllDownloads();
+    if (!taken.records.isEmpty()) {
+        ui->tableWidget->scrollToTop();
+        if (taken.startNow && !exitStarted) {
+            for (int k = 0; k < batchDownload.ui->maxconcurrB_2->value(); ++k)
+                startQueuedDownload();
+        }
+    }
+    if (!pendingBatches.isEmpty())
+        QTimer::singleShot(0, this, &kestRune::queueBatchPart);
+}
+
+void kestRune::queueAllPendingBatches()
+{
+    while (!pendingBatches.isEmpty()) {
+        PendingBatch batch = pendingBatches.takeFirst();
+        takeBatchEntries(&batch, -1);
+        batchIds = nullptr;
+        addBatchRecords(batch);
+    }
+}
+
+// Takes the entries from batch->next down to, not including, until.
+void kestRune::takeBatchEntries(PendingBatch *batch, int until)
+{
+    // Every id handed out while the batch is in line, by any road, goes
+    // through its set: its records are not in the list yet.
+    if (!batch->ids)
+        batch->ids.reset(new DownloadIdSet(currentList));
+    batchIds = batch->ids.data();
+    for (; batch->next >= 0 && batch->next > until; --batch->next) {
         QString url;
         QString name;
-        if (!splitBatchEntry(urls.at(i), isYoutubeUrl, &url, &name))
+        if (!splitBatchEntry(batch->entries.at(batch->next), batch->isYoutubeUrl, &url, &name))
             continue;
-        QString dir = saveFolder;
-        if (folderPerCategory)
+        QString dir = batch->saveFolder;
+        if (batch->folderPerCategory)
             dir += QDir::separator() + categoryForFile(name);
         QDir().mkpath(dir);
         // Tested after its creation, so a folder made just now is used.
@@ -676,18 +733,29 @@ void kestRune::startBatchDownload(QStringList urls, bool startNow, bool isYoutub
             dir = QDir::homePath();
         if (!SafeFileName::liesInside(dir, dir + QDir::separator() + name))
             continue;
-        ++queuedCount;
-        queueDownload(url, dir, name, segments);
-        ++queuedEntries;
+        const DownloadParameters none;
+        batch->records.append(queuedRecord(url, dir, name, batch->segments, batch->queuedAtExit,
+                                           batch->records.isEmpty() ? batch->parameters : none));
     }
-    batchIds = nullptr;
-    saveCurrentDownloads();
-    showAllDownloads();
-    batchDownload.queued = false;
-    if (queuedEntries > 0 && startNow) {
-        for (int k = 0; k < batchDownload.ui->maxconcurrB_2->value(); ++k)
-            startQueuedDownload();
+    // The entries are let go as they are taken.
+    batch->entries.erase(batch->entries.begin() + (batch->next + 1), batch->entries.end());
+}
+
+void kestRune::addBatchRecords(const PendingBatch &batch)
+{
+    const int added = batch.records.size();
+    if (added == 0)
+        return;
+    for (const CurrentDownloads &record : batch.records)
+        currentList.prepend(record);
+    // The rows of the records behind them moved down.
+    for (int &row : scheduledRows)
+        row += added;
+    for (int &row : allRowOfSlot) {
+        if (row >= 0)
+            row += added;
     }
+    queuedCount += added;
 }
 
 // A video entry is the address, the marker and the name. The name is what

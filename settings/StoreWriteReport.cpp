@@ -12,7 +12,7 @@ StoreWriteReport &StoreWriteReport::instance()
     return report;
 }
 
-bool StoreWriteReport::finish(QSettings &store, const QString &storeName)
+bool StoreWriteReport::finish(QSettings &store, const QString &storeName, int keysWritten)
 {
     QFile file(store.fileName());
     const QByteArray earlier = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -22,7 +22,8 @@ bool StoreWriteReport::finish(QSettings &store, const QString &storeName)
     errno = 0;
     store.sync();
     const int error = errno;
-    const bool written = store.status() == QSettings::NoError && fileHolds(store);
+    const int keyCount = keysWritten >= 0 ? keysWritten : store.allKeys().size();
+    const bool written = store.status() == QSettings::NoError && fileHolds(store.fileName(), keyCount);
     if (!written && existed)
         putBack(store.fileName(), earlier);
     const QString reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
@@ -30,26 +31,32 @@ bool StoreWriteReport::finish(QSettings &store, const QString &storeName)
     return record(written, storeName, store.fileName(), reason);
 }
 
-bool StoreWriteReport::fileHolds(const QSettings &store)
+bool StoreWriteReport::fileHolds(const QString &path, int keyCount)
 {
     // The writer puts one "key=value" line per key, under "[section]" lines,
     // and ends with a line end: a file cut short ends inside a line or lacks
     // whole lines. Key order is not relied on: sections come in file order.
-    const int keyCount = store.allKeys().size();
     if (keyCount == 0)
         return true;
-    QFile file(store.fileName());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.readAll();
-    if (!content.endsWith('\n'))
-        return false;
+    // Read a block at a time: the list store of a long list is large.
+    const qint64 blockSize = 1 << 20;
     int keyLines = 0;
-    for (const QByteArray &line : content.split('\n')) {
-        if (!line.isEmpty() && !line.startsWith('['))
-            ++keyLines;
+    bool atLineStart = true;
+    bool endsWithLineEnd = false;
+    for (QByteArray block = file.read(blockSize); !block.isEmpty(); block = file.read(blockSize)) {
+        for (int i = 0; i < block.size();) {
+            if (atLineStart && block.at(i) != '\n' && block.at(i) != '[')
+                ++keyLines;
+            const int end = block.indexOf('\n', i);
+            atLineStart = end >= 0;
+            i = end >= 0 ? end + 1 : block.size();
+        }
+        endsWithLineEnd = block.endsWith('\n');
     }
-    return keyLines == keyCount;
+    return endsWithLineEnd && file.error() == QFileDevice::NoError && keyLines == keyCount;
 }
 
 bool StoreWriteReport::putBack(const QString &path, const QByteArray &earlier)

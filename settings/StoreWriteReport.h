@@ -18,7 +18,9 @@ public:
 
     // Syncs store, checks that the file holds what was written, puts the
     // earlier content back when not, and reports a failure; true when written.
-    bool finish(QSettings &store, const QString &storeName);
+    // A writer that cleared the store and knows how many keys it set passes
+    // keysWritten, which spares asking the store for all its keys.
+    bool finish(QSettings &store, const QString &storeName, int keysWritten = -1);
     // For a store written by other means; reason is used when written is false.
     bool record(bool written, const QString &storeName, const QString &path, const QString &reason);
 
@@ -27,7 +29,7 @@ signals:
 
 private:
     // QSettings may replace its file by one cut short when the disk fills up.
-    static bool fileHolds(const QSettings &store);
+    static bool fileHolds(const QString &path, int keyCount);
     static bool putBack(const QString &path, const QByteArray &earlier);
 
     QSet<QString> failing;

@@ -1,6 +1,7 @@
 // kestrune-batchbench [count ...]: queues count links through the batch
 // dialog's Queue signal into a fresh main window (private home, offscreen),
-// and prints per count one line:
+// waits until every link joined the list (they are queued a part per
+// event-loop turn), and prints per count one line:
 //   "queued <count> links in <seconds> s, longest event-loop stall <ms> ms"
 // Default counts: 2000 8000 100000.
 
@@ -65,14 +66,23 @@ void measure(int count, const QString &saveFolder)
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         longestStall = qMax(longestStall, sinceTick.restart());
     });
+    // The batch is queued a part per event-loop turn: done once none waits.
+    QTimer done;
+    done.setInterval(1);
+    QObject::connect(&done, &QTimer::timeout, [&] {
+        if (!window.pendingBatches.isEmpty())
+            return;
+        done.stop();
+        seconds = clock.nsecsElapsed() / 1e9;
+        QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+    });
     QTimer::singleShot(0, [&] {
         ticker.start();
         sinceTick.start();
         clock.start();
         window.batchDownload.queued = true;
         window.startBatchDownload(urls, false, false);
-        seconds = clock.nsecsElapsed() / 1e9;
-        QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+        done.start();
     });
     qApp->exec();
     std::printf("queued %d links in %.3f s, longest event-loop stall %lld ms (list holds %d)\n", count, seconds,

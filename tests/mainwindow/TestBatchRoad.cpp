@@ -3,6 +3,7 @@
 #include "ui_BatchDownload.h"
 #include "ui_GetHtmlFile.h"
 #include "ui_Setting.h"
+#include "ui_kestRune.h"
 
 #include "engine/SafeFileName.h"
 
@@ -34,9 +35,12 @@ private slots:
     void refusedUrlsFailAndTheQueueMovesOn();
     void videoEntriesStayInTheDownloadFolder_data();
     void videoEntriesStayInTheDownloadFolder();
+    void batchesInLineLandInOrderBetweenTurns();
+    void exitKeepsTheLinksOfBatchesInLine();
 
 private:
     QStringList listedUrls() const;
+    static QStringList numberedLinks(const QString &stem, int count);
     void parseVideo(const QString &videoId);
 
     std::unique_ptr<WindowTestEnvironment> environment;
@@ -285,6 +289,72 @@ void TestBatchRoad::videoEntriesStayInTheDownloadFolder()
     const CurrentDownloads &record = window->currentList.first();
     QCOMPARE(record.fname, name);
     QVERIFY(SafeFileName::liesInside(downloads.path(), record.furl));
+}
+
+QStringList TestBatchRoad::numberedLinks(const QString &stem, int count)
+{
+    QStringList links;
+    for (int i = 0; i < count; ++i)
+        links << QStringLiteral("http://127.0.0.1:1/%1%2.zip").arg(stem).arg(i);
+    return links;
+}
+
+// A batch is queued a part per event-loop turn; the rows shown meanwhile stay
+// those of the list, a download added meanwhile gets an id of its own, and a
+// second batch lands above the first, each in the order given.
+void TestBatchRoad::batchesInLineLandInOrderBetweenTurns()
+{
+    window->batchLinksPerTurn = 3;
+    const QStringList first = numberedLinks(QStringLiteral("a"), 7);
+    const QStringList second = numberedLinks(QStringLiteral("b"), 4);
+    window->queueDownload(QStringLiteral("http://127.0.0.1:1/single.zip"), downloads.path(),
+                          QStringLiteral("single.zip"), 1);
+    const int queuedBefore = window->queuedCount;
+    window->startBatchDownload(first, false, false);
+    window->startBatchDownload(second, false, false);
+    QCOMPARE(window->pendingBatches.size(), 2);
+    QCOMPARE(listedUrls(), QStringList{"http://127.0.0.1:1/single.zip"});
+    QCOMPARE(window->ui->tableWidget->item(0, 0)->text(), QString("single.zip"));
+
+    window->queueDownload(QStringLiteral("http://127.0.0.1:1/a0.zip"), downloads.path(), QStringLiteral("meanwhile.zip"), 1);
+    window->removeRecordAt(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window->pendingBatches.isEmpty(), 10000);
+
+    QCOMPARE(listedUrls(), second + first + QStringList{"http://127.0.0.1:1/a0.zip"});
+    for (int row : {0, 11})
+        QCOMPARE(window->ui->tableWidget->item(row, 0)->text(), window->currentList.at(row).fname);
+    QCOMPARE(window->queuedCount - queuedBefore, 11);
+    QSet<QString> ids;
+    for (const CurrentDownloads &record : qAsConst(window->currentList))
+        ids.insert(record.downId);
+    QCOMPARE(ids.size(), window->currentList.size());
+    QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+    QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), 12);
+    QCOMPARE(store.value(QStringLiteral("0durl")).toString(), second.first());
+    QCOMPARE(store.value(QStringLiteral("10durl")).toString(), first.last());
+}
+
+void TestBatchRoad::exitKeepsTheLinksOfBatchesInLine()
+{
+    window->batchLinksPerTurn = 2;
+    const QStringList first = numberedLinks(QStringLiteral("a"), 5);
+    const QStringList second = numberedLinks(QStringLiteral("b"), 3);
+    window->batchDownload.queued = true;
+    window->startBatchDownload(first, true, false);
+    window->startBatchDownload(second, true, false);
+    QVERIFY(!window->pendingBatches.isEmpty());
+    window->app_close();
+    // The exit asks the application to quit; that request is spent here.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    QVERIFY(window->pendingBatches.isEmpty());
+    QCOMPARE(listedUrls(), second + first);
+    QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+    QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), 8);
+    QCOMPARE(store.value(QStringLiteral("0durl")).toString(), second.first());
+    QCOMPARE(store.value(QStringLiteral("7durl")).toString(), first.last());
+    QCOMPARE(store.value(QStringLiteral("7cstatus")).toInt(), int(DownloadStatus::QueuedAtExit));
 }
 
 QTEST_MAIN(TestBatchRoad)

@@ -180,6 +180,33 @@ private slots:
         QCOMPARE(failures.count(), 2);
     }
 
+    // A store larger than a read block of the write check: a whole write is
+    // no failure, and one cut past the first block is still caught.
+    void longListIsCheckedAcrossReadBlocks()
+    {
+        QSignalSpy failures(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed);
+        kestRune window;
+        for (int i = 0; i < 8000; ++i)
+            window.currentList << record(QStringLiteral("long%1.iso").arg(i), DownloadStatus::Paused);
+        window.saveCurrentDownloads();
+        const QString path = storePath("kestRune_ALLDOWN");
+        const QByteArray earlier = readAll(path);
+        QVERIFY(earlier.size() > (1 << 20));
+        QVERIFY(earlier.contains("long7999.iso"));
+        QCOMPARE(failures.count(), 0);
+
+        window.currentList << record(QStringLiteral("beyond.iso"), DownloadStatus::Paused);
+        {
+            const FileSizeLimit full(rlim_t(earlier.size()));
+            window.saveCurrentDownloads();
+        }
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(readAll(path), earlier);
+        window.saveCurrentDownloads();
+        QCOMPARE(failures.count(), 1);
+        QVERIFY(readAll(path).contains("beyond.iso"));
+    }
+
     void storeWhoseFolderCannotBeMadeIsReported()
     {
         QSignalSpy failures(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed);
