@@ -162,6 +162,12 @@ bool MessagingHost::isWellFormedRequest(const QString &request)
     // Anything else would reach the manager with a fragment of JSON as its URL.
     if (!request.startsWith(QLatin1String("{\"url\":\"")))
         return false;
+    // Inside a string a raw control character is invalid JSON, though Qt's
+    // parser takes it; between our members not even a blank may stand.
+    for (const QChar c : request) {
+        if (c.unicode() < 0x20)
+            return false;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(request.toUtf8(), &error);
     return error.error == QJsonParseError::NoError && document.isObject();
@@ -225,10 +231,7 @@ bool MessagingHost::splitsOnlyBetweenMembers(const QString &request, QStringList
 bool MessagingHost::readRawString(const QString &text, int &at, QStringRef *content)
 {
     // JSON string content up to its closing quote, escapes left as written.
-    // A raw control character is invalid JSON, though Qt's parser takes it.
     for (int end = at; end < text.size(); ++end) {
-        if (text.at(end).unicode() < 0x20)
-            return false;
         if (text.at(end) == QLatin1Char('\\')) {
             ++end;
         } else if (text.at(end) == QLatin1Char('"')) {

@@ -240,6 +240,8 @@ void TestMessagingHost::managerArgumentsDecodeValues_data()
     QTest::newRow("raw control character in a value") << head + "\"filename\":\"a\tb\"" + tail << refused;
     QTest::newRow("raw control character in the status")
         << head + "\"filename\":\"F\",\"status\":\"Y\x01\"}" << refused;
+    QTest::newRow("raw control character escaped in the status")
+        << head + "\"filename\":\"F\",\"status\":\"Y\\\n\"}" << refused;
     QTest::newRow("escaped option as address") << R"({"url":"\u002dreverse")" + tail << refused;
     QTest::newRow("escaped separator") << head + R"("cookies":"x\u003c*>-l\u003c*>/home/u/.ssh/id")" + tail
                                        << refused;
