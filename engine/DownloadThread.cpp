@@ -2,6 +2,7 @@
 
 #include "Categories.h"
 #include "Chunk.h"
+#include "ContentDisposition.h"
 #include "DownloadSegment.h"
 #include "ProgressText.h"
 #include "ReservedPaths.h"
@@ -399,21 +400,8 @@ void DownloadThread::takeNameFromDisposition(DownloadSegment *seg)
     QNetworkReply *reply = seg->reply();
     if (!reply || !reply->hasRawHeader("Content-Disposition"))
         return;
-    const QString value = QString::fromLocal8Bit(reply->rawHeader("Content-Disposition"));
-    if (!value.contains(QLatin1String("filename")))
-        return;
-    QString name;
-    if (value.contains(QLatin1Char('"')))
-        name = value.section(QLatin1Char('"'), 1, 1);
-    else
-        name = value.section(QLatin1Char('='), 1, 1);
-    if (name.startsWith(QLatin1String("UTF-8''")))
-        name.remove(QStringLiteral("UTF-8''"));
-    if (name.length() > 1 && name.endsWith(QLatin1Char(';')))
-        name.chop(1);
-    // Only a name, never a way out of the chosen folder; nothing usable
-    // leaves the current name.
-    name = SafeFileName::fromText(name, fileName.value());
+    // Nothing usable leaves the current name.
+    const QString name = ContentDisposition::fileName(reply->rawHeader("Content-Disposition"), fileName.value());
     if (name == fileName.value())
         return;
     prepareDestinationPath(name);

@@ -26,6 +26,17 @@ bool isForbidden(QChar c)
     }
 }
 
+// "", "." and ".." are no file of their own, and a name of dots alone
+// numbers into a trailing dot.
+bool isOnlyDots(const QString &name)
+{
+    for (const QChar c : name) {
+        if (c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
 // The deepest existing ancestor resolved through its links, so that a
 // symbolic link inside the folder cannot lead out of it.
 QString resolvedPath(const QString &path)
@@ -53,7 +64,7 @@ QString SafeFileName::fromText(const QString &text, const QString &fallback)
             name.append(c);
     }
     name = shortened(name.simplified());
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (isOnlyDots(name))
         return fallback.isEmpty() || fallback == text ? QStringLiteral("download") : fromText(fallback);
     return name;
 }

@@ -17,8 +17,8 @@ public:
 
     // Removes \ / ? : * " < > |, every control character (C0, DEL, C1), the
     // marks that change the shown direction of text and the message markers,
-    // folds white space and bounds the length. Never
-    // returns "", "." or "..": those become the fallback.
+    // folds white space and bounds the length. Never returns "" or a name
+    // of dots alone: those become the fallback.
     static QString fromText(const QString &text, const QString &fallback = QStringLiteral("download"));
     // Cuts a name by the shortening rule (no other change).
     static QString shortened(QString name);

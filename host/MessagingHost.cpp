@@ -1,5 +1,6 @@
 #include "MessagingHost.h"
 
+#include "JsonStringContent.h"
 #include "NativeMessageChannel.h"
 
 #include <QJsonDocument>
@@ -91,9 +92,25 @@ QStringList MessagingHost::managerArguments(const QString &request)
     if (!rewritten.contains(QLatin1String("<*>status==OK")))
         return QStringList();
     QStringList arguments = rewritten.split(separator, Qt::KeepEmptyParts);
-    if (!isDownloadAddress(arguments.constFirst()))
+    if (!decodeValues(arguments) || !isDownloadAddress(arguments.constFirst()))
         return QStringList();
     return arguments;
+}
+
+bool MessagingHost::decodeValues(QStringList &arguments)
+{
+    // The members were checked, so the values lie at 0, 2, 4, ...: the address
+    // first, then each option's value after its name; the status comes last.
+    for (int at = 0; at < arguments.size() - 1; at += 2) {
+        QString value;
+        // An escaped separator would split the manager's download message
+        // into options of the page's choosing; a NUL would cut the argument.
+        if (!JsonStringContent::decode(arguments.at(at), &value) || value.contains(separator)
+            || value.contains(QChar(0)))
+            return false;
+        arguments[at] = value;
+    }
+    return true;
 }
 
 bool MessagingHost::isDownloadAddress(const QString &url)
@@ -145,6 +162,12 @@ bool MessagingHost::isWellFormedRequest(const QString &request)
     // Anything else would reach the manager with a fragment of JSON as its URL.
     if (!request.startsWith(QLatin1String("{\"url\":\"")))
         return false;
+    // Inside a string a raw control character is invalid JSON, though Qt's
+    // parser takes it; between our members not even a blank may stand.
+    for (const QChar c : request) {
+        if (c.unicode() < 0x20)
+            return false;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(request.toUtf8(), &error);
     return error.error == QJsonParseError::NoError && document.isObject();

@@ -21,11 +21,12 @@ public:
     static QString replyText(const QString &enable, const QString &ignoreList);
 
     // Turns the extension's flat JSON object into the manager's arguments
-    // joined by "<*>"; "NO" when the request asks for no download.
+    // joined by "<*>", values still as written in JSON; "NO" when the
+    // request asks for no download.
     static QString rewriteBrowserMessage(const QString &request);
 
-    // The manager's arguments for a request, or an empty list when the request
-    // asks for no download or cannot be handed on safely.
+    // The manager's arguments for a request, values decoded, or an empty
+    // list when the request asks for no download or cannot be handed on safely.
     static QStringList managerArguments(const QString &request);
 
 private:
@@ -37,6 +38,9 @@ private:
     static bool splitsOnlyBetweenMembers(const QString &request, QStringList *keys);
     static bool hasOnlyConvertedKeys(const QStringList &keys);
     static bool isDownloadAddress(const QString &url);
+    // Turns the values among the split arguments from JSON string content
+    // into their text; false when one cannot be handed on.
+    static bool decodeValues(QStringList &arguments);
     static bool readRawString(const QString &text, int &at, QStringRef *content);
     static void startManager(const QStringList &arguments);
 };

@@ -232,8 +232,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
     worker->speedLimit = preferences->maxSpeed->value();
     worker->autoResumeInterval = PreferenceChoices::retryMinutes(preferences->retryeach->currentIndex()) * 60000;
 
-    // The download's host is compared the way the stored sites were written:
-    // without case, scheme or a leading "www.".
+    // A login goes only to the scheme, host and port it was written for.
     const int site = settings.siteLogins.indexOfUrl(url);
     if (site >= 0) {
         const QString user = settings.siteLogins.userAt(site);
@@ -253,7 +252,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
     const DownloadParameters &parameters = downloadParameters;
     if (!parameters.cookieString.isEmpty()) {
         worker->cookie = parameters.cookieString.toUtf8();
-        if (site >= 0) {
+        if (settings.siteLogins.maySaveCookieAt(site, url)) {
             settings.siteLogins.setCookieAt(site, parameters.cookieString);
             settings.siteLogins.save();
         }

@@ -1,5 +1,6 @@
 #include "SiteLoginStore.h"
 
+#include "SiteLoginScope.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 
@@ -64,32 +65,40 @@ void SiteLoginStore::padToSites()
 
 QString SiteLoginStore::normalizedSite(const QString &text)
 {
-    const QString host = QUrl::fromEncoded(text.toLocal8Bit()).host();
+    const QUrl url = QUrl::fromEncoded(text.toLocal8Bit());
+    QString host = url.host();
     if (host.isEmpty())
         return text;
-    return host.startsWith(wwwPrefix) ? host.mid(wwwPrefix.size()) : host;
-}
-
-QString SiteLoginStore::matchKey(const QString &site)
-{
-    QString key = normalizedSite(site.trimmed()).toLower();
-    // A site typed without a scheme is kept as typed; compare it as a host.
-    if (key.startsWith(wwwPrefix))
-        key.remove(0, wwwPrefix.size());
-    return key;
+    if (host.startsWith(wwwPrefix))
+        host.remove(0, wwwPrefix.size());
+    // Scheme and port say where the login may go; they are kept.
+    QUrl site;
+    site.setScheme(url.scheme());
+    site.setHost(host);
+    if (url.port() != SiteLoginScope::defaultPort(url.scheme()))
+        site.setPort(url.port());
+    const QString written = site.toString();
+    return url.scheme().isEmpty() ? written.mid(2) : written;
 }
 
 int SiteLoginStore::indexOfUrl(const QString &url) const
 {
-    const QString host = QUrl::fromEncoded(url.toLocal8Bit()).host();
-    if (host.isEmpty())
-        return -1;
-    const QString wanted = matchKey(host);
+    const QUrl address = downloadUrl(url);
     for (int i = 0; i < sites.size(); ++i) {
-        if (matchKey(sites.at(i)) == wanted)
+        if (SiteLoginScope::covers(sites.at(i), address))
             return i;
     }
     return -1;
+}
+
+bool SiteLoginStore::maySaveCookieAt(int index, const QString &url) const
+{
+    return index >= 0 && index < sites.size() && SiteLoginScope::maySaveCookieFrom(sites.at(index), downloadUrl(url));
+}
+
+QUrl SiteLoginStore::downloadUrl(const QString &url)
+{
+    return QUrl::fromEncoded(url.trimmed().toLocal8Bit());
 }
 
 QString SiteLoginStore::siteAt(int index) const

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // Per-site logins: four parallel lists kept in the small store "KestruneSBase".
 // Entry i of every list belongs to the same site; passwords are kept scrambled.
@@ -17,11 +18,15 @@ public:
     // that a store damaged by hand still serves every site it names.
     void padToSites();
 
-    // Index of the first site that matches the host of the given URL, or -1.
+    // Index of the first site whose login covers the URL (see
+    // SiteLoginScope), or -1.
     int indexOfUrl(const QString &url) const;
+    // Whether a download from url may keep its own cookie in entry index.
+    bool maySaveCookieAt(int index, const QString &url) const;
 
-    // The site as stored: the URL's host without a leading "www.", or the text
-    // as typed when it has no host.
+    // The site as stored: for a URL its scheme, its host without a leading
+    // "www." and a port other than the scheme's usual one; text without a
+    // host as typed.
     static QString normalizedSite(const QString &text);
 
     // Guarded reads: an entry missing from a shorter list reads as "".
@@ -37,8 +42,7 @@ public:
     QStringList cookies;
 
 private:
-    // The form a site is compared in: a host, lower case, without "www.".
-    static QString matchKey(const QString &site);
+    static QUrl downloadUrl(const QString &url);
 };
 
 #endif

@@ -436,6 +436,9 @@ void TestDownloadThread::contentDispositionNames_data()
     QTest::newRow("quoted") << QByteArray("attachment; filename=\"report.pdf\"") << "report(1).pdf";
     QTest::newRow("UTF-8 tar") << QByteArray("attachment; filename*=UTF-8''data.tar.gz") << "data(1).tar.gz";
     QTest::newRow("no suffix") << QByteArray("attachment; filename=README") << "README(1).";
+    QTest::newRow("UTF-8 extended wins")
+        << QByteArray("attachment; filename=\"report.pdf\"; filename*=UTF-8''%D0%BE%D1%82%D1%87%D1%91%D1%82.pdf")
+        << QString::fromUtf8("отчёт(1).pdf");
     QTest::newRow("path stripped") << QByteArray("attachment; filename=\"../../etc/evil.sh\"") << "....etcevil(1).sh";
     QTest::newRow("control characters removed") << QByteArray("attachment; filename=\"a\x01" "b\x7f" "\tc.txt\"")
                                                 << "abc(1).txt";

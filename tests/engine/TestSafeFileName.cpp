@@ -36,6 +36,7 @@ void TestSafeFileName::fromText_data()
     QTest::newRow("markers") << "x<*>-d==y<***>z" << "x-d==yz";
     QTest::newRow("dot") << "." << "download";
     QTest::newRow("dot dot") << ".." << "download";
+    QTest::newRow("dots alone") << " ... " << "download";
     QTest::newRow("only forbidden") << "///" << "download";
     QTest::newRow("blank") << "  \t " << "download";
     QTest::newRow("spaces folded") << "  a   b  " << "a b";

@@ -56,6 +56,8 @@ private slots:
 
     void rewriteBrowserMessage_data();
     void rewriteBrowserMessage();
+    void managerArgumentsDecodeValues_data();
+    void managerArgumentsDecodeValues();
     void downloadStartsManager_data();
     void downloadStartsManager();
     void managerDoesNotHoldBrowserChannel();
@@ -212,6 +214,51 @@ void TestMessagingHost::rewriteBrowserMessage()
     QCOMPARE(MessagingHost::rewriteBrowserMessage(request), rewritten);
 }
 
+void TestMessagingHost::managerArgumentsDecodeValues_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QStringList>("arguments");
+    const QString head = QStringLiteral(R"({"url":"http://127.0.0.1/U",)");
+    const QString tail = QStringLiteral(R"(,"status":"Y"})");
+    const QString url = QStringLiteral("http://127.0.0.1/U");
+    const QString status = QStringLiteral("status==OK\"}");
+    const QStringList refused;
+
+    QTest::newRow("no escapes, as written") << head + R"("filename":"a b+c%20.bin")" + tail
+                                            << QStringList{ url, "-o", "a b+c%20.bin", status };
+    QTest::newRow("quotes") << head + R"("filename":"say \"hi\".bin")" + tail
+                            << QStringList{ url, "-o", "say \"hi\".bin", status };
+    QTest::newRow("backslash, slash, tab") << head + R"("cookies":"a\\b\/c\td")" + tail
+                                           << QStringList{ url, "-c", "a\\b/c\td", status };
+    QTest::newRow("unicode escape") << head + R"("filename":"caf\u00e9.txt")" + tail
+                                    << QStringList{ url, "-o", QString::fromUtf8("café.txt"), status };
+    QTest::newRow("surrogate pair") << head + R"("filename":"\ud83d\ude00.png")" + tail
+                                    << QStringList{ url, "-o", QString::fromUtf8("\U0001F600.png"), status };
+    QTest::newRow("escaped address") << R"({"url":"http:\/\/127.0.0.1\/U","referrer":"R")" + tail
+                                     << QStringList{ url, "-r", "R", status };
+
+    QTest::newRow("raw control character in a value") << head + "\"filename\":\"a\tb\"" + tail << refused;
+    QTest::newRow("raw control character in the status")
+        << head + "\"filename\":\"F\",\"status\":\"Y\x01\"}" << refused;
+    QTest::newRow("raw control character escaped in the status")
+        << head + "\"filename\":\"F\",\"status\":\"Y\\\n\"}" << refused;
+    QTest::newRow("escaped option as address") << R"({"url":"\u002dreverse")" + tail << refused;
+    QTest::newRow("escaped separator") << head + R"("cookies":"x\u003c*>-l\u003c*>/home/u/.ssh/id")" + tail
+                                       << refused;
+    QTest::newRow("escaped NUL") << head + R"("filename":"a\u0000b")" + tail << refused;
+    QTest::newRow("lone high surrogate") << head + R"("filename":"\ud83d.png")" + tail << refused;
+    QTest::newRow("lone low surrogate") << head + R"("filename":"\ude00.png")" + tail << refused;
+    QTest::newRow("unknown escape") << head + R"("filename":"\x41")" + tail << refused;
+    QTest::newRow("short unicode escape") << head + R"("filename":"\u00e")" + tail << refused;
+}
+
+void TestMessagingHost::managerArgumentsDecodeValues()
+{
+    QFETCH(QString, request);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(MessagingHost::managerArguments(request), arguments);
+}
+
 void TestMessagingHost::downloadStartsManager_data()
 {
     QTest::addColumn<QByteArray>("request");
@@ -233,6 +280,9 @@ void TestMessagingHost::downloadStartsManager_data()
     QTest::newRow("non-ASCII file name")
         << QString::fromUtf8(R"({"url":"http://127.0.0.1/U","filename":"Résumé ünd 文件.pdf","status":"Y"})").toUtf8()
         << QStringList{ "http://127.0.0.1/U", "-o", QString::fromUtf8("Résumé ünd 文件.pdf"), "status==OK\"}" };
+    QTest::newRow("escaped file name")
+        << QByteArray(R"({"url":"http://127.0.0.1/U","filename":"say \"hi\" caf\u00e9.bin","status":"Y"})")
+        << QStringList{ "http://127.0.0.1/U", "-o", QString::fromUtf8("say \"hi\" café.bin"), "status==OK\"}" };
 }
 
 void TestMessagingHost::downloadStartsManager()

@@ -72,6 +72,8 @@ private slots:
     void headerPrecedence();
     void siteLoginMatchesTheNormalisedHost_data();
     void siteLoginMatchesTheNormalisedHost();
+    void siteCookieStaysWithItsScope_data();
+    void siteCookieStaysWithItsScope();
     void hardResumeWithoutSlotStaysHardResume();
 
     void completionEntersHistoryAndStores();
@@ -883,7 +885,7 @@ void TestListRoad::headerPrecedence()
     QFETCH(QString, userAgent);
 
     SiteLoginStore &logins = window->settings.siteLogins;
-    logins.sites = QStringList{"127.0.0.1"};
+    logins.sites = QStringList{QStringLiteral("http://127.0.0.1:%1").arg(server.port())};
     logins.users = QStringList{"siteuser"};
     logins.passwords = QStringList{Setting::scramblePassword(QStringLiteral("sitepw"))};
     logins.cookies = QStringList{"site=1"};
@@ -921,6 +923,23 @@ void TestListRoad::siteLoginMatchesTheNormalisedHost_data()
     QTest::newRow("other case") << "Example.COM" << "ftp://example.com/f.bin" << true;
     QTest::newRow("other host") << "example.com" << "http://example.org/f.bin" << false;
     QTest::newRow("subdomain") << "example.com" << "http://dl.example.com/f.bin" << false;
+    // A bare host serves http, https and ftp, each on its usual port only.
+    QTest::newRow("bare, usual port written") << "example.com" << "http://example.com:80/f.bin" << true;
+    QTest::newRow("bare, other port") << "example.com" << "http://example.com:8080/f.bin" << false;
+    QTest::newRow("bare, https port over http") << "example.com" << "http://example.com:443/f.bin" << false;
+    QTest::newRow("bare with port") << "example.com:8080" << "https://example.com:8080/f.bin" << true;
+    QTest::newRow("bare with port, usual port") << "example.com:8080" << "http://example.com/f.bin" << false;
+    // A scheme written is the only one served; https never goes to http.
+    QTest::newRow("https, https") << "https://example.com" << "https://example.com:443/f.bin" << true;
+    QTest::newRow("https, http") << "https://example.com" << "http://example.com/f.bin" << false;
+    QTest::newRow("https, http on 8080") << "https://example.com/" << "http://example.com:8080/x" << false;
+    QTest::newRow("https, http on 443") << "https://example.com" << "http://example.com:443/f.bin" << false;
+    QTest::newRow("https, other port") << "https://example.com" << "https://example.com:8443/f.bin" << false;
+    QTest::newRow("https with port") << "https://example.com:8443/login" << "https://example.com:8443/f.bin"
+                                     << true;
+    QTest::newRow("http, https") << "http://example.com" << "https://example.com/f.bin" << false;
+    QTest::newRow("ftp, ftp") << "ftp://www.example.com" << "ftp://example.com/f.bin" << true;
+    QTest::newRow("ftp, http") << "ftp://example.com" << "http://example.com/f.bin" << false;
 }
 
 void TestListRoad::siteLoginMatchesTheNormalisedHost()
@@ -939,6 +958,52 @@ void TestListRoad::siteLoginMatchesTheNormalisedHost()
     const DownloadThread *worker = window->slotWorker[0];
     QCOMPARE(worker->user.value(), matches ? QStringLiteral("siteuser") : QString());
     QCOMPARE(worker->password.value(), matches ? QStringLiteral("sitepw") : QString());
+}
+
+void TestListRoad::siteCookieStaysWithItsScope_data()
+{
+    QTest::addColumn<QString>("storedSite");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("loginGiven");
+    QTest::addColumn<QString>("storedCookie");
+    QTest::newRow("https login, http download")
+        << "https://example.com" << "http://example.com:8080/f.bin" << false << "site=1";
+    QTest::newRow("https login, https download") << "https://example.com" << "https://example.com/f.bin" << true
+                                                 << "param=1";
+    QTest::newRow("bare login, http download") << "example.com" << "http://example.com/f.bin" << true << "param=1";
+    // A cookie given over https is not kept where it would go out over http.
+    QTest::newRow("bare login, https download") << "example.com" << "https://example.com/f.bin" << true << "site=1";
+}
+
+void TestListRoad::siteCookieStaysWithItsScope()
+{
+    QFETCH(QString, storedSite);
+    QFETCH(QString, url);
+    QFETCH(bool, loginGiven);
+    QFETCH(QString, storedCookie);
+    SiteLoginStore &logins = window->settings.siteLogins;
+    logins.sites = QStringList{storedSite};
+    logins.users = QStringList{"siteuser"};
+    logins.passwords = QStringList{Setting::scramblePassword(QStringLiteral("sitepw"))};
+    logins.cookies = QStringList{"site=1"};
+    logins.save();
+
+    window->configureWorker(0, url, downloadDir(), QStringLiteral("f.bin"), downloadDir() + QStringLiteral("/f.bin"),
+                            2, 0, nullptr, nullptr);
+    const DownloadThread *worker = window->slotWorker[0];
+    QCOMPARE(worker->user.value(), loginGiven ? QStringLiteral("siteuser") : QString());
+    QCOMPARE(worker->password.value(), loginGiven ? QStringLiteral("sitepw") : QString());
+    QCOMPARE(QString::fromUtf8(worker->cookie.value()), loginGiven ? QStringLiteral("site=1") : QString());
+
+    // A download's own cookie is sent; it replaces the stored one only where allowed.
+    window->downloadParameters.cookieString = QStringLiteral("param=1");
+    window->configureWorker(1, url, downloadDir(), QStringLiteral("g.bin"), downloadDir() + QStringLiteral("/g.bin"),
+                            2, 0, nullptr, nullptr);
+    QCOMPARE(QString::fromUtf8(window->slotWorker[1]->cookie.value()), QStringLiteral("param=1"));
+    QCOMPARE(logins.cookies, QStringList{storedCookie});
+    SiteLoginStore stored;
+    stored.load();
+    QCOMPARE(stored.cookies, QStringList{storedCookie});
 }
 
 void TestListRoad::hardResumeWithoutSlotStaysHardResume()

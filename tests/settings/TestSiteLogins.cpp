@@ -113,9 +113,12 @@ void TestSiteLogins::addNormalisesTheSite_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("URL with www twice") << "http://www.www.example.com/files/" << "www.example.com";
-    QTest::newRow("URL with port") << "https://files.example.org:8443/a.iso" << "files.example.org";
-    QTest::newRow("www inside the host stays") << "http://downloads.www.example.net/" << "downloads.www.example.net";
+    // Scheme and port stay: a login goes only where it was written for.
+    QTest::newRow("URL with www twice") << "http://www.www.example.com/files/" << "http://www.example.com";
+    QTest::newRow("URL with port") << "https://files.example.org:8443/a.iso" << "https://files.example.org:8443";
+    QTest::newRow("usual port dropped") << "HTTPS://Example.org:443/" << "https://example.org";
+    QTest::newRow("www inside the host stays") << "http://downloads.www.example.net/"
+                                               << "http://downloads.www.example.net";
     QTest::newRow("bare name kept as typed") << "www.example.com" << "www.example.com";
 }
 
@@ -172,7 +175,7 @@ void TestSiteLogins::editReplacesTheChosenRow()
 
     setting.ui->tableWidget_2->setCurrentCell(1, 1);
     setting.ui->edit_site->click();
-    QCOMPARE(setting.addSite.ui->site->text(), QStringLiteral("two.example"));
+    QCOMPARE(setting.addSite.ui->site->text(), QStringLiteral("http://two.example"));
     QVERIFY(setting.addSite.ui->username->text().isEmpty());
     QVERIFY(setting.addSite.ui->password->text().isEmpty());
     QVERIFY(setting.addSite.ui->cookies->text().isEmpty());
@@ -180,7 +183,7 @@ void TestSiteLogins::editReplacesTheChosenRow()
     setting.addSite.ui->password->setText(QStringLiteral("p3"));
     setting.addSite.ui->add->click();
 
-    QCOMPARE(setting.siteLogins.sites, (QStringList{"one.example", "two.example"}));
+    QCOMPARE(setting.siteLogins.sites, (QStringList{"http://one.example", "http://two.example"}));
     QCOMPARE(setting.siteLogins.users, (QStringList{"u1", "u3"}));
     QCOMPARE(Setting::unscramblePassword(setting.siteLogins.passwordAt(1)), QStringLiteral("p3"));
     QCOMPARE(tableColumn(setting.ui->tableWidget_2, 1), (QStringList{"u1", "u3"}));
@@ -229,7 +232,7 @@ void TestSiteLogins::okStoresTheLoginsAndThePageListsEachOnce()
                      QStringLiteral("sid=1"));
     setting.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
 
-    QCOMPARE(storedSiteList("sites"), QStringList{"example.com"});
+    QCOMPARE(storedSiteList("sites"), QStringList{"http://example.com"});
     QCOMPARE(storedSiteList("small"), QStringList{"me"});
     QCOMPARE(storedSiteList("good"), QStringList{"def"});
     QCOMPARE(storedSiteList("cook"), QStringList{"sid=1"});
@@ -239,7 +242,7 @@ void TestSiteLogins::okStoresTheLoginsAndThePageListsEachOnce()
         setting.ui->listWidget->setCurrentRow(0);
         setting.ui->listWidget->setCurrentRow(sitesPage);
     }
-    QCOMPARE(tableColumn(setting.ui->tableWidget_2, 0), QStringList{"example.com"});
+    QCOMPARE(tableColumn(setting.ui->tableWidget_2, 0), QStringList{"http://example.com"});
     QCOMPARE(setting.ui->tableWidget_2->item(0, 2)->text(), QStringLiteral("*********"));
 }
 
