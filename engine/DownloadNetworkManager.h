@@ -1,0 +1,24 @@
+#ifndef DOWNLOADNETWORKMANAGER_H
+#define DOWNLOADNETWORKMANAGER_H
+
+#include <QNetworkAccessManager>
+
+// The network manager of a download segment: FTP goes through our own
+// client (FtpReply), everything else through Qt's.
+class DownloadNetworkManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+public:
+    explicit DownloadNetworkManager(QObject *parent = nullptr);
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
+                                 QIODevice *outgoingData) override;
+
+private:
+    // The one place that decides whether an FTP request goes through a
+    // proxy; only a proxy that fetches FTP for its clients can carry one.
+    bool ftpProxyApplies(const QUrl &url) const;
+};
+
+#endif
