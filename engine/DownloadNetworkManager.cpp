@@ -9,6 +9,7 @@
 
 DownloadNetworkManager::DownloadNetworkManager(QObject *parent)
     : QNetworkAccessManager(parent)
+    , m_ftpAnswerTimeoutMs(FtpReply::AnswerTimeoutMs)
 {
 }
 
@@ -16,8 +17,11 @@ QNetworkReply *DownloadNetworkManager::createRequest(Operation operation, const 
                                                      QIODevice *outgoingData)
 {
     const bool ftp = request.url().scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0;
-    if (ftp && operation == GetOperation && !ftpProxyApplies(request.url()))
-        return new FtpReply(request, this);
+    if (ftp && operation == GetOperation && !ftpProxyApplies(request.url())) {
+        auto *reply = new FtpReply(request, this);
+        reply->setAnswerTimeout(m_ftpAnswerTimeoutMs);
+        return reply;
+    }
     return QNetworkAccessManager::createRequest(operation, request, outgoingData);
 }
 

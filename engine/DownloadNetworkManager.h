@@ -11,6 +11,9 @@ class DownloadNetworkManager : public QNetworkAccessManager
 public:
     explicit DownloadNetworkManager(QObject *parent = nullptr);
 
+    // Shorter for tests; FtpReply::AnswerTimeoutMs by default.
+    void setFtpAnswerTimeout(int milliseconds) { m_ftpAnswerTimeoutMs = milliseconds; }
+
 protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
                                  QIODevice *outgoingData) override;
@@ -19,6 +22,8 @@ private:
     // The one place that decides whether an FTP request goes through a
     // proxy; only a proxy that fetches FTP for its clients can carry one.
     bool ftpProxyApplies(const QUrl &url) const;
+
+    int m_ftpAnswerTimeoutMs;
 };
 
 #endif

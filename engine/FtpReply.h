@@ -32,6 +32,7 @@ public:
 
     // Waiting longer than this for a connection or an answer fails the reply.
     static constexpr int AnswerTimeoutMs = 30000;
+    void setAnswerTimeout(int milliseconds) { m_answerTimer.setInterval(milliseconds); }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

@@ -72,7 +72,8 @@ void HostileFtpServer::accept()
             delete session.passive;
             control->deleteLater();
         });
-        control->write("220 hostile test server\r\n");
+        if (!m_quiet || !m_quietAt.isEmpty())
+            control->write("220 hostile test server\r\n");
     }
 }
 
@@ -92,6 +93,8 @@ void HostileFtpServer::readCommands(QTcpSocket *control)
 void HostileFtpServer::answer(QTcpSocket *control, const QByteArray &command, const QByteArray &argument)
 {
     Session &session = m_sessions[control];
+    if (m_quiet && command == m_quietAt)
+        return;
     if (command == "USER") {
         control->write("331 any password will do\r\n");
     } else if (command == "PASS") {

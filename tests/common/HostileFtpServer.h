@@ -49,6 +49,9 @@ public:
     // same port and sends an SSH banner to whoever connects.
     void namePassiveAddress(const QHostAddress &address);
 
+    // Commands with this verb get no answer; "" withholds the greeting.
+    void stayQuietAt(const QByteArray &verb) { m_quietAt = verb; m_quiet = true; }
+
     QList<QByteArray> commands() const { return m_commands; }
     bool received(const QByteArray &verb) const;
     int decoyConnections() const { return m_decoyConnections; }
@@ -81,6 +84,8 @@ private:
     qint64 m_cutBytes = 0;
     int m_transfers = 0;
     QHostAddress m_passiveAddress = QHostAddress(QHostAddress::LocalHost);
+    QByteArray m_quietAt;
+    bool m_quiet = false;
     QList<QByteArray> m_commands;
     int m_decoyConnections = 0;
     int m_controlConnections = 0;

@@ -25,6 +25,8 @@ private slots:
     void completeOnlyWithTheAnnouncedSize_data();
     void completeOnlyWithTheAnnouncedSize();
     void speedLimitHolds();
+    void silentServerTimesOut_data();
+    void silentServerTimesOut();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
@@ -209,6 +211,29 @@ void TestFtpReply::speedLimitHolds()
     QVERIFY(harness.waitFinished(10000));
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+}
+
+void TestFtpReply::silentServerTimesOut_data()
+{
+    QTest::addColumn<QByteArray>("quietAt");
+    QTest::newRow("no greeting") << QByteArray();
+    QTest::newRow("login") << QByteArray("USER");
+    QTest::newRow("transfer") << QByteArray("RETR");
+}
+
+void TestFtpReply::silentServerTimesOut()
+{
+    QFETCH(QByteArray, quietAt);
+    HostileFtpServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    ftp.setContent(TestPayload::bytes(1000, 53));
+    ftp.stayQuietAt(quietAt);
+    DownloadNetworkManager manager;
+    manager.setFtpAnswerTimeout(300);
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+    QCOMPARE(reply->error(), QNetworkReply::TimeoutError);
+    QCOMPARE(reply->bytesAvailable(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFtpReply)
