@@ -20,7 +20,8 @@ protected:
 
 private:
     // The one place that decides whether an FTP request goes through a
-    // proxy; only a proxy that fetches FTP for its clients can carry one.
+    // proxy: only one that fetches FTP for its clients (Qt's backend speaks
+    // to it over HTTP); otherwise FTP goes direct.
     bool ftpProxyApplies(const QUrl &url) const;
 
     int m_ftpAnswerTimeoutMs;

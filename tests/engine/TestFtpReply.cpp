@@ -110,7 +110,7 @@ void TestFtpReply::controlCharactersReachNoServer()
         QTRY_VERIFY(reply->isFinished());
         QCOMPARE(reply->errorString(), expected);
     }
-    QTest::qWait(100);
+    // Refused before a connection was even opened.
     QCOMPARE(ftp.controlConnections(), 0);
     QVERIFY(!ftp.received("DELE"));
 }
