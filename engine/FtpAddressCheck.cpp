@@ -1,6 +1,5 @@
 #include "FtpAddressCheck.h"
 
-#include <QCoreApplication>
 #include <QUrl>
 
 #include <algorithm>
@@ -11,11 +10,6 @@ bool holdsControlCharacter(const QString &text)
 {
     // C0, DEL and C1 alike: none of them belongs in a command line.
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FtpAddressCheck", text);
 }
 
 } // namespace

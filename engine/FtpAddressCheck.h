@@ -1,6 +1,7 @@
 #ifndef FTPADDRESSCHECK_H
 #define FTPADDRESSCHECK_H
 
+#include <QCoreApplication>
 #include <QString>
 
 class QUrl;
@@ -11,6 +12,8 @@ class QUrl;
 // under the user's login.
 class FtpAddressCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(FtpAddressCheck)
+
 public:
     // Empty when the address may be used (and for every other scheme);
     // otherwise the message that tells the user why it was refused.
