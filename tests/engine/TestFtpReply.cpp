@@ -76,29 +76,34 @@ void TestFtpReply::addressCheck()
 void TestFtpReply::controlCharactersReachNoServer_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("storedUser");
     QTest::addColumn<bool>("throughWorker");
     const QString injected = QStringLiteral("/pub/report.pdf%0D%0ADELE%20/home/bob/important.txt%0D%0A");
-    QTest::newRow("worker, command in the path") << injected << true;
-    QTest::newRow("worker, NUL in the path") << "/a%00b.bin" << true;
+    // The login the user keeps for the host must not run the command.
+    QTest::newRow("worker, command in the path") << injected << "bob" << true;
+    QTest::newRow("worker, NUL in the path") << "/a%00b.bin" << "bob" << true;
+    QTest::newRow("worker, line break in the stored login") << "/file.bin" << "bob\r\nDELE /x" << true;
     // A request made past the worker's start (a resume after a redirect).
-    QTest::newRow("segment request, command in the path") << injected << false;
+    QTest::newRow("segment request, command in the path") << injected << "" << false;
 }
 
 void TestFtpReply::controlCharactersReachNoServer()
 {
     QFETCH(QString, path);
+    QFETCH(QString, storedUser);
     QFETCH(bool, throughWorker);
     HostileFtpServer ftp;
     QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
     const QUrl url = QUrl::fromEncoded("ftp://127.0.0.1:" + QByteArray::number(ftp.port()) + path.toLatin1());
-    const QString expected = FtpAddressCheck::problem(url);
+    QUrl withLogin = url;
+    withLogin.setUserName(storedUser);
+    const QString expected = FtpAddressCheck::problem(withLogin);
     QVERIFY(!expected.isEmpty());
 
     if (throughWorker) {
         WorkerHarness harness;
         configure(harness, url);
-        // The login the user keeps for the host must not run the command.
-        harness.worker->user = QStringLiteral("bob");
+        harness.worker->user = storedUser;
         harness.worker->password = QStringLiteral("secret");
         harness.start();
         QVERIFY(harness.waitFinished());
