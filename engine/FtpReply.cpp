@@ -109,7 +109,6 @@ void FtpReply::begin()
     // Direct: a proxy that speaks FTP is left to the network manager.
     m_control->setProxy(QNetworkProxy::NoProxy);
     connect(m_control, &QTcpSocket::readyRead, this, &FtpReply::readControl);
-    connect(m_control, &QTcpSocket::connected, this, [this] { m_step = Step::Greeting; });
     connect(m_control, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             finishWith(RemoteHostClosedError, tr("The FTP server closed the connection"));
@@ -174,7 +173,6 @@ void FtpReply::handleAnswer(int code, const QByteArray &text)
         return;
     const QString said = QString::fromUtf8(text).trimmed();
     switch (m_step) {
-    case Step::Connecting:
     case Step::Greeting:
         if (code == 220)
             send("USER " + (url().userName().isEmpty() ? QByteArray("anonymous")

@@ -39,7 +39,7 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    enum class Step { Connecting, Greeting, User, Password, Type, Size, Epsv, Pasv, Rest, Retr, Transfer, Closed };
+    enum class Step { Greeting, User, Password, Type, Size, Epsv, Pasv, Rest, Retr, Transfer, Closed };
 
     void begin();
     void send(const QByteArray &command, Step next);
@@ -63,7 +63,7 @@ private:
     QTcpSocket *m_control = nullptr;
     QTcpSocket *m_data = nullptr;
     QTimer m_answerTimer;
-    Step m_step = Step::Connecting;
+    Step m_step = Step::Greeting;
     // From the Range header: first byte, and last byte wanted (-1: to the end).
     qint64 m_offset = 0;
     qint64 m_last = -1;
