@@ -1,5 +1,6 @@
 #include "DownloadSegment.h"
 
+#include "DownloadNetworkManager.h"
 #include "ProgressText.h"
 
 #include <QDebug>
@@ -62,7 +63,7 @@ bool isDiskFull(int error)
 
 DownloadSegment::DownloadSegment(QObject *parent)
     : QObject(parent)
-    , manager(new QNetworkAccessManager(this))
+    , manager(new DownloadNetworkManager(this))
     , displayTimer(new QTimer(this))
     , gradient(QLinearGradient(0, 0, 0, 20))
 {
@@ -192,7 +193,7 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
     // that range of the same file; anything else would land at the wrong
     // offset or mix two versions of the file.
     if (m_requestedFrom >= 0) {
-        const bool partial = !ftp && httpStatus(m_reply) == 206;
+        const bool partial = isPartialReply();
         const bool otherVersion = showsOtherVersion();
         qint64 first = -1;
         qint64 total = -1;
@@ -216,13 +217,21 @@ DownloadSegment::ReplyCheck DownloadSegment::checkReply()
     return m_check;
 }
 
+bool DownloadSegment::isPartialReply() const
+{
+    // Our FTP client answers a range it could continue with Content-Range.
+    if (ftp)
+        return m_reply->hasRawHeader("Content-Range");
+    return httpStatus(m_reply) == 206;
+}
+
 bool DownloadSegment::showsOtherVersion() const
 {
     // FTP names no version, but its size still tells another one.
     if (knownSize > 0) {
         qint64 first = 0;
         qint64 total = -1;
-        if (httpStatus(m_reply) == 206) {
+        if (isPartialReply()) {
             parseContentRange(m_reply->rawHeader("Content-Range"), &first, &total);
         } else {
             const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);

@@ -132,6 +132,7 @@ private:
 
     ReplyCheck checkReply();
     bool replySuccessful() const;
+    bool isPartialReply() const;
     bool showsOtherVersion() const;
     void handleFirstReply();
     void noticeAcceptedReply();

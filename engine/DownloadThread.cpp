@@ -4,6 +4,7 @@
 #include "Chunk.h"
 #include "ContentDisposition.h"
 #include "DownloadSegment.h"
+#include "FtpAddressCheck.h"
 #include "ProgressText.h"
 #include "ReservedPaths.h"
 #include "SafeFileName.h"
@@ -276,6 +277,12 @@ void DownloadThread::startDownload()
 {
     if (m_stopped || m_assembling)
         return;
+    // Refused before anything is sent: it would run commands of its own.
+    const QString refusal = FtpAddressCheck::problem(currentUrl.value());
+    if (!refusal.isEmpty()) {
+        failDownload(refusal);
+        return;
+    }
     DownloadSegment *seg0 = segment(0);
     if (!seg0)
         seg0 = createSegment(0);

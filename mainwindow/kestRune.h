@@ -527,7 +527,10 @@ public:
     bool splitBatchEntry(const QString &entry, bool isYoutubeUrl, QString *url, QString *name);
     // A record whose URL cannot be started fails with the reason, without a
     // box, so that the queue behind it goes on.
-    void refuseRecord(CurrentDownloads *record);
+    void refuseRecord(CurrentDownloads *record, const QString &reason = QString());
+    // An FTP address that would carry commands of its own: the record fails
+    // with the reason, a new download is refused with a box.
+    void refuseFtpAddress(const QString &reason, CurrentDownloads *cptr);
     int indexOfRecord(const CurrentDownloads *record) const;
     int firstIndexOfStatus(const QList<int> &statuses) const;
     // Applies the existing-file rules to name; false when the download is skipped.

@@ -344,12 +344,12 @@ void kestRune::startQueuedDownload()
         saveCurrentDownloads();
 }
 
-void kestRune::refuseRecord(CurrentDownloads *record)
+void kestRune::refuseRecord(CurrentDownloads *record, const QString &reason)
 {
     record->cstatus = DownloadStatus::Failed;
     record->slotIndex = DownloadSlot::none;
-    record->statusText =
-        tr("Failed!") + QStringLiteral(" (") + tr("The URL provided is invalid. Please check the URL!") + QLatin1Char(')');
+    const QString why = reason.isEmpty() ? tr("The URL provided is invalid. Please check the URL!") : reason;
+    record->statusText = tr("Failed!") + QStringLiteral(" (") + why + QLatin1Char(')');
     const int row = indexOfRecord(record);
     if (shownNode == 1 && row >= 0)
         writeRecordRow(row, *record, true, statusColour(record->cstatus));

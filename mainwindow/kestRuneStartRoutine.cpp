@@ -3,6 +3,7 @@
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "engine/FtpAddressCheck.h"
 #include "engine/SafeFileName.h"
 #include "settings/PreferenceChoices.h"
 
@@ -81,6 +82,12 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         QMessageBox::warning(messageBoxParent(), tr("error"),
                              tr("The URL provided is invalid. Please check the URL!"), QMessageBox::Ok);
         downloadParameters.clear();
+        return;
+    }
+    // Every route in meets this before a worker is given the address.
+    const QString ftpRefusal = FtpAddressCheck::problem(url);
+    if (!ftpRefusal.isEmpty()) {
+        refuseFtpAddress(ftpRefusal, cptr);
         return;
     }
     // A hard resume that had to wait for a slot is still a hard resume.
@@ -173,6 +180,19 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     displaySegments();
     saveTimer->start(saveInterval);
     QTimer::singleShot(saveOnceDelay, this, &kestRune::saveCurrentStateOnce);
+}
+
+void kestRune::refuseFtpAddress(const QString &reason, CurrentDownloads *cptr)
+{
+    downloadParameters.clear();
+    if (cptr) {
+        refuseRecord(cptr, reason);
+        return;
+    }
+    // Without a nested event loop: a browser's hand-over may bring it.
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("error"), reason, QMessageBox::Ok, messageBoxParent());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr)

@@ -126,6 +126,10 @@ void TestKestruneBench::failuresGiveOneLineAndExitOne_data()
     QTest::newRow("not found") << QStringList{QStringLiteral("/missing")} << QStringLiteral("failed Not Found\n");
     QTest::newRow("no scheme") << QStringList{QStringLiteral("example.bin")}
                                << QStringLiteral("failed The URL provided is invalid. Please check the URL!\n");
+    QTest::newRow("FTP address carrying a command")
+        << QStringList{QStringLiteral("ftp://127.0.0.1:1/a.bin%0D%0ADELE%20/home/bob/important.txt")}
+        << QStringLiteral("failed The FTP address holds a control character (such as a line break) in its path or "
+                          "login; it was not used.\n");
     QTest::newRow("too many segments") << QStringList{QStringLiteral("--segments"), QStringLiteral("33"),
                                                       QStringLiteral("/files/data.bin")}
                                        << QStringLiteral("failed --segments must be 1 to 32\n");

@@ -7,10 +7,12 @@
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "engine/DownloadThread.h"
+#include "engine/FtpAddressCheck.h"
 #include "engine/SafeFileName.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -58,6 +60,8 @@ private slots:
 
     void schemeIsCheckedByUrlScheme_data();
     void schemeIsCheckedByUrlScheme();
+    void ftpAddressWithControlCharactersIsRefused_data();
+    void ftpAddressWithControlCharactersIsRefused();
     void existingFileRules_data();
     void existingFileRules();
     void nameOfAnUnwrittenDownloadIsNotShared_data();
@@ -653,6 +657,41 @@ void TestListRoad::schemeIsCheckedByUrlScheme()
     QCOMPARE(window->slotWorker[0]->free, !accepted);
     if (accepted)
         QCOMPARE(window->slotWorker[0]->ftpMode, ftp);
+}
+
+void TestListRoad::ftpAddressWithControlCharactersIsRefused_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("new download") << false;
+    QTest::newRow("listed download") << true;
+}
+
+void TestListRoad::ftpAddressWithControlCharactersIsRefused()
+{
+    QFETCH(bool, listed);
+    const QString url = QStringLiteral("ftp://127.0.0.1:1/pub/report.pdf%0D%0ADELE%20/home/bob/important.txt%0D%0A");
+    const QString reason = FtpAddressCheck::problem(url);
+    QVERIFY(!reason.isEmpty());
+    if (listed) {
+        CurrentDownloads entry = record(QStringLiteral("report.pdf"), DownloadStatus::Queued);
+        entry.durl = url;
+        window->currentList << entry;
+        window->starting(url, downloadDir(), entry.fname, 1, 1, &window->currentList[0]);
+        QCOMPARE(window->currentList.at(0).cstatus, int(DownloadStatus::Failed));
+        QVERIFY2(window->currentList.at(0).statusText.contains(reason), qPrintable(window->currentList.at(0).statusText));
+    } else {
+        window->starting(url, downloadDir(), QStringLiteral("report.pdf"), 1);
+        QVERIFY(window->currentList.isEmpty());
+        QMessageBox *box = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<QMessageBox *>(widget))
+                box = candidate->isVisible() ? candidate : box;
+        }
+        QVERIFY(box);
+        QCOMPARE(box->text(), reason);
+        box->close();
+    }
+    QVERIFY(window->slotWorker[0]->free);
 }
 
 void TestListRoad::existingFileRules_data()
