@@ -170,6 +170,11 @@ private:
     // Holds the output path in the shared registry, or moves to a free name
     // when another unfinished download holds it.
     void claimOutputPath();
+    // The next free numbered name in the same folder, held from now on.
+    void moveToFreeName();
+    // Opens the output file at the full path, or fails the download.
+    bool createOutputFile();
+    static QString untrustedLinkText();
     QString reservationOwner() const;
     int prepareSplitSegment(int i);
     int largestRemainingChunk(int n);
@@ -196,6 +201,8 @@ private:
     std::atomic<DownloadSegment *> m_segments[MaxSegments];
     Chunk *m_chunks[MaxSegments];
     QFile m_file;
+    // Where m_file was opened; the file carries no name of its own.
+    QString m_filePath;
     bool m_fileOwned = false;
     // The current name was picked by this worker, not by the window.
     bool m_nameChosenHere = false;
