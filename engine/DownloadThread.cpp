@@ -389,7 +389,7 @@ bool DownloadThread::createOutputFile()
     const bool ownFile = m_fileOwned && m_filePath == fullPath.value();
     m_file.close();
     SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::Failed;
-    if (SafeFileName::liesInside(saveDir, fullPath)) {
+    if (SafeFileName::entryLiesInside(saveDir, fullPath)) {
         // A name this worker chose must be a new file: whatever is there
         // belongs to someone else. The window's name was settled by the
         // user's rule and may be written over.

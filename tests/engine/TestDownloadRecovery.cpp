@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +38,8 @@ private slots:
     void retryFailureAndAutomaticResume();
     void idleRequestIsRestarted();
     void silentServerFailsTheFirstRequest();
+    void endlessHeadIsAFailedAttempt_data();
+    void endlessHeadIsAFailedAttempt();
     void stallWatchAfterAPause_data();
     void stallWatchAfterAPause();
     void stallPausedDownloadResumesWhenTheNetworkIsBack();
@@ -520,6 +523,51 @@ void TestDownloadRecovery::silentServerFailsTheFirstRequest()
     QCOMPARE(harness.failures, QStringList{QStringLiteral("No answer from the server")});
     QCOMPARE(connections, 2);
     QVERIFY(!QFile::exists(filePath()));
+}
+
+void TestDownloadRecovery::endlessHeadIsAFailedAttempt_data()
+{
+    QTest::addColumn<bool>("afterFirstBytes");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("failure");
+    // Asked once more, then given up.
+    QTest::newRow("first request") << false << 2 << QStringLiteral("No answer from the server");
+    // A dropped transfer is continued until its retries are used up.
+    QTest::newRow("continued range") << true << 3
+                                     << QStringLiteral("The server did not finish its headers in timeretry_failed");
+}
+
+void TestDownloadRecovery::endlessHeadIsAFailedAttempt()
+{
+    QFETCH(bool, afterFirstBytes);
+    QFETCH(int, requests);
+    QFETCH(QString, failure);
+    const int usualBound = DownloadSegment::headerTimeout();
+    DownloadSegment::setHeaderTimeout(400);
+    const auto restoreBound = qScopeGuard([usualBound] { DownloadSegment::setHeaderTimeout(usualBound); });
+    TestHttpRoute endless;
+    endless.endlessHeadMs = 10;
+    m_server.removeRoute("/endless.bin");
+    m_server.setRoute("/endless.bin", endless);
+    if (afterFirstBytes) {
+        TestHttpRoute dropping = TestHttpRoute::content(TestPayload::bytes(2000000, 71));
+        dropping.dropAfterBytes = 100000;
+        dropping.writeSize = 16384;
+        m_server.setRouteOnce("/endless.bin", dropping);
+    }
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/endless.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->maxRetries = 1;
+    QElapsedTimer clock;
+    clock.start();
+    harness.start();
+    QVERIFY(harness.waitFinished(20000));
+    QCOMPARE(harness.failures, QStringList{failure});
+    QCOMPARE(m_server.requests("/endless.bin").size(), requests);
+    // Each head is given up at its bound, not left to grow.
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(QFile::exists(filePath()), afterFirstBytes);
 }
 
 void TestDownloadRecovery::stallWatchAfterAPause_data()
