@@ -136,7 +136,7 @@ struct Place
     Outcome why = Outcome::Failed;
 };
 
-void locate(const QString &path, bool createFolders, Place *place)
+void locate(const QString &path, Place *place)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         return;
@@ -146,8 +146,7 @@ void locate(const QString &path, bool createFolders, Place *place)
     if (slash < 0 || name.isEmpty() || name == "." || name == "..")
         return;
     int linksLeft = MostLinksFollowed;
-    place->folder.reset(walk(-1, slash == 0 ? QByteArray("/") : clean.left(slash), createFolders, &linksLeft,
-                             &place->why));
+    place->folder.reset(walk(-1, slash == 0 ? QByteArray("/") : clean.left(slash), false, &linksLeft, &place->why));
     place->name = name;
 }
 
@@ -168,7 +167,9 @@ int openOwnRegular(const Place &place, int access, Outcome *why)
 {
     const int fd = openat(place.folder.get(), place.name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *why = errno == ENOENT ? Outcome::Missing : errno == ELOOP ? Outcome::NameTaken : Outcome::Failed;
+        // A link, a folder, a pipe without reader, another user's file: none
+        // of them is for this download.
+        *why = errno == ENOENT ? Outcome::Missing : Outcome::NameTaken;
         return -1;
     }
     struct stat info = {};
@@ -195,7 +196,7 @@ Outcome createIn(QFile &file, const Place &place)
 SafeFileOpen::Outcome SafeFileOpen::createNew(QFile &file, const QString &path)
 {
     Place place;
-    locate(path, false, &place);
+    locate(path, &place);
     if (place.folder.get() < 0)
         return place.why;
     return createIn(file, place);
@@ -204,7 +205,7 @@ SafeFileOpen::Outcome SafeFileOpen::createNew(QFile &file, const QString &path)
 SafeFileOpen::Outcome SafeFileOpen::replace(QFile &file, const QString &path)
 {
     Place place;
-    locate(path, false, &place);
+    locate(path, &place);
     if (place.folder.get() < 0)
         return place.why;
     Outcome why = Outcome::Failed;
@@ -224,7 +225,7 @@ SafeFileOpen::Outcome SafeFileOpen::replace(QFile &file, const QString &path)
 SafeFileOpen::Outcome SafeFileOpen::reopen(QFile &file, const QString &path)
 {
     Place place;
-    locate(path, false, &place);
+    locate(path, &place);
     if (place.folder.get() < 0)
         return place.why;
     Outcome why = Outcome::Failed;
@@ -245,7 +246,7 @@ SafeFileOpen::Outcome SafeFileOpen::makeFolders(const QString &path)
 bool SafeFileOpen::remove(const QString &path)
 {
     Place place;
-    locate(path, false, &place);
+    locate(path, &place);
     return place.folder.get() >= 0 && unlinkat(place.folder.get(), place.name.constData(), 0) == 0;
 }
 
