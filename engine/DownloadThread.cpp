@@ -826,13 +826,13 @@ void DownloadThread::cancelDownload()
     ReservedPaths::release(this);
 }
 
-bool DownloadThread::reopenOutputFile()
+SafeFileOpen::Outcome DownloadThread::reopenOutputFile()
 {
     if (m_file.isOpen())
-        return true;
+        return SafeFileOpen::Outcome::Opened;
     if (m_filePath.isEmpty())
         m_filePath = fullPath;
-    return SafeFileOpen::reopen(m_file, m_filePath) == SafeFileOpen::Outcome::Opened;
+    return SafeFileOpen::reopen(m_file, m_filePath);
 }
 
 void DownloadThread::resume(int first)
@@ -848,7 +848,7 @@ void DownloadThread::resume(int first)
         startDownload();
         return;
     }
-    if (!reopenOutputFile()) {
+    if (reopenOutputFile() != SafeFileOpen::Outcome::Opened) {
         emit downloadFailed(slot, tr("File Missing!"));
         return;
     }
@@ -1542,14 +1542,15 @@ void DownloadThread::hardResume()
         return;
     }
     // Read-write without truncation: every segment writes at its own offset.
-    const SafeFileOpen::Outcome outcome = SafeFileOpen::reopen(m_file, fullPath);
+    m_file.close();
+    m_filePath = fullPath;
+    const SafeFileOpen::Outcome outcome = reopenOutputFile();
     if (outcome != SafeFileOpen::Outcome::Opened) {
         emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::Missing         ? tr("File Missing!")
                                   : outcome == SafeFileOpen::Outcome::UntrustedLink ? untrustedLinkText()
                                                                                     : tr("File error!"));
         return;
     }
-    m_filePath = fullPath;
     m_fileOwned = true;
     // Counts past the end of a file that was cut short are not on disk:
     // those bytes are fetched again instead of trusted.

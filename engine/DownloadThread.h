@@ -2,6 +2,7 @@
 #define DOWNLOADTHREAD_H
 
 #include "Guarded.h"
+#include "SafeFileOpen.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -172,7 +173,8 @@ private:
     void claimOutputPath();
     // The next free numbered name in the same folder, held from now on.
     void moveToFreeName();
-    // Opens the output file at the full path, or fails the download.
+    // Creates (or writes over) the output file at the full path, or fails
+    // the download; the only way the file is opened for a first write.
     bool createOutputFile();
     static QString untrustedLinkText();
     QString reservationOwner() const;
@@ -188,7 +190,8 @@ private:
     // from byte 0 in one segment, as a new download into the same file.
     void restartChangedFile();
     void nextMirror();
-    bool reopenOutputFile();
+    // The download's own file again, to continue it; the only way it is reopened.
+    SafeFileOpen::Outcome reopenOutputFile();
     bool readSavedRecord(QStringList &parts) const;
     // No state file, or one that can be opened.
     bool savedStateReadable() const;
