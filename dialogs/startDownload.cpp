@@ -4,6 +4,7 @@
 #include "Categories.h"
 #include "engine/DownloadParameters.h"
 #include "engine/SafeFileName.h"
+#include "engine/SafeFileOpen.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -249,7 +250,7 @@ void startDownload::confirm(bool queue)
         dir = dir + QDir::separator() + find_category(fileName);
         // A queued download gets its folder when it actually starts.
         if (!queue)
-            QDir().mkpath(dir);
+            SafeFileOpen::makeFolders(dir);
     }
 
     if (downParm) {

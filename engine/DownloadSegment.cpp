@@ -59,6 +59,8 @@ bool isDiskFull(int error)
     return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
+std::atomic<int> headerTimeoutMs{30000};
+
 } // namespace
 
 DownloadSegment::DownloadSegment(QObject *parent)
@@ -66,8 +68,11 @@ DownloadSegment::DownloadSegment(QObject *parent)
     , manager(new DownloadNetworkManager(this))
     , displayTimer(new QTimer(this))
     , gradient(QLinearGradient(0, 0, 0, 20))
+    , m_headerTimer(new QTimer(this))
 {
     displayTimer->setInterval(1000);
+    m_headerTimer->setSingleShot(true);
+    connect(m_headerTimer, &QTimer::timeout, this, &DownloadSegment::abandonHeadlessReply);
     connect(displayTimer, &QTimer::timeout, this, &DownloadSegment::enableUpdateDisplay);
     connect(manager, &QNetworkAccessManager::finished, this, &DownloadSegment::downloadFinished);
 }
@@ -75,6 +80,16 @@ DownloadSegment::DownloadSegment(QObject *parent)
 DownloadSegment::~DownloadSegment()
 {
     releaseReply();
+}
+
+void DownloadSegment::setHeaderTimeout(int milliseconds)
+{
+    headerTimeoutMs = milliseconds;
+}
+
+int DownloadSegment::headerTimeout()
+{
+    return headerTimeoutMs;
 }
 
 void DownloadSegment::setReply(QNetworkReply *newReply, qint64 firstByte)
@@ -93,6 +108,11 @@ void DownloadSegment::setReply(QNetworkReply *newReply, qint64 firstByte)
     m_reply = newReply;
     m_hasReply = true;
     m_reply->setReadBufferSize(rateLimited && readBufferLimit > 0 ? readBufferLimit : UnlimitedReadBuffer);
+    // Whatever comes after the head shows that it ended.
+    m_headerTimer->start(headerTimeoutMs);
+    connect(m_reply, &QNetworkReply::metaDataChanged, m_headerTimer, &QTimer::stop);
+    connect(m_reply, &QNetworkReply::readyRead, m_headerTimer, &QTimer::stop);
+    connect(m_reply, &QNetworkReply::downloadProgress, m_headerTimer, &QTimer::stop);
     // Headers alone already tell the size and whether the range was honoured.
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &DownloadSegment::saveToDisk);
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadSegment::saveToDisk);
@@ -103,6 +123,7 @@ void DownloadSegment::setReply(QNetworkReply *newReply, qint64 firstByte)
 
 void DownloadSegment::releaseReply()
 {
+    m_headerTimer->stop();
     if (!m_reply)
         return;
     QNetworkReply *old = m_reply;
@@ -582,6 +603,25 @@ void DownloadSegment::handleNetworkError()
     if (reason.isEmpty())
         reason = errorText;
     releaseReply();
+    countFailedAttempt(errorText, reason);
+}
+
+void DownloadSegment::abandonHeadlessReply()
+{
+    if (!m_reply || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return;
+    qDebug() << "No complete head within" << headerTimeoutMs << "ms: segment" << index;
+    if (awaitingFirstProgress) {
+        restartSilentFirstRequest();
+        return;
+    }
+    const QString text = tr("The server did not finish its headers in time");
+    releaseReply();
+    countFailedAttempt(text, text);
+}
+
+void DownloadSegment::countFailedAttempt(const QString &errorText, const QString &reason)
+{
     rate = 0;
     speedText = tr("0 KB/s");
     if (!killed && end > 0 && retries <= maxRetries) {

@@ -29,6 +29,12 @@ public:
     explicit DownloadSegment(QObject *parent = nullptr);
     ~DownloadSegment() override;
 
+    // How long a request may wait for the whole head of its reply (30 s):
+    // a server that never ends its headers would otherwise grow them in
+    // memory for ever. Tests shorten it.
+    static void setHeaderTimeout(int milliseconds);
+    static int headerTimeout();
+
     // The current reply; worker thread only.
     QNetworkReply *reply() const { return m_reply; }
     // Replaces the current reply (the old one is scheduled for deletion) and
@@ -145,11 +151,15 @@ private:
     void updateSpeed(qint64 bytesReceived);
     void handleRedirect(int status);
     void handleNetworkError();
+    // One failed attempt under the retry rules; the reply is already gone.
+    void countFailedAttempt(const QString &errorText, const QString &reason);
+    void abandonHeadlessReply();
     void restartAfterEarlyEnd();
     void restartSilentFirstRequest();
     void releaseReply();
 
     QNetworkReply *m_reply = nullptr;
+    QTimer *m_headerTimer = nullptr;
     std::atomic<bool> m_hasReply{false};
     qint64 m_requestedFrom = -1;
     ReplyCheck m_check = ReplyCheck::Unchecked;

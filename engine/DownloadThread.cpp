@@ -8,6 +8,7 @@
 #include "ProgressText.h"
 #include "ReservedPaths.h"
 #include "SafeFileName.h"
+#include "SafeFileOpen.h"
 
 #include <QAuthenticator>
 #include <QCryptographicHash>
@@ -354,22 +355,10 @@ void DownloadThread::invokeSegmentation(qint64 total)
 
     claimOutputPath();
     qDebug() << QStringLiteral("\"%1\"").arg(fullPath.value());
-    // A restart after the file changed starts its own file over.
-    const bool ownFile = m_fileOwned && m_file.fileName() == fullPath.value();
-    m_file.close();
-    m_file.setFileName(fullPath);
-    // A name this worker chose must be a new file: whatever is there belongs
-    // to someone else. The window's name was settled by the user's rule.
-    const QIODevice::OpenMode replacing = m_nameChosenHere && !ownFile ? QIODevice::NewOnly : QIODevice::Truncate;
-    if (!SafeFileName::liesInside(saveDir, fullPath)
-        || !m_file.open(QIODevice::WriteOnly | replacing | QIODevice::Unbuffered)) {
-        cancelDownload();
-        emit downloadFailed(slot, tr("Unable to create file!"));
+    if (!createOutputFile())
         return;
-    }
-    m_fileOwned = true;
     if (total > 0) {
-        const QStorageInfo storage(QFileInfo(m_file.fileName()).absolutePath());
+        const QStorageInfo storage(QFileInfo(m_filePath).absolutePath());
         const bool roomKnown = storage.isValid() && storage.bytesAvailable() >= 0;
         if ((roomKnown && storage.bytesAvailable() < total) || !m_file.resize(total)) {
             cancelDownload();
@@ -402,6 +391,40 @@ void DownloadThread::invokeSegmentation(qint64 total)
     emit segmentReady(1);
 }
 
+bool DownloadThread::createOutputFile()
+{
+    // A restart after the file changed starts its own file over.
+    const bool ownFile = m_fileOwned && m_filePath == fullPath.value();
+    m_file.close();
+    SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::Failed;
+    if (SafeFileName::entryLiesInside(saveDir, fullPath)) {
+        // A name this worker chose must be a new file: whatever is there
+        // belongs to someone else. The window's name was settled by the
+        // user's rule and may be written over.
+        outcome = m_nameChosenHere && !ownFile ? SafeFileOpen::createNew(m_file, fullPath)
+                                               : SafeFileOpen::replace(m_file, fullPath);
+        if (outcome == SafeFileOpen::Outcome::NameTaken) {
+            // A link, or a file that is not ours, holds the name.
+            moveToFreeName();
+            outcome = SafeFileOpen::createNew(m_file, fullPath);
+        }
+    }
+    if (outcome != SafeFileOpen::Outcome::Opened) {
+        cancelDownload();
+        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::UntrustedLink ? untrustedLinkText()
+                                                                                  : tr("Unable to create file!"));
+        return false;
+    }
+    m_filePath = fullPath;
+    m_fileOwned = true;
+    return true;
+}
+
+QString DownloadThread::untrustedLinkText()
+{
+    return tr("A folder on the way to the file is a link made by another user: nothing was written!");
+}
+
 void DownloadThread::takeNameFromDisposition(DownloadSegment *seg)
 {
     QNetworkReply *reply = seg->reply();
@@ -420,13 +443,13 @@ void DownloadThread::prepareDestinationPath(const QString &name)
     QString newName = name;
     QString dir = saveDir;
     const QString parent = QFileInfo(dir).absolutePath();
-    if (parent == QDir(defaultDownloadFolder).absolutePath() && !keepAllInOneFolder) {
+    if (parent == QDir(defaultDownloadFolder).absolutePath() && !keepAllInOneFolder)
         dir = defaultDownloadFolder + QDir::separator() + categoryForFile(newName);
-        QDir().mkpath(dir);
-    }
+    // A folder that cannot be made here, or is reached through another
+    // user's link, fails the file's creation with the reason.
+    SafeFileOpen::makeFolders(dir);
     newName = ReservedPaths::claimUnique(dir, newName, reservationOwner(), this);
     m_nameChosenHere = true;
-    QDir().mkpath(dir);
     saveDir = dir;
     fileName = newName;
     fullPath = dir + QDir::separator() + newName;
@@ -437,6 +460,11 @@ void DownloadThread::claimOutputPath()
     if (ReservedPaths::claim(fullPath, reservationOwner(), this))
         return;
     // Another unfinished download holds the name: never write into its file.
+    moveToFreeName();
+}
+
+void DownloadThread::moveToFreeName()
+{
     const QString name = ReservedPaths::claimUnique(saveDir, fileName, reservationOwner(), this);
     m_nameChosenHere = true;
     fileName = name;
@@ -788,20 +816,18 @@ void DownloadThread::cancelDownload()
     m_file.close();
     // A finished download's file is the user's now: a late cancel keeps it.
     if (m_fileOwned && !m_assembling)
-        QFile::remove(m_file.fileName());
+        SafeFileOpen::remove(m_filePath);
     m_fileOwned = false;
     ReservedPaths::release(this);
 }
 
-bool DownloadThread::reopenOutputFile()
+SafeFileOpen::Outcome DownloadThread::reopenOutputFile()
 {
     if (m_file.isOpen())
-        return true;
-    if (m_file.fileName().isEmpty())
-        m_file.setFileName(fullPath);
-    if (!QFile::exists(m_file.fileName()))
-        return false;
-    return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+        return SafeFileOpen::Outcome::Opened;
+    if (m_filePath.isEmpty())
+        m_filePath = fullPath;
+    return SafeFileOpen::reopen(m_file, m_filePath);
 }
 
 void DownloadThread::resume(int first)
@@ -817,7 +843,7 @@ void DownloadThread::resume(int first)
         startDownload();
         return;
     }
-    if (!reopenOutputFile()) {
+    if (reopenOutputFile() != SafeFileOpen::Outcome::Opened) {
         emit downloadFailed(slot, tr("File Missing!"));
         return;
     }
@@ -1005,7 +1031,7 @@ void DownloadThread::downloadFail(QString message, int code)
         return;
     stopAll();
     if (size <= 0 && m_fileOwned)
-        QFile::remove(m_file.fileName());
+        SafeFileOpen::remove(m_filePath);
     ReservedPaths::release(this);
     emit downloadFailed(slot, message);
 }
@@ -1232,9 +1258,9 @@ void DownloadThread::authenticate(QNetworkReply *reply, QAuthenticator *authenti
 void DownloadThread::removeFile()
 {
     // Only a file this download made; never one that was there before.
-    if (m_fileOwned && QFile::exists(fullPath)) {
+    if (m_fileOwned) {
         m_file.close();
-        QFile::remove(fullPath);
+        SafeFileOpen::remove(fullPath);
         m_fileOwned = false;
     }
 }
@@ -1510,14 +1536,14 @@ void DownloadThread::hardResume()
         emit downloadFailed(slot, tr("File error!"));
         return;
     }
-    m_file.setFileName(fullPath);
-    if (!QFile::exists(fullPath)) {
-        emit downloadFailed(slot, tr("File Missing!"));
-        return;
-    }
     // Read-write without truncation: every segment writes at its own offset.
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        emit downloadFailed(slot, tr("File error!"));
+    m_file.close();
+    m_filePath = fullPath;
+    const SafeFileOpen::Outcome outcome = reopenOutputFile();
+    if (outcome != SafeFileOpen::Outcome::Opened) {
+        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::Missing         ? tr("File Missing!")
+                                  : outcome == SafeFileOpen::Outcome::UntrustedLink ? untrustedLinkText()
+                                                                                    : tr("File error!"));
         return;
     }
     m_fileOwned = true;

@@ -2,6 +2,7 @@
 #define DOWNLOADTHREAD_H
 
 #include "Guarded.h"
+#include "SafeFileOpen.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -170,6 +171,12 @@ private:
     // Holds the output path in the shared registry, or moves to a free name
     // when another unfinished download holds it.
     void claimOutputPath();
+    // The next free numbered name in the same folder, held from now on.
+    void moveToFreeName();
+    // Creates (or writes over) the output file at the full path, or fails
+    // the download; the only way the file is opened for a first write.
+    bool createOutputFile();
+    static QString untrustedLinkText();
     QString reservationOwner() const;
     int prepareSplitSegment(int i);
     int largestRemainingChunk(int n);
@@ -183,7 +190,8 @@ private:
     // from byte 0 in one segment, as a new download into the same file.
     void restartChangedFile();
     void nextMirror();
-    bool reopenOutputFile();
+    // The download's own file again, to continue it; the only way it is reopened.
+    SafeFileOpen::Outcome reopenOutputFile();
     bool readSavedRecord(QStringList &parts) const;
     // No state file, or one that can be opened.
     bool savedStateReadable() const;
@@ -196,6 +204,8 @@ private:
     std::atomic<DownloadSegment *> m_segments[MaxSegments];
     Chunk *m_chunks[MaxSegments];
     QFile m_file;
+    // Where m_file was opened; the file carries no name of its own.
+    QString m_filePath;
     bool m_fileOwned = false;
     // The current name was picked by this worker, not by the window.
     bool m_nameChosenHere = false;

@@ -1,6 +1,7 @@
 #include "ReservedPaths.h"
 
 #include "SafeFileName.h"
+#include "SafeFileOpen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,7 +69,9 @@ QString ReservedPaths::claimUnique(const QString &dir, const QString &name, cons
         const QString candidate = numberedName(name, n);
         const QString path = dir + QDir::separator() + candidate;
         const QString key = SafeFileName::comparablePath(path);
-        if (!holds().contains(key) && !QFileInfo::exists(path)) {
+        // A dangling link is no free name: a file made there would land
+        // wherever the link points.
+        if (!holds().contains(key) && !SafeFileOpen::nameTaken(path)) {
             holds().insert(key, Hold{owner, holder});
             return candidate;
         }

@@ -88,6 +88,19 @@ bool SafeFileName::liesInside(const QString &folder, const QString &path)
     return target.startsWith(prefix) && target.length() > prefix.length();
 }
 
+bool SafeFileName::entryLiesInside(const QString &folder, const QString &path)
+{
+    if (folder.isEmpty() || path.isEmpty() || path.contains(QChar(0)))
+        return false;
+    const QFileInfo entry(QDir::cleanPath(QDir(path).absolutePath()));
+    const QString name = entry.fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    const QString root = comparablePath(folder);
+    const QString holder = comparablePath(entry.absolutePath());
+    return holder == root || liesInside(root, holder);
+}
+
 QString SafeFileName::comparablePath(const QString &path)
 {
     return path.isEmpty() ? QString() : resolvedPath(path);

@@ -25,6 +25,9 @@ public:
     // True when path, once cleaned (and resolved where it exists), lies
     // strictly inside folder.
     static bool liesInside(const QString &folder, const QString &path);
+    // The same for a path whose last name is never followed (a file opened
+    // without following a link): only the folder that holds it is resolved.
+    static bool entryLiesInside(const QString &folder, const QString &path);
     // A path in the one spelling used to compare ownership: absolute, clean,
     // and resolved through links as far as it exists ("/d//a" and "/d/a"
     // are one file).

@@ -1,5 +1,6 @@
 #include "SegmentStateFile.h"
 
+#include "StoreFile.h"
 #include "engine/DownloadSegment.h"
 #include "engine/DownloadThread.h"
 
@@ -131,6 +132,9 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
     for (const QString &id : qAsConst(ids))
         kept += '\n' + newest.value(id).toUtf8() + '\n';
 
+    // It names the user's downloads: for the user alone, and the replacement
+    // takes the mode of the file it replaces.
+    StoreFile::keepPrivate(m_path);
     // Unbuffered, so that a full disk shows in the writes themselves and the
     // earlier file stays.
     QSaveFile file(m_path);

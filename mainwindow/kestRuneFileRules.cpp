@@ -4,6 +4,7 @@
 #include "engine/ProgressText.h"
 #include "engine/ReservedPaths.h"
 #include "engine/SafeFileName.h"
+#include "engine/SafeFileOpen.h"
 #include "settings/Categories.h"
 
 #include <QApplication>
@@ -56,7 +57,7 @@ QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
     // Repeated until the name is free on disk and among the downloads still to
     // be written, whichever check moved it last.
     int n = 1;
-    while (QFileInfo::exists(pathFor(n)) || heldByUnfinishedDownload(pathFor(n)))
+    while (SafeFileOpen::nameTaken(pathFor(n)) || heldByUnfinishedDownload(pathFor(n)))
         ++n;
     return ReservedPaths::numberedName(name, n);
 }

@@ -2,6 +2,7 @@
 #include "DownloadMessage.h"
 #include "ui_Setting.h"
 #include "ui_refreshDownload.h"
+#include "engine/SafeFileOpen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +74,7 @@ void kestRune::startDownloadFromBrowser(QString message)
     QString folder = saveFolder;
     if (settings.ui->CategDown->isChecked()) {
         folder += QDir::separator() + categoryForFile(fileName);
-        QDir().mkpath(folder);
+        SafeFileOpen::makeFolders(folder);
     }
     if (settings.ui->shwstdd->isChecked()) {
         add_Url_triggered(folder, fileName, receivedSize);

@@ -6,6 +6,7 @@
 
 #include "engine/DownloadThread.h"
 #include "engine/SafeFileName.h"
+#include "engine/SafeFileOpen.h"
 #include "engine/ReservedPaths.h"
 
 #include <QCheckBox>
@@ -726,7 +727,7 @@ void kestRune::takeBatchEntries(PendingBatch *batch, int until)
         QString dir = batch->saveFolder;
         if (batch->folderPerCategory)
             dir += QDir::separator() + categoryForFile(name);
-        QDir().mkpath(dir);
+        SafeFileOpen::makeFolders(dir);
         // Tested after its creation, so a folder made just now is used.
         const QFileInfo folder(dir);
         if (!folder.isDir() || !folder.isWritable())

@@ -2,6 +2,7 @@
 #include "SegmentStateFile.h"
 #include "ui_Setting.h"
 
+#include "PrivateFolder.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
@@ -149,8 +150,8 @@ void kestRune::reportSegmentStateWrite(const SegmentStateFile &stateFile, bool w
 
 void kestRune::createCacheDir()
 {
-    if (!QDir(dataFolder).exists())
-        QDir().mkpath(dataFolder);
+    // It holds the segment-state file, which names the user's downloads.
+    PrivateFolder::make(dataFolder);
 }
 
 void kestRune::checkDirectory()

@@ -5,6 +5,7 @@
 #include "engine/DownloadThread.h"
 #include "engine/FtpAddressCheck.h"
 #include "engine/SafeFileName.h"
+#include "engine/SafeFileOpen.h"
 #include "settings/PreferenceChoices.h"
 
 #include <QCheckBox>
@@ -200,6 +201,7 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
     holdListedPaths();
     if (qDownload == 2)
         return true;
+    // A link at the name, a dangling one as well, counts as a file there.
     const QString target = dir + QDir::separator() + name;
     // A download that has not written its file yet still owns its name.
     const bool heldByAnother = heldByUnfinishedDownload(target, cptr);
@@ -207,11 +209,11 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
         // A restart writes its file anew, but never into another download's
         // file, and a queued download never replaces a file it did not write.
         const bool queuedOne = cptr && cptr->cstatus == DownloadStatus::Queued;
-        if (heldByAnother || (queuedOne && QFileInfo::exists(target)))
+        if (heldByAnother || (queuedOne && SafeFileOpen::nameTaken(target)))
             name = makeUniqueFileName(dir, name);
         return true;
     }
-    if (!heldByAnother && !QFileInfo::exists(target))
+    if (!heldByAnother && !SafeFileOpen::nameTaken(target))
         return true;
     const Ui::Setting *preferences = settings.ui;
     if (preferences->Overwrite->isChecked() && !heldByAnother)

@@ -28,12 +28,14 @@ TestHttpConnection::TestHttpConnection(QTcpSocket *socket, TestHttpServer *serve
     m_socket->setParent(this);
     m_throttleTimer.setInterval(throttleTickMs);
     connect(&m_throttleTimer, &QTimer::timeout, this, &TestHttpConnection::sendMore);
+    connect(&m_headLineTimer, &QTimer::timeout, this, &TestHttpConnection::sendHeaderLine);
     connect(m_socket, &QTcpSocket::readyRead, this, &TestHttpConnection::readInput);
     connect(m_socket, &QTcpSocket::bytesWritten, this, &TestHttpConnection::sendMore);
     connect(m_socket, &QTcpSocket::disconnected, this, [this] {
         // The throttle may tick once more before the deletion.
         m_halted = true;
         m_throttleTimer.stop();
+        m_headLineTimer.stop();
         deleteLater();
     });
 }
@@ -104,6 +106,10 @@ void TestHttpConnection::serve(const TestHttpRequest &request)
         return;
     }
     m_route = route;
+    if (route.endlessHeadMs > 0) {
+        beginEndlessHead();
+        return;
+    }
     if (route.status != 0) {
         m_page = route.body;
         beginReply(route.status, route.reason.isEmpty() ? standardReason(route.status) : route.reason,
@@ -111,6 +117,26 @@ void TestHttpConnection::serve(const TestHttpRequest &request)
         return;
     }
     serveContent(request);
+}
+
+void TestHttpConnection::beginEndlessHead()
+{
+    // Nothing more is read from this connection: its reply never ends.
+    m_sending = true;
+    m_halted = true;
+    m_headLines = 0;
+    m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n");
+    m_headLineTimer.start(m_route.endlessHeadMs);
+}
+
+void TestHttpConnection::sendHeaderLine()
+{
+    if (m_socket->state() != QAbstractSocket::ConnectedState) {
+        m_headLineTimer.stop();
+        return;
+    }
+    ++m_headLines;
+    m_socket->write("X-Padding-" + QByteArray::number(m_headLines) + ": " + QByteArray(1000, 'p') + "\r\n");
 }
 
 bool TestHttpConnection::authorised(const TestHttpRequest &request, const TestHttpRoute &route) const

@@ -23,6 +23,7 @@ public:
 private slots:
     void readInput();
     void sendMore();
+    void sendHeaderLine();
 
 private:
     struct ByteRange {
@@ -36,6 +37,7 @@ private:
     // False when an If-Range names another version than the one served.
     bool validatorMatches(const TestHttpRequest &request) const;
     QByteArray routeHeaders(const QByteArray &contentType) const;
+    void beginEndlessHead();
     bool authorised(const TestHttpRequest &request, const TestHttpRoute &route) const;
     void beginReply(int status, const QByteArray &reason, const QByteArray &headers,
                     qint64 bodyOffset, qint64 bodyLength, bool withBody);
@@ -67,6 +69,8 @@ private:
     qint64 m_sent = 0;
     QByteArray m_buffer;
     QTimer m_throttleTimer;
+    QTimer m_headLineTimer;
+    int m_headLines = 0;
     QElapsedTimer m_throttleClock;
     double m_budget = 0;
 };

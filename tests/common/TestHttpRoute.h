@@ -44,6 +44,7 @@ struct TestHttpRoute
     qint64 freezeAfterBytes = -1; // stop sending after this many body bytes; the socket stays open
     bool keepAlive = true;        // false: "Connection: close" and close after the reply
     bool ignoresIfRange = false;  // serves a range even when If-Range names another version
+    int endlessHeadMs = 0;        // > 0: the head never ends; a 1 KB header line follows every this many ms
 
     static TestHttpRoute content(const QByteArray &body);
     static TestHttpRoute file(const QString &path);

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -37,6 +38,8 @@ private slots:
     void retryFailureAndAutomaticResume();
     void idleRequestIsRestarted();
     void silentServerFailsTheFirstRequest();
+    void endlessHeadIsAFailedAttempt_data();
+    void endlessHeadIsAFailedAttempt();
     void stallWatchAfterAPause_data();
     void stallWatchAfterAPause();
     void stallPausedDownloadResumesWhenTheNetworkIsBack();
@@ -520,6 +523,56 @@ void TestDownloadRecovery::silentServerFailsTheFirstRequest()
     QCOMPARE(harness.failures, QStringList{QStringLiteral("No answer from the server")});
     QCOMPARE(connections, 2);
     QVERIFY(!QFile::exists(filePath()));
+}
+
+void TestDownloadRecovery::endlessHeadIsAFailedAttempt_data()
+{
+    QTest::addColumn<bool>("continued");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("failure");
+    // At most one retry. Asked once more, then given up.
+    QTest::newRow("first request") << false << 2 << QStringLiteral("No answer from the server");
+    // A range continued after a restart uses up its retries.
+    QTest::newRow("continued range") << true << 3
+                                     << QStringLiteral("The server did not finish its headers in timeretry_failed");
+}
+
+void TestDownloadRecovery::endlessHeadIsAFailedAttempt()
+{
+    QFETCH(bool, continued);
+    QFETCH(int, requests);
+    QFETCH(QString, failure);
+    const int usualBound = DownloadSegment::headerTimeout();
+    DownloadSegment::setHeaderTimeout(700);
+    const auto restoreBound = qScopeGuard([usualBound] { DownloadSegment::setHeaderTimeout(usualBound); });
+    TestHttpRoute endless;
+    endless.endlessHeadMs = 10;
+    m_server.setRoute("/endless.bin", endless);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/endless.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    harness.worker->maxRetries = 1;
+    if (continued) {
+        QFile partial(filePath());
+        QVERIFY(partial.open(QIODevice::WriteOnly) && partial.resize(2000000));
+        partial.close();
+        writeStateFile(QStringLiteral("\nid<*>0,2000000,500000<*>id\n"));
+        harness.worker->dataFolder = dataFolder();
+        harness.worker->downloadId = QStringLiteral("id");
+        harness.worker->size = 2000000;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    harness.start(continued ? "hardResume" : "startDownload");
+    QVERIFY(harness.waitFinished(20000));
+    QCOMPARE(harness.failures, QStringList{failure});
+    // Attempts the bound cut short before they were even sent (a loaded
+    // machine) never reach the server.
+    const int served = m_server.requests("/endless.bin").size();
+    QVERIFY2(served >= 1 && served <= requests, qPrintable(QString::number(served)));
+    // Each head is given up at its bound, not left to grow.
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(QFile::exists(filePath()), continued);
 }
 
 void TestDownloadRecovery::stallWatchAfterAPause_data()

@@ -183,6 +183,9 @@ void TestListRoad::uniqueFileName_data()
         << "a.zip" << QStringList{"a(1).zip", "a(3).zip"} << QStringList{"a(2).zip"} << QStringList() << "a(4).zip";
     QTest::newRow("completed download holds nothing")
         << "a.zip" << QStringList() << QStringList() << QStringList{"a(1).zip"} << "a(1).zip";
+    // "@" marks a link to nowhere: a file made at its name would land where it points.
+    QTest::newRow("dangling link takes its name")
+        << "a.zip" << QStringList{"@a(1).zip"} << QStringList() << QStringList() << "a(2).zip";
 }
 
 void TestListRoad::uniqueFileName()
@@ -194,6 +197,11 @@ void TestListRoad::uniqueFileName()
     QFETCH(QString, expected);
 
     for (const QString &file : onDisk) {
+        if (file.startsWith(QLatin1Char('@'))) {
+            const QString link = downloadDir() + QLatin1Char('/') + file.mid(1);
+            QVERIFY(QFile::link(downloadDir() + QStringLiteral("/missing"), link));
+            continue;
+        }
         QFile create(downloadDir() + QLatin1Char('/') + file);
         QVERIFY(create.open(QIODevice::WriteOnly));
     }

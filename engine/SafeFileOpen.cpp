@@ -1,0 +1,257 @@
+#include "SafeFileOpen.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Outcome = SafeFileOpen::Outcome;
+
+// The kernel's own limit of links in one lookup.
+constexpr int MostLinksFollowed = 40;
+
+// Closes the descriptor it holds when it goes.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+bool linkIsTrusted(const struct stat &link)
+{
+    return link.st_uid == geteuid() || link.st_uid == 0;
+}
+
+int walk(int from, const QByteArray &path, bool create, int *linksLeft, Outcome *why);
+
+// Follows the link `name` in folder when its owner may decide where it leads.
+int followLink(int folder, const QByteArray &name, bool create, int *linksLeft, Outcome *why)
+{
+    struct stat info = {};
+    if (fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode)) {
+        *why = Outcome::Failed;
+        return -1;
+    }
+    if (!linkIsTrusted(info)) {
+        *why = Outcome::UntrustedLink;
+        return -1;
+    }
+    if (--*linksLeft < 0) {
+        *why = Outcome::Failed;
+        return -1;
+    }
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = readlinkat(folder, name.constData(), target.data(), size_t(target.size()));
+    if (length <= 0 || length >= target.size()) {
+        *why = Outcome::Failed;
+        return -1;
+    }
+    target.truncate(int(length));
+    return walk(folder, target, create, linksLeft, why);
+}
+
+// The folder `name` inside folder, made first when create is set.
+int enter(int folder, const QByteArray &name, bool create, int *linksLeft, Outcome *why)
+{
+    bool made = false;
+    for (;;) {
+        const int next = openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next >= 0) {
+            struct stat info = {};
+            if (fstat(next, &info) == 0 && S_ISDIR(info.st_mode))
+                return next;
+            ::close(next);
+            break;
+        }
+        // Anything but a missing name is a link or not a folder.
+        if (errno != ENOENT)
+            break;
+        if (!create || made) {
+            *why = Outcome::Missing;
+            return -1;
+        }
+        made = true;
+        // A dangling link at the name answers EEXIST and is looked at below.
+        if (mkdirat(folder, name.constData(), 0777) != 0 && errno != EEXIST)
+            break;
+    }
+    return followLink(folder, name, create, linksLeft, why);
+}
+
+int walk(int from, const QByteArray &path, bool create, int *linksLeft, Outcome *why)
+{
+    const int start = path.startsWith('/') ? open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)
+                                           : fcntl(from, F_DUPFD_CLOEXEC, 0);
+    Descriptor folder(start);
+    if (folder.get() < 0) {
+        *why = Outcome::Failed;
+        return -1;
+    }
+    for (const QByteArray &name : path.split('/')) {
+        if (name.isEmpty() || name == ".")
+            continue;
+        const int next = enter(folder.get(), name, create, linksLeft, why);
+        if (next < 0)
+            return -1;
+        folder.reset(next);
+    }
+    return folder.release();
+}
+
+// The folder that holds path, opened, and the file's own name in it.
+struct Place
+{
+    Descriptor folder;
+    QByteArray name;
+    Outcome why = Outcome::Failed;
+};
+
+void locate(const QString &path, Place *place)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return;
+    const QByteArray clean = QFile::encodeName(QDir::cleanPath(QDir(path).absolutePath()));
+    const int slash = clean.lastIndexOf('/');
+    const QByteArray name = clean.mid(slash + 1);
+    if (slash < 0 || name.isEmpty() || name == "." || name == "..")
+        return;
+    int linksLeft = MostLinksFollowed;
+    place->folder.reset(walk(-1, slash == 0 ? QByteArray("/") : clean.left(slash), false, &linksLeft, &place->why));
+    place->name = name;
+}
+
+Outcome adopt(QFile &file, int fd, QIODevice::OpenMode mode)
+{
+    if (fd < 0)
+        return Outcome::Failed;
+    if (!file.open(fd, mode | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Outcome::Failed;
+    }
+    return Outcome::Opened;
+}
+
+// An existing entry at the name, opened without following a link and
+// without waiting on a pipe; kept only when it is this user's regular file.
+int openOwnRegular(const Place &place, int access, Outcome *why)
+{
+    const int fd = openat(place.folder.get(), place.name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // A link, a folder, a pipe without reader, another user's file: none
+        // of them is for this download.
+        *why = errno == ENOENT ? Outcome::Missing : Outcome::NameTaken;
+        return -1;
+    }
+    struct stat info = {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+        ::close(fd);
+        *why = Outcome::NameTaken;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+Outcome createIn(QFile &file, const Place &place)
+{
+    const int fd = openat(place.folder.get(), place.name.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? Outcome::NameTaken : Outcome::Failed;
+    return adopt(file, fd, QIODevice::WriteOnly);
+}
+
+} // namespace
+
+SafeFileOpen::Outcome SafeFileOpen::createNew(QFile &file, const QString &path)
+{
+    Place place;
+    locate(path, &place);
+    if (place.folder.get() < 0)
+        return place.why;
+    return createIn(file, place);
+}
+
+SafeFileOpen::Outcome SafeFileOpen::replace(QFile &file, const QString &path)
+{
+    Place place;
+    locate(path, &place);
+    if (place.folder.get() < 0)
+        return place.why;
+    Outcome why = Outcome::Failed;
+    const int fd = openOwnRegular(place, O_WRONLY, &why);
+    if (fd < 0)
+        return why == Outcome::Missing ? createIn(file, place) : why;
+    // A second name of the file may lead anywhere: only a file of one name
+    // is written over.
+    struct stat info = {};
+    if (fstat(fd, &info) != 0 || info.st_nlink != 1 || ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return Outcome::NameTaken;
+    }
+    return adopt(file, fd, QIODevice::WriteOnly);
+}
+
+SafeFileOpen::Outcome SafeFileOpen::reopen(QFile &file, const QString &path)
+{
+    Place place;
+    locate(path, &place);
+    if (place.folder.get() < 0)
+        return place.why;
+    Outcome why = Outcome::Failed;
+    const int fd = openOwnRegular(place, O_RDWR, &why);
+    return fd < 0 ? why : adopt(file, fd, QIODevice::ReadWrite);
+}
+
+SafeFileOpen::Outcome SafeFileOpen::makeFolders(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return Outcome::Failed;
+    Outcome why = Outcome::Failed;
+    int linksLeft = MostLinksFollowed;
+    Descriptor folder(walk(-1, QFile::encodeName(QDir::cleanPath(QDir(path).absolutePath())), true, &linksLeft, &why));
+    return folder.get() < 0 ? why : Outcome::Opened;
+}
+
+bool SafeFileOpen::remove(const QString &path)
+{
+    Place place;
+    locate(path, &place);
+    return place.folder.get() >= 0 && unlinkat(place.folder.get(), place.name.constData(), 0) == 0;
+}
+
+bool SafeFileOpen::nameTaken(const QString &path)
+{
+    struct stat info = {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 || errno != ENOENT;
+}
