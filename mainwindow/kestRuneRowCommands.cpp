@@ -587,8 +587,10 @@ void kestRune::failedEntry(int slot, QString reason)
     // A failed download writes nothing more: its name is free for the next one
     // at once, not only when its parked worker is deleted.
     ReservedPaths::release(slotWorker[slot]);
-    // The slot's thread keeps running: the next download may take the slot at once.
+    // The slot's thread keeps running while the next download may take the
+    // slot at once; once this turn is over an idle slot lets it go.
     retireSlotWorker(slot, true);
+    QTimer::singleShot(0, this, &kestRune::releaseParkedWorkers);
     saveCurrentDownloads();
 
     if (!widgetIcon.isHidden())
