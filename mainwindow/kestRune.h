@@ -390,7 +390,9 @@ public:
     void cancelRowsOfAllNode(bool redownload);
     void cancelRowOfSlotNode(bool runningNode, bool redownload);
     void resumeInWorker(int index, int slot);
-    void resumeSaved(int index);
+    // Resumes a download saved at exit. mayRaiseLimit: when no slot is free,
+    // the limit grows by one so that it starts at once; true when it grew.
+    bool resumeSaved(int index, bool mayRaiseLimit);
     void restartFromBeginning(int index, int segments);
     void invokeOnCurrentRowWorker(const char *workerSlot);
 

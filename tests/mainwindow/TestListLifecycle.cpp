@@ -2,6 +2,7 @@
 
 #include "TestHttpServer.h"
 #include "TestPayload.h"
+#include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -71,6 +73,96 @@ private slots:
     {
         clearStores();
         seedPreferences();
+    }
+
+    void startsOfManyDownloadsKeepToTheLimit_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("limit");
+        // The limit a command leaves: a resume by hand lets one saved download
+        // start at once, whole sets wait for slots.
+        QTest::addColumn<int>("limitAfter");
+        // Every download was paused at exit, else they were stopped in all ways.
+        QTest::addColumn<bool>("savedOnly");
+        QTest::newRow("resume all, limit 2") << "All Downloads" << 2 << 2 << false;
+        QTest::newRow("resume all, limit 5") << "All Downloads" << 5 << 5 << false;
+        QTest::newRow("resume all paused") << "Paused" << 2 << 2 << true;
+        QTest::newRow("scheduled start") << "scheduler" << 2 << 2 << true;
+        QTest::newRow("resume of a selection") << "selection" << 2 << 3 << false;
+        QTest::newRow("batch started at once") << "batch" << 2 << 2 << false;
+    }
+
+    void startsOfManyDownloadsKeepToTheLimit()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, limit);
+        QFETCH(int, limitAfter);
+        QFETCH(bool, savedOnly);
+        const int count = 10;
+        TestHttpServer server;
+        TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(200000, 3));
+        slow.bytesPerSecond = 1000000;
+        slow.writeSize = 8192;
+        server.setRoute("/file.bin", slow);
+        for (int i = 0; i < count; ++i)
+            server.setRoute(QStringLiteral("/set-%1.bin").arg(i).toLatin1(), slow);
+        QVERIFY(server.start());
+        const QString url = server.url(QStringLiteral("/file.bin")).toString();
+
+        kestRune window;
+        prepareWindow(window, limit);
+        window.settings.ui->queueBox->setCurrentIndex(0);
+        window.settings.ui->maxconcurrS->setValue(limit);
+        // One download runs already and counts towards the limit.
+        window.startDownloadFromBrowser(url);
+        const QList<int> stopped = {DownloadStatus::PausedAtExit, DownloadStatus::QueuedAtExit, DownloadStatus::Failed,
+                                    DownloadStatus::Cancelled};
+        // A batch brings its links; the other commands find stopped downloads.
+        const bool batch = command == QLatin1String("batch");
+        QStringList links;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("set-%1.bin").arg(i);
+            const QString link = server.url(QLatin1Char('/') + name).toString();
+            if (batch) {
+                links << link;
+                continue;
+            }
+            CurrentDownloads download = record(name, savedOnly ? int(DownloadStatus::PausedAtExit) : stopped.at(i % 4));
+            download.durl = link;
+            download.flocation = downloads.path();
+            download.furl = downloads.path() + QLatin1Char('/') + name;
+            window.currentList << download;
+        }
+        window.showAllDownloads();
+
+        int most = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &window, [&] { most = std::max(most, window.currentDownloads()); });
+        watch.start(1);
+        if (command == QLatin1String("scheduler")) {
+            window.startAllScheduledDownloads();
+        } else if (batch) {
+            window.batchDownload.ui->maxconcurrB_2->setValue(count);
+            window.startBatchDownload(links, true);
+        } else if (command == QLatin1String("selection")) {
+            QTableWidget *table = window.ui->tableWidget;
+            table->setCurrentCell(0, 0);
+            table->setRangeSelected(QTableWidgetSelectionRange(0, 0, count, table->columnCount() - 1), true);
+            window.on_actionResume_triggered();
+        } else {
+            QAction entry(command);
+            window.startAllDownloads(&entry);
+        }
+        most = std::max(most, window.currentDownloads());
+        QCOMPARE(window.settings.ui->maxconcurr->value(), limitAfter);
+        QCOMPARE(most, limitAfter);
+        // The others wait, queued or still stopped.
+        QCOMPARE(statusCount(window, DownloadStatus::Running), limitAfter);
+
+        QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == count + 1, 60000);
+        QCOMPARE(most, limitAfter);
+        for (const CurrentDownloads &download : qAsConst(window.currentList))
+            QCOMPARE(QFileInfo(download.furl).size(), qint64(200000));
     }
 
     // Completed and failed downloads, more than the slots serve at once, so
