@@ -352,7 +352,9 @@ void DownloadThread::invokeSegmentation(qint64 total)
     m_file.setFileName(fullPath);
     // A name this worker chose must be a new file: whatever is there belongs
     // to someone else. The window's name was settled by the user's rule.
-    const QIODevice::OpenMode replacing = m_nameChosenHere && !ownFile ? QIODevice::NewOnly : QIODevice::Truncate;
+    const QIODevice::OpenMode replacing = m_nameChosenHere && !ownFile ? QIODevice::NewOnly
+                                          : m_keepFileBytes              ? QIODevice::ReadWrite
+                                                                         : QIODevice::Truncate;
     if (!SafeFileName::liesInside(saveDir, fullPath)
         || !m_file.open(QIODevice::WriteOnly | replacing | QIODevice::Unbuffered)) {
         cancelDownload();
@@ -363,7 +365,8 @@ void DownloadThread::invokeSegmentation(qint64 total)
     if (total > 0) {
         const QStorageInfo storage(QFileInfo(m_file.fileName()).absolutePath());
         const bool roomKnown = storage.isValid() && storage.bytesAvailable() >= 0;
-        if ((roomKnown && storage.bytesAvailable() < total) || !m_file.resize(total)) {
+        // A file written over already holds its own room.
+        if ((roomKnown && storage.bytesAvailable() < total - m_file.size()) || !m_file.resize(total)) {
             cancelDownload();
             emit downloadFailed(slot, tr("Insufficient disk space!"));
             return;
@@ -1474,6 +1477,7 @@ void DownloadThread::restartFromZero()
     size = 0;
     // The same file is written again, whatever name the server suggests.
     nameFixed = true;
+    m_keepFileBytes = true;
     startDownload();
 }
 

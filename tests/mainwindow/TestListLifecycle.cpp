@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -73,6 +74,108 @@ private slots:
     {
         clearStores();
         seedPreferences();
+    }
+
+    // The stores as a kill between the history's save and the list's leaves
+    // them: the history holds the download's entry, the list still has it
+    // running. Beside it, a download of the same name started in the same
+    // second into another folder, and an earlier run of the same file, stay
+    // unfinished.
+    void aDownloadEndedJustBeforeAKillStaysFinished()
+    {
+        const QByteArray payload = TestPayload::bytes(1500000, 9);
+        TestHttpServer server;
+        server.setRoute("/done.bin", TestHttpRoute::content(payload));
+        server.setRoute("/twin/done.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        const QString url = server.url(QStringLiteral("/done.bin")).toString();
+        const QString path = downloads.path() + QStringLiteral("/done.bin");
+        const QString otherFolder = downloads.path() + QStringLiteral("/other");
+        QDir().mkpath(otherFolder);
+        writeFile(path, payload);
+        const QString startedAt = QStringLiteral("12-12-2026 09:59:58");
+        {
+            kestRune window;
+            window.currentList.clear();
+            window.finishedList.clear();
+            auto unfinished = [&](const QString &link, const QString &folder, const QString &dateStarted, int status) {
+                CurrentDownloads download = record(QStringLiteral("done.bin"), status);
+                download.downId = dateStarted + folder + QStringLiteral("done.bin");
+                download.durl = link;
+                download.flocation = folder;
+                download.furl = folder + QStringLiteral("/done.bin");
+                download.dateStarted = dateStarted;
+                download.filesize = payload.size();
+                return download;
+            };
+            window.currentList << unfinished(url, downloads.path(), startedAt, DownloadStatus::Running)
+                               << unfinished(server.url(QStringLiteral("/twin/done.bin")).toString(), otherFolder,
+                                             startedAt, DownloadStatus::Paused)
+                               << unfinished(url, downloads.path(), QStringLiteral("11-12-2026 08:00:00"),
+                                             DownloadStatus::Failed);
+            window.saveCurrentDownloads();
+            FinishedDownloads entry;
+            entry.name = QStringLiteral("done.bin");
+            entry.url = url;
+            entry.size = QStringLiteral("1.43 MB");
+            entry.fileUrl = path;
+            entry.fileLocation = downloads.path();
+            entry.fcategory = QStringLiteral("Others");
+            entry.dateStarted = startedAt;
+            entry.dateFinished = QStringLiteral("12-12-2026 10:00:03");
+            window.finishedList << entry;
+            window.saveFinishedDownloads();
+            QFile::remove(window.dataFolder + QStringLiteral("/dataSegments"));
+        }
+
+        kestRune window;
+        prepareWindow(window, 5);
+        QCOMPARE(window.finishedList.size(), 1);
+        QCOMPARE(window.currentList.size(), 2);
+        QCOMPARE(window.currentList.at(0).flocation, otherFolder);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+        QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Failed));
+        QTreeWidget *tree = window.ui->treeWidget;
+        tree->setCurrentItem(tree->topLevelItem(1));
+        window.actionTreeItem_clicked();
+        QCOMPARE(window.ui->tableWidget->item(0, 0)->text(), QStringLiteral("done.bin"));
+        QCOMPARE(window.ui->tableWidget->item(0, 2)->text(), QStringLiteral("Completed"));
+        QVERIFY(!window.ui->tableWidget->item(1, 0));
+
+        // What is paused resumes; the finished download is not fetched again.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        window.showAllDownloads();
+        QAction paused(QStringLiteral("Paused"));
+        window.startAllDownloads(&paused);
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).cstatus == DownloadStatus::Completed, 30000);
+        QVERIFY(server.requests("/done.bin").isEmpty());
+        QVERIFY(readAll(path) == payload);
+        QVERIFY(readAll(otherFolder + QStringLiteral("/done.bin")) == payload);
+        QCOMPARE(window.finishedList.size(), 2);
+        QCOMPARE(window.finishedList.at(0).fileUrl, otherFolder + QStringLiteral("/done.bin"));
+        QCOMPARE(window.finishedList.at(1).fileUrl, path);
+        QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+        QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 2);
+    }
+
+    // Its run is known by its file: a name the server gives reaches the
+    // store at once, not only with the next periodic save.
+    void aRenamedDownloadIsStoredUnderItsNewName()
+    {
+        TestHttpServer server;
+        TestHttpRoute named = TestHttpRoute::content(TestPayload::bytes(2000000, 4));
+        named.contentDisposition = "attachment; filename=\"named.bin\"";
+        named.bytesPerSecond = 500000;
+        server.setRoute("/get", named);
+        QVERIFY(server.start());
+        kestRune window;
+        prepareWindow(window, 5);
+        window.startDownloadFromBrowser(server.url(QStringLiteral("/get")).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).fname.startsWith(QLatin1String("named")), 20000);
+        QVERIFY(window.currentList.at(0).cstatus != DownloadStatus::Completed);
+        QSettings list(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+        QCOMPARE(list.value(QStringLiteral("0furl")).toString(), window.currentList.at(0).furl);
+        QCOMPARE(list.value(QStringLiteral("0fname")).toString(), window.currentList.at(0).fname);
     }
 
     void startsOfManyDownloadsKeepToTheLimit_data()
