@@ -101,8 +101,9 @@ void kestRune::releaseParkedWorkers()
 
 void kestRune::releaseIdleSlotThreads()
 {
-    // A thread still hosting a worker on its way out keeps running until
-    // that worker is gone; its deletion must not wait for the next start.
+    // A thread that still hosts a cancelled worker, or a parked one kept
+    // while a set of downloads starts, runs on until that worker is deleted:
+    // work posted to a stopped thread would wait for its next start.
     QSet<const QThread *> hosting;
     for (const DownloadThread *worker : qAsConst(retiringWorkers))
         hosting << worker->thread();
