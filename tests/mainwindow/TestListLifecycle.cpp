@@ -20,9 +20,9 @@
 
 using namespace PersistenceTestSupport;
 
-// A download's life across the list: its end survives a kill at any moment,
-// starts of many downloads at once keep to the limit of simultaneous
-// downloads, and an ended download gives back every thread it used.
+// A download's life across the list: one that ended just before the program
+// was killed stays finished, starts of many downloads at once keep to the
+// limit of simultaneous downloads, and ended downloads give back their threads.
 class TestListLifecycle : public QObject
 {
     Q_OBJECT
