@@ -360,7 +360,8 @@ void DownloadThread::invokeSegmentation(qint64 total)
     if (total > 0) {
         const QStorageInfo storage(QFileInfo(m_filePath).absolutePath());
         const bool roomKnown = storage.isValid() && storage.bytesAvailable() >= 0;
-        if ((roomKnown && storage.bytesAvailable() < total) || !m_file.resize(total)) {
+        // A file written over already holds its own room.
+        if ((roomKnown && storage.bytesAvailable() < total - m_file.size()) || !m_file.resize(total)) {
             cancelDownload();
             emit downloadFailed(slot, tr("Insufficient disk space!"));
             return;
@@ -401,8 +402,17 @@ bool DownloadThread::createOutputFile()
         // A name this worker chose must be a new file: whatever is there
         // belongs to someone else. The window's name was settled by the
         // user's rule and may be written over.
-        outcome = m_nameChosenHere && !ownFile ? SafeFileOpen::createNew(m_file, fullPath)
-                                               : SafeFileOpen::replace(m_file, fullPath);
+        if (m_nameChosenHere && !ownFile) {
+            outcome = SafeFileOpen::createNew(m_file, fullPath);
+        } else if (m_keepFileBytes) {
+            // Started again from byte 0: the bytes are written over, never
+            // emptied first, so a restart that fails leaves the file whole.
+            outcome = SafeFileOpen::reopen(m_file, fullPath);
+            if (outcome == SafeFileOpen::Outcome::Missing)
+                outcome = SafeFileOpen::replace(m_file, fullPath);
+        } else {
+            outcome = SafeFileOpen::replace(m_file, fullPath);
+        }
         if (outcome == SafeFileOpen::Outcome::NameTaken) {
             // A link, or a file that is not ours, holds the name.
             moveToFreeName();
@@ -1495,6 +1505,7 @@ void DownloadThread::restartFromZero()
     size = 0;
     // The same file is written again, whatever name the server suggests.
     nameFixed = true;
+    m_keepFileBytes = true;
     startDownload();
 }
 

@@ -238,6 +238,9 @@ private:
     bool m_assembling = false;
     bool m_firstReplyPending = true;
     bool m_restartedWhole = false;
+    // The file is this download's own from an earlier run: it is written over,
+    // never emptied first, so a failed start leaves it whole.
+    bool m_keepFileBytes = false;
     // Another version was seen: no more splits, they would only be refused.
     bool m_fileChanged = false;
     int m_changedRestarts = 0;

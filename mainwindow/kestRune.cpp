@@ -96,6 +96,9 @@ kestRune::kestRune(QWidget *parent)
     trayIcon->setContextMenu(trayMenu);
     widgetIcon.menu = trayMenu;
 
+    // First the history: a download it lists as finished is not taken up
+    // again from a list saved before its end.
+    loadFinishedDownloads();
     // Unfinished downloads are never left behind, whatever the preferences say.
     if (settings.ui->remcancdown->isChecked() || hasPausedEntries || currentStoreHasUnfinished()) {
         loadCurrentDownloads();
@@ -109,7 +112,6 @@ kestRune::kestRune(QWidget *parent)
     apply_settings();
     trayIcon->setIcon(applicationIcon());
     trayIcon->show();
-    loadFinishedDownloads();
 
     if (settings.ui->iconWidget->isChecked()) {
         widgetIcon.show();

@@ -105,6 +105,8 @@ public:
     // not been given a download; a worker serves one download only.
     DownloadThread *slotWorker[DownloadSlot::count];
     QThread slotThread[DownloadSlot::count];
+    // The slot's thread was told to end once its slot fell idle.
+    bool slotThreadEnding[DownloadSlot::count] = {};
     QGraphicsScene segmentScene[DownloadSlot::count];
     QGraphicsRectItem *segmentBars[DownloadSlot::count][DownloadSlot::barCount];
     // Workers taken out of their slots and not yet deleted (parked workers).
@@ -313,6 +315,13 @@ public:
     void removeRecordAt(int index);
     // Deletes parked workers that have no reply outstanding.
     void deleteFinishedRetiredWorkers();
+    // Deletes the parked workers and ends the threads of idle slots, so that
+    // ended downloads keep no thread or network manager alive.
+    void releaseParkedWorkers();
+    // Ends the threads of idle slots that host no worker on its way out.
+    void releaseIdleSlotThreads();
+    // Lets a slot thread that was told to end finish before it is started again.
+    void awaitSlotThreadEnd(int slot);
     // Quits every slot thread and waits, bounded, before teardown.
     void stopSlotThreads();
     int maxConcurrentDownloads() const;
@@ -381,7 +390,9 @@ public:
     void cancelRowsOfAllNode(bool redownload);
     void cancelRowOfSlotNode(bool runningNode, bool redownload);
     void resumeInWorker(int index, int slot);
-    void resumeSaved(int index);
+    // Resumes a download saved at exit. mayRaiseLimit: when no slot is free,
+    // the limit grows by one so that it starts at once; true when it grew.
+    bool resumeSaved(int index, bool mayRaiseLimit);
     void restartFromBeginning(int index, int segments);
     void invokeOnCurrentRowWorker(const char *workerSlot);
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 namespace {
 
@@ -161,8 +162,10 @@ void kestRune::doneEntry(int slot)
     saveCurrentDownloads();
 
     const int runningRow = runningRowOfSlot[slot];
-    // The slot's thread keeps running: the next download of the slot needs it.
+    // The slot's thread keeps running while the next download may take the
+    // slot at once; once this turn is over an idle slot lets it go.
     retireSlotWorker(slot, true);
+    QTimer::singleShot(0, this, &kestRune::releaseParkedWorkers);
     refreshAfterCompletion(row, runningRow);
     ui->tabWidget->hide();
 

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
+#include <QSet>
 #include <QSettings>
 #include <QStyle>
 #include <QVector>
@@ -138,6 +139,14 @@ int loadedStatus(const QSettings &store, int index)
     return store.contains(key(index, "durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
 }
 
+// Ties a history entry to the run of the download that made it: the moment
+// that run started and the file it wrote. No two unfinished downloads write
+// one file, and a later run of the same file starts later.
+QString finishedRunKey(const QString &dateStarted, const QString &filePath)
+{
+    return dateStarted + QLatin1Char('\n') + filePath;
+}
+
 // Kept aside before the next save writes what could be recovered, with the
 // segment records that save prunes for downloads no longer listed.
 void keepAsideWhenDamaged(const NumberedRecords &records, const QSettings &store, const QString &dataFolder)
@@ -201,6 +210,13 @@ void kestRune::loadCurrentDownloads()
     QSettings store(listOrganisation, listApplication);
     const NumberedRecords records(store, countKey, wordsInEveryStore());
     keepAsideWhenDamaged(records, store, dataFolder);
+    // A download ended after the list was last saved, when the program was
+    // stopped between the history's save and the list's: it is finished.
+    QSet<QString> finishedRuns;
+    for (const FinishedDownloads &entry : qAsConst(finishedList)) {
+        if (!entry.dateStarted.isEmpty())
+            finishedRuns.insert(finishedRunKey(entry.dateStarted, entry.fileUrl));
+    }
     CurrentDownloads record;
     const QList<int> indices = records.indices();
     for (int i : indices) {
@@ -209,6 +225,8 @@ void kestRune::loadCurrentDownloads()
             continue;
         for (const ListField &listField : listFields())
             listField.assign(record, store.value(key(i, listField.word)));
+        if (!record.dateStarted.isEmpty() && finishedRuns.contains(finishedRunKey(record.dateStarted, record.furl)))
+            continue;
         record.speedChoice = unlimitedSpeedChoice;
         record.speedLimit = 0;
         record.slotIndex = DownloadSlot::none;

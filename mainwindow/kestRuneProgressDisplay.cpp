@@ -399,6 +399,9 @@ void kestRune::corrrectionEntry(int slot)
     const int row = shownRowOfSlot(slot);
     if (row >= 0)
         ui->tableWidget->setItem(row, 0, new QTableWidgetItem(record->icon, name));
+    // The store names the file the download now writes, so that its end is
+    // recognised by that file after a sudden stop.
+    saveCurrentDownloads();
 }
 
 void kestRune::correctAutoResume(int slot)

@@ -243,7 +243,7 @@ void kestRune::resumeUpdate(int id, QString url, QString cookies, QString referr
         record.cookie = cookies;
         record.referrer = referrer;
         if (record.cstatus == DownloadStatus::PausedAtExit) {
-            resumeSaved(row);
+            resumeSaved(row, true);
             showAllDownloads();
             ui->tableWidget->scrollTo(ui->tableWidget->model()->index(row + 2, 0), QAbstractItemView::PositionAtTop);
             selectTableRow(row);
@@ -271,7 +271,9 @@ void kestRune::resumeDownloadAt(int index)
         }
         break;
     case DownloadStatus::PausedAtExit:
-        resumeSaved(index);
+        // Serves the starts of whole sets (Resume All, the scheduler): beyond
+        // the limit a saved download waits in the queue like the others.
+        resumeSaved(index, false);
         break;
     case DownloadStatus::Failed:
     case DownloadStatus::Cancelled:
@@ -588,8 +590,10 @@ void kestRune::failedEntry(int slot, QString reason)
     // A failed download writes nothing more: its name is free for the next one
     // at once, not only when its parked worker is deleted.
     ReservedPaths::release(slotWorker[slot]);
-    // The slot's thread keeps running: the next download may take the slot at once.
+    // The slot's thread keeps running while the next download may take the
+    // slot at once; once this turn is over an idle slot lets it go.
     retireSlotWorker(slot, true);
+    QTimer::singleShot(0, this, &kestRune::releaseParkedWorkers);
     saveCurrentDownloads();
 
     if (!widgetIcon.isHidden())
@@ -882,14 +886,15 @@ void kestRune::resumeInWorker(int index, int slot)
     showRecordRow(index);
 }
 
-void kestRune::resumeSaved(int index)
+bool kestRune::resumeSaved(int index, bool mayRaiseLimit)
 {
-    // A saved download never waits for a slot: the limit grows instead.
-    if (findFreeSlot() == DownloadSlot::noneFree)
+    const bool raise = mayRaiseLimit && findFreeSlot() == DownloadSlot::noneFree;
+    if (raise)
         settings.ui->maxconcurr->setValue(settings.ui->maxconcurr->value() + 1);
     CurrentDownloads &record = currentList[index];
     record.cstatus = DownloadStatus::ResumingSaved;
     starting(record.durl, record.flocation, record.fname, record.tsegs, 2, &record);
+    return raise;
 }
 
 void kestRune::restartFromBeginning(int index, int segments)
@@ -911,12 +916,15 @@ void kestRune::on_actionResume_triggered()
         const int current = ui->tableWidget->currentRow();
         if (current >= currentList.size())
             return;
+        // The limit grows once at most: a saved download resumed by hand
+        // starts at once, and the others of the selection wait for a slot.
+        bool limitRaised = false;
         for (int row : rows) {
             if (row < 0 || row >= currentList.size())
                 continue;
             switch (currentList.at(row).cstatus) {
             case DownloadStatus::PausedAtExit:
-                resumeSaved(row);
+                limitRaised = resumeSaved(row, !limitRaised) || limitRaised;
                 break;
             case DownloadStatus::Paused:
                 if (const int slot = slotShowingRow(allRowOfSlot, row); slot >= 0)
@@ -938,6 +946,7 @@ void kestRune::on_actionResume_triggered()
             selectTableRow(current);
         }
     } else if (node == tr("Paused")) {
+        bool limitRaised = false;
         // Rows name records as the table shows them, before any of them changes status.
         QList<QPair<int, int>> shown;
         for (int row : rows) {
@@ -952,7 +961,7 @@ void kestRune::on_actionResume_triggered()
             if (slot >= 0)
                 resumeInWorker(index, slot);
             else if (currentList.at(index).cstatus == DownloadStatus::PausedAtExit)
-                resumeSaved(index);
+                limitRaised = resumeSaved(index, !limitRaised) || limitRaised;
         }
         if (QTreeWidgetItem *all = ui->treeWidget->topLevelItem(0))
             ui->treeWidget->setCurrentItem(all->child(2));

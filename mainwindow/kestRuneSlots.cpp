@@ -13,6 +13,8 @@
 namespace {
 // Longest wait, in all, for the slot threads when the window goes away.
 const int threadStopBudgetMs = 4000;
+// Longest wait for an idle slot's thread to finish before it serves again.
+const int threadEndBudgetMs = 5000;
 }
 
 int kestRune::maxConcurrentDownloads() const
@@ -69,6 +71,7 @@ void kestRune::retireSlotWorker(int slot, bool park)
                 QMetaObject::invokeMethod(owner, [owner, old] {
                     owner->retiringWorkers.remove(old);
                     old->deleteLater();
+                    owner->releaseIdleSlotThreads();
                 }, Qt::QueuedConnection);
             } else {
                 old->deleteLater();
@@ -87,6 +90,44 @@ void kestRune::deleteFinishedRetiredWorkers()
     for (DownloadThread *worker : qAsConst(retiredWorkers))
         worker->deleteLater();
     retiredWorkers.clear();
+}
+
+void kestRune::releaseParkedWorkers()
+{
+    if (!batchResumeRunning)
+        deleteFinishedRetiredWorkers();
+    releaseIdleSlotThreads();
+}
+
+void kestRune::releaseIdleSlotThreads()
+{
+    // A thread that still hosts a cancelled worker, or a parked one kept
+    // while a set of downloads starts, runs on until that worker is deleted:
+    // work posted to a stopped thread would wait for its next start.
+    QSet<const QThread *> hosting;
+    for (const DownloadThread *worker : qAsConst(retiringWorkers))
+        hosting << worker->thread();
+    for (const DownloadThread *worker : qAsConst(retiredWorkers))
+        hosting << worker->thread();
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        QThread &thread = slotThread[slot];
+        if (!slotWorker[slot] || !slotWorker[slot]->free || !thread.isRunning() || hosting.contains(&thread))
+            continue;
+        // Deletions posted before are run as the thread ends.
+        thread.quit();
+        slotThreadEnding[slot] = true;
+    }
+}
+
+void kestRune::awaitSlotThreadEnd(int slot)
+{
+    if (!slotThreadEnding[slot])
+        return;
+    slotThreadEnding[slot] = false;
+    // Started while still ending, the thread would stay as it is and then
+    // stop with the new worker's first command unrun.
+    if (!slotThread[slot].wait(threadEndBudgetMs))
+        qWarning("A download thread did not end in time.");
 }
 
 void kestRune::removeRecordAt(int index)

@@ -172,6 +172,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     holdListedPaths();
     if (!ftp && qDownload != 2)
         displaySegments();
+    awaitSlotThreadEnd(slot);
     worker->moveToThread(&slotThread[slot]);
     slotThread[slot].start(QThread::InheritPriority);
     const char *first = (qDownload == 2 && !ftp) ? "hardResume" : "startDownload";

@@ -29,6 +29,7 @@ private slots:
     void hardResumeErrors();
     void withoutASegmentRecordTheDownloadStartsAgain_data();
     void withoutASegmentRecordTheDownloadStartsAgain();
+    void aFileStartedAgainIsWrittenOverNotEmptied();
     void serverIgnoresRangesAfterPause();
     void resumedRequestGetsHtmlPage();
     void resumedRequestStatus_data();
@@ -334,6 +335,32 @@ void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain()
     const QList<TestHttpRequest> requests = m_server.requests("/again.bin");
     QVERIFY(!requests.isEmpty());
     QVERIFY(requests.first().header("Range").isEmpty() || requests.first().header("Range").startsWith("bytes=0-"));
+}
+
+// A download whose end was not recorded may have a whole file on disk: the
+// new run writes over it, so while its bytes are still on their way the
+// file keeps what it held.
+void TestDownloadRecovery::aFileStartedAgainIsWrittenOverNotEmptied()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 61);
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(payload);
+    file.close();
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.writeSize = 16384;
+    route.freezeAfterBytes = 100000;
+    m_server.setRoute("/whole.bin", route);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/whole.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.worker->size = payload.size();
+    harness.start("hardResume");
+    QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= 100000, 20000);
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    QCOMPARE(harness.failures, QStringList());
 }
 
 void TestDownloadRecovery::serverIgnoresRangesAfterPause()

@@ -1,0 +1,307 @@
+#include "PersistenceTestSupport.h"
+
+#include "TestHttpServer.h"
+#include "TestPayload.h"
+#include "ui_BatchDownload.h"
+#include "ui_Setting.h"
+#include "ui_kestRune.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace PersistenceTestSupport;
+
+// A download's life across the list: one that ended just before the program
+// was killed stays finished, starts of many downloads at once keep to the
+// limit of simultaneous downloads, and ended downloads give back their threads.
+class TestListLifecycle : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    QTemporaryDir downloads;
+
+    static int threadCount()
+    {
+        return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    }
+
+    void prepareWindow(kestRune &window, int limit)
+    {
+        Ui::Setting *preferences = window.settings.ui;
+        preferences->savefilesto->setText(downloads.path());
+        preferences->shwstdd->setChecked(false);
+        preferences->AllDownSamDir->setChecked(true);
+        preferences->CategDown->setChecked(false);
+        preferences->Rename->setChecked(true);
+        preferences->sdcd->setChecked(false);
+        preferences->snocod->setChecked(false);
+        preferences->snoe->setChecked(false);
+        preferences->execCommand->clear();
+        preferences->maxconcurr->setValue(limit);
+    }
+
+    static int statusCount(const kestRune &window, int status)
+    {
+        return int(std::count_if(window.currentList.cbegin(), window.currentList.cend(),
+                                 [status](const CurrentDownloads &download) { return download.cstatus == status; }));
+    }
+
+    static bool allEnded(const kestRune &window, int count)
+    {
+        return window.currentList.size() == count
+               && statusCount(window, DownloadStatus::Completed) + statusCount(window, DownloadStatus::Failed) == count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolate(home);
+        QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+    }
+
+    void init()
+    {
+        clearStores();
+        seedPreferences();
+    }
+
+    // The stores as a kill between the history's save and the list's leaves
+    // them: the history holds the download's entry, the list still has it
+    // running. Beside it, a download of the same name started in the same
+    // second into another folder, and an earlier run of the same file, stay
+    // unfinished.
+    void aDownloadEndedJustBeforeAKillStaysFinished()
+    {
+        const QByteArray payload = TestPayload::bytes(1500000, 9);
+        TestHttpServer server;
+        server.setRoute("/done.bin", TestHttpRoute::content(payload));
+        server.setRoute("/twin/done.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        const QString url = server.url(QStringLiteral("/done.bin")).toString();
+        const QString path = downloads.path() + QStringLiteral("/done.bin");
+        const QString otherFolder = downloads.path() + QStringLiteral("/other");
+        QDir().mkpath(otherFolder);
+        writeFile(path, payload);
+        const QString startedAt = QStringLiteral("12-12-2026 09:59:58");
+        {
+            kestRune window;
+            window.currentList.clear();
+            window.finishedList.clear();
+            auto unfinished = [&](const QString &link, const QString &folder, const QString &dateStarted, int status) {
+                CurrentDownloads download = record(QStringLiteral("done.bin"), status);
+                download.downId = dateStarted + folder + QStringLiteral("done.bin");
+                download.durl = link;
+                download.flocation = folder;
+                download.furl = folder + QStringLiteral("/done.bin");
+                download.dateStarted = dateStarted;
+                download.filesize = payload.size();
+                return download;
+            };
+            window.currentList << unfinished(url, downloads.path(), startedAt, DownloadStatus::Running)
+                               << unfinished(server.url(QStringLiteral("/twin/done.bin")).toString(), otherFolder,
+                                             startedAt, DownloadStatus::Paused)
+                               << unfinished(url, downloads.path(), QStringLiteral("11-12-2026 08:00:00"),
+                                             DownloadStatus::Failed);
+            window.saveCurrentDownloads();
+            FinishedDownloads entry;
+            entry.name = QStringLiteral("done.bin");
+            entry.url = url;
+            entry.size = QStringLiteral("1.43 MB");
+            entry.fileUrl = path;
+            entry.fileLocation = downloads.path();
+            entry.fcategory = QStringLiteral("Others");
+            entry.dateStarted = startedAt;
+            entry.dateFinished = QStringLiteral("12-12-2026 10:00:03");
+            window.finishedList << entry;
+            window.saveFinishedDownloads();
+            QFile::remove(window.dataFolder + QStringLiteral("/dataSegments"));
+        }
+
+        kestRune window;
+        prepareWindow(window, 5);
+        QCOMPARE(window.finishedList.size(), 1);
+        QCOMPARE(window.currentList.size(), 2);
+        QCOMPARE(window.currentList.at(0).flocation, otherFolder);
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+        QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Failed));
+        QTreeWidget *tree = window.ui->treeWidget;
+        tree->setCurrentItem(tree->topLevelItem(1));
+        window.actionTreeItem_clicked();
+        QCOMPARE(window.ui->tableWidget->item(0, 0)->text(), QStringLiteral("done.bin"));
+        QCOMPARE(window.ui->tableWidget->item(0, 2)->text(), QStringLiteral("Completed"));
+        QVERIFY(!window.ui->tableWidget->item(1, 0));
+
+        // What is paused resumes; the finished download is not fetched again.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        window.showAllDownloads();
+        QAction paused(QStringLiteral("Paused"));
+        window.startAllDownloads(&paused);
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).cstatus == DownloadStatus::Completed, 30000);
+        QVERIFY(server.requests("/done.bin").isEmpty());
+        QVERIFY(readAll(path) == payload);
+        QVERIFY(readAll(otherFolder + QStringLiteral("/done.bin")) == payload);
+        QCOMPARE(window.finishedList.size(), 2);
+        QCOMPARE(window.finishedList.at(0).fileUrl, otherFolder + QStringLiteral("/done.bin"));
+        QCOMPARE(window.finishedList.at(1).fileUrl, path);
+        QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+        QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 2);
+    }
+
+    // Its run is known by its file: a name the server gives reaches the
+    // store at once, not only with the next periodic save.
+    void aRenamedDownloadIsStoredUnderItsNewName()
+    {
+        TestHttpServer server;
+        TestHttpRoute named = TestHttpRoute::content(TestPayload::bytes(2000000, 4));
+        named.contentDisposition = "attachment; filename=\"named.bin\"";
+        named.bytesPerSecond = 500000;
+        server.setRoute("/get", named);
+        QVERIFY(server.start());
+        kestRune window;
+        prepareWindow(window, 5);
+        window.startDownloadFromBrowser(server.url(QStringLiteral("/get")).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).fname.startsWith(QLatin1String("named")), 20000);
+        QVERIFY(window.currentList.at(0).cstatus != DownloadStatus::Completed);
+        QSettings list(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
+        QCOMPARE(list.value(QStringLiteral("0furl")).toString(), window.currentList.at(0).furl);
+        QCOMPARE(list.value(QStringLiteral("0fname")).toString(), window.currentList.at(0).fname);
+    }
+
+    void startsOfManyDownloadsKeepToTheLimit_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("limit");
+        // The limit a command leaves: a resume by hand lets one saved download
+        // start at once, whole sets wait for slots.
+        QTest::addColumn<int>("limitAfter");
+        // Every download was paused at exit, else they were stopped in all ways.
+        QTest::addColumn<bool>("savedOnly");
+        QTest::newRow("resume all, limit 2") << "All Downloads" << 2 << 2 << false;
+        QTest::newRow("resume all, limit 5") << "All Downloads" << 5 << 5 << false;
+        QTest::newRow("resume all paused") << "Paused" << 2 << 2 << true;
+        QTest::newRow("scheduled start") << "scheduler" << 2 << 2 << true;
+        QTest::newRow("resume of a selection") << "selection" << 2 << 3 << false;
+        QTest::newRow("batch started at once") << "batch" << 2 << 2 << false;
+    }
+
+    void startsOfManyDownloadsKeepToTheLimit()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, limit);
+        QFETCH(int, limitAfter);
+        QFETCH(bool, savedOnly);
+        const int count = 10;
+        TestHttpServer server;
+        TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(200000, 3));
+        slow.bytesPerSecond = 1000000;
+        slow.writeSize = 8192;
+        server.setRoute("/file.bin", slow);
+        for (int i = 0; i < count; ++i)
+            server.setRoute(QStringLiteral("/set-%1.bin").arg(i).toLatin1(), slow);
+        QVERIFY(server.start());
+        const QString url = server.url(QStringLiteral("/file.bin")).toString();
+
+        kestRune window;
+        prepareWindow(window, limit);
+        window.settings.ui->queueBox->setCurrentIndex(0);
+        window.settings.ui->maxconcurrS->setValue(limit);
+        // One download runs already and counts towards the limit.
+        window.startDownloadFromBrowser(url);
+        const QList<int> stopped = {DownloadStatus::PausedAtExit, DownloadStatus::QueuedAtExit, DownloadStatus::Failed,
+                                    DownloadStatus::Cancelled};
+        // A batch brings its links; the other commands find stopped downloads.
+        const bool batch = command == QLatin1String("batch");
+        QStringList links;
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("set-%1.bin").arg(i);
+            const QString link = server.url(QLatin1Char('/') + name).toString();
+            if (batch) {
+                links << link;
+                continue;
+            }
+            CurrentDownloads download = record(name, savedOnly ? int(DownloadStatus::PausedAtExit) : stopped.at(i % 4));
+            download.durl = link;
+            download.flocation = downloads.path();
+            download.furl = downloads.path() + QLatin1Char('/') + name;
+            window.currentList << download;
+        }
+        window.showAllDownloads();
+
+        int most = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &window, [&] { most = std::max(most, window.currentDownloads()); });
+        watch.start(1);
+        if (command == QLatin1String("scheduler")) {
+            window.startAllScheduledDownloads();
+        } else if (batch) {
+            window.batchDownload.ui->maxconcurrB_2->setValue(count);
+            window.startBatchDownload(links, true);
+        } else if (command == QLatin1String("selection")) {
+            QTableWidget *table = window.ui->tableWidget;
+            table->setCurrentCell(0, 0);
+            table->setRangeSelected(QTableWidgetSelectionRange(0, 0, count, table->columnCount() - 1), true);
+            window.on_actionResume_triggered();
+        } else {
+            QAction entry(command);
+            window.startAllDownloads(&entry);
+        }
+        most = std::max(most, window.currentDownloads());
+        QCOMPARE(window.settings.ui->maxconcurr->value(), limitAfter);
+        QCOMPARE(most, limitAfter);
+        // The others wait, queued or still stopped.
+        QCOMPARE(statusCount(window, DownloadStatus::Running), limitAfter);
+
+        QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == count + 1, 60000);
+        QCOMPARE(most, limitAfter);
+        for (const CurrentDownloads &download : qAsConst(window.currentList))
+            QCOMPARE(QFileInfo(download.furl).size(), qint64(200000));
+    }
+
+    // Completed and failed downloads, more than the slots serve at once, so
+    // that slots pass from one download to the next and fall idle at the end.
+    void endedDownloadsGiveBackTheirThreads()
+    {
+        TestHttpServer server;
+        server.setRoute("/part.bin", TestHttpRoute::content(TestPayload::bytes(3 * 1024 * 1024, 5)));
+        server.setRoute("/gone.bin", TestHttpRoute::statusOnly(404));
+        QVERIFY(server.start());
+        kestRune window;
+        prepareWindow(window, 5);
+
+        // One download first, so that what the network layer keeps for the
+        // whole program is there before the idle figure is taken.
+        window.startDownloadFromBrowser(server.url(QStringLiteral("/part.bin")).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, 1), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.slotThread[0].isRunning(), 5000);
+        const int idle = threadCount();
+
+        const int count = 20;
+        for (int i = 0; i < count; ++i) {
+            const QString path = i % 4 == 3 ? QStringLiteral("/gone.bin") : QStringLiteral("/part.bin");
+            window.startDownloadFromBrowser(server.url(path).toString());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, count + 1), 60000);
+        QCOMPARE(statusCount(window, DownloadStatus::Failed), count / 4);
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= idle + 1, 10000);
+        QVERIFY(window.retiredWorkers.isEmpty());
+
+        // A slot whose thread ended serves the next download.
+        window.startDownloadFromBrowser(server.url(QStringLiteral("/part.bin")).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, count + 2), 30000);
+        QCOMPARE(window.currentList.first().cstatus, int(DownloadStatus::Completed));
+    }
+};
+
+QTEST_MAIN(TestListLifecycle)
+#include "TestListLifecycle.moc"
