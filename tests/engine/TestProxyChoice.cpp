@@ -37,8 +37,9 @@ private:
     QString expand(QString text) const;
 
     QHostAddress machineAddress;
-    Recorder proxy;
-    Recorder origin;
+    // New for each case, so that a late retry of the case before is not counted.
+    std::unique_ptr<Recorder> proxy;
+    std::unique_ptr<Recorder> origin;
 };
 
 void TestProxyChoice::initTestCase()
@@ -52,8 +53,6 @@ void TestProxyChoice::initTestCase()
     }
     if (machineAddress.isNull())
         QSKIP("this machine has no non-loopback IPv4 address");
-    listen(proxy);
-    listen(origin);
 }
 
 void TestProxyChoice::cleanupTestCase()
@@ -79,8 +78,8 @@ void TestProxyChoice::listen(Recorder &recorder)
 QString TestProxyChoice::expand(QString text) const
 {
     const QString host = machineAddress.toString();
-    text.replace(QStringLiteral("{proxy}"), host + QLatin1Char(':') + QString::number(proxy.server.serverPort()));
-    text.replace(QStringLiteral("{origin}"), host + QLatin1Char(':') + QString::number(origin.server.serverPort()));
+    text.replace(QStringLiteral("{proxy}"), host + QLatin1Char(':') + QString::number(proxy->server.serverPort()));
+    text.replace(QStringLiteral("{origin}"), host + QLatin1Char(':') + QString::number(origin->server.serverPort()));
     text.replace(QStringLiteral("{host}"), host);
     return text;
 }
@@ -120,12 +119,12 @@ void TestProxyChoice::readsProxyAddresses()
     QFETCH(QString, user);
     QFETCH(QString, password);
 
-    const QNetworkProxy proxy = ProxyChoice::fromProxyUrl(value);
-    QCOMPARE(int(proxy.type()), type);
-    QCOMPARE(proxy.hostName(), host);
-    QCOMPARE(int(proxy.port()), port);
-    QCOMPARE(proxy.user(), user);
-    QCOMPARE(proxy.password(), password);
+    const QNetworkProxy parsed = ProxyChoice::fromProxyUrl(value);
+    QCOMPARE(int(parsed.type()), type);
+    QCOMPARE(parsed.hostName(), host);
+    QCOMPARE(int(parsed.port()), port);
+    QCOMPARE(parsed.user(), user);
+    QCOMPARE(parsed.password(), password);
 }
 
 void TestProxyChoice::noProxyNamesHosts_data()
@@ -158,8 +157,8 @@ void TestProxyChoice::noProxyNamesHosts()
     environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://proxy.example.net:3128"));
     environment.insert(QStringLiteral("NO_PROXY"), noProxy);
     const ProxyChoice choice = ProxyChoice::fromEnvironment(environment);
-    const QNetworkProxy proxy = choice.forUrl(QUrl(QStringLiteral("http://%1/file").arg(host)));
-    QCOMPARE(proxy.type() == QNetworkProxy::NoProxy, bypassed);
+    const QNetworkProxy chosen = choice.forUrl(QUrl(QStringLiteral("http://%1/file").arg(host)));
+    QCOMPARE(chosen.type() == QNetworkProxy::NoProxy, bypassed);
 }
 
 void TestProxyChoice::requestsTakeTheProxyOfTheirScheme_data()
@@ -208,6 +207,10 @@ void TestProxyChoice::requestsTakeTheProxyOfTheirScheme()
     QFETCH(QString, url);
     QFETCH(QString, proxyFirstLine);
 
+    proxy = std::make_unique<Recorder>();
+    origin = std::make_unique<Recorder>();
+    listen(*proxy);
+    listen(*origin);
     if (manualType < 0) {
         QProcessEnvironment variables;
         for (const QString &variable : qAsConst(environment))
@@ -215,28 +218,26 @@ void TestProxyChoice::requestsTakeTheProxyOfTheirScheme()
         ProxyChoice::install(ProxyChoice::fromEnvironment(variables));
     } else {
         ProxyChoice::install(ProxyChoice::manual(QNetworkProxy(QNetworkProxy::ProxyType(manualType),
-                                                               machineAddress.toString(), proxy.server.serverPort())));
+                                                               machineAddress.toString(), proxy->server.serverPort())));
     }
-    proxy.connections = origin.connections = 0;
-    proxy.firstLines.clear();
 
     QNetworkAccessManager manager;
     manager.setTransferTimeout(10000);
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(expand(url)))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     if (proxyFirstLine.isEmpty()) {
-        QTRY_VERIFY_WITH_TIMEOUT(origin.connections > 0 || finished.count() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(origin->connections > 0 || finished.count() > 0, 10000);
         QVERIFY2(reply->error() != QNetworkReply::ProxyNotFoundError, qPrintable(reply->errorString()));
-        QVERIFY(origin.connections > 0);
-        QCOMPARE(proxy.connections, 0);
+        QVERIFY(origin->connections > 0);
+        QCOMPARE(proxy->connections, 0);
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(proxy.connections > 0 || finished.count() > 0, 10000);
-        QVERIFY(proxy.connections > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(proxy->connections > 0 || finished.count() > 0, 10000);
+        QVERIFY(proxy->connections > 0);
         if (proxyFirstLine != QLatin1String("*")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!proxy.firstLines.isEmpty(), 10000);
-            QCOMPARE(proxy.firstLines.first(), expand(proxyFirstLine));
+            QTRY_VERIFY_WITH_TIMEOUT(!proxy->firstLines.isEmpty(), 10000);
+            QCOMPARE(proxy->firstLines.first(), expand(proxyFirstLine));
         }
-        QCOMPARE(origin.connections, 0);
+        QCOMPARE(origin->connections, 0);
     }
     reply->abort();
 }
