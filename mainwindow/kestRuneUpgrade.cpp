@@ -2,6 +2,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "engine/ProxyChoice.h"
 #include "settings/Categories.h"
 
 #include <QApplication>
@@ -10,11 +11,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QNetworkProxy>
-#include <QNetworkProxyFactory>
-#include <QNetworkProxyQuery>
+#include <QProcessEnvironment>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QUrl>
 
 namespace {
 const int currentSchema = 22;
@@ -80,13 +79,9 @@ void kestRune::applyProxySettings()
 {
     const Ui::Setting *preferences = settings.ui;
     if (preferences->no_proxy->isChecked()) {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        ProxyChoice::install(ProxyChoice::direct());
     } else if (preferences->use_s_proxy->isChecked()) {
-        const QNetworkProxyQuery query(QUrl(QStringLiteral("http://www.debian.org")),
-                                       QNetworkProxyQuery::UrlRequest);
-        const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(query);
-        if (!proxies.isEmpty())
-            QNetworkProxy::setApplicationProxy(proxies.first());
+        ProxyChoice::install(ProxyChoice::fromEnvironment(QProcessEnvironment::systemEnvironment()));
     } else if (preferences->man_proxy->isChecked()) {
         static const QNetworkProxy::ProxyType types[] = {QNetworkProxy::HttpProxy, QNetworkProxy::Socks5Proxy,
                                                          QNetworkProxy::FtpCachingProxy};
@@ -97,7 +92,7 @@ void kestRune::applyProxySettings()
             proxy.setUser(preferences->username->text());
         if (!preferences->pwd->text().isEmpty())
             proxy.setPassword(preferences->pwd->text());
-        QNetworkProxy::setApplicationProxy(proxy);
+        ProxyChoice::install(ProxyChoice::manual(proxy));
     }
 }
 

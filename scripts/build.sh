@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds kestrune into ./build (Release with debug info).
+# Usage: scripts/build.sh [TARGET...]   (no target: everything, tests included)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+targets=()
+if [ $# -eq 0 ]; then
+  options+=(-DKESTRUNE_BUILD_TESTS=ON)
+else
+  targets=(--target "$@")
+fi
+cmake -S . -B build "${options[@]}" >/dev/null
+cmake --build build --parallel "$(nproc)" "${targets[@]}"

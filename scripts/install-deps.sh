@@ -3,7 +3,10 @@
 # Usage: scripts/install-deps.sh run|test
 set -euo pipefail
 
-build_packages=(g++ make cmake qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5 dpkg-dev)
+# What the program itself needs at run time beyond its libraries: the
+# certificate store for HTTPS and Qt's own translated texts.
+runtime_packages=(ca-certificates qttranslations5-l10n)
+build_packages=("${runtime_packages[@]}" g++ make cmake qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5 dpkg-dev file)
 test_packages=(openssl python3 python3-pyftpdlib xvfb xauth gdb xdotool desktop-file-utils)
 
 case "${1:-run}" in

@@ -185,6 +185,9 @@ void TestExitEndToEnd::resumeOnVirtualDisplay(const QSet<qint64> &expectedOffset
         "echo \"exit $?\"\n");
     QProcessEnvironment processEnvironment = environment->processEnvironment();
     processEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The window draws nothing with OpenGL; loading the software GL driver
+    // only brings its leaks into the sanitized run.
+    processEnvironment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     program.setProcessEnvironment(processEnvironment);
     program.setProcessChannelMode(QProcess::SeparateChannels);
     program.start(QStringLiteral("xvfb-run"),

@@ -466,10 +466,11 @@ void TestKestRuneWindow::proxyFollowsThePreferences_data()
     QTest::addColumn<int>("typeIndex");
     QTest::addColumn<QString>("user");
     QTest::addColumn<int>("expectedType");
+    QTest::addColumn<QString>("carriedScheme");
 
-    QTest::newRow("http, no credentials") << 0 << "" << int(QNetworkProxy::HttpProxy);
-    QTest::newRow("socks with user") << 1 << "me" << int(QNetworkProxy::Socks5Proxy);
-    QTest::newRow("ftp") << 2 << "" << int(QNetworkProxy::FtpCachingProxy);
+    QTest::newRow("http, no credentials") << 0 << "" << int(QNetworkProxy::HttpProxy) << "http";
+    QTest::newRow("socks with user") << 1 << "me" << int(QNetworkProxy::Socks5Proxy) << "https";
+    QTest::newRow("ftp") << 2 << "" << int(QNetworkProxy::FtpCachingProxy) << "ftp";
 }
 
 void TestKestRuneWindow::proxyFollowsThePreferences()
@@ -477,6 +478,9 @@ void TestKestRuneWindow::proxyFollowsThePreferences()
     QFETCH(int, typeIndex);
     QFETCH(QString, user);
     QFETCH(int, expectedType);
+    QFETCH(QString, carriedScheme);
+    // Only asked, never connected to.
+    const QNetworkProxyQuery query(QUrl(carriedScheme + QStringLiteral("://downloads.example.org/file")));
 
     auto window = makeWindow();
     Ui::Setting *preferences = window->settings.ui;
@@ -488,7 +492,7 @@ void TestKestRuneWindow::proxyFollowsThePreferences()
     preferences->pwd->setText(user.isEmpty() ? QString() : QStringLiteral("secret"));
     window->applyProxySettings();
 
-    const QNetworkProxy proxy = QNetworkProxy::applicationProxy();
+    const QNetworkProxy proxy = QNetworkProxyFactory::proxyForQuery(query).value(0);
     QCOMPARE(int(proxy.type()), expectedType);
     QCOMPARE(proxy.hostName(), QStringLiteral("127.0.0.1"));
     QCOMPARE(proxy.port(), quint16(3128));
@@ -497,7 +501,7 @@ void TestKestRuneWindow::proxyFollowsThePreferences()
 
     preferences->no_proxy->setChecked(true);
     window->applyProxySettings();
-    QCOMPARE(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
+    QCOMPARE(QNetworkProxyFactory::proxyForQuery(query).value(0).type(), QNetworkProxy::NoProxy);
 }
 
 void TestKestRuneWindow::windowStateRoundTrip()

@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,9 +24,11 @@ private slots:
     void manifestsNameTheInstalledHost_data();
     void manifestsNameTheInstalledHost();
     void installedHostAnswersAsFirefoxStartsIt();
+    void debianPackageNamesItsNeedsAndCopyright();
 
 private:
     QString installed(const QString &path) const;
+    static QByteArray run(const QString &program, const QStringList &arguments);
 
     QTemporaryDir destination;
 };
@@ -131,6 +135,62 @@ void TestInstallTree::installedHostAnswersAsFirefoxStartsIt()
     const quint32 length = qFromLittleEndian<quint32>(output.constData());
     QCOMPARE(output.mid(4), QByteArray(R"({"enable": "","ignorelist": ""})"));
     QCOMPARE(int(length), output.size() - 4);
+}
+
+QByteArray TestInstallTree::run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return QByteArray();
+    }
+    return process.readAllStandardOutput();
+}
+
+void TestInstallTree::debianPackageNamesItsNeedsAndCopyright()
+{
+    QTemporaryDir packaging;
+    QVERIFY(packaging.isValid());
+    const QString binaryDir = QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR"));
+    QVERIFY(!run(QStringLiteral(KESTRUNE_CPACK_COMMAND),
+                 {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), packaging.path(),
+                  QStringLiteral("--config"), binaryDir + QStringLiteral("/CPackConfig.cmake")})
+                 .isEmpty());
+    const QStringList packages = QDir(packaging.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    QCOMPARE(packages.size(), 1);
+    const QString package = packaging.filePath(packages.first());
+
+    // HTTPS needs the certificate store; the libraries' packages are still
+    // computed from the binaries next to it.
+    const QString depends = QString::fromUtf8(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package,
+                                                                                QStringLiteral("Depends")}));
+    const QString recommends = QString::fromUtf8(run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package,
+                                                                                   QStringLiteral("Recommends")}));
+    const QRegularExpression separator(QStringLiteral("\\s*,\\s*"));
+    const QStringList dependencies = depends.trimmed().split(separator);
+    QVERIFY2(dependencies.contains(QStringLiteral("ca-certificates")), qPrintable(depends));
+    QVERIFY2(depends.contains(QStringLiteral("libqt5network5")), qPrintable(depends));
+    QVERIFY2((dependencies + recommends.trimmed().split(separator)).contains(QStringLiteral("qttranslations5-l10n")),
+             qPrintable(depends + QLatin1Char('|') + recommends));
+
+    const QString unpacked = packaging.filePath(QStringLiteral("root"));
+    run(QStringLiteral("dpkg-deb"), {QStringLiteral("--extract"), package, unpacked});
+    QFile copyright(unpacked + QStringLiteral("/usr/share/doc/kestrune/copyright"));
+    QVERIFY2(copyright.open(QIODevice::ReadOnly), "the package has no copyright file");
+    const QByteArray copyrightText = copyright.readAll();
+    QVERIFY(copyrightText.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    QVERIFY(copyrightText.contains("\nFiles: *\n"));
+    QVERIFY(copyrightText.contains("\nCopyright: "));
+    QVERIFY(copyrightText.contains("\nLicense: "));
+
+    const QByteArray changelog =
+        run(QStringLiteral("gzip"), {QStringLiteral("-dc"), unpacked + QStringLiteral("/usr/share/doc/kestrune/changelog.gz")});
+    const QByteArray version = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), package,
+                                                                QStringLiteral("Version")}).trimmed();
+    QVERIFY(!version.isEmpty());
+    QVERIFY2(changelog.startsWith("kestrune (" + version + ") "), changelog.left(80).constData());
+    QVERIFY(changelog.contains("\n -- kestrune developers <"));
 }
 
 QTEST_GUILESS_MAIN(TestInstallTree)
