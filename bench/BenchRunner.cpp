@@ -72,7 +72,7 @@ DownloadThread *BenchRunner::createWorker()
 {
     auto *worker = new DownloadThread;
     worker->slot = slotIndex;
-    worker->setCategories(&m_categories);
+    worker->setCategories(m_categories.rule());
     // The file stays in --dir; no category sub-folder.
     worker->keepAllInOneFolder = true;
     connect(worker, &DownloadThread::doneEntry, this, &BenchRunner::onDone, Qt::QueuedConnection);

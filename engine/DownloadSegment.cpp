@@ -1,6 +1,7 @@
 #include "DownloadSegment.h"
 
 #include "DownloadNetworkManager.h"
+#include "FileValidator.h"
 #include "ProgressText.h"
 
 #include <QDebug>
@@ -258,16 +259,13 @@ bool DownloadSegment::showsOtherVersion() const
             const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
             total = length.isValid() ? length.toLongLong() : -1;
         }
-        if (total >= 0 && total != knownSize)
+        if (FileValidator::isOtherSize(knownSize, total))
             return true;
     }
     // A whole-file answer to If-Range comes from a server that ignores
     // ranges or holds another version, and a part may come from one that
     // ignores If-Range: the version the answer names tells which.
-    if (validator.isEmpty())
-        return false;
-    const QByteArray answered = m_reply->rawHeader(validator.startsWith('"') ? "ETag" : "Last-Modified").trimmed();
-    return !answered.isEmpty() && answered != validator;
+    return FileValidator::namesOtherVersion(m_reply, validator);
 }
 
 void DownloadSegment::handleFirstReply()

@@ -1,11 +1,12 @@
 #include "DownloadThread.h"
 
-#include "Categories.h"
 #include "Chunk.h"
 #include "ContentDisposition.h"
 #include "DownloadSegment.h"
+#include "FileValidator.h"
 #include "FtpAddressCheck.h"
 #include "ProgressText.h"
+#include "RequestBuilder.h"
 #include "ReservedPaths.h"
 #include "SafeFileName.h"
 #include "SafeFileOpen.h"
@@ -33,60 +34,9 @@ constexpr qint64 UnlimitedShare = 400000000;
 constexpr int MaxRedirects = 20;
 const char RecordSeparator[] = "<*>";
 
-// Header values come from pages, cookie files and the command line: strip
-// anything that could end the header line or smuggle another header.
-QByteArray headerValue(const QByteArray &value)
-{
-    QByteArray clean;
-    clean.reserve(value.size());
-    for (const char c : value) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 0x20 && u != 0x7f)
-            clean.append(c);
-    }
-    return clean;
-}
-
-// A strong ETag, else Last-Modified: a weak tag cannot guard a range, and
-// an unquoted one is no tag a server would compare.
-QByteArray validatorOf(const QNetworkReply *reply)
-{
-    if (!reply)
-        return QByteArray();
-    const QByteArray etag = reply->rawHeader("ETag").trimmed();
-    if (etag.size() > 1 && etag.startsWith('"') && etag.endsWith('"'))
-        return etag;
-    return reply->rawHeader("Last-Modified").trimmed();
-}
-
-// The total of a 416's "bytes */total"; -1 without one.
-qint64 unsatisfiedTotal(const QNetworkReply *reply)
-{
-    const QByteArray range = reply ? reply->rawHeader("Content-Range").trimmed() : QByteArray();
-    if (!range.startsWith("bytes */"))
-        return -1;
-    bool ok = false;
-    const qint64 total = range.mid(8).toLongLong(&ok);
-    return ok ? total : -1;
-}
-
 QString hostOf(const QString &url)
 {
     return url.section(QLatin1Char('/'), 2, 2);
-}
-
-// Scheme, host and port: what a login or a cookie was given for.
-QString originOf(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    const int defaultPort = scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("ftp") ? 21 : 80;
-    return scheme + QLatin1String("://") + url.host().toLower() + QLatin1Char(':')
-           + QString::number(url.port(defaultPort));
-}
-
-bool sameOrigin(const QUrl &target, const QString &givenFor)
-{
-    return !givenFor.isEmpty() && originOf(target) == originOf(QUrl::fromEncoded(givenFor.trimmed().toUtf8()));
 }
 
 } // namespace
@@ -184,42 +134,20 @@ DownloadSegment *DownloadThread::createSegment(int i)
     return seg;
 }
 
-QNetworkRequest DownloadThread::buildRequest(const QString &url) const
+RequestBuilder DownloadThread::requests() const
 {
-    QUrl target = QUrl::fromEncoded(url.toLocal8Bit());
-    // The network layer asks nobody for an FTP login: when the anonymous one
-    // is refused it fails, so the download's own login goes in the address.
-    // Only for a download that is FTP from the start: a redirect to another
-    // host must not carry a web site's login there.
-    const QString name = user;
-    if (ftpMode && target.scheme() == QLatin1String("ftp") && target.userName().isEmpty() && !name.isEmpty()
-        && sendsLoginTo(target)) {
-        target.setUserName(name);
-        target.setPassword(password);
-    }
-    QNetworkRequest request(target);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // Ranges and sizes refer to the bytes on the wire: no transparent decoding.
-    request.setRawHeader("Accept-Encoding", "identity");
-    const QByteArray agent = headerValue(userAgent);
-    if (!agent.isEmpty())
-        request.setRawHeader("User-Agent", agent);
-    const QByteArray referer = headerValue(referrer);
-    if (!referer.isEmpty() && referer != "unknown")
-        request.setRawHeader("Referer", referer);
-    // The cookies were given for the download's own address; a redirect or
-    // a mirror elsewhere must not receive them.
-    const QByteArray cookieHeader = headerValue(cookie.value());
-    if (!cookieHeader.isEmpty() && sameOrigin(target, startUrl))
-        request.setRawHeader("Cookie", cookieHeader);
-    return request;
-}
-
-bool DownloadThread::sendsLoginTo(const QUrl &target) const
-{
-    const QString given = loginUrl;
-    return sameOrigin(target, given.isEmpty() ? startUrl : given);
+    RequestBuilder builder;
+    builder.startUrl = startUrl;
+    builder.loginUrl = loginUrl;
+    builder.user = user;
+    builder.password = password;
+    builder.ftpMode = ftpMode;
+    builder.userAgent = userAgent;
+    builder.referrer = referrer;
+    builder.cookie = cookie;
+    builder.postData = postData;
+    builder.validator = validator.value().toLatin1();
+    return builder;
 }
 
 void DownloadThread::prepareSegmentRequest(DownloadSegment *seg)
@@ -233,17 +161,8 @@ void DownloadThread::prepareSegmentRequest(DownloadSegment *seg)
     seg->maxRetries = maxRetries;
     seg->rateLimited = speedLimit > 0;
     seg->knownSize = size > 0 ? size.load() : -1;
-    seg->validator = headerValue(validator.value().toLatin1());
+    seg->validator = RequestBuilder::headerValue(validator.value().toLatin1());
     m_credentialsUsable = 1;
-}
-
-void DownloadThread::setRange(QNetworkRequest &request, qint64 first, qint64 last) const
-{
-    request.setRawHeader("Range", "bytes=" + QByteArray::number(first) + '-' + QByteArray::number(last));
-    // A server that holds another version answers with the whole new file.
-    const QByteArray version = headerValue(validator.value().toLatin1());
-    if (!version.isEmpty())
-        request.setRawHeader("If-Range", version);
 }
 
 void DownloadThread::applyReadBuffer(DownloadSegment *seg, int sharers) const
@@ -258,11 +177,12 @@ void DownloadThread::applyReadBuffer(DownloadSegment *seg, int sharers) const
 void DownloadThread::sendRangedRequest(DownloadSegment *seg, int sharers)
 {
     prepareSegmentRequest(seg);
-    QNetworkRequest request = buildRequest(currentUrl);
+    const RequestBuilder builder = requests();
+    QNetworkRequest request = builder.request(currentUrl);
     qint64 firstByte = -1;
     if (seg->end > 0) {
         firstByte = seg->start + seg->downloaded;
-        setRange(request, firstByte, seg->end);
+        builder.setRange(request, firstByte, seg->end);
     } else {
         // A range of unknown size can only start over.
         seg->downloaded = 0;
@@ -292,25 +212,19 @@ void DownloadThread::startDownload()
     // name must not be given to another download meanwhile.
     claimOutputPath();
 
-    if (cookie.value().isEmpty() && !cookieFile.isEmpty() && !cookieFile.contains("flashgot")) {
-        QFile file(QString::fromLocal8Bit(cookieFile));
-        if (file.open(QIODevice::ReadOnly))
-            cookie = headerValue(file.readAll().replace('\n', QByteArray()));
-    }
-    QNetworkRequest request = buildRequest(currentUrl);
+    if (cookie.value().isEmpty())
+        cookie = RequestBuilder::cookieFromFile(cookieFile);
+    const RequestBuilder builder = requests();
+    QNetworkRequest request = builder.request(currentUrl);
 
     prepareSegmentRequest(seg0);
     seg0->file = nullptr;
     seg0->awaitingFirstProgress = true;
     seg0->rateLimited = false;
-    QNetworkReply *reply = nullptr;
-    if (postData.isEmpty()) {
-        reply = seg0->manager->get(request);
-    } else {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-        reply = seg0->manager->post(request, postData);
+    QNetworkReply *reply = builder.sendFirst(seg0->manager, request);
+    // A form is sent once: it is never split into ranges.
+    if (!postData.isEmpty())
         targetSegments = 1;
-    }
     // The limit applies once the size is known (invokeSegmentation): a reply
     // of unknown size is not limited at all.
     seg0->setReply(reply, -1);
@@ -347,7 +261,7 @@ void DownloadThread::invokeSegmentation(qint64 total)
     if (total > 0)
         seg0->end = total;
     seg0->awaitingAllocation = false;
-    validator = QString::fromLatin1(validatorOf(seg0->reply()));
+    validator = QString::fromLatin1(FileValidator::of(seg0->reply()));
 
     // A restart after the file changed keeps the name the download has.
     if (!nameFixed && !m_fileOwned)
@@ -542,8 +456,9 @@ void DownloadThread::startSegments(int i)
         return;
     nextMirror();
     prepareSegmentRequest(seg);
-    QNetworkRequest request = buildRequest(currentUrl);
-    setRange(request, seg->start, seg->end);
+    const RequestBuilder builder = requests();
+    QNetworkRequest request = builder.request(currentUrl);
+    builder.setRange(request, seg->start, seg->end);
     seg->setReply(seg->manager->get(request), seg->start);
     applyReadBuffer(seg, targetSegments);
     // Also lets the idle restart recover a first reply that never comes.
@@ -1195,8 +1110,8 @@ void DownloadThread::handleResumeErrors(int i, int status)
         return;
     }
     // The range lies past the end of a file of another size.
-    const qint64 total = status == 416 ? unsatisfiedTotal(reply) : -1;
-    if (total >= 0 && size > 0 && total != size) {
+    const qint64 total = status == 416 ? FileValidator::unsatisfiedTotal(reply) : -1;
+    if (FileValidator::isOtherSize(size, total)) {
         seg->stopSegment();
         restartChangedFile();
         return;
@@ -1253,7 +1168,7 @@ void DownloadThread::authenticate(QNetworkReply *reply, QAuthenticator *authenti
 {
     // Another server's question is answered only by the user, through the
     // prompt that its unanswered 401 brings.
-    if (!reply || !sendsLoginTo(reply->url()))
+    if (!reply || !requests().sendsLoginTo(reply->url()))
         return;
     const QString name = user;
     const QString secret = password;
@@ -1420,19 +1335,12 @@ void DownloadThread::setDownloadRate(int kbps)
 
 QString DownloadThread::categoryForFile(const QString &name) const
 {
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
-    return Categories::categoryOfSuffix(suffix, m_compressed, m_apps, m_docs, m_videos, m_audio, m_images);
+    return m_categories.categoryForFile(name);
 }
 
-void DownloadThread::setCategories(const Categories *categories)
+void DownloadThread::setCategories(const CategoryRule &categories)
 {
-    m_compressed = categories->compressed;
-    m_apps = categories->apps;
-    m_docs = categories->docs;
-    m_videos = categories->videos;
-    m_audio = categories->audio;
-    m_images = categories->images;
+    m_categories = categories;
 }
 
 void DownloadThread::setupSegmentGradients(bool flat)

@@ -1,6 +1,7 @@
 #ifndef DOWNLOADTHREAD_H
 #define DOWNLOADTHREAD_H
 
+#include "CategoryRule.h"
 #include "Guarded.h"
 #include "SafeFileOpen.h"
 
@@ -13,15 +14,13 @@
 
 #include <atomic>
 
-class Categories;
 class Chunk;
 class DownloadSegment;
 class QAuthenticator;
 class QNetworkCookieJar;
 class QNetworkReply;
-class QNetworkRequest;
 class QTimer;
-class QUrl;
+class RequestBuilder;
 
 // The worker of one download: fetches one URL in up to 32 ranged segments
 // into one pre-sized file. It lives in its slot's QThread, is commanded only
@@ -42,7 +41,7 @@ public:
     // Safe from any thread; null until the worker created segment i.
     DownloadSegment *segment(int i) const;
 
-    void setCategories(const Categories *categories);
+    void setCategories(const CategoryRule &categories);
     void setupSegmentGradients(bool flat);
     QString categoryForFile(const QString &name) const;
     QString formatTimeLeft(float speed, float downloaded) const;
@@ -159,10 +158,10 @@ private slots:
 
 private:
     DownloadSegment *createSegment(int i);
-    QNetworkRequest buildRequest(const QString &url) const;
-    bool sendsLoginTo(const QUrl &target) const;
+    // Built from the parameters as they are now: the window may change the
+    // login while the download runs.
+    RequestBuilder requests() const;
     void prepareSegmentRequest(DownloadSegment *seg);
-    void setRange(QNetworkRequest &request, qint64 first, qint64 last) const;
     // Continues seg from start + downloaded (or from 0 when its size is unknown).
     void sendRangedRequest(DownloadSegment *seg, int sharers);
     void applyReadBuffer(DownloadSegment *seg, int sharers) const;
@@ -215,12 +214,7 @@ private:
     QLinearGradient m_runningGradient;
     QLinearGradient m_pausedGradient;
     QLinearGradient m_spareGradient;
-    QStringList m_compressed;
-    QStringList m_apps;
-    QStringList m_docs;
-    QStringList m_videos;
-    QStringList m_audio;
-    QStringList m_images;
+    CategoryRule m_categories;
     QString m_dispositionName;
     qint64 m_previousTotal = 0;
     qint64 m_currentTotal = 0;

@@ -46,7 +46,7 @@ void kestRune::installFreshWorker(int slot)
 {
     auto *worker = new DownloadThread;
     worker->slot = slot;
-    worker->setCategories(&settings.categories);
+    worker->setCategories(settings.categories.rule());
     worker->keepAllInOneFolder = settings.ui->AllDownSamDir->isChecked();
     slotWorker[slot] = worker;
 }

@@ -45,21 +45,15 @@ void Categories::clear()
     images.clear();
 }
 
+CategoryRule Categories::rule() const
+{
+    return CategoryRule{compressed, apps, docs, videos, audio, images};
+}
+
 QString Categories::categoryOfSuffix(const QString &suffix, const QStringList &compressed,
                                      const QStringList &apps, const QStringList &docs,
                                      const QStringList &videos, const QStringList &audio,
                                      const QStringList &images)
 {
-    if (suffix.isEmpty())
-        return QStringLiteral("Others");
-    // Looked up in this order, so a suffix listed twice takes the first match.
-    const QList<QPair<const QStringList *, QString>> lookupOrder = {
-        {&compressed, QStringLiteral("Compressed")}, {&videos, QStringLiteral("Videos")},
-        {&audio, QStringLiteral("Audio")},           {&apps, QStringLiteral("Applications")},
-        {&docs, QStringLiteral("Documents")},        {&images, QStringLiteral("Images")}};
-    for (const auto &category : lookupOrder) {
-        if (category.first->contains(suffix, Qt::CaseInsensitive))
-            return category.second;
-    }
-    return QStringLiteral("Others");
+    return CategoryRule{compressed, apps, docs, videos, audio, images}.categoryOf(suffix);
 }

@@ -1,6 +1,8 @@
 #ifndef CATEGORIES_H
 #define CATEGORIES_H
 
+#include "engine/CategoryRule.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -18,9 +20,11 @@ public:
     void save();
     void clear();
 
-    // The category word ("Compressed", "Applications", ...) of a file suffix,
-    // looked up in six lists given in the stored order; "Others" when none
-    // holds it. Every owner of a copy of the lists sorts files by this rule.
+    // The lists as the rule the engine sorts files by.
+    CategoryRule rule() const;
+
+    // The category word of a file suffix by the rule made of six lists given
+    // in the stored order; "Others" when none holds it.
     static QString categoryOfSuffix(const QString &suffix, const QStringList &compressed,
                                     const QStringList &apps, const QStringList &docs,
                                     const QStringList &videos, const QStringList &audio,

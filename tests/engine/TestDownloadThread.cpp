@@ -5,9 +5,9 @@
 #include "TestPayload.h"
 #include "WorkerHarness.h"
 
+#include "engine/CategoryRule.h"
 #include "engine/DownloadSegment.h"
 #include "engine/ReservedPaths.h"
-#include "settings/Categories.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,12 +92,12 @@ void TestDownloadThread::categoryOfName()
 {
     QFETCH(QString, name);
     QFETCH(QString, category);
-    Categories categories;
+    CategoryRule categories;
     categories.compressed = QStringList{QStringLiteral("zip"), QStringLiteral("gz")};
     categories.videos = QStringList{QStringLiteral("mkv")};
     categories.docs = QStringList{QStringLiteral("pdf")};
     DownloadThread worker;
-    worker.setCategories(&categories);
+    worker.setCategories(categories);
     QCOMPARE(worker.categoryForFile(name), category);
 }
 
@@ -481,11 +481,11 @@ void TestDownloadThread::dispositionNameGoesToCategoryFolder()
     m_server.setRoute("/doc", route);
     const QString othersDir = m_dir->filePath(QStringLiteral("Others"));
     QVERIFY(QDir().mkpath(othersDir));
-    Categories categories;
+    CategoryRule categories;
     categories.docs = QStringList{QStringLiteral("pdf")};
 
     WorkerHarness harness;
-    harness.worker->setCategories(&categories);
+    harness.worker->setCategories(categories);
     harness.configure(m_server.url(QStringLiteral("/doc")), othersDir, QStringLiteral("doc"), 1);
     harness.worker->defaultDownloadFolder = m_dir->path();
     harness.worker->keepAllInOneFolder = oneFolder;
