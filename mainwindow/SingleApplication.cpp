@@ -14,12 +14,15 @@
 #include <QMetaMethod>
 #include <QStandardPaths>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 // Messages are handed on for about this long per event-loop turn, so that a
 // burst of starts never holds up the window.
 const int deliverySliceMs = 40;
+const int maxAcceptsPerTurn = 64;
 
 const char channelFolderName[] = "kestrune";
 }
@@ -158,10 +161,29 @@ HandOverClient::Result SingleApplication::handOverBeforeStart(const QString &mes
 
 void SingleApplication::acceptConnections()
 {
-    while (QLocalSocket *socket = server->nextPendingConnection()) {
-        auto *connection = new HandOverConnection(socket, this);
-        connect(connection, &HandOverConnection::messageTaken, this, &SingleApplication::queueMessage);
+    while (QLocalSocket *socket = server->nextPendingConnection())
+        takeConnection(socket);
+    // The server takes one connection per turn of the event loop; a burst of
+    // starts would wait in line behind the window's work, so take them all.
+    pollfd listening = {int(server->socketDescriptor()), POLLIN, 0};
+    for (int taken = 0; taken < maxAcceptsPerTurn && ::poll(&listening, 1, 0) > 0; ++taken) {
+        const int descriptor = ::accept4(listening.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor < 0)
+            break;
+        auto *socket = new QLocalSocket;
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            delete socket;
+            continue;
+        }
+        takeConnection(socket);
     }
+}
+
+void SingleApplication::takeConnection(QLocalSocket *socket)
+{
+    auto *connection = new HandOverConnection(socket, this);
+    connect(connection, &HandOverConnection::messageTaken, this, &SingleApplication::queueMessage);
 }
 
 void SingleApplication::queueMessage(const QString &message)

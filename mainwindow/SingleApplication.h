@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QLocalServer;
+class QLocalSocket;
 
 // The application object of the manager: one running instance per user and
 // configuration directory. A lock file elects the first instance; it listens
@@ -64,6 +65,7 @@ private:
     enum Role { Undecided, FirstInstance, LaterInstance };
 
     void becomeFirstInstance();
+    void takeConnection(QLocalSocket *socket);
     void queueMessage(const QString &message);
     void scheduleDelivery();
     bool hasReceiver();

@@ -1,3 +1,4 @@
+#include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/CrashHandler.h"
 
@@ -7,7 +8,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 // The real program from start to end: orderly exit on a termination signal,
 // crash log on a fault.
@@ -26,6 +29,7 @@ private slots:
     void videoIdStartEndsAtOnceWhileTheGrabberIsOff();
     void refusedHandOverLeavesTheManagerRunning_data();
     void refusedHandOverLeavesTheManagerRunning();
+    void burstOfLaterStartsIsTakenWhole();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -216,6 +220,63 @@ void TestProgramLifecycle::refusedHandOverLeavesTheManagerRunning()
     // Read while the box is open: the manager still answers.
     QVERIFY(handOver({}));
     QVERIFY(handOver({address}));
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
+}
+
+void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
+{
+    // A browser handing over a page's links starts the program once per link,
+    // all at the same moment.
+    const int starts = 200;
+    QTemporaryDir served;
+    QTemporaryDir downloads;
+    QSet<QString> urls;
+    QProcess server;
+    const quint16 port = ProgramTestSupport::startTestServer(server, served.path());
+    QVERIFY(port != 0);
+    const auto stopServer = qScopeGuard([&server] { ProgramTestSupport::stop(server); });
+    for (int i = 0; i < starts; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
+        QFile file(served.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024, char('a' + i % 26)));
+        urls << QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(name);
+    }
+    // Started at once: with the New Download dialog, every link after the
+    // first would be dropped while it is open.
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("savefilesto"), downloads.path()},
+                                  {QStringLiteral("maxconcurr"), 5}});
+    QProcess shell;
+    const qint64 pid = startProgram(shell, SIGTERM);
+    QVERIFY(pid > 0);
+
+    std::vector<std::unique_ptr<QProcess>> later;
+    for (const QString &url : qAsConst(urls)) {
+        later.emplace_back(new QProcess);
+        later.back()->setProcessEnvironment(environment->processEnvironment());
+        later.back()->start(WindowTestEnvironment::programPath(), {url});
+    }
+    int taken = 0;
+    for (const std::unique_ptr<QProcess> &start : later) {
+        if (start->waitForFinished(60000) && start->exitStatus() == QProcess::NormalExit && start->exitCode() == 0)
+            ++taken;
+        else
+            qWarning() << start->exitCode() << start->readAllStandardError();
+    }
+    QCOMPARE(taken, starts);
+
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    const auto listedUrls = [&listPath] {
+        const QSettings list(listPath, QSettings::IniFormat);
+        QSet<QString> listed;
+        for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i)
+            listed << list.value(QString::number(i) + QStringLiteral("durl")).toString();
+        return listed;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(listedUrls(), urls, 60000);
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
 }
