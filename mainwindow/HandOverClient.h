@@ -20,8 +20,8 @@ public:
         Unanswered
     };
 
-    static const char acknowledgement = 1;
-    static const char confirmation = 1;
+    static constexpr char acknowledgement = 1;
+    static constexpr char confirmation = 1;
 
     // Tries the socket paths in order within timeoutMs. With keepTrying, a
     // start whose instance holds the lock but does not listen yet tries again

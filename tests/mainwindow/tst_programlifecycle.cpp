@@ -30,6 +30,7 @@ private slots:
     void refusedHandOverLeavesTheManagerRunning_data();
     void refusedHandOverLeavesTheManagerRunning();
     void burstOfLaterStartsIsTakenWhole();
+    void secretsLeaveTheVisibleCommandLine();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -279,6 +280,33 @@ void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
     QTRY_COMPARE_WITH_TIMEOUT(listedUrls(), urls, 60000);
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
+}
+
+void TestProgramLifecycle::secretsLeaveTheVisibleCommandLine()
+{
+    QProcess program;
+    program.setProcessEnvironment(environment->processEnvironment());
+    program.start(WindowTestEnvironment::programPath(),
+                  {QStringLiteral("http://someone:url-secret@127.0.0.1:1/f.iso"), QStringLiteral("-c"),
+                   QStringLiteral("session=cookie-secret"), QStringLiteral("-a"), QStringLiteral("login:login-secret"),
+                   QStringLiteral("-d"), QStringLiteral("form=post-secret"), QStringLiteral("-o"),
+                   QStringLiteral("kept-name.iso")});
+    QVERIFY(program.waitForStarted(5000));
+    const qint64 pid = program.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(pid, SIGTERM), 15000);
+
+    // Any local user may read this file while the instance runs.
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QVERIFY(commandLine.open(QIODevice::ReadOnly));
+    const QByteArray shown = commandLine.readAll();
+    for (const char *secret : {"someone", "url-secret", "cookie-secret", "login-secret", "post-secret"})
+        QVERIFY2(!shown.contains(secret), secret);
+    QVERIFY(shown.contains("@127.0.0.1:1/f.iso"));
+    QVERIFY(shown.contains("kept-name.iso"));
+
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)
