@@ -26,8 +26,11 @@ HandOverConnection::HandOverConnection(QLocalSocket *socket, QObject *parent)
         this->socket->abort();
         deleteLater();
     });
-    if (socket->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(this, &HandOverConnection::readAvailable, Qt::QueuedConnection);
+    // A later start writes its text as soon as it is connected: answer it at
+    // once rather than on the next turn of the event loop.
+    if (socket->bytesAvailable() == 0)
+        socket->waitForReadyRead(0);
+    readAvailable();
 }
 
 void HandOverConnection::readAvailable()

@@ -1,6 +1,6 @@
 #include "SingleApplication.h"
 
-#include "HandOverConnection.h"
+#include "HandOverListener.h"
 #include "PrivateFolder.h"
 #include "SocketRecord.h"
 
@@ -10,19 +10,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
-#include <QLocalSocket>
 #include <QMetaMethod>
 #include <QStandardPaths>
 
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 // Messages are handed on for about this long per event-loop turn, so that a
 // burst of starts never holds up the window.
 const int deliverySliceMs = 40;
-const int maxAcceptsPerTurn = 64;
 
 const char channelFolderName[] = "kestrune";
 }
@@ -38,8 +34,11 @@ SingleApplication::SingleApplication(int &argc, char **argv)
 
 SingleApplication::~SingleApplication()
 {
-    if (role == FirstInstance)
-        QFile::remove(socketRecordPath());
+    if (role != FirstInstance)
+        return;
+    listenerThread.quit();
+    listenerThread.wait();
+    QFile::remove(socketRecordPath());
 }
 
 namespace {
@@ -130,20 +129,38 @@ bool SingleApplication::isRunning()
     return role == LaterInstance;
 }
 
+bool SingleApplication::lockIsHeld()
+{
+    const QString path = lockFilePath();
+    if (path.isEmpty())
+        return false;
+    QLockFile probe(path);
+    probe.setStaleLockTime(0);
+    if (!probe.tryLock(0))
+        return true;
+    probe.unlock();
+    return false;
+}
+
 void SingleApplication::becomeFirstInstance()
 {
     role = FirstInstance;
     // We hold the lock, so any socket of that name is a leftover of a crash.
     QLocalServer::removeServer(channel);
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(channel)) {
-        qWarning("Single instance channel unavailable: %s", qPrintable(server->errorString()));
+    listener = new HandOverListener;
+    listener->moveToThread(&listenerThread);
+    connect(&listenerThread, &QThread::finished, listener, &QObject::deleteLater);
+    connect(listener, &HandOverListener::messageTaken, this, &SingleApplication::queueMessage);
+    listenerThread.start();
+    QString failure;
+    QMetaObject::invokeMethod(listener, "listen", Qt::BlockingQueuedConnection, Q_RETURN_ARG(QString, failure),
+                              Q_ARG(QString, channel));
+    if (!failure.isEmpty()) {
+        qWarning("Single instance channel unavailable: %s", qPrintable(failure));
         return;
     }
     if (!SocketRecord::write(socketRecordPath(), channel))
         qWarning("Could not record where the single instance listens: %s", qPrintable(socketRecordPath()));
-    connect(server, &QLocalServer::newConnection, this, &SingleApplication::acceptConnections);
 }
 
 bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
@@ -157,33 +174,6 @@ bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
 HandOverClient::Result SingleApplication::handOverBeforeStart(const QString &message, int timeoutMs)
 {
     return HandOverClient::send(handOverPaths(), message, timeoutMs, false);
-}
-
-void SingleApplication::acceptConnections()
-{
-    while (QLocalSocket *socket = server->nextPendingConnection())
-        takeConnection(socket);
-    // The server takes one connection per turn of the event loop; a burst of
-    // starts would wait in line behind the window's work, so take them all.
-    pollfd listening = {int(server->socketDescriptor()), POLLIN, 0};
-    for (int taken = 0; taken < maxAcceptsPerTurn && ::poll(&listening, 1, 0) > 0; ++taken) {
-        const int descriptor = ::accept4(listening.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (descriptor < 0)
-            break;
-        auto *socket = new QLocalSocket;
-        if (!socket->setSocketDescriptor(descriptor)) {
-            ::close(descriptor);
-            delete socket;
-            continue;
-        }
-        takeConnection(socket);
-    }
-}
-
-void SingleApplication::takeConnection(QLocalSocket *socket)
-{
-    auto *connection = new HandOverConnection(socket, this);
-    connect(connection, &HandOverConnection::messageTaken, this, &SingleApplication::queueMessage);
 }
 
 void SingleApplication::queueMessage(const QString &message)

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QLockFile>
 #include <QStringList>
+#include <QThread>
 
-class QLocalServer;
-class QLocalSocket;
+class HandOverListener;
 
 // The application object of the manager: one running instance per user and
 // configuration directory. A lock file elects the first instance; it listens
@@ -25,6 +25,8 @@ public:
     bool channelAvailable() const;
     // True when another instance owns the channel; the first call decides.
     bool isRunning();
+    // Whether some process holds the instance lock now; decides nothing.
+    static bool lockIsHeld();
     // Delivers a text to the running instance; true once it took the text.
     bool sendMessage(const QString &message, int timeoutMs);
     // One round of delivery before any application object exists: a later
@@ -58,14 +60,12 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private slots:
-    void acceptConnections();
     void deliverPending();
 
 private:
     enum Role { Undecided, FirstInstance, LaterInstance };
 
     void becomeFirstInstance();
-    void takeConnection(QLocalSocket *socket);
     void queueMessage(const QString &message);
     void scheduleDelivery();
     bool hasReceiver();
@@ -73,7 +73,8 @@ private:
     Role role = Undecided;
     const QString channel;
     QLockFile lockFile;
-    QLocalServer *server = nullptr;
+    QThread listenerThread;
+    HandOverListener *listener = nullptr;
     // Taken messages not yet handed to messageReceived: those that came
     // before anything listened, and a burst handed on a slice per turn.
     QStringList pending;

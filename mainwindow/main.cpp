@@ -73,6 +73,11 @@ int main(int argc, char *argv[])
                              "(XDG_RUNTIME_DIR, or \"kestrune\" in the cache or configuration folder)\n");
         return 1;
     }
+    // Decided before becoming the instance: an instance takes hand-overs from
+    // its first moment, and one that then ended at once would lose them.
+    const bool grabberOnAtStart = preferences.value(QStringLiteral("autoStartGrabber")).toBool();
+    if (!grabberOnAtStart && CommandLine::carriesVideoId(arguments) && !SingleApplication::lockIsHeld())
+        return 0;
     if (app.isRunning()) {
         if (!handOffText.isEmpty() && !app.sendMessage(handOffText, handOffTimeoutMs)) {
             reportUnansweredHandOver();
@@ -80,10 +85,6 @@ int main(int argc, char *argv[])
         }
         return 0;
     }
-
-    const bool grabberOnAtStart = preferences.value(QStringLiteral("autoStartGrabber")).toBool();
-    if (!grabberOnAtStart && CommandLine::carriesVideoId(arguments))
-        return 0;
 
     const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
     QTranslator qtTranslator;

@@ -1,8 +1,10 @@
 #include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/CrashHandler.h"
+#include "mainwindow/SingleApplication.h"
 
 #include <QProcess>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QSettings>
 #include <QtTest>
@@ -58,18 +60,22 @@ void TestProgramLifecycle::init()
 }
 
 namespace {
-bool catchesSignal(qint64 pid, int signalNumber)
+// How long the running instance takes to acknowledge a hand-over, which is
+// not confirmed and so not acted on; a large number when it never answers.
+qint64 unconfirmedHandOverMs()
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
-    }
-    return false;
+    QElapsedTimer clock;
+    clock.start();
+    QLocalSocket probe;
+    probe.connectToServer(SingleApplication::channelName());
+    if (!probe.waitForConnected(5000))
+        return 1000000;
+    probe.write(HandOverClient::frame(QStringLiteral("http://127.0.0.1:1/probe")));
+    if (!probe.waitForReadyRead(5000))
+        return 1000000;
+    return clock.elapsed();
 }
+
 }
 
 qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber)
@@ -87,7 +93,7 @@ qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 15000) {
-        if (catchesSignal(pid, signalNumber))
+        if (ProgramTestSupport::catchesSignal(pid, signalNumber))
             return pid;
         QTest::qWait(20);
     }
@@ -277,7 +283,11 @@ void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
             listed << list.value(QString::number(i) + QStringLiteral("durl")).toString();
         return listed;
     };
-    QTRY_COMPARE_WITH_TIMEOUT(listedUrls(), urls, 60000);
+    // While it works through them, the instance still answers at once.
+    qint64 slowestAnswerMs = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((slowestAnswerMs = qMax(slowestAnswerMs, unconfirmedHandOverMs()), listedUrls() == urls),
+                             60000);
+    QVERIFY2(slowestAnswerMs < 500, qPrintable(QString::number(slowestAnswerMs)));
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
 }
@@ -293,7 +303,7 @@ void TestProgramLifecycle::secretsLeaveTheVisibleCommandLine()
                    QStringLiteral("kept-name.iso")});
     QVERIFY(program.waitForStarted(5000));
     const qint64 pid = program.processId();
-    QTRY_VERIFY_WITH_TIMEOUT(catchesSignal(pid, SIGTERM), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 15000);
 
     // Any local user may read this file while the instance runs.
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));

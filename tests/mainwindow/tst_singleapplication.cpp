@@ -1,3 +1,4 @@
+#include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/SingleApplication.h"
 #include "mainwindow/SocketRecord.h"
@@ -173,6 +174,8 @@ void TestSingleApplication::configurationDirectoriesNeverShareAnInstance()
     QCOMPARE(other.state(), QProcess::Running);
     QCOMPARE(received.count(), 0);
 
+    // The channel answers from the start, before the window is up.
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(other.processId(), SIGTERM), 15000);
     QSignalSpy finished(&other, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     ::kill(pid_t(other.processId()), SIGTERM);
     QVERIFY(finished.wait(10000));
