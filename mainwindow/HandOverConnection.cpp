@@ -26,6 +26,10 @@ HandOverConnection::HandOverConnection(QLocalSocket *socket, QObject *parent)
         this->socket->abort();
         deleteLater();
     });
+}
+
+void HandOverConnection::start()
+{
     // A later start writes its text as soon as it is connected: answer it at
     // once rather than on the next turn of the event loop.
     if (socket->bytesAvailable() == 0)

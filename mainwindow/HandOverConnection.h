@@ -16,6 +16,8 @@ class HandOverConnection : public QObject
 public:
     // Takes the socket; the connection deletes itself when the socket closes.
     explicit HandOverConnection(QLocalSocket *socket, QObject *parent = nullptr);
+    // Reads what already came; call once messageTaken is connected.
+    void start();
 
     // A peer that stays silent longer than this is dropped.
     static const int idleLimitMs = 15000;

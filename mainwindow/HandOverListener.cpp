@@ -53,4 +53,5 @@ void HandOverListener::takeConnection(QLocalSocket *socket)
 {
     auto *connection = new HandOverConnection(socket, this);
     connect(connection, &HandOverConnection::messageTaken, this, &HandOverListener::messageTaken);
+    connection->start();
 }
