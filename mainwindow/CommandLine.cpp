@@ -1,9 +1,38 @@
 #include "CommandLine.h"
 
+#include <cstring>
+
 namespace {
 const QString autorunWord = QStringLiteral("--autorun");
 const QString separator = QStringLiteral("<*>");
 const int videoIdLength = 11;
+const char hiddenMark = '*';
+
+bool carriesSecret(const char *key)
+{
+    for (const char *secret : {"-c", "-a", "-d"}) {
+        if (qstricmp(key, secret) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The "user:password" of "scheme://user:password@host/...", in place.
+void hideUserInfo(char *url)
+{
+    char *authority = std::strstr(url, "://");
+    if (!authority)
+        return;
+    authority += 3;
+    const size_t authorityLength = std::strcspn(authority, "/?#");
+    char *at = nullptr;
+    for (char *c = authority; c < authority + authorityLength; ++c) {
+        if (*c == '@')
+            at = c;
+    }
+    if (at)
+        std::memset(authority, hiddenMark, size_t(at - authority));
+}
 }
 
 CommandLine::Informational CommandLine::informational(const QStringList &arguments)
@@ -88,4 +117,15 @@ QStringList CommandLine::fromArgv(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromUtf8(argv[i]);
     return arguments;
+}
+
+void CommandLine::hideSecrets(int argc, char **argv)
+{
+    if (argc < 2)
+        return;
+    hideUserInfo(argv[1]);
+    for (int key = 2; key + 1 < argc; key += 2) {
+        if (carriesSecret(argv[key]))
+            std::memset(argv[key + 1], hiddenMark, std::strlen(argv[key + 1]));
+    }
 }

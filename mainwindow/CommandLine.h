@@ -34,6 +34,11 @@ public:
     static bool carriesVideoId(const QStringList &arguments);
 
     static QStringList fromArgv(int argc, char **argv);
+
+    // Overwrites cookies, logins, POST data and the address's user:password
+    // in the process's own argument memory, which any local user can read in
+    // /proc as long as the process runs. Call once the arguments were read.
+    static void hideSecrets(int argc, char **argv);
 };
 
 #endif

@@ -1,42 +1,26 @@
 #include "SingleApplication.h"
 
+#include "HandOverListener.h"
 #include "PrivateFolder.h"
+#include "SocketRecord.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
-#include <QLocalSocket>
 #include <QMetaMethod>
 #include <QStandardPaths>
-#include <QThread>
-#include <QtEndian>
 
-#include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// A message larger than this is not ours; drop the connection.
-const quint32 maxMessageBytes = 16 * 1024 * 1024;
-const char acknowledgement = 1;
-const int connectRetryMs = 50;
+// Messages are handed on for about this long per event-loop turn, so that a
+// burst of starts never holds up the window.
+const int deliverySliceMs = 40;
 
 const char channelFolderName[] = "kestrune";
-
-// Another user's process must not answer a hand-off: the message may carry
-// cookies and passwords.
-bool peerIsOurUser(const QLocalSocket &socket)
-{
-    struct ucred peer = {};
-    socklen_t length = sizeof peer;
-    if (getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0)
-        return false;
-    return peer.uid == geteuid();
-}
 }
 
 SingleApplication::SingleApplication(int &argc, char **argv)
@@ -48,7 +32,14 @@ SingleApplication::SingleApplication(int &argc, char **argv)
     lockFile.setStaleLockTime(0);
 }
 
-SingleApplication::~SingleApplication() = default;
+SingleApplication::~SingleApplication()
+{
+    if (role != FirstInstance)
+        return;
+    listenerThread.quit();
+    listenerThread.wait();
+    QFile::remove(socketRecordPath());
+}
 
 namespace {
 QStringList fallbackChannelParents()
@@ -71,6 +62,26 @@ QString SingleApplication::lockFilePath()
     const QString folder = channelDirectory(QString(), fallbackChannelParents());
     const QString lockName = QFileInfo(channel).fileName() + QLatin1String(".lock");
     return folder.isEmpty() ? channel + QLatin1String(".lock") : QDir(folder).absoluteFilePath(lockName);
+}
+
+QString SingleApplication::socketRecordPath()
+{
+    const QString lock = lockFilePath();
+    if (lock.isEmpty())
+        return QString();
+    return lock.left(lock.size() - int(qstrlen(".lock"))) + QLatin1String(".socket");
+}
+
+QStringList SingleApplication::handOverPaths()
+{
+    QStringList paths;
+    const QString recorded = SocketRecord::read(socketRecordPath());
+    if (!recorded.isEmpty())
+        paths << recorded;
+    const QString own = channelName();
+    if (!own.isEmpty() && !paths.contains(own))
+        paths << own;
+    return paths;
 }
 
 QString SingleApplication::channelDirectory(const QString &runtimeFolder, const QStringList &fallbackParents)
@@ -118,91 +129,66 @@ bool SingleApplication::isRunning()
     return role == LaterInstance;
 }
 
+bool SingleApplication::lockIsHeld()
+{
+    const QString path = lockFilePath();
+    if (path.isEmpty())
+        return false;
+    QLockFile probe(path);
+    probe.setStaleLockTime(0);
+    if (!probe.tryLock(0))
+        return true;
+    probe.unlock();
+    return false;
+}
+
 void SingleApplication::becomeFirstInstance()
 {
     role = FirstInstance;
     // We hold the lock, so any socket of that name is a leftover of a crash.
     QLocalServer::removeServer(channel);
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(channel))
-        qWarning("Single instance channel unavailable: %s", qPrintable(server->errorString()));
-    connect(server, &QLocalServer::newConnection, this, &SingleApplication::acceptConnections);
-}
-
-QByteArray SingleApplication::frame(const QString &message)
-{
-    QByteArray framed;
-    QDataStream stream(&framed, QIODevice::WriteOnly);
-    stream.writeBytes(message.toUtf8().constData(), uint(message.toUtf8().size()));
-    return framed;
+    listener = new HandOverListener;
+    listener->moveToThread(&listenerThread);
+    connect(&listenerThread, &QThread::finished, listener, &QObject::deleteLater);
+    connect(listener, &HandOverListener::messageTaken, this, &SingleApplication::queueMessage);
+    listenerThread.start();
+    QString failure;
+    QMetaObject::invokeMethod(listener, "listen", Qt::BlockingQueuedConnection, Q_RETURN_ARG(QString, failure),
+                              Q_ARG(QString, channel));
+    if (!failure.isEmpty()) {
+        qWarning("Single instance channel unavailable: %s", qPrintable(failure));
+        return;
+    }
+    if (!SocketRecord::write(socketRecordPath(), channel))
+        qWarning("Could not record where the single instance listens: %s", qPrintable(socketRecordPath()));
 }
 
 bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
 {
     if (!channelAvailable())
         return false;
-    QElapsedTimer clock;
-    clock.start();
-    QLocalSocket socket;
     // The first instance may hold the lock but not yet listen: keep trying.
-    for (;;) {
-        socket.connectToServer(channel);
-        if (socket.waitForConnected(qMax(1, int(timeoutMs - clock.elapsed())))) {
-            if (peerIsOurUser(socket))
-                break;
-            socket.abort();
-            return false;
-        }
-        if (clock.elapsed() >= timeoutMs)
-            return false;
-        QThread::msleep(connectRetryMs);
-    }
-    socket.write(frame(message));
-    while (socket.bytesToWrite() > 0) {
-        if (clock.elapsed() >= timeoutMs || !socket.waitForBytesWritten(int(timeoutMs - clock.elapsed())))
-            return false;
-    }
-    while (socket.bytesAvailable() < 1) {
-        if (clock.elapsed() >= timeoutMs || !socket.waitForReadyRead(int(timeoutMs - clock.elapsed())))
-            return false;
-    }
-    char answer = 0;
-    socket.getChar(&answer);
-    socket.disconnectFromServer();
-    return answer == acknowledgement;
+    return HandOverClient::send(handOverPaths(), message, timeoutMs, true) == HandOverClient::Delivered;
 }
 
-void SingleApplication::acceptConnections()
+HandOverClient::Result SingleApplication::handOverBeforeStart(const QString &message, int timeoutMs)
 {
-    while (QLocalSocket *socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (socket->bytesAvailable() > 0)
-            readMessage(socket);
-    }
+    return HandOverClient::send(handOverPaths(), message, timeoutMs, false);
 }
 
-void SingleApplication::readMessage(QLocalSocket *socket)
+void SingleApplication::queueMessage(const QString &message)
 {
-    if (socket->bytesAvailable() < qint64(sizeof(quint32)))
-        return;
-    quint32 length = 0;
-    socket->peek(reinterpret_cast<char *>(&length), sizeof length);
-    length = qFromBigEndian(length);
-    if (length > maxMessageBytes) {
-        socket->abort();
-        return;
-    }
-    if (socket->bytesAvailable() < qint64(sizeof(quint32) + length))
-        return;
-    socket->skip(sizeof(quint32));
-    const QString message = QString::fromUtf8(socket->read(length));
-    socket->putChar(acknowledgement);
-    socket->flush();
     pending << message;
-    // Handled after this read handler returned: a box the message opens runs
-    // an event loop that may delete this socket under the handler.
+    // Handed on from the event loop, never inside the socket's handler: a box
+    // the message opens runs an event loop that may delete the connection.
+    scheduleDelivery();
+}
+
+void SingleApplication::scheduleDelivery()
+{
+    if (deliveryScheduled || pending.isEmpty() || !hasReceiver())
+        return;
+    deliveryScheduled = true;
     QMetaObject::invokeMethod(this, "deliverPending", Qt::QueuedConnection);
 }
 
@@ -213,12 +199,22 @@ bool SingleApplication::hasReceiver()
 
 void SingleApplication::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&SingleApplication::messageReceived) && !pending.isEmpty())
-        QMetaObject::invokeMethod(this, "deliverPending", Qt::QueuedConnection);
+    if (signal == QMetaMethod::fromSignal(&SingleApplication::messageReceived))
+        QMetaObject::invokeMethod(this, &SingleApplication::scheduleDelivery, Qt::QueuedConnection);
 }
 
 void SingleApplication::deliverPending()
 {
-    while (hasReceiver() && !pending.isEmpty())
+    deliveryScheduled = false;
+    // A box opened by a message runs its own event loop; the messages behind
+    // it wait until it closed rather than run inside it.
+    if (delivering)
+        return;
+    delivering = true;
+    QElapsedTimer slice;
+    slice.start();
+    while (hasReceiver() && !pending.isEmpty() && slice.elapsed() < deliverySliceMs)
         emit messageReceived(pending.takeFirst());
+    delivering = false;
+    scheduleDelivery();
 }

@@ -1,12 +1,14 @@
 #ifndef SINGLEAPPLICATION_H
 #define SINGLEAPPLICATION_H
 
+#include "HandOverClient.h"
+
 #include <QApplication>
 #include <QLockFile>
 #include <QStringList>
+#include <QThread>
 
-class QLocalServer;
-class QLocalSocket;
+class HandOverListener;
 
 // The application object of the manager: one running instance per user and
 // configuration directory. A lock file elects the first instance; it listens
@@ -23,8 +25,13 @@ public:
     bool channelAvailable() const;
     // True when another instance owns the channel; the first call decides.
     bool isRunning();
-    // Delivers a text to the running instance; true once it acknowledged.
+    // Whether some process holds the instance lock now; decides nothing.
+    static bool lockIsHeld();
+    // Delivers a text to the running instance; true once it took the text.
     bool sendMessage(const QString &message, int timeoutMs);
+    // One round of delivery before any application object exists: a later
+    // start then costs no display connection and no toolkit set-up.
+    static HandOverClient::Result handOverBeforeStart(const QString &message, int timeoutMs);
 
     // Path of the local socket for the current user and configuration
     // directory; empty when channelDirectory() is.
@@ -33,6 +40,11 @@ public:
     // folder whatever $XDG_RUNTIME_DIR says, so that starts from sessions with
     // and without it still meet; beside the socket only when neither exists.
     static QString lockFilePath();
+    // Beside the lock: names the socket the instance listens on.
+    static QString socketRecordPath();
+    // Where a later start looks for the instance: the recorded socket first,
+    // then the one its own environment names.
+    static QStringList handOverPaths();
     // Where the socket and lock live: a folder only this user can enter, never
     // a shared one; empty when there is none.
     static QString channelDirectory();
@@ -48,23 +60,26 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private slots:
-    void acceptConnections();
     void deliverPending();
 
 private:
     enum Role { Undecided, FirstInstance, LaterInstance };
 
     void becomeFirstInstance();
-    void readMessage(QLocalSocket *socket);
-    static QByteArray frame(const QString &message);
+    void queueMessage(const QString &message);
+    void scheduleDelivery();
     bool hasReceiver();
 
     Role role = Undecided;
     const QString channel;
     QLockFile lockFile;
-    QLocalServer *server = nullptr;
-    // Messages that came before anything listened to messageReceived.
+    QThread listenerThread;
+    HandOverListener *listener = nullptr;
+    // Taken messages not yet handed to messageReceived: those that came
+    // before anything listened, and a burst handed on a slice per turn.
     QStringList pending;
+    bool deliveryScheduled = false;
+    bool delivering = false;
 };
 
 #endif

@@ -17,6 +17,13 @@
 namespace {
 const int handOffTimeoutMs = 5000;
 
+void reportUnansweredHandOver()
+{
+    std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s did not "
+                         "take the download; nothing was started\n",
+                 qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())));
+}
+
 void printLines(const QStringList &lines)
 {
     for (const QString &line : lines)
@@ -27,6 +34,7 @@ void printLines(const QStringList &lines)
 int main(int argc, char *argv[])
 {
     const QStringList arguments = CommandLine::fromArgv(argc, argv);
+    CommandLine::hideSecrets(argc, argv);
     // Answered before any display is needed.
     switch (CommandLine::informational(arguments)) {
     case CommandLine::Help:
@@ -37,6 +45,21 @@ int main(int argc, char *argv[])
         return 0;
     case CommandLine::None:
         break;
+    }
+
+    // Most later starts of a browser's burst end here, before the toolkit and
+    // a display connection cost them anything.
+    const QString handOffText = CommandLine::handOffText(arguments);
+    if (!handOffText.isEmpty()) {
+        switch (SingleApplication::handOverBeforeStart(handOffText, handOffTimeoutMs)) {
+        case HandOverClient::Delivered:
+            return 0;
+        case HandOverClient::Unanswered:
+            reportUnansweredHandOver();
+            return 1;
+        case HandOverClient::NotReached:
+            break;
+        }
     }
 
     // The arguments are the download's, read above; none of them may reach Qt,
@@ -50,19 +73,18 @@ int main(int argc, char *argv[])
                              "(XDG_RUNTIME_DIR, or \"kestrune\" in the cache or configuration folder)\n");
         return 1;
     }
+    // Decided before becoming the instance: an instance takes hand-overs from
+    // its first moment, and one that then ended at once would lose them.
+    const bool grabberOnAtStart = preferences.value(QStringLiteral("autoStartGrabber")).toBool();
+    if (!grabberOnAtStart && CommandLine::carriesVideoId(arguments) && !SingleApplication::lockIsHeld())
+        return 0;
     if (app.isRunning()) {
-        const QString text = CommandLine::handOffText(arguments);
-        if (!text.isEmpty() && !app.sendMessage(text, handOffTimeoutMs)) {
-            std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s did not answer\n",
-                         qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())));
+        if (!handOffText.isEmpty() && !app.sendMessage(handOffText, handOffTimeoutMs)) {
+            reportUnansweredHandOver();
             return 1;
         }
         return 0;
     }
-
-    const bool grabberOnAtStart = preferences.value(QStringLiteral("autoStartGrabber")).toBool();
-    if (!grabberOnAtStart && CommandLine::carriesVideoId(arguments))
-        return 0;
 
     const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
     QTranslator qtTranslator;

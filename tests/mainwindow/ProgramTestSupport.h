@@ -41,6 +41,21 @@ inline void stop(QProcess &process)
     }
 }
 
+// True once the process has a handler for the signal: the program installs
+// its termination handlers last in its start-up.
+inline bool catchesSignal(qint64 pid, int signalNumber)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
+    }
+    return false;
+}
+
 inline QByteArray sha256Of(const QString &path)
 {
     QFile file(path);

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <vector>
+
 // The command line of the manager: joining arguments into the download
 // message, what a later start hands over, and the informational texts; and
 // the catalogue and writing direction that start-up takes for a language.
@@ -16,6 +18,8 @@ private slots:
     void joinsArgumentsIntoMessage();
     void decidesWhatIsHandedOn_data();
     void decidesWhatIsHandedOn();
+    void hidesSecretsInPlace_data();
+    void hidesSecretsInPlace();
     void recognisesVideoIdStarts_data();
     void recognisesVideoIdStarts();
     void printsUsageAndVersionWithoutDisplay_data();
@@ -89,6 +93,44 @@ void TestCommandLine::decidesWhatIsHandedOn()
     QCOMPARE(CommandLine::handOffText(arguments), handOff);
     QCOMPARE(CommandLine::windowMessage(arguments), ownWindow);
     QCOMPARE(int(CommandLine::informational(arguments)), informational);
+}
+
+void TestCommandLine::hidesSecretsInPlace_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("login in the address")
+        << QStringList{"http://user:pass@h:8/f?a=b", "-o", "f"} << QStringList{"http://*********@h:8/f?a=b", "-o", "f"};
+    QTest::newRow("at sign in path and query only")
+        << QStringList{"http://h/a@b?c=d@e#@"} << QStringList{"http://h/a@b?c=d@e#@"};
+    QTest::newRow("at sign in the password")
+        << QStringList{"ftp://u:p@ss@h/"} << QStringList{"ftp://******@h/"};
+    QTest::newRow("no scheme") << QStringList{"user:pass@h/f"} << QStringList{"user:pass@h/f"};
+    QTest::newRow("secret options, any case")
+        << QStringList{"U", "-c", "k=v", "-A", "u:p", "-d", "x=1", "-r", "R", "-u", "agent"}
+        << QStringList{"U", "-c", "***", "-A", "***", "-d", "***", "-r", "R", "-u", "agent"};
+    QTest::newRow("values are not keys") << QStringList{"U", "-o", "-c", "-c"} << QStringList{"U", "-o", "-c", "-c"};
+    QTest::newRow("unpaired last key") << QStringList{"U", "-c"} << QStringList{"U", "-c"};
+}
+
+void TestCommandLine::hidesSecretsInPlace()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+
+    std::vector<QByteArray> memory{"kestrune"};
+    for (const QString &argument : arguments)
+        memory.push_back(argument.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &argument : memory)
+        argv.push_back(argument.data());
+    CommandLine::hideSecrets(int(argv.size()), argv.data());
+
+    QStringList after;
+    for (size_t i = 1; i < argv.size(); ++i)
+        after << QString::fromUtf8(argv[i]);
+    QCOMPARE(after, shown);
 }
 
 void TestCommandLine::recognisesVideoIdStarts_data()

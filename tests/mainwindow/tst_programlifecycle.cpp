@@ -1,13 +1,18 @@
+#include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/CrashHandler.h"
+#include "mainwindow/SingleApplication.h"
 
 #include <QProcess>
+#include <QLocalSocket>
 #include <QLockFile>
 #include <QSettings>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 // The real program from start to end: orderly exit on a termination signal,
 // crash log on a fault.
@@ -26,6 +31,8 @@ private slots:
     void videoIdStartEndsAtOnceWhileTheGrabberIsOff();
     void refusedHandOverLeavesTheManagerRunning_data();
     void refusedHandOverLeavesTheManagerRunning();
+    void burstOfLaterStartsIsTakenWhole();
+    void secretsLeaveTheVisibleCommandLine();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -53,18 +60,22 @@ void TestProgramLifecycle::init()
 }
 
 namespace {
-bool catchesSignal(qint64 pid, int signalNumber)
+// How long the running instance takes to acknowledge a hand-over, which is
+// not confirmed and so not acted on; a large number when it never answers.
+qint64 unconfirmedHandOverMs()
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("SigCgt:"))
-            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
-    }
-    return false;
+    QElapsedTimer clock;
+    clock.start();
+    QLocalSocket probe;
+    probe.connectToServer(SingleApplication::channelName());
+    if (!probe.waitForConnected(5000))
+        return 1000000;
+    probe.write(HandOverClient::frame(QStringLiteral("http://127.0.0.1:1/probe")));
+    if (!probe.waitForReadyRead(5000))
+        return 1000000;
+    return clock.elapsed();
 }
+
 }
 
 qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber)
@@ -82,7 +93,7 @@ qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 15000) {
-        if (catchesSignal(pid, signalNumber))
+        if (ProgramTestSupport::catchesSignal(pid, signalNumber))
             return pid;
         QTest::qWait(20);
     }
@@ -218,6 +229,94 @@ void TestProgramLifecycle::refusedHandOverLeavesTheManagerRunning()
     QVERIFY(handOver({address}));
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
+}
+
+void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
+{
+    // A browser handing over a page's links starts the program once per link,
+    // all at the same moment.
+    const int starts = 200;
+    QTemporaryDir served;
+    QTemporaryDir downloads;
+    QSet<QString> urls;
+    QProcess server;
+    const quint16 port = ProgramTestSupport::startTestServer(server, served.path());
+    QVERIFY(port != 0);
+    const auto stopServer = qScopeGuard([&server] { ProgramTestSupport::stop(server); });
+    for (int i = 0; i < starts; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
+        QFile file(served.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1024, char('a' + i % 26)));
+        urls << QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(name);
+    }
+    // Started at once: with the New Download dialog, every link after the
+    // first would be dropped while it is open.
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("savefilesto"), downloads.path()},
+                                  {QStringLiteral("maxconcurr"), 5}});
+    QProcess shell;
+    const qint64 pid = startProgram(shell, SIGTERM);
+    QVERIFY(pid > 0);
+
+    std::vector<std::unique_ptr<QProcess>> later;
+    for (const QString &url : qAsConst(urls)) {
+        later.emplace_back(new QProcess);
+        later.back()->setProcessEnvironment(environment->processEnvironment());
+        later.back()->start(WindowTestEnvironment::programPath(), {url});
+    }
+    int taken = 0;
+    for (const std::unique_ptr<QProcess> &start : later) {
+        if (start->waitForFinished(60000) && start->exitStatus() == QProcess::NormalExit && start->exitCode() == 0)
+            ++taken;
+        else
+            qWarning() << start->exitCode() << start->readAllStandardError();
+    }
+    QCOMPARE(taken, starts);
+
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    const auto listedUrls = [&listPath] {
+        const QSettings list(listPath, QSettings::IniFormat);
+        QSet<QString> listed;
+        for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i)
+            listed << list.value(QString::number(i) + QStringLiteral("durl")).toString();
+        return listed;
+    };
+    // While it works through them, the instance still answers at once.
+    qint64 slowestAnswerMs = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((slowestAnswerMs = qMax(slowestAnswerMs, unconfirmedHandOverMs()), listedUrls() == urls),
+                             60000);
+    QVERIFY2(slowestAnswerMs < 500, qPrintable(QString::number(slowestAnswerMs)));
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
+}
+
+void TestProgramLifecycle::secretsLeaveTheVisibleCommandLine()
+{
+    QProcess program;
+    program.setProcessEnvironment(environment->processEnvironment());
+    program.start(WindowTestEnvironment::programPath(),
+                  {QStringLiteral("http://someone:url-secret@127.0.0.1:1/f.iso"), QStringLiteral("-c"),
+                   QStringLiteral("session=cookie-secret"), QStringLiteral("-a"), QStringLiteral("login:login-secret"),
+                   QStringLiteral("-d"), QStringLiteral("form=post-secret"), QStringLiteral("-o"),
+                   QStringLiteral("kept-name.iso")});
+    QVERIFY(program.waitForStarted(5000));
+    const qint64 pid = program.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 15000);
+
+    // Any local user may read this file while the instance runs.
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    QVERIFY(commandLine.open(QIODevice::ReadOnly));
+    const QByteArray shown = commandLine.readAll();
+    for (const char *secret : {"someone", "url-secret", "cookie-secret", "login-secret", "post-secret"})
+        QVERIFY2(!shown.contains(secret), secret);
+    QVERIFY(shown.contains("@127.0.0.1:1/f.iso"));
+    QVERIFY(shown.contains("kept-name.iso"));
+
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)

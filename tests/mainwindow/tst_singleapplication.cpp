@@ -1,6 +1,9 @@
+#include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/SingleApplication.h"
+#include "mainwindow/SocketRecord.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
@@ -29,9 +32,12 @@ private slots:
     void laterStartHandsOverAndExits_data();
     void laterStartHandsOverAndExits();
     void autorunAloneSendsNothing();
+    void onlyAConfirmedHandOverIsActedOn();
     void configurationDirectoriesNeverShareAnInstance();
     void channelLivesInAFolderOfTheUserAlone();
     void lockIsOneWhateverTheRuntimeFolder();
+    void laterStartFindsTheInstanceWhateverItsRuntimeFolder_data();
+    void laterStartFindsTheInstanceWhateverItsRuntimeFolder();
     void channelFolderIsNeverShared_data();
     void channelFolderIsNeverShared();
     void startWithoutAPrivateFolderFailsLoudly();
@@ -85,6 +91,9 @@ void TestSingleApplication::laterStartHandsOverAndExits_data()
     QTest::newRow("joined non-ascii")
         << QStringList{"http://127.0.0.1:1/ü", "-o", "naïve 文件.iso", "-r", "http://127.0.0.1:1/"}
         << "http://127.0.0.1:1/ü<*>-o==naïve 文件.iso<*>-r==http://127.0.0.1:1/";
+    QTest::newRow("secrets hidden from /proc only")
+        << QStringList{"http://u:p@127.0.0.1:1/f", "-c", "k=v", "-a", "user:pass", "-d", "a=1"}
+        << "http://u:p@127.0.0.1:1/f<*>-c==k=v<*>-a==user:pass<*>-d==a=1";
     QTest::newRow("video id not tested here") << QStringList{"U", "-g", "abcdefghijk"} << "U<*>-g==abcdefghijk";
 }
 
@@ -106,6 +115,32 @@ void TestSingleApplication::autorunAloneSendsNothing()
     // A message would have been acknowledged, and so emitted, before the exit.
     QCoreApplication::processEvents();
     QCOMPARE(received.count(), 0);
+}
+
+void TestSingleApplication::onlyAConfirmedHandOverIsActedOn()
+{
+    // A start that saw the acknowledgement too late has reported failure and
+    // gone without confirming; acting then would make a caller's retry a duplicate.
+    QSignalSpy received(application(), &SingleApplication::messageReceived);
+    for (const bool confirm : {false, true}) {
+        QLocalSocket start;
+        start.connectToServer(SingleApplication::channelName());
+        QTRY_COMPARE_WITH_TIMEOUT(start.state(), QLocalSocket::ConnectedState, 5000);
+        start.write(HandOverClient::frame(confirm ? QStringLiteral("http://127.0.0.1:1/confirmed")
+                                                  : QStringLiteral("http://127.0.0.1:1/unconfirmed")));
+        // This process is the instance too: wait while its event loop runs.
+        QTRY_VERIFY_WITH_TIMEOUT(start.bytesAvailable() > 0, 5000);
+        char answer = 0;
+        QVERIFY(start.getChar(&answer));
+        QCOMPARE(answer, HandOverClient::acknowledgement);
+        if (confirm)
+            start.putChar(HandOverClient::confirmation);
+        start.disconnectFromServer();
+        QTRY_COMPARE_WITH_TIMEOUT(start.state(), QLocalSocket::UnconnectedState, 5000);
+    }
+    // The unconfirmed one went first: had it been taken, it would lead.
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("http://127.0.0.1:1/confirmed"));
 }
 
 void TestSingleApplication::configurationDirectoriesNeverShareAnInstance()
@@ -139,6 +174,8 @@ void TestSingleApplication::configurationDirectoriesNeverShareAnInstance()
     QCOMPARE(other.state(), QProcess::Running);
     QCOMPARE(received.count(), 0);
 
+    // The channel answers from the start, before the window is up.
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(other.processId(), SIGTERM), 15000);
     QSignalSpy finished(&other, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     ::kill(pid_t(other.processId()), SIGTERM);
     QVERIFY(finished.wait(10000));
@@ -169,6 +206,41 @@ void TestSingleApplication::lockIsOneWhateverTheRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", runtime);
     QVERIFY(!withRuntime.isEmpty());
     QCOMPARE(withoutRuntime, withRuntime);
+}
+
+void TestSingleApplication::laterStartFindsTheInstanceWhateverItsRuntimeFolder_data()
+{
+    QTest::addColumn<QString>("runtimeFolder");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("none") << QString() << 0;
+    QTest::newRow("another private one") << "other" << 0700;
+    QTest::newRow("one open to others") << "open" << 0777;
+}
+
+void TestSingleApplication::laterStartFindsTheInstanceWhateverItsRuntimeFolder()
+{
+    QFETCH(QString, runtimeFolder);
+    QFETCH(int, mode);
+
+    // As from su, cron or another session: its own runtime folder names
+    // another socket than the one this instance listens on.
+    QTemporaryDir root;
+    QProcessEnvironment laterEnvironment = environment.processEnvironment();
+    laterEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!runtimeFolder.isEmpty()) {
+        const QByteArray folder = QFile::encodeName(root.filePath(runtimeFolder));
+        QVERIFY(mkdir(folder.constData(), 0700) == 0 && chmod(folder.constData(), mode_t(mode)) == 0);
+        laterEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(runtimeFolder));
+    }
+
+    QSignalSpy received(application(), &SingleApplication::messageReceived);
+    QCOMPARE(runLaterInstance({QStringLiteral("http://127.0.0.1:1/elsewhere")}, laterEnvironment), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("http://127.0.0.1:1/elsewhere"));
+    // It handed over rather than listen there as a second instance.
+    if (!runtimeFolder.isEmpty())
+        QVERIFY(QDir(root.filePath(runtimeFolder)).isEmpty());
 }
 
 namespace {
@@ -284,9 +356,17 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
     const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", otherConfig.path().toUtf8());
     const QString otherLock = SingleApplication::lockFilePath();
+    const QString otherRecord = SingleApplication::socketRecordPath();
     qputenv("XDG_CONFIG_HOME", ownConfig);
     QLockFile heldLock(otherLock);
     QVERIFY(heldLock.tryLock(0));
+    // Where the instance says it listens is believed only for a socket in a
+    // folder no other user can write.
+    QTemporaryDir openFolder;
+    QVERIFY(QFile::setPermissions(openFolder.path(), QFileDevice::Permissions(0x7777)));
+    QLocalServer planted;
+    QVERIFY(planted.listen(openFolder.filePath(QStringLiteral("planted"))));
+    QVERIFY(SocketRecord::write(otherRecord, planted.fullServerName()));
 
     QProcess program;
     program.setProcessEnvironment(otherEnvironment);
@@ -295,6 +375,7 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY(program.exitCode() != 0);
     QVERIFY(program.readAllStandardError().contains(QFile::encodeName(otherLock)));
+    QVERIFY(!planted.waitForNewConnection(0));
 }
 
 int main(int argc, char **argv)

@@ -1,0 +1,34 @@
+#ifndef HANDOVERCLIENT_H
+#define HANDOVERCLIENT_H
+
+#include <QByteArray>
+#include <QStringList>
+
+// The later start's side of a hand-over, on plain sockets so that it needs no
+// application object: the frame (32-bit big-endian length, UTF-8 text), then
+// the instance's one-byte acknowledgement once it read the text whole, then
+// our confirmation. The instance acts on a text only once confirmed, so a
+// start that gave up waiting has handed nothing over.
+class HandOverClient
+{
+public:
+    enum Result {
+        Delivered,
+        // Nobody of our user listens at any of the paths.
+        NotReached,
+        // Someone listened but did not take the text in time.
+        Unanswered
+    };
+
+    static constexpr char acknowledgement = 1;
+    static constexpr char confirmation = 1;
+
+    // Tries the socket paths in order within timeoutMs. With keepTrying, a
+    // start whose instance holds the lock but does not listen yet tries again
+    // until the time is up; without it, one round decides.
+    static Result send(const QStringList &socketPaths, const QString &message, int timeoutMs, bool keepTrying);
+
+    static QByteArray frame(const QString &message);
+};
+
+#endif
