@@ -218,6 +218,12 @@ void startDownload::showEvent(QShowEvent *event)
     ui->lineEdit->setFocus(Qt::OtherFocusReason);
 }
 
+void startDownload::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    emit hidden();
+}
+
 void startDownload::confirm(bool queue)
 {
     url = ui->lineEdit->text();

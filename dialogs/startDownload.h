@@ -58,6 +58,8 @@ public:
 
 signals:
     void startDownloading(QString url, QString dir, QString fileName, int segments);
+    // The dialog went out of sight, whichever way it was closed.
+    void hidden();
 
 public slots:
     void setParam(QString url, QString dir, QString fileName, int segIndex, QString sizeText,
@@ -80,6 +82,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     // Every opening starts at the address field.
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void confirm(bool queue);

@@ -132,6 +132,9 @@ public:
 
     // URL of the last download message, used by the add-URL routines.
     QString lastUrl;
+    // Download messages that came while the New Download dialog showed
+    // another download; taken one by one once it closes.
+    QStringList heldMessages;
     // Absolute path of the user's data location; holds "dataSegments".
     QString dataFolder;
     // Scratch of the segment drawing.
@@ -653,6 +656,7 @@ public slots:
 
     // Download message (kestRuneMessageIntake.cpp).
     void startDownloadFromBrowser(QString message);
+    void takeHeldMessage();
 
     // Current-list store (kestRuneListStore.cpp).
     void queueDownload(QString url, QString dir, QString name, int segments);

@@ -67,8 +67,11 @@ void kestRune::startDownloadFromBrowser(QString message)
         updateRenewalWindow(parsed);
         return;
     }
-    if (newDownloadDialog.isVisible())
+    if (newDownloadDialog.isVisible()) {
+        // The dialog shows one download at a time: the others wait their turn.
+        heldMessages << message;
         return;
+    }
 
     downloadParameters = parsed.parameters;
     QString folder = saveFolder;
@@ -87,6 +90,16 @@ void kestRune::startDownloadFromBrowser(QString message)
     starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr);
     completionMessage = false;
     trayIcon->showMessage(tr("Download Started!"), fileName, QSystemTrayIcon::Information, startBalloonMs);
+}
+
+void kestRune::takeHeldMessage()
+{
+    if (heldMessages.isEmpty() || newDownloadDialog.isVisible())
+        return;
+    startDownloadFromBrowser(heldMessages.takeFirst());
+    // A message that started at once leaves the dialog closed for the next.
+    if (!newDownloadDialog.isVisible() && !heldMessages.isEmpty())
+        QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection);
 }
 
 bool kestRune::renewalWindowMatches(const DownloadMessage &parsed) const

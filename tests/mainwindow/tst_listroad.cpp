@@ -1252,12 +1252,25 @@ void TestListRoad::messageRouting()
     QCOMPARE(window->receivedSize, QStringLiteral("2 KB"));
     QCOMPARE(window->lastUrl, QStringLiteral("http://127.0.0.1:1/a.iso"));
 
-    // Dropped while the dialog is open; its size text does not linger.
+    // Held while the dialog is open, without touching the shown download's
+    // options; its size text does not linger.
     window->downloadParameters.referrer = QStringLiteral("kept");
     window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/b.iso<*>-r==other"));
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/c.iso"));
     QVERIFY(window->receivedSize.isEmpty());
     QCOMPARE(window->downloadParameters.referrer, QStringLiteral("kept"));
     QVERIFY(window->currentList.isEmpty());
+
+    // Each held message gets the dialog in turn once it closes, so none is lost.
+    window->newDownloadDialog.close();
+    QTRY_VERIFY(window->newDownloadDialog.isVisible());
+    QCOMPARE(window->lastUrl, QStringLiteral("http://127.0.0.1:1/b.iso"));
+    QCOMPARE(window->downloadParameters.referrer, QStringLiteral("other"));
+    window->newDownloadDialog.close();
+    QTRY_COMPARE(window->lastUrl, QStringLiteral("http://127.0.0.1:1/c.iso"));
+    QVERIFY(window->newDownloadDialog.isVisible());
+    window->newDownloadDialog.close();
+    QVERIFY(window->heldMessages.isEmpty());
 }
 
 void TestListRoad::renewalWindowTakesOnlyItsOwnMessage()
