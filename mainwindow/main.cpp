@@ -8,7 +8,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -66,9 +65,7 @@ int main(int argc, char *argv[])
 
     const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
     QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qt_") + QLocale::system().name(),
-                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    Translations::installToolkit(qtTranslator, language, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QTranslator programTranslator;
     Translations::install(programTranslator, language);
 
