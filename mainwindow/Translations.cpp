@@ -72,9 +72,10 @@ QString Translations::toolkitCatalogue(const QString &language, const QLocale &s
     return code.isEmpty() ? QString() : QStringLiteral("qtbase_") + code;
 }
 
-bool Translations::installToolkit(QTranslator &translator, const QString &language, const QString &folder)
+bool Translations::installToolkit(QTranslator &translator, const QString &language, const QLocale &systemLocale,
+                                  const QString &folder)
 {
-    const QString catalogue = toolkitCatalogue(language, QLocale::system());
+    const QString catalogue = toolkitCatalogue(language, systemLocale);
     if (catalogue.isEmpty() || !translator.load(catalogue, folder))
         return false;
     return QCoreApplication::installTranslator(&translator);

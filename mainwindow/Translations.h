@@ -29,7 +29,8 @@ public:
     static QString toolkitCatalogue(const QString &language, const QLocale &systemLocale);
     // Loads Qt's catalogue from folder and installs it. Where Qt ships none
     // for the language, nothing is installed and Qt's texts stay English.
-    static bool installToolkit(QTranslator &translator, const QString &language, const QString &folder);
+    static bool installToolkit(QTranslator &translator, const QString &language, const QLocale &systemLocale,
+                               const QString &folder);
 };
 
 #endif

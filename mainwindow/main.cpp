@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
@@ -65,7 +66,8 @@ int main(int argc, char *argv[])
 
     const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
     QTranslator qtTranslator;
-    Translations::installToolkit(qtTranslator, language, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    Translations::installToolkit(qtTranslator, language, QLocale::system(),
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QTranslator programTranslator;
     Translations::install(programTranslator, language);
 
