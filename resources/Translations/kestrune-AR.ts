@@ -244,10 +244,6 @@
         <translation>بدء</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>قائمة الانتظار</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>إجمالي الروابط: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>روابط كثيرة جدًا! تُعرض أول %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>إضافة إلى قائمة الانتظار</translation>
     </message>
 </context>
 <context>
@@ -1006,10 +1007,6 @@
         <translation>إيقاف تشغيل الحاسوب</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>قائمة الانتظار</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>قائمة الانتظار :</translation>
     </message>
@@ -1192,6 +1189,11 @@
     <message>
         <source>preferences</source>
         <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>قائمة الانتظار</translation>
     </message>
 </context>
 <context>
@@ -2014,10 +2016,6 @@ Its earlier content is kept.</source>
         <translation>بدء</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>قائمة الانتظار</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>متقدم :</translation>
     </message>
@@ -2076,6 +2074,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>وجهة غير صالحة أو ليست لديك صلاحيات الكتابة في الوجهة الحالية!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>إضافة إلى قائمة الانتظار</translation>
     </message>
 </context>
 </TS>

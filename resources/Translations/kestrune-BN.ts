@@ -244,10 +244,6 @@
         <translation>শুরু</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>সারি</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>মোট লিংক: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>অনেক বেশি লিংক! প্রথম %1টি দেখানো হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>সারিতে রাখুন</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>কম্পিউটার বন্ধ করুন</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>সারি</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>সারি :</translation>
     </message>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>পছন্দসমূহ</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>সারি</translation>
     </message>
 </context>
 <context>
@@ -1990,10 +1992,6 @@ Its earlier content is kept.</source>
         <translation>শুরু</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>সারি</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>উন্নত :</translation>
     </message>
@@ -2052,6 +2050,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>অবৈধ গন্তব্য, অথবা বর্তমান গন্তব্যে লেখার অনুমতি আপনার নেই!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>সারিতে রাখুন</translation>
     </message>
 </context>
 </TS>

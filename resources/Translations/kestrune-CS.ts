@@ -244,10 +244,6 @@
         <translation>Spustit</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fronta</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Celkem odkazů: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Příliš mnoho odkazů! Zobrazeno je prvních %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Zařadit do fronty</translation>
     </message>
 </context>
 <context>
@@ -988,10 +989,6 @@
         <translation>Vypnout počítač</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fronta</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Fronta :</translation>
     </message>
@@ -1174,6 +1171,11 @@
     <message>
         <source>preferences</source>
         <translation>předvolby</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Fronta</translation>
     </message>
 </context>
 <context>
@@ -1996,10 +1998,6 @@ Původní obsah zůstává zachován.</translation>
         <translation>Spustit</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fronta</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Pokročilé :</translation>
     </message>
@@ -2058,6 +2056,11 @@ Původní obsah zůstává zachován.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Neplatný cíl nebo nemáte oprávnění k zápisu do aktuálního cíle!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Zařadit do fronty</translation>
     </message>
 </context>
 </TS>

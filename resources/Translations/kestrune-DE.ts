@@ -244,10 +244,6 @@
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Warteschlange</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Links gesamt: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Zu viele Links! Die ersten %1 werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Einreihen</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Computer ausschalten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Warteschlange</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Warteschlange :</translation>
     </message>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Warteschlange</translation>
     </message>
 </context>
 <context>
@@ -1990,10 +1992,6 @@ Der bisherige Inhalt bleibt erhalten.</translation>
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Warteschlange</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Erweitert :</translation>
     </message>
@@ -2052,6 +2050,11 @@ Der bisherige Inhalt bleibt erhalten.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Ungültiges Ziel oder keine Schreibrechte für das aktuelle Ziel!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Einreihen</translation>
     </message>
 </context>
 </TS>

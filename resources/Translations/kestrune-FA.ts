@@ -244,10 +244,6 @@
         <translation>شروع</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>صف</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>مجموع پیوندها: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>پیوندها بیش از حد است! فقط %1 پیوند نخست نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>افزودن به صف</translation>
     </message>
 </context>
 <context>
@@ -491,7 +492,7 @@
     </message>
     <message>
         <source>Grabber</source>
-        <translation>رباینده</translation>
+        <translation>دریافت‌گر ویدیو</translation>
     </message>
 </context>
 <context>
@@ -976,10 +977,6 @@
         <translation>خاموش کردن رایانه</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>صف</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>صف :</translation>
     </message>
@@ -1033,7 +1030,7 @@
     </message>
     <message>
         <source>Auto start Youtube grabber on start up</source>
-        <translation>فعال‌سازی خودکار رباینده Youtube هنگام راه‌اندازی</translation>
+        <translation>فعال‌سازی خودکار دریافت‌گر ویدیوی Youtube هنگام راه‌اندازی</translation>
     </message>
     <message>
         <source>Browser Integration Setup</source>
@@ -1162,6 +1159,11 @@
     <message>
         <source>preferences</source>
         <translation>ترجیحات</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>صف</translation>
     </message>
 </context>
 <context>
@@ -1441,11 +1443,11 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Grabber</source>
-        <translation>رباینده</translation>
+        <translation>دریافت‌گر ویدیو</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ویدیوهای فلش را از Youtube می‌رباید&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ویدیوهای فلش را از Youtube دریافت می‌کند&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
@@ -1497,7 +1499,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Export</source>
-        <translation>صدور</translation>
+        <translation>صادر کردن</translation>
     </message>
     <message>
         <source>Batch Download</source>
@@ -1637,15 +1639,15 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Youtube Grabber</source>
-        <translation>رباینده Youtube</translation>
+        <translation>دریافت‌گر ویدیوی Youtube</translation>
     </message>
     <message>
         <source>Grabber enabled!</source>
-        <translation>رباینده فعال شد!</translation>
+        <translation>دریافت‌گر ویدیو فعال شد!</translation>
     </message>
     <message>
         <source>Grabber disabled!</source>
-        <translation>رباینده غیرفعال شد!</translation>
+        <translation>دریافت‌گر ویدیو غیرفعال شد!</translation>
     </message>
     <message>
         <source>Parsing failed!</source>
@@ -1984,10 +1986,6 @@ Its earlier content is kept.</source>
         <translation>شروع</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>صف</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>پیشرفته :</translation>
     </message>
@@ -2046,6 +2044,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>مقصد نامعتبر است یا اجازه نوشتن در مقصد فعلی را ندارید!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>افزودن به صف</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Démarrer</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>File d&apos;attente</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Nombre de liens : </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Trop de liens ! Les %1 premiers sont affichés.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Ajouter à la file</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Éteindre l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>File d&apos;attente</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>File d&apos;attente :</translation>
     </message>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>préférences</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>File d&apos;attente</translation>
     </message>
 </context>
 <context>
@@ -1990,10 +1992,6 @@ Son contenu précédent est conservé.</translation>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>File d&apos;attente</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avancé :</translation>
     </message>
@@ -2052,6 +2050,11 @@ Son contenu précédent est conservé.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Destination invalide ou vous n&apos;avez pas les droits d&apos;écriture sur la destination actuelle !</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Ajouter à la file</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Mulai</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Antrean</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Total tautan: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Terlalu banyak tautan! Hanya %1 pertama yang ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Tambah ke antrean</translation>
     </message>
 </context>
 <context>
@@ -976,10 +977,6 @@
         <translation>Matikan komputer</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Antrean</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Antrean :</translation>
     </message>
@@ -1162,6 +1159,11 @@
     <message>
         <source>preferences</source>
         <translation>preferensi</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Antrean</translation>
     </message>
 </context>
 <context>
@@ -1984,10 +1986,6 @@ Isi sebelumnya tetap disimpan.</translation>
         <translation>Mulai</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Antrean</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Lanjutan :</translation>
     </message>
@@ -2046,6 +2044,11 @@ Isi sebelumnya tetap disimpan.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Tujuan tidak valid atau Anda tidak memiliki izin menulis ke tujuan saat ini!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Tambah ke antrean</translation>
     </message>
 </context>
 </TS>

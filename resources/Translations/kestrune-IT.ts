@@ -244,10 +244,6 @@
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Coda</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Collegamenti totali: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Troppi collegamenti! Vengono mostrati i primi %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Accoda</translation>
     </message>
 </context>
 <context>
@@ -615,7 +616,7 @@
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Pianificazione</translation>
+        <translation>Pianificatore</translation>
     </message>
     <message>
         <source>Browser Integration</source>
@@ -915,7 +916,7 @@
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Pianifica</translation>
+        <translation>Pianificazione</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
@@ -980,10 +981,6 @@
     <message>
         <source>Turn off computer</source>
         <translation>Spegni il computer</translation>
-    </message>
-    <message>
-        <source>Queue</source>
-        <translation>Coda</translation>
     </message>
     <message>
         <source>Queue :</source>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>preferenze</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Coda</translation>
     </message>
 </context>
 <context>
@@ -1491,7 +1493,7 @@ Vuoi scaricarlo? </translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Pianificazione</translation>
+        <translation>Pianificatore</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1990,10 +1992,6 @@ Il contenuto precedente è stato mantenuto.</translation>
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Coda</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avanzate :</translation>
     </message>
@@ -2052,6 +2050,11 @@ Il contenuto precedente è stato mantenuto.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Destinazione non valida o non hai i permessi di scrittura sulla destinazione attuale!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Accoda</translation>
     </message>
 </context>
 </TS>

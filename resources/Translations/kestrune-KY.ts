@@ -244,10 +244,6 @@
         <translation>Баштоо</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Кезек</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Бардык шилтемелер: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Шилтемелер өтө көп! Алгачкы %1 шилтеме көрсөтүлдү.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Кезекке кошуу</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Компьютерди өчүрүү</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Кезек</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Кезек :</translation>
     </message>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>жөндөөлөр</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Кезек</translation>
     </message>
 </context>
 <context>
@@ -1990,10 +1992,6 @@ Its earlier content is kept.</source>
         <translation>Баштоо</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Кезек</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Кошумча :</translation>
     </message>
@@ -2052,6 +2050,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Туура эмес көздөгөн жер же ага жазууга укугуңуз жок!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Кезекке кошуу</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Wachtrij</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Totaal aantal links: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Te veel links! De eerste %1 worden getoond.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>In wachtrij plaatsen</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Computer uitschakelen</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Wachtrij</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Wachtrij :</translation>
     </message>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>voorkeuren</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Wachtrij</translation>
     </message>
 </context>
 <context>
@@ -1990,10 +1992,6 @@ De eerdere inhoud blijft behouden.</translation>
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Wachtrij</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Geavanceerd :</translation>
     </message>
@@ -2052,6 +2050,11 @@ De eerdere inhoud blijft behouden.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Ongeldige bestemming of u hebt geen schrijfrechten voor de huidige bestemming!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>In wachtrij plaatsen</translation>
     </message>
 </context>
 </TS>

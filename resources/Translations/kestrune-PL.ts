@@ -244,10 +244,6 @@
         <translation>Rozpocznij</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kolejka</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Liczba odnośników: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Zbyt wiele odnośników! Wyświetlono pierwsze %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Dodaj do kolejki</translation>
     </message>
 </context>
 <context>
@@ -921,7 +922,7 @@
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Harmonogram</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
@@ -986,10 +987,6 @@
     <message>
         <source>Turn off computer</source>
         <translation>Wyłącz komputer</translation>
-    </message>
-    <message>
-        <source>Queue</source>
-        <translation>Kolejka</translation>
     </message>
     <message>
         <source>Queue :</source>
@@ -1174,6 +1171,11 @@
     <message>
         <source>preferences</source>
         <translation>preferencje</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Kolejka</translation>
     </message>
 </context>
 <context>
@@ -1996,10 +1998,6 @@ Poprzednia zawartość została zachowana.</translation>
         <translation>Rozpocznij</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kolejka</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Zaawansowane :</translation>
     </message>
@@ -2058,6 +2056,11 @@ Poprzednia zawartość została zachowana.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Nieprawidłowy cel lub brak uprawnień do zapisu w bieżącym celu!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Dodaj do kolejki</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fila</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Total de links: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Links demais! Os primeiros %1 são exibidos.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Enfileirar</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Desligar o computador</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fila</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Fila :</translation>
     </message>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>preferências</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Fila</translation>
     </message>
 </context>
 <context>
@@ -1990,10 +1992,6 @@ O conteúdo anterior foi mantido.</translation>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fila</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avançado :</translation>
     </message>
@@ -2052,6 +2050,11 @@ O conteúdo anterior foi mantido.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Destino inválido ou você não tem permissão de gravação no destino atual!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Enfileirar</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Начать</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>В очередь</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Всего ссылок: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Слишком много ссылок! Показаны первые %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>В очередь</translation>
     </message>
 </context>
 <context>
@@ -988,10 +989,6 @@
         <translation>Выключить компьютер</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>В очередь</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Очередь :</translation>
     </message>
@@ -1174,6 +1171,11 @@
     <message>
         <source>preferences</source>
         <translation>настройки</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Очередь</translation>
     </message>
 </context>
 <context>
@@ -1996,10 +1998,6 @@ Its earlier content is kept.</source>
         <translation>Начать</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>В очередь</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Дополнительно :</translation>
     </message>
@@ -2058,6 +2056,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Неверное место назначения или нет прав на запись в него!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>В очередь</translation>
     </message>
 </context>
 </TS>

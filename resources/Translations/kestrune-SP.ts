@@ -244,10 +244,6 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Cola</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Total de enlaces: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>¡Demasiados enlaces! Se muestran los %1 primeros.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Poner en cola</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Apagar el equipo</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Cola</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Cola :</translation>
     </message>
@@ -1168,6 +1165,11 @@
     <message>
         <source>preferences</source>
         <translation>preferencias</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Cola</translation>
     </message>
 </context>
 <context>
@@ -1990,10 +1992,6 @@ Se conserva su contenido anterior.</translation>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Cola</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avanzado :</translation>
     </message>
@@ -2052,6 +2050,11 @@ Se conserva su contenido anterior.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>¡Destino no válido o no tiene permisos de escritura en el destino actual!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Poner en cola</translation>
     </message>
 </context>
 </TS>

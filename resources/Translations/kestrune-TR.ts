@@ -244,10 +244,6 @@
         <translation>Başlat</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kuyruk</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Toplam bağlantı: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Çok fazla bağlantı! İlk %1 tanesi gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Kuyruğa ekle</translation>
     </message>
 </context>
 <context>
@@ -909,7 +910,7 @@
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Zamanla</translation>
+        <translation>Zamanlama</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
@@ -974,10 +975,6 @@
     <message>
         <source>Turn off computer</source>
         <translation>Bilgisayarı kapat</translation>
-    </message>
-    <message>
-        <source>Queue</source>
-        <translation>Kuyruk</translation>
     </message>
     <message>
         <source>Queue :</source>
@@ -1162,6 +1159,11 @@
     <message>
         <source>preferences</source>
         <translation>tercihler</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Kuyruk</translation>
     </message>
 </context>
 <context>
@@ -1984,10 +1986,6 @@ Its earlier content is kept.</source>
         <translation>Başlat</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kuyruk</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Gelişmiş :</translation>
     </message>
@@ -2046,6 +2044,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Geçersiz hedef ya da geçerli hedefe yazma izniniz yok!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Kuyruğa ekle</translation>
     </message>
 </context>
 </TS>

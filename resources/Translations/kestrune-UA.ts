@@ -244,10 +244,6 @@
         <translation>Почати</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>У чергу</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Усього посилань: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Забагато посилань! Показано перші %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>У чергу</translation>
     </message>
 </context>
 <context>
@@ -988,10 +989,6 @@
         <translation>Вимкнути комп&apos;ютер</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>У чергу</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Черга :</translation>
     </message>
@@ -1174,6 +1171,11 @@
     <message>
         <source>preferences</source>
         <translation>налаштування</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Черга</translation>
     </message>
 </context>
 <context>
@@ -1996,10 +1998,6 @@ Its earlier content is kept.</source>
         <translation>Почати</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>У чергу</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Додатково :</translation>
     </message>
@@ -2058,6 +2056,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Неправильне призначення або немає прав на запис до нього!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>У чергу</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>开始</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>加入队列</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>链接总数：</translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>链接过多！仅显示前 %1 个。</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>加入队列</translation>
     </message>
 </context>
 <context>
@@ -976,10 +977,6 @@
         <translation>关闭计算机</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>加入队列</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>队列：</translation>
     </message>
@@ -1162,6 +1159,11 @@
     <message>
         <source>preferences</source>
         <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>队列</translation>
     </message>
 </context>
 <context>
@@ -1984,10 +1986,6 @@ Its earlier content is kept.</source>
         <translation>开始</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>加入队列</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>高级：</translation>
     </message>
@@ -2046,6 +2044,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>目标位置无效，或您没有当前目标位置的写入权限！</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>加入队列</translation>
     </message>
 </context>
 </TS>
