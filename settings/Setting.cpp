@@ -313,8 +313,13 @@ void Setting::widenColumnsToTitles(QTableWidget *table)
     // The last column stretches over what is left; the others keep their
     // titles whole whatever the language.
     QHeaderView *header = table->horizontalHeader();
-    for (int column = 0; column < header->count() - 1; ++column)
+    const int last = header->count() - 1;
+    for (int column = 0; column < last; ++column)
         header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
+    // The stretched column never shrinks below the width it was last given,
+    // which the form left at the default: make that its title's width, so it
+    // can give room back instead of scrolling.
+    header->resizeSection(last, header->sectionSizeHint(last));
 }
 
 void Setting::keepLastTitleWhole(QTableWidget *table)
