@@ -1099,10 +1099,6 @@
         <translation>أضف أنواع الملفات المراد تجاهلها مفصولة بمسافات :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;ملاحظة:&lt;/span&gt; اضغط باستمرار على المفتاح &amp;quot;Insert&amp;quot; أو &amp;quot;F&amp;quot; لمنع Kestrune من تولي التنزيل.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>الموقع</translation>
     </message>
@@ -1194,6 +1190,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;ملاحظة:&lt;/b&gt; اضغط باستمرار على المفتاح &amp;quot;Insert&amp;quot; أو &amp;quot;F&amp;quot; لمنع Kestrune من تولي التنزيل.</translation>
     </message>
 </context>
 <context>

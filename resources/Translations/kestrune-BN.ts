@@ -1075,10 +1075,6 @@
         <translation>উপেক্ষা করার ফাইলের ধরন স্পেস দিয়ে আলাদা করে যোগ করুন :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;দ্রষ্টব্য:&lt;/span&gt; Kestrune যাতে ডাউনলোড নিজের হাতে না নেয়, সেজন্য &amp;quot;Insert&amp;quot; বা &amp;quot;F&amp;quot; কী চেপে ধরে রাখুন।&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>সাইট</translation>
     </message>
@@ -1170,6 +1166,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>সারি</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;দ্রষ্টব্য:&lt;/b&gt; Kestrune যাতে ডাউনলোড নিজের হাতে না নেয়, সেজন্য &amp;quot;Insert&amp;quot; বা &amp;quot;F&amp;quot; কী চেপে ধরে রাখুন।</translation>
     </message>
 </context>
 <context>

@@ -1075,10 +1075,6 @@
         <translation>Zu ignorierende Dateitypen, durch Leerzeichen getrennt :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hinweis:&lt;/span&gt; Halten Sie die Taste &amp;quot;Einfg&amp;quot; oder &amp;quot;F&amp;quot; gedrückt, damit Kestrune den Download nicht übernimmt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Website</translation>
     </message>
@@ -1170,6 +1166,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Warteschlange</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Hinweis:&lt;/b&gt; Halten Sie die Taste &amp;quot;Einfg&amp;quot; oder &amp;quot;F&amp;quot; gedrückt, damit Kestrune den Download nicht übernimmt.</translation>
     </message>
 </context>
 <context>

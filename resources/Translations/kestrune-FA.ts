@@ -1069,10 +1069,6 @@
         <translation>انواع پرونده‌ای را که باید نادیده گرفته شوند با فاصله جدا کنید :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;توجه:&lt;/span&gt; برای جلوگیری از در اختیار گرفتن دانلود توسط Kestrune، کلید &amp;quot;Insert&amp;quot; یا &amp;quot;F&amp;quot; را نگه دارید.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>سایت</translation>
     </message>
@@ -1164,6 +1160,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>صف</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;توجه:&lt;/b&gt; برای جلوگیری از در اختیار گرفتن دانلود توسط Kestrune، کلید &amp;quot;Insert&amp;quot; یا &amp;quot;F&amp;quot; را نگه دارید.</translation>
     </message>
 </context>
 <context>

@@ -1075,10 +1075,6 @@
         <translation>Ajoutez les types de fichiers à ignorer, séparés par des espaces :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Remarque :&lt;/span&gt; maintenez la touche &amp;quot;Inser&amp;quot; ou &amp;quot;F&amp;quot; enfoncée pour empêcher Kestrune de prendre en charge le téléchargement.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1170,6 +1166,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>File d&apos;attente</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Remarque :&lt;/b&gt; maintenez la touche &amp;quot;Inser&amp;quot; ou &amp;quot;F&amp;quot; enfoncée pour empêcher Kestrune de prendre en charge le téléchargement.</translation>
     </message>
 </context>
 <context>

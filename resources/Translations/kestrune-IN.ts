@@ -1069,10 +1069,6 @@
         <translation>Tambahkan jenis berkas yang diabaikan, pisahkan dengan spasi :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Catatan:&lt;/span&gt; Tekan dan tahan tombol &amp;quot;Insert&amp;quot; atau &amp;quot;F&amp;quot; agar Kestrune tidak mengambil alih unduhan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Situs</translation>
     </message>
@@ -1164,6 +1160,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Antrean</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Catatan:&lt;/b&gt; Tekan dan tahan tombol &amp;quot;Insert&amp;quot; atau &amp;quot;F&amp;quot; agar Kestrune tidak mengambil alih unduhan.</translation>
     </message>
 </context>
 <context>

@@ -1075,10 +1075,6 @@
         <translation>Aggiungi i tipi di file da ignorare separati da spazi :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nota:&lt;/span&gt; tieni premuto il tasto &amp;quot;Ins&amp;quot; o &amp;quot;F&amp;quot; per impedire a Kestrune di prendere in carico il download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Sito</translation>
     </message>
@@ -1170,6 +1166,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Coda</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; tieni premuto il tasto &amp;quot;Ins&amp;quot; o &amp;quot;F&amp;quot; per impedire a Kestrune di prendere in carico il download.</translation>
     </message>
 </context>
 <context>

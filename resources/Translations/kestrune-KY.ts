@@ -1075,10 +1075,6 @@
         <translation>Этибарга алынбай турган файл түрлөрүн боштук менен бөлүп кошуңуз :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Эскертүү:&lt;/span&gt; Kestrune жүктөөнү өзүнө албашы үчүн &amp;quot;Insert&amp;quot; же &amp;quot;F&amp;quot; баскычын басып туруңуз.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Сайт</translation>
     </message>
@@ -1170,6 +1166,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Кезек</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Эскертүү:&lt;/b&gt; Kestrune жүктөөнү өзүнө албашы үчүн &amp;quot;Insert&amp;quot; же &amp;quot;F&amp;quot; баскычын басып туруңуз.</translation>
     </message>
 </context>
 <context>

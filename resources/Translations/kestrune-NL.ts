@@ -1075,10 +1075,6 @@
         <translation>Voeg te negeren bestandstypen toe, gescheiden door spaties :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Let op:&lt;/span&gt; houd de toets &amp;quot;Insert&amp;quot; of &amp;quot;F&amp;quot; ingedrukt om te voorkomen dat Kestrune de download overneemt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1170,6 +1166,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Wachtrij</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Let op:&lt;/b&gt; houd de toets &amp;quot;Insert&amp;quot; of &amp;quot;F&amp;quot; ingedrukt om te voorkomen dat Kestrune de download overneemt.</translation>
     </message>
 </context>
 <context>

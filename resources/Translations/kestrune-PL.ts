@@ -1081,10 +1081,6 @@
         <translation>Dodaj ignorowane typy plików oddzielone spacjami :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Uwaga:&lt;/span&gt; przytrzymaj klawisz &amp;quot;Insert&amp;quot; lub &amp;quot;F&amp;quot;, aby Kestrune nie przejmował pobierania.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Witryna</translation>
     </message>
@@ -1176,6 +1172,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Kolejka</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Uwaga:&lt;/b&gt; przytrzymaj klawisz &amp;quot;Insert&amp;quot; lub &amp;quot;F&amp;quot;, aby Kestrune nie przejmował pobierania.</translation>
     </message>
 </context>
 <context>

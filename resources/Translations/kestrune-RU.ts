@@ -1081,10 +1081,6 @@
         <translation>Добавьте игнорируемые типы файлов через пробел :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Примечание:&lt;/span&gt; удерживайте клавишу &amp;quot;Insert&amp;quot; или &amp;quot;F&amp;quot;, чтобы Kestrune не перехватывал загрузку.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Сайт</translation>
     </message>
@@ -1176,6 +1172,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Очередь</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Примечание:&lt;/b&gt; удерживайте клавишу &amp;quot;Insert&amp;quot; или &amp;quot;F&amp;quot;, чтобы Kestrune не перехватывал загрузку.</translation>
     </message>
 </context>
 <context>

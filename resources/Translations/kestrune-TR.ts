@@ -1069,10 +1069,6 @@
         <translation>Yok sayılacak dosya türlerini boşlukla ayırarak ekleyin :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Not:&lt;/span&gt; Kestrune&apos;un indirmeyi devralmasını önlemek için &amp;quot;Insert&amp;quot; veya &amp;quot;F&amp;quot; tuşunu basılı tutun.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1164,6 +1160,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Kuyruk</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Not:&lt;/b&gt; Kestrune&apos;un indirmeyi devralmasını önlemek için &amp;quot;Insert&amp;quot; veya &amp;quot;F&amp;quot; tuşunu basılı tutun.</translation>
     </message>
 </context>
 <context>

@@ -1081,10 +1081,6 @@
         <translation>Додайте ігноровані типи файлів через пробіл :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Примітка:&lt;/span&gt; утримуйте клавішу &amp;quot;Insert&amp;quot; або &amp;quot;F&amp;quot;, щоб Kestrune не перехоплював завантаження.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Сайт</translation>
     </message>
@@ -1176,6 +1172,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>Черга</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Примітка:&lt;/b&gt; утримуйте клавішу &amp;quot;Insert&amp;quot; або &amp;quot;F&amp;quot;, щоб Kestrune не перехоплював завантаження.</translation>
     </message>
 </context>
 <context>

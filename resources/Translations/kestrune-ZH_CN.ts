@@ -1069,10 +1069,6 @@
         <translation>添加要忽略的文件类型，以空格分隔：</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;注意：&lt;/span&gt;按住 &amp;quot;Insert&amp;quot; 或 &amp;quot;F&amp;quot; 键可阻止 Kestrune 接管下载。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>站点</translation>
     </message>
@@ -1164,6 +1160,10 @@
         <source>Queue</source>
         <comment>noun: the tab that lists the download queue</comment>
         <translation>队列</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;按住 &amp;quot;Insert&amp;quot; 或 &amp;quot;F&amp;quot; 键可阻止 Kestrune 接管下载。</translation>
     </message>
 </context>
 <context>

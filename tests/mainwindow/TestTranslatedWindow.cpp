@@ -9,7 +9,10 @@
 
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
+#include <QLabel>
 #include <QMenuBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
@@ -33,6 +36,7 @@ private slots:
     void treeFilterFollowsTranslatedNodes_data();
     void treeFilterFollowsTranslatedNodes();
     void choicesReadAsValuesStayUntranslated();
+    void rightToLeftNotesAndLatinNames();
     void toolkitCatalogueFollowsTheChosenLanguage_data();
     void toolkitCatalogueFollowsTheChosenLanguage();
 
@@ -191,6 +195,32 @@ void TestTranslatedWindow::choicesReadAsValuesStayUntranslated()
     QCOMPARE(PreferenceChoices::retryMinutes(-1), 0);
     QCOMPARE(PreferenceChoices::notificationSeconds(6), 10);
     QCOMPARE(PreferenceChoices::notificationSeconds(-1), 10);
+}
+
+// In Arabic and Persian every note of the preferences runs right to left, and
+// a Latin name ending in a sign keeps the sign at its end.
+void TestTranslatedWindow::rightToLeftNotesAndLatinNames()
+{
+    const std::unique_ptr<kestRune> window = makeWindow(QStringLiteral("فارسی"));
+    QStringList leftToRight;
+    for (const QLabel *label : window->settings.findChildren<QLabel *>()) {
+        if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
+            continue;
+        QTextDocument document;
+        QTextOption option = document.defaultTextOption();
+        option.setTextDirection(label->layoutDirection());
+        document.setDefaultTextOption(option);
+        document.setHtml(label->text());
+        if (document.begin().textDirection() != Qt::RightToLeft)
+            leftToRight << label->objectName();
+    }
+    QVERIFY2(leftToRight.isEmpty(), qPrintable(leftToRight.join(QStringLiteral(", "))));
+
+    const QComboBox *styles = window->settings.ui->chooseStyle;
+    QCOMPARE(styles->itemText(0), QStringLiteral("GTK+\u200e"));
+    QCOMPARE(styles->itemData(0).toString(), QStringLiteral("GTK+"));
+    QCOMPARE(styles->itemText(6), QStringLiteral("Windows"));
+    QCOMPARE(styles->itemData(6).toString(), QStringLiteral("Windows"));
 }
 
 void TestTranslatedWindow::toolkitCatalogueFollowsTheChosenLanguage_data()
