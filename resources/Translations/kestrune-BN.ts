@@ -1281,7 +1281,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>বাতিল</translation>
+        <translation>বাতিলকৃত</translation>
     </message>
     <message>
         <source>Finished</source>

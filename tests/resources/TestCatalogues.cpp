@@ -193,6 +193,10 @@ void TestCatalogues::wordsTranslatedByTheirRole()
         QCOMPARE(tab, queueTab);
         QCOMPARE(button, queueButton);
     }
+    // A command is not its result: the Cancel action beside the Cancelled node.
+    for (const auto &pair : {qMakePair("Cancel", "Cancelled"), qMakePair("Pause", "Paused")})
+        QVERIFY2(translator.translate("kestRune", pair.first) != translator.translate("kestRune", pair.second),
+                 pair.first);
     // The menu entry and the page are the planner, the tab is its plan.
     QVERIFY(translator.translate("Setting", "Schedule") != translator.translate("Setting", "Scheduler"));
     // In Persian the common word for a grabber means a kidnapper.
