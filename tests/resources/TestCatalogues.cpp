@@ -194,9 +194,9 @@ void TestCatalogues::wordsTranslatedByTheirRole()
         QCOMPARE(button, queueButton);
     }
     // A command is not its result: the Cancel action beside the Cancelled node.
-    for (const auto &pair : {qMakePair("Cancel", "Cancelled"), qMakePair("Pause", "Paused")})
-        QVERIFY2(translator.translate("kestRune", pair.first) != translator.translate("kestRune", pair.second),
-                 pair.first);
+    const char *const commandsAndResults[][2] = {{"Cancel", "Cancelled"}, {"Pause", "Paused"}};
+    for (const auto &pair : commandsAndResults)
+        QVERIFY2(translator.translate("kestRune", pair[0]) != translator.translate("kestRune", pair[1]), pair[0]);
     // The menu entry and the page are the planner, the tab is its plan.
     QVERIFY(translator.translate("Setting", "Schedule") != translator.translate("Setting", "Scheduler"));
     // In Persian the common word for a grabber means a kidnapper.
