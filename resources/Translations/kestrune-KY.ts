@@ -340,14 +340,14 @@
     </message>
     <message>
         <source>Completed</source>
-        <translation>Аяктады</translation>
+        <translation>Аякталган</translation>
     </message>
 </context>
 <context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
-        <translation>Тындырылды</translation>
+        <translation>Тындырылган</translation>
     </message>
     <message>
         <source>0 KB/s</source>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>Downloaded</source>
-        <translation>Жүктөлдү</translation>
+        <translation>Жүктөлгөн</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -1265,7 +1265,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Аяктады</translation>
+        <translation>Аякталган</translation>
     </message>
     <message>
         <source>Running</source>
@@ -1273,7 +1273,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Тындырылды</translation>
+        <translation>Тындырылган</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1329,7 +1329,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation>Жүктөлдү</translation>
+        <translation>Жүктөлгөн</translation>
     </message>
     <message>
         <source>Speed</source>
