@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;المطورون&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;فريق KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;الترجمات&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مترجمو KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;بُني باستخدام&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مجموعة أدوات Qt&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;المطورون&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;فريق KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;الترجمات&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;مترجمو KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;بُني باستخدام&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;مجموعة أدوات Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;يُوزَّع KestRune على أمل أن يكون مفيدًا، ولكن دون أي ضمان؛ ولا حتى الضمان الضمني لقابلية التسويق أو الملاءمة لغرض معين.&lt;/p&gt;&lt;p&gt;يستخدم مجموعة أدوات Qt المتاحة بموجب رخصة GNU Lesser General Public License الإصدار 3.&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot;&gt;يُوزَّع KestRune على أمل أن يكون مفيدًا، ولكن دون أي ضمان؛ ولا حتى الضمان الضمني لقابلية التسويق أو الملاءمة لغرض معين.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;يستخدم مجموعة أدوات Qt المتاحة بموجب رخصة GNU Lesser General Public License الإصدار 3.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;لدمج مدير التنزيلات KestRune مع Firefox وGoogle Chrome وOpera عليك تثبيت إضافات المتصفح الخاصة بكل منها. ستنقلك الأزرار أدناه إلى صفحة تنزيل كل إضافة.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;لمنع KestRune من تولي التنزيل بعد تثبيت الإضافات، اضغط باستمرار على المفتاح &amp;quot;F&amp;quot; أو &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;لدمج مدير التنزيلات KestRune مع Firefox وGoogle Chrome وOpera عليك تثبيت إضافات المتصفح الخاصة بكل منها. ستنقلك الأزرار أدناه إلى صفحة تنزيل كل إضافة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;لمنع KestRune من تولي التنزيل بعد تثبيت الإضافات، اضغط باستمرار على المفتاح &amp;quot;F&amp;quot; أو &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -1477,7 +1477,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يلتقط مقاطع فيديو فلاش من Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;يلتقط مقاطع فيديو فلاش من Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
@@ -2094,7 +2094,7 @@ Its earlier content is kept.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>

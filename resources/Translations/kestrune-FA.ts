@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;توسعه‌دهندگان&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;تیم KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;ترجمه‌ها&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مترجمان KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;ساخته‌شده با&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;جعبه‌ابزار Qt&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;توسعه‌دهندگان&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;تیم KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;ترجمه‌ها&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;مترجمان KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;ساخته‌شده با&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;جعبه‌ابزار Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;KestRune به این امید توزیع می‌شود که سودمند باشد، اما بدون هیچ ضمانتی؛ حتی بدون ضمانت ضمنی قابلیت فروش یا مناسب بودن برای هدفی خاص.&lt;/p&gt;&lt;p&gt;این برنامه از جعبه‌ابزار Qt استفاده می‌کند که تحت مجوز GNU Lesser General Public License نسخه ۳ در دسترس است.&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot;&gt;KestRune به این امید توزیع می‌شود که سودمند باشد، اما بدون هیچ ضمانتی؛ حتی بدون ضمانت ضمنی قابلیت فروش یا مناسب بودن برای هدفی خاص.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;این برنامه از جعبه‌ابزار Qt استفاده می‌کند که تحت مجوز GNU Lesser General Public License نسخه ۳ در دسترس است.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;برای یکپارچه‌سازی مدیر دانلود KestRune با Firefox، Google Chrome و Opera باید افزونه‌های مرورگر مربوط را نصب کنید. دکمه‌های زیر شما را به صفحه دانلود هر افزونه می‌برند.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;برای جلوگیری از در اختیار گرفتن دانلود توسط KestRune پس از نصب افزونه‌ها، کافی است کلید &amp;quot;F&amp;quot; یا &amp;quot;Insert&amp;quot; را نگه دارید.&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;برای یکپارچه‌سازی مدیر دانلود KestRune با Firefox، Google Chrome و Opera باید افزونه‌های مرورگر مربوط را نصب کنید. دکمه‌های زیر شما را به صفحه دانلود هر افزونه می‌برند.&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;برای جلوگیری از در اختیار گرفتن دانلود توسط KestRune پس از نصب افزونه‌ها، کافی است کلید &amp;quot;F&amp;quot; یا &amp;quot;Insert&amp;quot; را نگه دارید.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
@@ -766,7 +766,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -1447,7 +1447,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ویدیوهای فلش را از Youtube دریافت می‌کند&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;ویدیوهای فلش را از Youtube دریافت می‌کند&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
@@ -2064,7 +2064,7 @@ Its earlier content is kept.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
