@@ -512,7 +512,7 @@ void DownloadThread::refuseAllocation(int i, bool otherVersion)
     if (highestSegment == 1) {
         --m_activeSegments;
         highestSegment = 0;
-        emit downloadProgress_t(tr("0 KB"), tr("0 KB/s"), QString(), seg->host, i, slot);
+        emit downloadProgress_t(QString(), tr("0 KB/s"), tr("0 KB"), seg->host, i, slot);
         if (!otherVersion) {
             resumeSupported = false;
             segment(0)->watchIdle = false;

@@ -4,6 +4,7 @@
 #include <Qt>
 #include <QString>
 
+class QLocale;
 class QTranslator;
 
 // The interface languages: the name the preferences store for each, its
@@ -19,6 +20,17 @@ public:
     // the application's direction; "English" changes nothing. A catalogue
     // that fails to load leaves the texts in English, without a message.
     static void install(QTranslator &translator, const QString &language);
+
+    // Qt's code for the language ("de", "zh_CN"); empty for English and for
+    // a name outside the table.
+    static QString toolkitCode(const QString &language);
+    // The name of Qt's own catalogue (dialog buttons, file dialogs) for the
+    // chosen language, "qtbase_<code>"; for English, the system locale's.
+    static QString toolkitCatalogue(const QString &language, const QLocale &systemLocale);
+    // Loads Qt's catalogue from folder and installs it. Where Qt ships none
+    // for the language, nothing is installed and Qt's texts stay English.
+    static bool installToolkit(QTranslator &translator, const QString &language, const QLocale &systemLocale,
+                               const QString &folder);
 };
 
 #endif

@@ -43,13 +43,19 @@ kestRune::kestRune(QWidget *parent)
     }
 
     ui->setupUi(this);
+    fitColumnsToTitles();
+    fitTreeToNodes();
 
+    bool sizeRestored = false;
     if (settings.ui->firstTime->value() >= currentSchema) {
         readInterfaceSettings();
         // A missing or damaged store must not shrink the window to nothing.
-        if (!wasMaximized && appWidth >= 100 && appHeight >= 100)
+        sizeRestored = !wasMaximized && appWidth >= 100 && appHeight >= 100;
+        if (sizeRestored)
             setGeometry(0, 0, appWidth, appHeight);
     }
+    if (!sizeRestored)
+        fitFirstStartWidth();
     centreOnScreen();
 
     trayIcon = new QSystemTrayIcon(this);

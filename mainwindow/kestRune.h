@@ -66,6 +66,7 @@ class kestRune;
 //   kestRune.cpp              construction, teardown, signal sockets
 //   kestRuneSlots.cpp         worker slots: free slot, busy count, retiring a worker
 //   kestRuneWindowState.cpp   window-state store
+//   kestRuneTextFit.cpp       widths that let every language's texts show
 //   kestRuneUpgrade.cpp       first-run upgrade, applied preferences, language, proxy
 //   kestRuneTray.cpp          tray icon, balloons, window restore
 //   kestRuneMenuCommands.cpp  menu and toolbar commands, view switches
@@ -332,6 +333,22 @@ public:
     // Window state (kestRuneWindowState.cpp).
     void readInterfaceSettings();
     void writeInterfaceSettings();
+
+    // Text fit (kestRuneTextFit.cpp).
+    // The narrowest a download-table column may be: its title's width.
+    int columnTitleWidth(int column) const;
+    // The first start's widths: each column as wide as its title, the
+    // name column as the form has it.
+    void fitColumnsToTitles();
+    // Widens the category tree to its longest node.
+    void fitTreeToNodes();
+    // The first start's width: the form's, widened until every tool bar
+    // action and every column title shows, but never past screenWidth.
+    int firstStartWidth(int screenWidth) const;
+    void fitFirstStartWidth();
+    // Widens a segment-table column that text would not fit, such as a
+    // downloaded amount followed by " (no resume support)".
+    void widenSegmentColumnFor(int column, const QString &text);
 
     // Preferences (kestRuneUpgrade.cpp).
     int upgradeSettings();

@@ -108,6 +108,7 @@ void kestRune::showProgress(QString status, QString speed, QString downloaded, Q
         return;
     QTableWidget *table = ui->tableWidget_2;
     table->setItem(segment, 0, centred(downloaded));
+    widenSegmentColumnFor(0, downloaded);
     table->setItem(segment, 1, centred(speed));
     table->setItem(segment, 2, centred(status));
     table->setItem(segment, 3, centred(host));

@@ -63,7 +63,7 @@ int kestRune::upgradeSettings()
 void kestRune::apply_settings()
 {
     ui->tableWidget->setAlternatingRowColors(settings.ui->altRowColors->isChecked());
-    QApplication::setStyle(settings.ui->chooseStyle->currentText());
+    QApplication::setStyle(settings.ui->chooseStyle->currentData().toString());
     if (startSchedDirty) {
         startScheduler();
         startSchedDirty = false;

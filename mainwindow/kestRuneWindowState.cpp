@@ -60,9 +60,8 @@ void kestRune::readInterfaceSettings()
     QSettings store(QStringLiteral("kestRune Interface"), QStringLiteral("kestRune"));
     for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
         const int width = store.value(QStringLiteral("col%1").arg(column)).toInt();
-        // Never narrower than its title, which a translation may lengthen.
-        const int fallback = qMax(fallbackColumnWidth, ui->tableWidget->horizontalHeader()->sectionSizeHint(column));
-        ui->tableWidget->setColumnWidth(column, width < 1 ? fallback : width);
+        // Never narrower than its title, which another language may lengthen.
+        ui->tableWidget->setColumnWidth(column, qMax(width < 1 ? fallbackColumnWidth : width, columnTitleWidth(column)));
     }
     for (int column = 0; column < ui->tableWidget_2->columnCount(); ++column) {
         const int width = store.value(QStringLiteral("tabcol%1").arg(column)).toInt();

@@ -88,9 +88,8 @@ int main(int argc, char *argv[])
 
     const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
     QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qt_") + QLocale::system().name(),
-                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtTranslator);
+    Translations::installToolkit(qtTranslator, language, QLocale::system(),
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QTranslator programTranslator;
     Translations::install(programTranslator, language);
 

@@ -6,6 +6,7 @@
 #include "ui_Setting.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +38,7 @@ Setting::Setting(QWidget *parent)
     ui->setupUi(this);
     wrapLongPageNames();
     letTrailingBlanksGive();
+    keepStyleNamesLeftToRight();
     // The designed size, wider where a translation needs it.
     setFixedSize(qMax(width(), minimumSizeHint().width()), height());
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
@@ -313,8 +315,13 @@ void Setting::widenColumnsToTitles(QTableWidget *table)
     // The last column stretches over what is left; the others keep their
     // titles whole whatever the language.
     QHeaderView *header = table->horizontalHeader();
-    for (int column = 0; column < header->count() - 1; ++column)
+    const int last = header->count() - 1;
+    for (int column = 0; column < last; ++column)
         header->resizeSection(column, qMax(header->sectionSize(column), header->sectionSizeHint(column)));
+    // The stretched column never shrinks below the width it was last given,
+    // which the form left at the default: make that its title's width, so it
+    // can give room back instead of scrolling.
+    header->resizeSection(last, header->sectionSizeHint(last));
 }
 
 void Setting::keepLastTitleWhole(QTableWidget *table)
@@ -345,6 +352,21 @@ bool Setting::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void Setting::keepStyleNamesLeftToRight()
+{
+    // The style names are Latin; in a right-to-left dialog a trailing sign
+    // would jump to the front ("GTK+" shown as "+GTK") unless a left-to-right
+    // mark follows it. The item keeps the bare name for setting the style.
+    const QChar leftToRightMark(0x200E);
+    QComboBox *styles = ui->chooseStyle;
+    for (int index = 0; index < styles->count(); ++index) {
+        const QString name = styles->itemText(index);
+        styles->setItemData(index, name, Qt::UserRole);
+        if (!name.isEmpty() && !name.back().isLetterOrNumber())
+            styles->setItemText(index, name + leftToRightMark);
+    }
 }
 
 void Setting::letTrailingBlanksGive()

@@ -119,6 +119,7 @@ private:
     void centreOnScreen();
     void wrapLongPageNames();
     void letTrailingBlanksGive();
+    void keepStyleNamesLeftToRight();
     void widenColumnsToTitles(QTableWidget *table);
     void keepLastTitleWhole(QTableWidget *table);
     void writeBrowserSwitch(const QString &key, bool on);

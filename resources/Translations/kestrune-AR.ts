@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;المطورون&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;فريق KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;الترجمات&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مترجمو KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;بُني باستخدام&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مجموعة أدوات Qt&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;المطورون&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;فريق KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;الترجمات&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;مترجمو KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;بُني باستخدام&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;مجموعة أدوات Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;يُوزَّع KestRune على أمل أن يكون مفيدًا، ولكن دون أي ضمان؛ ولا حتى الضمان الضمني لقابلية التسويق أو الملاءمة لغرض معين.&lt;/p&gt;&lt;p&gt;يستخدم مجموعة أدوات Qt المتاحة بموجب رخصة GNU Lesser General Public License الإصدار 3.&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot;&gt;يُوزَّع KestRune على أمل أن يكون مفيدًا، ولكن دون أي ضمان؛ ولا حتى الضمان الضمني لقابلية التسويق أو الملاءمة لغرض معين.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;يستخدم مجموعة أدوات Qt المتاحة بموجب رخصة GNU Lesser General Public License الإصدار 3.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -244,10 +244,6 @@
         <translation>بدء</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>قائمة الانتظار</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>إجمالي الروابط: </translation>
     </message>
@@ -267,6 +263,11 @@
         <source>Too many links! The first %1 are shown.</source>
         <translation>روابط كثيرة جدًا! تُعرض أول %1.</translation>
     </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>إضافة إلى قائمة الانتظار</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
@@ -276,7 +277,7 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;لدمج مدير التنزيلات KestRune مع Firefox وGoogle Chrome وOpera عليك تثبيت إضافات المتصفح الخاصة بكل منها. ستنقلك الأزرار أدناه إلى صفحة تنزيل كل إضافة.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;لمنع KestRune من تولي التنزيل بعد تثبيت الإضافات، اضغط باستمرار على المفتاح &amp;quot;F&amp;quot; أو &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;لدمج مدير التنزيلات KestRune مع Firefox وGoogle Chrome وOpera عليك تثبيت إضافات المتصفح الخاصة بكل منها. ستنقلك الأزرار أدناه إلى صفحة تنزيل كل إضافة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;لمنع KestRune من تولي التنزيل بعد تثبيت الإضافات، اضغط باستمرار على المفتاح &amp;quot;F&amp;quot; أو &amp;quot;Insert&amp;quot;.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
@@ -795,7 +796,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -1006,10 +1007,6 @@
         <translation>إيقاف تشغيل الحاسوب</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>قائمة الانتظار</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>قائمة الانتظار :</translation>
     </message>
@@ -1102,10 +1099,6 @@
         <translation>أضف أنواع الملفات المراد تجاهلها مفصولة بمسافات :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;ملاحظة:&lt;/span&gt; اضغط باستمرار على المفتاح &amp;quot;Insert&amp;quot; أو &amp;quot;F&amp;quot; لمنع Kestrune من تولي التنزيل.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>الموقع</translation>
     </message>
@@ -1192,6 +1185,15 @@
     <message>
         <source>preferences</source>
         <translation>التفضيلات</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>قائمة الانتظار</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;ملاحظة:&lt;/b&gt; اضغط باستمرار على المفتاح &amp;quot;Insert&amp;quot; أو &amp;quot;F&amp;quot; لمنع Kestrune من تولي التنزيل.</translation>
     </message>
 </context>
 <context>
@@ -1475,7 +1477,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يلتقط مقاطع فيديو فلاش من Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;يلتقط مقاطع فيديو فلاش من Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
@@ -1919,6 +1921,51 @@ Its earlier content is kept.</source>
         <source>window state</source>
         <translation>حالة النافذة</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>إضافة رابط</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>إلغاء الكل</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>الملتقط</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2014,10 +2061,6 @@ Its earlier content is kept.</source>
         <translation>بدء</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>قائمة الانتظار</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>متقدم :</translation>
     </message>
@@ -2051,7 +2094,7 @@ Its earlier content is kept.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;اختر 0 ك.ب/ث لعدم التقييد&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -2076,6 +2119,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>وجهة غير صالحة أو ليست لديك صلاحيات الكتابة في الوجهة الحالية!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>إضافة إلى قائمة الانتظار</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>শুরু</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>সারি</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>মোট লিংক: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>অনেক বেশি লিংক! প্রথম %1টি দেখানো হচ্ছে।</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>সারিতে রাখুন</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>কম্পিউটার বন্ধ করুন</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>সারি</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>সারি :</translation>
     </message>
@@ -1078,10 +1075,6 @@
         <translation>উপেক্ষা করার ফাইলের ধরন স্পেস দিয়ে আলাদা করে যোগ করুন :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;দ্রষ্টব্য:&lt;/span&gt; Kestrune যাতে ডাউনলোড নিজের হাতে না নেয়, সেজন্য &amp;quot;Insert&amp;quot; বা &amp;quot;F&amp;quot; কী চেপে ধরে রাখুন।&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>সাইট</translation>
     </message>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>পছন্দসমূহ</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>সারি</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;দ্রষ্টব্য:&lt;/b&gt; Kestrune যাতে ডাউনলোড নিজের হাতে না নেয়, সেজন্য &amp;quot;Insert&amp;quot; বা &amp;quot;F&amp;quot; কী চেপে ধরে রাখুন।</translation>
     </message>
 </context>
 <context>
@@ -1279,7 +1281,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation>বাতিল</translation>
+        <translation>বাতিলকৃত</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -1895,6 +1897,51 @@ Its earlier content is kept.</source>
         <source>window state</source>
         <translation>উইন্ডোর অবস্থা</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>URL যোগ করুন</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>আবার শুরু</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>বিরতি</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>মুছুন</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>সব মুছুন</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>সেটিংস</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>সব বাতিল করুন</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>গ্র্যাবার</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ Its earlier content is kept.</source>
         <translation>শুরু</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>সারি</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>উন্নত :</translation>
     </message>
@@ -2052,6 +2095,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>অবৈধ গন্তব্য, অথবা বর্তমান গন্তব্যে লেখার অনুমতি আপনার নেই!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>সারিতে রাখুন</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Spustit</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fronta</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Celkem odkazů: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Příliš mnoho odkazů! Zobrazeno je prvních %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Zařadit do fronty</translation>
     </message>
 </context>
 <context>
@@ -988,10 +989,6 @@
         <translation>Vypnout počítač</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fronta</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Fronta :</translation>
     </message>
@@ -1084,10 +1081,6 @@
         <translation>Přidejte ignorované typy souborů oddělené mezerami :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Poznámka:&lt;/span&gt; podržte klávesu &amp;quot;Insert&amp;quot; nebo &amp;quot;F&amp;quot;, aby Kestrune stahování nepřevzal.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Stránka</translation>
     </message>
@@ -1174,6 +1167,15 @@
     <message>
         <source>preferences</source>
         <translation>předvolby</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Fronta</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Poznámka:&lt;/b&gt; podržte klávesu &amp;quot;Insert&amp;quot; nebo &amp;quot;F&amp;quot;, aby Kestrune stahování nepřevzal.</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1903,51 @@ Původní obsah zůstává zachován.</translation>
         <source>window state</source>
         <translation>stav okna</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Přidat URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pozastavit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Smazat</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Smazat vše</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Zrušit vše</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Grabber</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1996,10 +2043,6 @@ Původní obsah zůstává zachován.</translation>
         <translation>Spustit</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fronta</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Pokročilé :</translation>
     </message>
@@ -2058,6 +2101,11 @@ Původní obsah zůstává zachován.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Neplatný cíl nebo nemáte oprávnění k zápisu do aktuálního cíle!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Zařadit do fronty</translation>
     </message>
 </context>
 </TS>

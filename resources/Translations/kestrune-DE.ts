@@ -244,10 +244,6 @@
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Warteschlange</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Links gesamt: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Zu viele Links! Die ersten %1 werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Einreihen</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Computer ausschalten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Warteschlange</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Warteschlange :</translation>
     </message>
@@ -1078,10 +1075,6 @@
         <translation>Zu ignorierende Dateitypen, durch Leerzeichen getrennt :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hinweis:&lt;/span&gt; Halten Sie die Taste &amp;quot;Einfg&amp;quot; oder &amp;quot;F&amp;quot; gedrückt, damit Kestrune den Download nicht übernimmt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Website</translation>
     </message>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Warteschlange</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Hinweis:&lt;/b&gt; Halten Sie die Taste &amp;quot;Einfg&amp;quot; oder &amp;quot;F&amp;quot; gedrückt, damit Kestrune den Download nicht übernimmt.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1897,51 @@ Der bisherige Inhalt bleibt erhalten.</translation>
         <source>window state</source>
         <translation>Fensterzustand</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>URL hinzufügen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Alle abbrechen</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Grabber</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ Der bisherige Inhalt bleibt erhalten.</translation>
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Warteschlange</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Erweitert :</translation>
     </message>
@@ -2052,6 +2095,11 @@ Der bisherige Inhalt bleibt erhalten.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Ungültiges Ziel oder keine Schreibrechte für das aktuelle Ziel!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Einreihen</translation>
     </message>
 </context>
 </TS>

@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Developers&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune team&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Translations&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The KestRune translators&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;Built with&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;The Qt toolkit&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;&lt;b&gt;توسعه‌دهندگان&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;تیم KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;ترجمه‌ها&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;مترجمان KestRune&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;ساخته‌شده با&lt;/b&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;جعبه‌ابزار Qt&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;توسعه‌دهندگان&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;تیم KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;ترجمه‌ها&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;مترجمان KestRune&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;ساخته‌شده با&lt;/b&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;جعبه‌ابزار Qt&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;KestRune is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.&lt;/p&gt;&lt;p&gt;It uses the Qt toolkit, available under the GNU Lesser General Public License version 3.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;KestRune به این امید توزیع می‌شود که سودمند باشد، اما بدون هیچ ضمانتی؛ حتی بدون ضمانت ضمنی قابلیت فروش یا مناسب بودن برای هدفی خاص.&lt;/p&gt;&lt;p&gt;این برنامه از جعبه‌ابزار Qt استفاده می‌کند که تحت مجوز GNU Lesser General Public License نسخه ۳ در دسترس است.&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot;&gt;KestRune به این امید توزیع می‌شود که سودمند باشد، اما بدون هیچ ضمانتی؛ حتی بدون ضمانت ضمنی قابلیت فروش یا مناسب بودن برای هدفی خاص.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;این برنامه از جعبه‌ابزار Qt استفاده می‌کند که تحت مجوز GNU Lesser General Public License نسخه ۳ در دسترس است.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -244,10 +244,6 @@
         <translation>شروع</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>صف</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>مجموع پیوندها: </translation>
     </message>
@@ -267,6 +263,11 @@
         <source>Too many links! The first %1 are shown.</source>
         <translation>پیوندها بیش از حد است! فقط %1 پیوند نخست نمایش داده می‌شود.</translation>
     </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>افزودن به صف</translation>
+    </message>
 </context>
 <context>
     <name>BrowserIntegSetDialog</name>
@@ -276,7 +277,7 @@
     </message>
     <message>
         <source>&lt;p align=&quot;center&quot;&gt;In order to integrate KestRune download manager with Firefox, Google Chrome and Opera you need to install the respective browser extensions. Clicking on the buttons below will take you to the download page of each extension.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;In order to prevent KestRune from taking over the download after installation of extensions, just press hold &amp;quot;F&amp;quot; or &amp;quot;Insert&amp;quot; key.&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p align=&quot;center&quot;&gt;برای یکپارچه‌سازی مدیر دانلود KestRune با Firefox، Google Chrome و Opera باید افزونه‌های مرورگر مربوط را نصب کنید. دکمه‌های زیر شما را به صفحه دانلود هر افزونه می‌برند.&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;&lt;b&gt;برای جلوگیری از در اختیار گرفتن دانلود توسط KestRune پس از نصب افزونه‌ها، کافی است کلید &amp;quot;F&amp;quot; یا &amp;quot;Insert&amp;quot; را نگه دارید.&lt;/b&gt;&lt;/p&gt;</translation>
+        <translation>&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;برای یکپارچه‌سازی مدیر دانلود KestRune با Firefox، Google Chrome و Opera باید افزونه‌های مرورگر مربوط را نصب کنید. دکمه‌های زیر شما را به صفحه دانلود هر افزونه می‌برند.&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot; align=&quot;center&quot;&gt;&lt;b&gt;برای جلوگیری از در اختیار گرفتن دانلود توسط KestRune پس از نصب افزونه‌ها، کافی است کلید &amp;quot;F&amp;quot; یا &amp;quot;Insert&amp;quot; را نگه دارید.&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Firefox</source>
@@ -491,7 +492,7 @@
     </message>
     <message>
         <source>Grabber</source>
-        <translation>رباینده</translation>
+        <translation>دریافت‌گر ویدیو</translation>
     </message>
 </context>
 <context>
@@ -765,7 +766,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -976,10 +977,6 @@
         <translation>خاموش کردن رایانه</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>صف</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>صف :</translation>
     </message>
@@ -1033,7 +1030,7 @@
     </message>
     <message>
         <source>Auto start Youtube grabber on start up</source>
-        <translation>فعال‌سازی خودکار رباینده Youtube هنگام راه‌اندازی</translation>
+        <translation>فعال‌سازی خودکار دریافت‌گر ویدیوی Youtube هنگام راه‌اندازی</translation>
     </message>
     <message>
         <source>Browser Integration Setup</source>
@@ -1070,10 +1067,6 @@
     <message>
         <source>Add file types to be ignored separated by spaces :</source>
         <translation>انواع پرونده‌ای را که باید نادیده گرفته شوند با فاصله جدا کنید :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;توجه:&lt;/span&gt; برای جلوگیری از در اختیار گرفتن دانلود توسط Kestrune، کلید &amp;quot;Insert&amp;quot; یا &amp;quot;F&amp;quot; را نگه دارید.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Site</source>
@@ -1162,6 +1155,15 @@
     <message>
         <source>preferences</source>
         <translation>ترجیحات</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>صف</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;توجه:&lt;/b&gt; برای جلوگیری از در اختیار گرفتن دانلود توسط Kestrune، کلید &amp;quot;Insert&amp;quot; یا &amp;quot;F&amp;quot; را نگه دارید.</translation>
     </message>
 </context>
 <context>
@@ -1441,11 +1443,11 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Grabber</source>
-        <translation>رباینده</translation>
+        <translation>دریافت‌گر ویدیو</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Grabs flash videos from Youtube&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ویدیوهای فلش را از Youtube می‌رباید&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;ویدیوهای فلش را از Youtube دریافت می‌کند&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>From text file</source>
@@ -1497,7 +1499,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Export</source>
-        <translation>صدور</translation>
+        <translation>صادر کردن</translation>
     </message>
     <message>
         <source>Batch Download</source>
@@ -1637,15 +1639,15 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Youtube Grabber</source>
-        <translation>رباینده Youtube</translation>
+        <translation>دریافت‌گر ویدیوی Youtube</translation>
     </message>
     <message>
         <source>Grabber enabled!</source>
-        <translation>رباینده فعال شد!</translation>
+        <translation>دریافت‌گر ویدیو فعال شد!</translation>
     </message>
     <message>
         <source>Grabber disabled!</source>
-        <translation>رباینده غیرفعال شد!</translation>
+        <translation>دریافت‌گر ویدیو غیرفعال شد!</translation>
     </message>
     <message>
         <source>Parsing failed!</source>
@@ -1889,6 +1891,51 @@ Its earlier content is kept.</source>
         <source>window state</source>
         <translation>وضعیت پنجره</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>افزودن نشانی</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>ادامه</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>مکث</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>حذف همه</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>تنظیمات</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>لغو همه</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>دریافت‌گر ویدیو</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1984,10 +2031,6 @@ Its earlier content is kept.</source>
         <translation>شروع</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>صف</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>پیشرفته :</translation>
     </message>
@@ -2021,7 +2064,7 @@ Its earlier content is kept.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Choose 0 KB/s for no limit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;برای نداشتن محدودیت 0 کیلوبایت/ثانیه را انتخاب کنید&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -2046,6 +2089,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>مقصد نامعتبر است یا اجازه نوشتن در مقصد فعلی را ندارید!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>افزودن به صف</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Démarrer</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>File d&apos;attente</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Nombre de liens : </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Trop de liens ! Les %1 premiers sont affichés.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Ajouter à la file</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Éteindre l&apos;ordinateur</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>File d&apos;attente</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>File d&apos;attente :</translation>
     </message>
@@ -1078,10 +1075,6 @@
         <translation>Ajoutez les types de fichiers à ignorer, séparés par des espaces :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Remarque :&lt;/span&gt; maintenez la touche &amp;quot;Inser&amp;quot; ou &amp;quot;F&amp;quot; enfoncée pour empêcher Kestrune de prendre en charge le téléchargement.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>préférences</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>File d&apos;attente</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Remarque :&lt;/b&gt; maintenez la touche &amp;quot;Inser&amp;quot; ou &amp;quot;F&amp;quot; enfoncée pour empêcher Kestrune de prendre en charge le téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1897,51 @@ Son contenu précédent est conservé.</translation>
         <source>window state</source>
         <translation>état de la fenêtre</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Ajouter une URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Tout supprimer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Tout annuler</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Capteur</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ Son contenu précédent est conservé.</translation>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>File d&apos;attente</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avancé :</translation>
     </message>
@@ -2052,6 +2095,11 @@ Son contenu précédent est conservé.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Destination invalide ou vous n&apos;avez pas les droits d&apos;écriture sur la destination actuelle !</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Ajouter à la file</translation>
     </message>
 </context>
 </TS>

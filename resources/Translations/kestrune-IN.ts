@@ -244,10 +244,6 @@
         <translation>Mulai</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Antrean</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Total tautan: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Terlalu banyak tautan! Hanya %1 pertama yang ditampilkan.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Tambah ke antrean</translation>
     </message>
 </context>
 <context>
@@ -976,10 +977,6 @@
         <translation>Matikan komputer</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Antrean</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Antrean :</translation>
     </message>
@@ -1072,10 +1069,6 @@
         <translation>Tambahkan jenis berkas yang diabaikan, pisahkan dengan spasi :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Catatan:&lt;/span&gt; Tekan dan tahan tombol &amp;quot;Insert&amp;quot; atau &amp;quot;F&amp;quot; agar Kestrune tidak mengambil alih unduhan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Situs</translation>
     </message>
@@ -1162,6 +1155,15 @@
     <message>
         <source>preferences</source>
         <translation>preferensi</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Antrean</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Catatan:&lt;/b&gt; Tekan dan tahan tombol &amp;quot;Insert&amp;quot; atau &amp;quot;F&amp;quot; agar Kestrune tidak mengambil alih unduhan.</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1891,51 @@ Isi sebelumnya tetap disimpan.</translation>
         <source>window state</source>
         <translation>keadaan jendela</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Tambah URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Hapus semua</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Batalkan semua</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Penangkap</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1984,10 +2031,6 @@ Isi sebelumnya tetap disimpan.</translation>
         <translation>Mulai</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Antrean</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Lanjutan :</translation>
     </message>
@@ -2046,6 +2089,11 @@ Isi sebelumnya tetap disimpan.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Tujuan tidak valid atau Anda tidak memiliki izin menulis ke tujuan saat ini!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Tambah ke antrean</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Coda</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Collegamenti totali: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Troppi collegamenti! Vengono mostrati i primi %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Accoda</translation>
     </message>
 </context>
 <context>
@@ -615,7 +616,7 @@
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Pianificazione</translation>
+        <translation>Pianificatore</translation>
     </message>
     <message>
         <source>Browser Integration</source>
@@ -915,7 +916,7 @@
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Pianifica</translation>
+        <translation>Pianificazione</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
@@ -980,10 +981,6 @@
     <message>
         <source>Turn off computer</source>
         <translation>Spegni il computer</translation>
-    </message>
-    <message>
-        <source>Queue</source>
-        <translation>Coda</translation>
     </message>
     <message>
         <source>Queue :</source>
@@ -1078,10 +1075,6 @@
         <translation>Aggiungi i tipi di file da ignorare separati da spazi :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nota:&lt;/span&gt; tieni premuto il tasto &amp;quot;Ins&amp;quot; o &amp;quot;F&amp;quot; per impedire a Kestrune di prendere in carico il download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Sito</translation>
     </message>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>preferenze</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Coda</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; tieni premuto il tasto &amp;quot;Ins&amp;quot; o &amp;quot;F&amp;quot; per impedire a Kestrune di prendere in carico il download.</translation>
     </message>
 </context>
 <context>
@@ -1491,7 +1493,7 @@ Vuoi scaricarlo? </translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation>Pianificazione</translation>
+        <translation>Pianificatore</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -1895,6 +1897,51 @@ Il contenuto precedente è stato mantenuto.</translation>
         <source>window state</source>
         <translation>stato della finestra</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Aggiungi URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Elimina tutti</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Annulla tutti</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Grabber</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ Il contenuto precedente è stato mantenuto.</translation>
         <translation>Avvia</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Coda</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avanzate :</translation>
     </message>
@@ -2052,6 +2095,11 @@ Il contenuto precedente è stato mantenuto.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Destinazione non valida o non hai i permessi di scrittura sulla destinazione attuale!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Accoda</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Баштоо</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Кезек</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Бардык шилтемелер: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Шилтемелер өтө көп! Алгачкы %1 шилтеме көрсөтүлдү.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Кезекке кошуу</translation>
     </message>
 </context>
 <context>
@@ -339,14 +340,14 @@
     </message>
     <message>
         <source>Completed</source>
-        <translation>Аяктады</translation>
+        <translation>Аякталган</translation>
     </message>
 </context>
 <context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
-        <translation>Тындырылды</translation>
+        <translation>Тындырылган</translation>
     </message>
     <message>
         <source>0 KB/s</source>
@@ -982,10 +983,6 @@
         <translation>Компьютерди өчүрүү</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Кезек</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Кезек :</translation>
     </message>
@@ -1011,7 +1008,7 @@
     </message>
     <message>
         <source>Downloaded</source>
-        <translation>Жүктөлдү</translation>
+        <translation>Жүктөлгөн</translation>
     </message>
     <message>
         <source>Move up</source>
@@ -1076,10 +1073,6 @@
     <message>
         <source>Add file types to be ignored separated by spaces :</source>
         <translation>Этибарга алынбай турган файл түрлөрүн боштук менен бөлүп кошуңуз :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Эскертүү:&lt;/span&gt; Kestrune жүктөөнү өзүнө албашы үчүн &amp;quot;Insert&amp;quot; же &amp;quot;F&amp;quot; баскычын басып туруңуз.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Site</source>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>жөндөөлөр</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Кезек</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Эскертүү:&lt;/b&gt; Kestrune жүктөөнү өзүнө албашы үчүн &amp;quot;Insert&amp;quot; же &amp;quot;F&amp;quot; баскычын басып туруңуз.</translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1265,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Completed</source>
-        <translation>Аяктады</translation>
+        <translation>Аякталган</translation>
     </message>
     <message>
         <source>Running</source>
@@ -1271,7 +1273,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Тындырылды</translation>
+        <translation>Тындырылган</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1327,7 +1329,7 @@ Do you wish to download? </source>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation>Жүктөлдү</translation>
+        <translation>Жүктөлгөн</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -1895,6 +1897,51 @@ Its earlier content is kept.</source>
         <source>window state</source>
         <translation>терезенин абалы</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>URL кош</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Улант</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Тындыр</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Жокко чыгар</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Өчүр</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Баарын өчүр</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Жөндөөлөр</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Баарын жокко чыгар</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Граббер</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ Its earlier content is kept.</source>
         <translation>Баштоо</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Кезек</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Кошумча :</translation>
     </message>
@@ -2052,6 +2095,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Туура эмес көздөгөн жер же ага жазууга укугуңуз жок!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Кезекке кошуу</translation>
     </message>
 </context>
 </TS>

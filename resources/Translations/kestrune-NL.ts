@@ -244,10 +244,6 @@
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Wachtrij</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Totaal aantal links: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Te veel links! De eerste %1 worden getoond.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>In wachtrij plaatsen</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Computer uitschakelen</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Wachtrij</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Wachtrij :</translation>
     </message>
@@ -1078,10 +1075,6 @@
         <translation>Voeg te negeren bestandstypen toe, gescheiden door spaties :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Let op:&lt;/span&gt; houd de toets &amp;quot;Insert&amp;quot; of &amp;quot;F&amp;quot; ingedrukt om te voorkomen dat Kestrune de download overneemt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>voorkeuren</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Wachtrij</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Let op:&lt;/b&gt; houd de toets &amp;quot;Insert&amp;quot; of &amp;quot;F&amp;quot; ingedrukt om te voorkomen dat Kestrune de download overneemt.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1897,51 @@ De eerdere inhoud blijft behouden.</translation>
         <source>window state</source>
         <translation>vensterstatus</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>URL toevoegen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Alles annuleren</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Grabber</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ De eerdere inhoud blijft behouden.</translation>
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Wachtrij</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Geavanceerd :</translation>
     </message>
@@ -2052,6 +2095,11 @@ De eerdere inhoud blijft behouden.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Ongeldige bestemming of u hebt geen schrijfrechten voor de huidige bestemming!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>In wachtrij plaatsen</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Rozpocznij</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kolejka</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Liczba odnośników: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Zbyt wiele odnośników! Wyświetlono pierwsze %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Dodaj do kolejki</translation>
     </message>
 </context>
 <context>
@@ -921,7 +922,7 @@
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Harmonogram</translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
@@ -986,10 +987,6 @@
     <message>
         <source>Turn off computer</source>
         <translation>Wyłącz komputer</translation>
-    </message>
-    <message>
-        <source>Queue</source>
-        <translation>Kolejka</translation>
     </message>
     <message>
         <source>Queue :</source>
@@ -1084,10 +1081,6 @@
         <translation>Dodaj ignorowane typy plików oddzielone spacjami :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Uwaga:&lt;/span&gt; przytrzymaj klawisz &amp;quot;Insert&amp;quot; lub &amp;quot;F&amp;quot;, aby Kestrune nie przejmował pobierania.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Witryna</translation>
     </message>
@@ -1174,6 +1167,15 @@
     <message>
         <source>preferences</source>
         <translation>preferencje</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Kolejka</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Uwaga:&lt;/b&gt; przytrzymaj klawisz &amp;quot;Insert&amp;quot; lub &amp;quot;F&amp;quot;, aby Kestrune nie przejmował pobierania.</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1903,51 @@ Poprzednia zawartość została zachowana.</translation>
         <source>window state</source>
         <translation>stan okna</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Dodaj URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Wznów</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Wstrzymaj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Usuń wszystkie</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Anuluj wszystkie</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Przechwytywacz</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1996,10 +2043,6 @@ Poprzednia zawartość została zachowana.</translation>
         <translation>Rozpocznij</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kolejka</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Zaawansowane :</translation>
     </message>
@@ -2058,6 +2101,11 @@ Poprzednia zawartość została zachowana.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Nieprawidłowy cel lub brak uprawnień do zapisu w bieżącym celu!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Dodaj do kolejki</translation>
     </message>
 </context>
 </TS>

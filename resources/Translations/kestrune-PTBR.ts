@@ -244,10 +244,6 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fila</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Total de links: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Links demais! Os primeiros %1 são exibidos.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Enfileirar</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Desligar o computador</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fila</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Fila :</translation>
     </message>
@@ -1078,10 +1075,6 @@
         <translation>Adicione os tipos de arquivo a ignorar separados por espaços :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Observação:&lt;/span&gt; mantenha pressionada a tecla &amp;quot;Insert&amp;quot; ou &amp;quot;F&amp;quot; para impedir que o Kestrune assuma o download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>preferências</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Observação:&lt;/b&gt; mantenha pressionada a tecla &amp;quot;Insert&amp;quot; ou &amp;quot;F&amp;quot; para impedir que o Kestrune assuma o download.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1897,51 @@ O conteúdo anterior foi mantido.</translation>
         <source>window state</source>
         <translation>estado da janela</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Adicionar URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Retomar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Excluir todos</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Cancelar todos</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Capturador</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ O conteúdo anterior foi mantido.</translation>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Fila</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avançado :</translation>
     </message>
@@ -2052,6 +2095,11 @@ O conteúdo anterior foi mantido.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Destino inválido ou você não tem permissão de gravação no destino atual!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Enfileirar</translation>
     </message>
 </context>
 </TS>

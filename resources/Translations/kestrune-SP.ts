@@ -244,10 +244,6 @@
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Cola</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Total de enlaces: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>¡Demasiados enlaces! Se muestran los %1 primeros.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Poner en cola</translation>
     </message>
 </context>
 <context>
@@ -982,10 +983,6 @@
         <translation>Apagar el equipo</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Cola</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Cola :</translation>
     </message>
@@ -1078,10 +1075,6 @@
         <translation>Añada los tipos de archivo a ignorar separados por espacios :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nota:&lt;/span&gt; mantenga pulsada la tecla &amp;quot;Insert&amp;quot; o &amp;quot;F&amp;quot; para evitar que Kestrune se haga cargo de la descarga.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -1168,6 +1161,15 @@
     <message>
         <source>preferences</source>
         <translation>preferencias</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Cola</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; mantenga pulsada la tecla &amp;quot;Insert&amp;quot; o &amp;quot;F&amp;quot; para evitar que Kestrune se haga cargo de la descarga.</translation>
     </message>
 </context>
 <context>
@@ -1895,6 +1897,51 @@ Se conserva su contenido anterior.</translation>
         <source>window state</source>
         <translation>estado de la ventana</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Añadir URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Eliminar todas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Cancelar todas</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Capturador</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1990,10 +2037,6 @@ Se conserva su contenido anterior.</translation>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Cola</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Avanzado :</translation>
     </message>
@@ -2052,6 +2095,11 @@ Se conserva su contenido anterior.</translation>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>¡Destino no válido o no tiene permisos de escritura en el destino actual!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Poner en cola</translation>
     </message>
 </context>
 </TS>

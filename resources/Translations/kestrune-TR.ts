@@ -244,10 +244,6 @@
         <translation>Başlat</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kuyruk</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Toplam bağlantı: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Çok fazla bağlantı! İlk %1 tanesi gösteriliyor.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>Kuyruğa ekle</translation>
     </message>
 </context>
 <context>
@@ -909,7 +910,7 @@
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Zamanla</translation>
+        <translation>Zamanlama</translation>
     </message>
     <message>
         <source>Start scheduled downloads at :</source>
@@ -974,10 +975,6 @@
     <message>
         <source>Turn off computer</source>
         <translation>Bilgisayarı kapat</translation>
-    </message>
-    <message>
-        <source>Queue</source>
-        <translation>Kuyruk</translation>
     </message>
     <message>
         <source>Queue :</source>
@@ -1072,10 +1069,6 @@
         <translation>Yok sayılacak dosya türlerini boşlukla ayırarak ekleyin :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Not:&lt;/span&gt; Kestrune&apos;un indirmeyi devralmasını önlemek için &amp;quot;Insert&amp;quot; veya &amp;quot;F&amp;quot; tuşunu basılı tutun.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1162,6 +1155,15 @@
     <message>
         <source>preferences</source>
         <translation>tercihler</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Kuyruk</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Not:&lt;/b&gt; Kestrune&apos;un indirmeyi devralmasını önlemek için &amp;quot;Insert&amp;quot; veya &amp;quot;F&amp;quot; tuşunu basılı tutun.</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1891,51 @@ Its earlier content is kept.</source>
         <source>window state</source>
         <translation>pencere durumu</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>URL ekle</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Sürdür</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Duraklat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Tümünü sil</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Tümünü iptal et</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Yakalayıcı</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1984,10 +2031,6 @@ Its earlier content is kept.</source>
         <translation>Başlat</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>Kuyruk</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Gelişmiş :</translation>
     </message>
@@ -2046,6 +2089,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Geçersiz hedef ya da geçerli hedefe yazma izniniz yok!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>Kuyruğa ekle</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>Почати</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>У чергу</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>Усього посилань: </translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>Забагато посилань! Показано перші %1.</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>У чергу</translation>
     </message>
 </context>
 <context>
@@ -988,10 +989,6 @@
         <translation>Вимкнути комп&apos;ютер</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>У чергу</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>Черга :</translation>
     </message>
@@ -1084,10 +1081,6 @@
         <translation>Додайте ігноровані типи файлів через пробіл :</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Примітка:&lt;/span&gt; утримуйте клавішу &amp;quot;Insert&amp;quot; або &amp;quot;F&amp;quot;, щоб Kestrune не перехоплював завантаження.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>Сайт</translation>
     </message>
@@ -1174,6 +1167,15 @@
     <message>
         <source>preferences</source>
         <translation>налаштування</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>Черга</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;Примітка:&lt;/b&gt; утримуйте клавішу &amp;quot;Insert&amp;quot; або &amp;quot;F&amp;quot;, щоб Kestrune не перехоплював завантаження.</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1903,51 @@ Its earlier content is kept.</source>
         <source>window state</source>
         <translation>стан вікна</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Додати URL</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Відновити</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Видалити</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Видалити всі</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Скасувати всі</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>Граббер</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1996,10 +2043,6 @@ Its earlier content is kept.</source>
         <translation>Почати</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>У чергу</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>Додатково :</translation>
     </message>
@@ -2058,6 +2101,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>Неправильне призначення або немає прав на запис до нього!</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>У чергу</translation>
     </message>
 </context>
 </TS>

@@ -244,10 +244,6 @@
         <translation>开始</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>加入队列</translation>
-    </message>
-    <message>
         <source>Total Links: </source>
         <translation>链接总数：</translation>
     </message>
@@ -266,6 +262,11 @@
     <message>
         <source>Too many links! The first %1 are shown.</source>
         <translation>链接过多！仅显示前 %1 个。</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the downloads in the queue instead of starting them</comment>
+        <translation>加入队列</translation>
     </message>
 </context>
 <context>
@@ -976,10 +977,6 @@
         <translation>关闭计算机</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>加入队列</translation>
-    </message>
-    <message>
         <source>Queue :</source>
         <translation>队列：</translation>
     </message>
@@ -1072,10 +1069,6 @@
         <translation>添加要忽略的文件类型，以空格分隔：</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;注意：&lt;/span&gt;按住 &amp;quot;Insert&amp;quot; 或 &amp;quot;F&amp;quot; 键可阻止 Kestrune 接管下载。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
         <source>Site</source>
         <translation>站点</translation>
     </message>
@@ -1162,6 +1155,15 @@
     <message>
         <source>preferences</source>
         <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>noun: the tab that lists the download queue</comment>
+        <translation>队列</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;按住 &amp;quot;Insert&amp;quot; 或 &amp;quot;F&amp;quot; 键可阻止 Kestrune 接管下载。</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1891,51 @@ Its earlier content is kept.</source>
         <source>window state</source>
         <translation>窗口状态</translation>
     </message>
+    <message>
+        <source>Add URL</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>添加网址</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <comment>short label beside the icon in the tool bar</comment>
+        <translation>抓取器</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -1984,10 +2031,6 @@ Its earlier content is kept.</source>
         <translation>开始</translation>
     </message>
     <message>
-        <source>Queue</source>
-        <translation>加入队列</translation>
-    </message>
-    <message>
         <source>Advanced :</source>
         <translation>高级：</translation>
     </message>
@@ -2046,6 +2089,11 @@ Its earlier content is kept.</source>
     <message>
         <source>Invalid Destination or you don&apos;t have write permissions for the current destination!</source>
         <translation>目标位置无效，或您没有当前目标位置的写入权限！</translation>
+    </message>
+    <message>
+        <source>Queue</source>
+        <comment>verb: put the download in the queue instead of starting it</comment>
+        <translation>加入队列</translation>
     </message>
 </context>
 </TS>

@@ -233,12 +233,26 @@ void TestDownloadThread::refusedRangeFallsBackToOneSegment()
     m_server.setRoute("/norange.bin", route);
 
     WorkerHarness harness;
-    QVERIFY(download(harness, QStringLiteral("/norange.bin"), QStringLiteral("norange.bin"), 8));
+    harness.configure(m_server.url(QStringLiteral("/norange.bin")), m_dir->path(), QStringLiteral("norange.bin"), 8);
+    QSignalSpy rows(harness.worker, &DownloadThread::downloadProgress_t);
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
     QCOMPARE(harness.failures, QStringList());
     QVERIFY(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("norange.bin"))) == payload);
     QCOMPARE(m_server.requests("/norange.bin").size(), 2);
     QVERIFY(!harness.worker->resumeSupported);
     QCOMPARE(harness.worker->targetSegments.load(), 1);
+
+    // The dropped segment's row reads as nothing downloaded, each text in its
+    // own column: status, speed, downloaded.
+    bool droppedRowShown = false;
+    for (const QList<QVariant> &row : qAsConst(rows)) {
+        if (row.at(4).toInt() != 1)
+            continue;
+        QVERIFY2(!row.at(0).toString().contains(QStringLiteral("KB")), qPrintable(row.at(0).toString()));
+        droppedRowShown |= row.at(1).toString() == QLatin1String("0 KB/s") && row.at(2).toString() == QLatin1String("0 KB");
+    }
+    QVERIFY(droppedRowShown);
 }
 
 void TestDownloadThread::extraSegmentAnsweredWithError()

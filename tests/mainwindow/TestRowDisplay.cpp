@@ -155,6 +155,29 @@ private slots:
         QCOMPARE(tickedSpeeds(window), ticked);
     }
 
+    // A server that refuses ranges: the one segment's row keeps status,
+    // speed and amount apart, and its amount with the note shows whole.
+    void segmentRowOfADownloadWithoutResume()
+    {
+        kestRune &window = *current;
+        addSlottedRecord(window, QStringLiteral("plain.iso"), DownloadStatus::Running, 0);
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        window.displaySegments();
+        QVERIFY(window.slotWorker[0]->segmentsShown);
+
+        const QString downloaded = QStringLiteral("1023.5 MB")
+                                   + DownloadThread::tr(" (no resume support)");
+        window.showProgress(QStringLiteral("Downloading"), QStringLiteral("512 KB/s"), downloaded,
+                            QStringLiteral("127.0.0.1"), 0, 0);
+        const QTableWidget *segments = window.ui->tableWidget_2;
+        QStringList row;
+        for (int column = 0; column < segments->columnCount(); ++column)
+            row << (segments->item(0, column) ? segments->item(0, column)->text() : QString());
+        QCOMPARE(row, (QStringList{downloaded, "512 KB/s", "Downloading", "127.0.0.1"}));
+        QVERIFY(segments->columnWidth(0) > segments->fontMetrics().horizontalAdvance(downloaded));
+    }
+
     void queuePageShowsTheListWhenThePreferencesOpenOnIt()
     {
         kestRune &window = *current;

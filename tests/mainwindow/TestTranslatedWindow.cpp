@@ -7,7 +7,13 @@
 
 #include "engine/FinishedDownloads.h"
 
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QLabel>
 #include <QMenuBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -30,6 +36,9 @@ private slots:
     void treeFilterFollowsTranslatedNodes_data();
     void treeFilterFollowsTranslatedNodes();
     void choicesReadAsValuesStayUntranslated();
+    void rightToLeftNotesAndLatinNames();
+    void toolkitCatalogueFollowsTheChosenLanguage_data();
+    void toolkitCatalogueFollowsTheChosenLanguage();
 
 private:
     std::unique_ptr<kestRune> makeWindow(const QString &language);
@@ -186,6 +195,85 @@ void TestTranslatedWindow::choicesReadAsValuesStayUntranslated()
     QCOMPARE(PreferenceChoices::retryMinutes(-1), 0);
     QCOMPARE(PreferenceChoices::notificationSeconds(6), 10);
     QCOMPARE(PreferenceChoices::notificationSeconds(-1), 10);
+}
+
+// In Arabic and Persian every note of the preferences runs right to left, and
+// a Latin name ending in a sign keeps the sign at its end.
+void TestTranslatedWindow::rightToLeftNotesAndLatinNames()
+{
+    const std::unique_ptr<kestRune> window = makeWindow(QStringLiteral("فارسی"));
+    QStringList leftToRight;
+    for (const QLabel *label : window->settings.findChildren<QLabel *>()) {
+        if (label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text()))
+            continue;
+        QTextDocument document;
+        QTextOption option = document.defaultTextOption();
+        option.setTextDirection(label->layoutDirection());
+        document.setDefaultTextOption(option);
+        document.setHtml(label->text());
+        if (document.begin().textDirection() != Qt::RightToLeft)
+            leftToRight << label->objectName();
+    }
+    QVERIFY2(leftToRight.isEmpty(), qPrintable(leftToRight.join(QStringLiteral(", "))));
+
+    const QComboBox *styles = window->settings.ui->chooseStyle;
+    QCOMPARE(styles->itemText(0), QStringLiteral("GTK+\u200e"));
+    QCOMPARE(styles->itemData(0).toString(), QStringLiteral("GTK+"));
+    QCOMPARE(styles->itemText(6), QStringLiteral("Windows"));
+    QCOMPARE(styles->itemData(6).toString(), QStringLiteral("Windows"));
+}
+
+void TestTranslatedWindow::toolkitCatalogueFollowsTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("systemLocale");
+    QTest::addColumn<QString>("catalogue");
+    // Qt's "Cancel" as the catalogue shows it; empty where Qt ships no catalogue.
+    QTest::addColumn<QString>("cancel");
+    const struct {
+        const char *language;
+        const char *catalogue;
+        const char *cancel;
+    } table[] = {
+        {"العربية", "qtbase_ar", "ألغِ"},           {"简体中文", "qtbase_zh_CN", "取消"},
+        {"Italiano", "qtbase_it", "Annulla"},          {"Czech", "qtbase_cs", "Zrušit"},
+        {"Français", "qtbase_fr", "Annuler"},          {"Português Brasileiro", "qtbase_pt_BR", "Cancelar"},
+        {"বাংলা", "qtbase_bn", ""},                    {"Español", "qtbase_es", "Cancelar"},
+        {"فارسی", "qtbase_fa", "انصراف"},                 {"Türkçe", "qtbase_tr", "İptal"},
+        {"Polski", "qtbase_pl", "Anuluj"},             {"Русский", "qtbase_ru", "Отмена"},
+        {"Deutsch", "qtbase_de", "Abbrechen"},         {"Nederlands", "qtbase_nl", "Annuleren"},
+        {"Кыргызча", "qtbase_ky", ""},                 {"Indonesian", "qtbase_id", ""},
+        {"Ukranian", "qtbase_uk", "Скасувати"},
+    };
+    for (const auto &row : table) {
+        // A German system must not turn the buttons of another language German.
+        QTest::newRow(row.catalogue) << QString::fromUtf8(row.language) << QStringLiteral("de_DE")
+                                     << QString::fromLatin1(row.catalogue) << QString::fromUtf8(row.cancel);
+    }
+    QTest::newRow("English on a German system") << "English" << "de_DE" << "qtbase_de_DE" << "Abbrechen";
+    QTest::newRow("English on a C system") << "English" << "C" << "qtbase_C" << "";
+    QTest::newRow("outside the table") << "Klingon" << "de_DE" << "" << "";
+}
+
+// Qt's own buttons (OK, Cancel, Yes, No) speak the language of the interface.
+void TestTranslatedWindow::toolkitCatalogueFollowsTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, systemLocale);
+    QFETCH(QString, catalogue);
+    QFETCH(QString, cancel);
+    QCOMPARE(Translations::toolkitCatalogue(language, QLocale(systemLocale)), catalogue);
+
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("Qt's catalogues (qttranslations5-l10n) are not installed");
+    QTranslator toolkit;
+    const bool installed = Translations::installToolkit(toolkit, language, QLocale(systemLocale), folder);
+    QString shown = QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();
+    QCoreApplication::removeTranslator(&toolkit);
+
+    QCOMPARE(installed, !cancel.isEmpty());
+    QCOMPARE(shown.remove(QLatin1Char('&')), cancel.isEmpty() ? QStringLiteral("Cancel") : cancel);
 }
 
 QTEST_MAIN(TestTranslatedWindow)

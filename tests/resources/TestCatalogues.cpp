@@ -72,6 +72,8 @@ private slots:
     void initTestCase();
     void catalogueTranslatesEveryContext_data();
     void catalogueTranslatesEveryContext();
+    void wordsTranslatedByTheirRole_data();
+    void wordsTranslatedByTheirRole();
 
 private:
     QVector<Message> messages;
@@ -147,6 +149,58 @@ void TestCatalogues::catalogueTranslatesEveryContext()
         QVERIFY2(shown.size() == group.size(),
                  qPrintable(QStringLiteral("two of these share a translation: ") + group.join(QStringLiteral(", "))));
     }
+}
+
+void TestCatalogues::wordsTranslatedByTheirRole_data()
+{
+    QTest::addColumn<QString>("language");
+    // Expected where a catalogue once had it wrong; empty means any text.
+    QTest::addColumn<QString>("queueTab");
+    QTest::addColumn<QString>("queueButton");
+    const QStringList languages = {
+        QStringLiteral("العربية"),  QStringLiteral("Italiano"), QStringLiteral("Czech"),
+        QStringLiteral("Français"), QStringLiteral("Português Brasileiro"), QStringLiteral("বাংলা"),
+        QStringLiteral("فارسی"),    QStringLiteral("Türkçe"),   QStringLiteral("Polski"),
+        QStringLiteral("Deutsch"),  QStringLiteral("Nederlands"), QStringLiteral("Кыргызча"),
+        QStringLiteral("Indonesian")};
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(Translations::catalogueFile(language))) << language << QString() << QString();
+    QTest::newRow("kestrune-RU.qm") << QStringLiteral("Русский") << QStringLiteral("Очередь") << QStringLiteral("В очередь");
+    QTest::newRow("kestrune-UA.qm") << QStringLiteral("Ukranian") << QStringLiteral("Черга") << QStringLiteral("У чергу");
+    QTest::newRow("kestrune-ZH_CN.qm") << QStringLiteral("简体中文") << QStringLiteral("队列") << QStringLiteral("加入队列");
+    QTest::newRow("kestrune-SP.qm") << QStringLiteral("Español") << QStringLiteral("Cola") << QStringLiteral("Poner en cola");
+}
+
+// "Queue" names the preferences' tab (a noun) and the dialogs' buttons that
+// put a download in line (a verb); each is translated for its own role.
+void TestCatalogues::wordsTranslatedByTheirRole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, queueTab);
+    QFETCH(QString, queueButton);
+    QTranslator translator;
+    QVERIFY(translator.load(Translations::cataloguePath(language)));
+
+    const QString tab = translator.translate("Setting", "Queue", "noun: the tab that lists the download queue");
+    const QString button = translator.translate("startDownload", "Queue",
+                                                "verb: put the download in the queue instead of starting it");
+    const QString batchButton = translator.translate("BatchDownload", "Queue",
+                                                     "verb: put the downloads in the queue instead of starting them");
+    QVERIFY(!tab.isEmpty() && !button.isEmpty());
+    QCOMPARE(batchButton, button);
+    QVERIFY2(tab != button, qPrintable(tab));
+    if (!queueTab.isEmpty()) {
+        QCOMPARE(tab, queueTab);
+        QCOMPARE(button, queueButton);
+    }
+    // A command is not its result: the Cancel action beside the Cancelled node.
+    const char *const commandsAndResults[][2] = {{"Cancel", "Cancelled"}, {"Pause", "Paused"}};
+    for (const auto &pair : commandsAndResults)
+        QVERIFY2(translator.translate("kestRune", pair[0]) != translator.translate("kestRune", pair[1]), pair[0]);
+    // The menu entry and the page are the planner, the tab is its plan.
+    QVERIFY(translator.translate("Setting", "Schedule") != translator.translate("Setting", "Scheduler"));
+    // In Persian the common word for a grabber means a kidnapper.
+    QVERIFY(!translator.translate("kestRune", "Grabber").contains(QStringLiteral("رباینده")));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

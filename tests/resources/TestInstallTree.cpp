@@ -21,6 +21,7 @@ class TestInstallTree : public QObject
 private slots:
     void initTestCase();
     void installsProgramsEntryAndIcons();
+    void desktopEntrySpeaksEveryLanguage();
     void manifestsNameTheInstalledHost_data();
     void manifestsNameTheInstalledHost();
     void installedHostAnswersAsFirefoxStartsIt();
@@ -29,6 +30,7 @@ private slots:
 private:
     QString installed(const QString &path) const;
     static QByteArray run(const QString &program, const QStringList &arguments);
+    QHash<QString, QString> desktopEntry() const;
 
     QTemporaryDir destination;
 };
@@ -53,6 +55,25 @@ QString TestInstallTree::installed(const QString &path) const
     return destination.path() + path;
 }
 
+// The keys of the entry's main group; values are UTF-8, which QSettings would
+// read as Latin-1.
+QHash<QString, QString> TestInstallTree::desktopEntry() const
+{
+    QHash<QString, QString> keys;
+    QFile file(installed(QStringLiteral("/usr/share/applications/kestrune.desktop")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    bool inMainGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        else if (inMainGroup && line.contains(QLatin1Char('=')))
+            keys.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1));
+    }
+    return keys;
+}
+
 void TestInstallTree::installsProgramsEntryAndIcons()
 {
     for (const QString &program : {QStringLiteral("/usr/bin/kestrune"), QStringLiteral("/usr/bin/kestrune-host")}) {
@@ -65,6 +86,7 @@ void TestInstallTree::installsProgramsEntryAndIcons()
     desktop.beginGroup(QStringLiteral("Desktop Entry"));
     QCOMPARE(desktop.value(QStringLiteral("Exec")).toString(), QStringLiteral("kestrune %U"));
     QCOMPARE(desktop.value(QStringLiteral("Icon")).toString(), QStringLiteral("kestrune"));
+    QCOMPARE(desktop.value(QStringLiteral("Name")).toString(), QStringLiteral("Kestrune"));
     QVERIFY(desktop.value(QStringLiteral("Categories")).toString().split(QLatin1Char(';')).contains(QStringLiteral("Network")));
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is missing");
@@ -78,6 +100,34 @@ void TestInstallTree::installsProgramsEntryAndIcons()
         const QImage icon(installed(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/kestrune.png").arg(size)));
         QCOMPARE(icon.size(), QSize(size, size));
     }
+}
+
+// Menus and launchers show the name, the kind of program and the comment in
+// the desktop's language, and find the program by its keywords.
+void TestInstallTree::desktopEntrySpeaksEveryLanguage()
+{
+    const QHash<QString, QString> entry = desktopEntry();
+    QCOMPARE(entry.value(QStringLiteral("GenericName")), QStringLiteral("Download Manager"));
+    QVERIFY(!entry.value(QStringLiteral("Comment")).isEmpty());
+    QVERIFY(entry.value(QStringLiteral("Keywords")).split(QLatin1Char(';')).contains(QStringLiteral("download")));
+
+    const QStringList locales = {"ar", "bn", "cs", "de", "es", "fa", "fr", "id", "it",
+                                 "ky", "nl", "pl", "pt_BR", "ru", "tr", "uk", "zh_CN"};
+    QStringList missing;
+    for (const QString &locale : locales) {
+        if (entry.value(QStringLiteral("Name[%1]").arg(locale)) != QLatin1String("Kestrune"))
+            missing << QStringLiteral("Name[%1]").arg(locale);
+        for (const QString key : {"GenericName", "Comment", "Keywords"}) {
+            const QString translated = entry.value(QStringLiteral("%1[%2]").arg(key, locale));
+            if (translated.isEmpty() || translated == entry.value(key))
+                missing << QStringLiteral("%1[%2]").arg(key, locale);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    // The kind of program uses the words of the catalogues' "download manager".
+    QCOMPARE(entry.value(QStringLiteral("GenericName[de]")), QStringLiteral("Download-Manager"));
+    QCOMPARE(entry.value(QStringLiteral("GenericName[ru]")), QStringLiteral("Менеджер загрузок"));
+    QCOMPARE(entry.value(QStringLiteral("GenericName[fa]")), QStringLiteral("مدیر دانلود"));
 }
 
 void TestInstallTree::manifestsNameTheInstalledHost_data()

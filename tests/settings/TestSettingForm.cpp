@@ -288,6 +288,9 @@ void TestSettingForm::textsFitInEveryLanguage()
                     if (header->sectionSize(column) < header->fontMetrics().horizontalAdvance(title) + margins)
                         cut << header->parentWidget()->objectName() + QStringLiteral(" column %1").arg(column);
                 }
+                // Every title lies inside the table: none needs scrolling to.
+                if (header->orientation() == Qt::Horizontal && header->length() > header->viewport()->width())
+                    cut << header->parentWidget()->objectName() + QStringLiteral(" scrolls");
             }
         }
     };

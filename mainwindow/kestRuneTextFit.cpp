@@ -1,0 +1,85 @@
+#include "kestRune.h"
+#include "ui_kestRune.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
+
+int kestRune::columnTitleWidth(int column) const
+{
+    return ui->tableWidget->horizontalHeader()->sectionSizeHint(column);
+}
+
+void kestRune::fitColumnsToTitles()
+{
+    const int nameColumn = 0;
+    const int narrowest = 70;
+    for (int column = nameColumn + 1; column < ui->tableWidget->columnCount(); ++column)
+        ui->tableWidget->setColumnWidth(column, qMax(narrowest, columnTitleWidth(column)));
+}
+
+namespace {
+// The widest node below parent, with the indentation of its depth.
+int widestNode(const QTreeView *tree, const QModelIndex &parent, int depth)
+{
+    int widest = 0;
+    const QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex node = model->index(row, 0, parent);
+        widest = qMax(widest, tree->sizeHintForIndex(node).width() + depth * tree->indentation());
+        widest = qMax(widest, widestNode(tree, node, depth + 1));
+    }
+    return widest;
+}
+}
+
+void kestRune::fitTreeToNodes()
+{
+    QTreeWidget *tree = ui->treeWidget;
+    const int rootDecoration = tree->rootIsDecorated() ? tree->indentation() : 0;
+    const int frame = 2 * tree->frameWidth() + tree->verticalScrollBar()->sizeHint().width();
+    const int needed = widestNode(tree, QModelIndex(), 0) + rootDecoration + frame;
+    if (needed > tree->maximumWidth()) {
+        tree->setMaximumWidth(needed);
+        tree->setMinimumWidth(needed);
+    }
+}
+
+int kestRune::firstStartWidth(int screenWidth) const
+{
+    const QToolBar *toolBar = ui->mainToolBar;
+    const int toolBarNeed = toolBar->isHidden() ? 0 : toolBar->sizeHint().width();
+
+    const QTableWidget *table = ui->tableWidget;
+    int columns = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (!table->isColumnHidden(column))
+            columns += qMax(table->columnWidth(column), columnTitleWidth(column));
+    }
+    const int tableFrame = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    const int margins = 2 * ui->verticalLayout->contentsMargins().left()
+                        + style()->pixelMetric(QStyle::PM_SplitterWidth, nullptr, ui->splitter_2);
+    const int listNeed = ui->treeWidget->maximumWidth() + margins + tableFrame + columns;
+
+    return qMin(qMax(width(), qMax(toolBarNeed, listNeed)), qMax(width(), screenWidth));
+}
+
+void kestRune::fitFirstStartWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : width();
+    resize(firstStartWidth(screenWidth), height());
+}
+
+void kestRune::widenSegmentColumnFor(int column, const QString &text)
+{
+    QTableWidget *table = ui->tableWidget_2;
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+                        + table->showGrid();
+    const int needed = table->fontMetrics().horizontalAdvance(text) + margins;
+    if (needed > table->columnWidth(column))
+        table->setColumnWidth(column, needed);
+}
