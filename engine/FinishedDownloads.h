@@ -19,6 +19,9 @@ public:
     QString fileLocation;
     QString fcategory;
     QString dateFinished;
+    // The list record's id, so that a restart knows the download ended even
+    // when the list was last saved before it did.
+    QString downId;
 };
 
 #endif

@@ -116,12 +116,23 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
 {
     QHash<QString, QString> newest;
     QFile old(m_path);
+    // A record's id is what comes before its first separator, unless the id
+    // itself holds one: those few are tried one by one. A long list makes a
+    // long keptIds, and each line is looked up once.
+    QStringList idsWithSeparator;
+    for (const QString &id : keptIds) {
+        if (id.contains(QLatin1String(separator)))
+            idsWithSeparator << id;
+    }
     if (!keptIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
         while (!old.atEnd()) {
             const QString line = lineWithoutEnd(old.readLine());
-            for (const QString &id : keptIds) {
-                if (isRecordOf(line, id))
-                    newest.insert(id, line);
+            const QString id = line.left(line.indexOf(QLatin1String(separator)));
+            if (keptIds.contains(id) && isRecordOf(line, id))
+                newest.insert(id, line);
+            for (const QString &oddId : qAsConst(idsWithSeparator)) {
+                if (isRecordOf(line, oddId))
+                    newest.insert(oddId, line);
             }
         }
         old.close();

@@ -42,6 +42,10 @@ kestRune::kestRune(QWidget *parent)
             segmentBars[slot][bar] = nullptr;
     }
 
+    listSaveTimer = new QTimer(this);
+    listSaveTimer->setSingleShot(true);
+    connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveCurrentDownloads);
+
     ui->setupUi(this);
     fitColumnsToTitles();
     fitTreeToNodes();

@@ -164,6 +164,11 @@ public:
     int saveInterval = periodicSaveInterval();
     // Delay of the one-shot save after a start.
     int saveOnceDelay = 30000;
+    // Pending save of a changed list (see markListChanged).
+    QTimer *listSaveTimer = nullptr;
+    int listSaveDelay = 300;
+    // Found once: asking QSettings for it reads the whole store.
+    QString listStoreFile;
     // Delay of a scheduled or after-completion exit or power-off.
     int autoExitDelay = 60000;
     // Options of the download being added; handed to the New Download dialog.
@@ -431,7 +436,14 @@ public:
     void showSchedulerBalloon(const QString &title, const QString &text);
 
     // Current-list store (kestRuneListStore.cpp).
+    // Writes the whole list at once; changes during the run call markListChanged.
     void saveCurrentDownloads();
+    // One save writes every change made within listSaveDelay ms of the first,
+    // so that a burst of changes costs one write; a kill loses at most those.
+    void markListChanged();
+    QString listStorePath();
+    // Copies the running workers' segment counts and sizes into their records.
+    void takeWorkerCounters();
     void loadCurrentDownloads();
     // The store still holds a record with work left (running, paused, queued).
     bool currentStoreHasUnfinished();
@@ -439,9 +451,6 @@ public:
     // History (kestRuneHistory.cpp).
     void loadFinishedDownloads();
     void saveFinishedDownloads();
-    // Syncs a write of the current-list store, reports a failure, keeps it
-    // private; keysWritten as StoreWriteReport::finish takes it.
-    void finishListStoreWrite(QSettings &store, int keysWritten = -1);
     void reportSegmentStateWrite(const SegmentStateFile &stateFile, bool written);
     void clearFinishedDownloads();
 

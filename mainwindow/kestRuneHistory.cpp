@@ -3,6 +3,7 @@
 #include "ui_kestRune.h"
 
 #include "NumberedRecords.h"
+#include "IniStoreWriter.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
@@ -58,6 +59,7 @@ void kestRune::loadFinishedDownloads()
         entry.dateStarted = store.value(key(i, "dateStarted")).toString();
         entry.dateFinished = store.value(key(i, "dateFinished")).toString();
         entry.userAgent = store.value(key(i, "userAgent")).toString();
+        entry.downId = store.value(key(i, "downId")).toString();
         finishedList.append(entry);
     }
 }
@@ -67,26 +69,28 @@ void kestRune::saveFinishedDownloads()
     // One cap for memory and store: the oldest entries, at the end, go first.
     while (finishedList.size() > historyLimit)
         finishedList.removeLast();
-    QSettings store(historyOrganisation, historyApplication);
-    // Addresses may carry a user and password.
-    StoreFile::keepPrivate(store);
-    store.clear();
-    store.setValue(QStringLiteral("finLength"), finishedList.size());
+    const QString path = QSettings(historyOrganisation, historyApplication).fileName();
+    // Addresses may carry a user and password: the writer keeps the file private.
+    IniStoreWriter store(path);
     for (int i = 0; i < finishedList.size(); ++i) {
         const FinishedDownloads &entry = finishedList.at(i);
-        store.setValue(key(i, "url"), entry.url);
-        store.setValue(key(i, "size"), entry.size);
-        store.setValue(key(i, "fileUrl"), entry.fileUrl);
-        store.setValue(key(i, "fileLocation"), entry.fileLocation);
-        store.setValue(key(i, "fcategory"), entry.fcategory);
-        store.setValue(key(i, "referrer"), entry.referrer);
-        store.setValue(key(i, "dateStarted"), entry.dateStarted);
-        store.setValue(key(i, "dateFinished"), entry.dateFinished);
-        store.setValue(key(i, "userAgent"), entry.userAgent);
-        store.setValue(key(i, "name"), entry.name);
+        store.add(key(i, "url"), entry.url);
+        store.add(key(i, "size"), entry.size);
+        store.add(key(i, "fileUrl"), entry.fileUrl);
+        store.add(key(i, "fileLocation"), entry.fileLocation);
+        store.add(key(i, "fcategory"), entry.fcategory);
+        store.add(key(i, "referrer"), entry.referrer);
+        store.add(key(i, "dateStarted"), entry.dateStarted);
+        store.add(key(i, "dateFinished"), entry.dateFinished);
+        store.add(key(i, "userAgent"), entry.userAgent);
+        store.add(key(i, "name"), entry.name);
+        // Added later, so not among the fields every entry has.
+        store.add(key(i, "downId"), entry.downId);
     }
-    StoreWriteReport::instance().finish(store, tr("download history"));
-    StoreFile::keepPrivate(store);
+    // Last, so that a file cut short loses its count (see the list store).
+    store.add(QStringLiteral("finLength"), finishedList.size());
+    const bool written = store.commit();
+    StoreWriteReport::instance().record(written, tr("download history"), path, store.errorString());
 }
 
 void kestRune::clearFinishedDownloads()
@@ -154,12 +158,13 @@ void kestRune::doneEntry(int slot)
     entry.fileLocation = worker->saveDir;
     entry.fcategory = categoryForFile(entry.name);
     entry.dateFinished = record.dateFinished;
+    entry.downId = record.downId;
     finishedList.prepend(entry);
     while (finishedList.size() > historyLimit)
         finishedList.removeLast();
 
     saveFinishedDownloads();
-    saveCurrentDownloads();
+    markListChanged();
 
     const int runningRow = runningRowOfSlot[slot];
     // The slot's thread keeps running while the next download may take the

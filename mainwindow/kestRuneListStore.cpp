@@ -5,6 +5,7 @@
 
 #include "NumberedRecords.h"
 #include "SegmentStateFile.h"
+#include "IniStoreWriter.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 #include "engine/DownloadThread.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
@@ -38,7 +40,7 @@ const int largestSavedTarget = 500;
 struct ListField
 {
     QString word;
-    std::function<QVariant(const CurrentDownloads &)> value;
+    std::function<void(IniStoreWriter &, const QString &, const CurrentDownloads &)> write;
     std::function<void(CurrentDownloads &, const QVariant &)> assign;
     bool inEveryStore = true;
 };
@@ -46,7 +48,10 @@ struct ListField
 template <typename T>
 ListField field(const char *word, T CurrentDownloads::*member)
 {
-    return {QString::fromLatin1(word), [member](const CurrentDownloads &record) { return QVariant::fromValue(record.*member); },
+    return {QString::fromLatin1(word),
+            [member](IniStoreWriter &writer, const QString &key, const CurrentDownloads &record) {
+                writer.add(key, record.*member);
+            },
             [member](CurrentDownloads &record, const QVariant &stored) { record.*member = stored.value<T>(); }};
 }
 
@@ -147,6 +152,13 @@ QString finishedRunKey(const QString &dateStarted, const QString &filePath)
     return dateStarted + QLatin1Char('\n') + filePath;
 }
 
+// A download's id with its address: an id is unique only among the
+// downloads listed together, and it ends in the address's last characters.
+QString finishedIdKey(const QString &downloadId, const QString &url)
+{
+    return downloadId + QLatin1Char('\n') + url;
+}
+
 // Kept aside before the next save writes what could be recovered, with the
 // segment records that save prunes for downloads no longer listed.
 void keepAsideWhenDamaged(const NumberedRecords &records, const QSettings &store, const QString &dataFolder)
@@ -168,13 +180,21 @@ int kestRune::storedStatus(const CurrentDownloads &record) const
     return record.cstatus;
 }
 
-void kestRune::saveCurrentDownloads()
+QString kestRune::listStorePath()
 {
-    QSettings store(listOrganisation, listApplication);
-    // Records carry cookies and POST data.
-    StoreFile::keepPrivate(store);
-    store.clear();
-    store.setValue(countKey, currentList.size());
+    if (listStoreFile.isEmpty())
+        listStoreFile = QSettings(listOrganisation, listApplication).fileName();
+    return listStoreFile;
+}
+
+void kestRune::markListChanged()
+{
+    if (!listSaveTimer->isActive())
+        listSaveTimer->start(listSaveDelay);
+}
+
+void kestRune::takeWorkerCounters()
+{
     for (CurrentDownloads &record : currentList) {
         if (record.slotIndex < 0 || record.slotIndex >= DownloadSlot::count)
             continue;
@@ -188,21 +208,28 @@ void kestRune::saveCurrentDownloads()
         record.filesize = worker->size;
         record.validator = worker->validator;
     }
+}
+
+void kestRune::saveCurrentDownloads()
+{
+    // Whatever was waiting to be saved is in this write.
+    listSaveTimer->stop();
+    takeWorkerCounters();
+    const QString path = listStorePath();
+    IniStoreWriter store(path);
     const QVector<ListField> &fields = listFields();
     for (int i = 0; i < currentList.size(); ++i) {
         const CurrentDownloads &record = currentList.at(i);
         const QString prefix = QString::number(i);
         for (const ListField &stored : fields)
-            store.setValue(prefix + stored.word, stored.value(record));
-        store.setValue(prefix + statusWord, storedStatus(record));
+            stored.write(store, prefix + stored.word, record);
+        store.add(prefix + statusWord, storedStatus(record));
     }
-    finishListStoreWrite(store, 1 + currentList.size() * (fields.size() + 1));
-}
-
-void kestRune::finishListStoreWrite(QSettings &store, int keysWritten)
-{
-    StoreWriteReport::instance().finish(store, tr("download list"), keysWritten);
-    StoreFile::keepPrivate(store);
+    // Last, as QSettings sorts it: a file cut short loses its count, and the
+    // load then keeps only the records that are whole.
+    store.add(countKey, currentList.size());
+    const bool written = store.commit();
+    StoreWriteReport::instance().record(written, tr("download list"), path, store.errorString());
 }
 
 void kestRune::loadCurrentDownloads()
@@ -212,10 +239,14 @@ void kestRune::loadCurrentDownloads()
     keepAsideWhenDamaged(records, store, dataFolder);
     // A download ended after the list was last saved, when the program was
     // stopped between the history's save and the list's: it is finished.
+    // Entries written since they carry the record's id are found by it.
     QSet<QString> finishedRuns;
+    QSet<QString> finishedIds;
     for (const FinishedDownloads &entry : qAsConst(finishedList)) {
         if (!entry.dateStarted.isEmpty())
             finishedRuns.insert(finishedRunKey(entry.dateStarted, entry.fileUrl));
+        if (!entry.downId.isEmpty())
+            finishedIds.insert(finishedIdKey(entry.downId, entry.url));
     }
     CurrentDownloads record;
     const QList<int> indices = records.indices();
@@ -226,6 +257,8 @@ void kestRune::loadCurrentDownloads()
         for (const ListField &listField : listFields())
             listField.assign(record, store.value(key(i, listField.word)));
         if (!record.dateStarted.isEmpty() && finishedRuns.contains(finishedRunKey(record.dateStarted, record.furl)))
+            continue;
+        if (finishedIds.contains(finishedIdKey(record.downId, record.durl)))
             continue;
         record.speedChoice = unlimitedSpeedChoice;
         record.speedLimit = 0;

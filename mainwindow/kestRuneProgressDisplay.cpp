@@ -265,7 +265,7 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         ui->tableWidget->scrollToItem(ui->tableWidget->item(index, 0), QAbstractItemView::PositionAtTop);
     }
     displaySegments();
-    saveCurrentDownloads();
+    markListChanged();
 }
 
 int kestRune::firstIndexOfStatus(const QList<int> &statuses) const
@@ -400,9 +400,8 @@ void kestRune::corrrectionEntry(int slot)
     const int row = shownRowOfSlot(slot);
     if (row >= 0)
         ui->tableWidget->setItem(row, 0, new QTableWidgetItem(record->icon, name));
-    // The store names the file the download now writes, so that its end is
-    // recognised by that file after a sudden stop.
-    saveCurrentDownloads();
+    // The stored record names the file the download now writes.
+    markListChanged();
 }
 
 void kestRune::correctAutoResume(int slot)

@@ -499,7 +499,7 @@ void kestRune::deleteAll()
             removeMarkedRecords(*this);
             queuedCount = queuedInList();
             showAllDownloads();
-            saveCurrentDownloads();
+            markListChanged();
             return;
         }
         for (CurrentDownloads &record : currentList) {
@@ -524,7 +524,7 @@ void kestRune::deleteAll()
         removeMarkedRecords(*this);
         refillStatusNode(*this, nodeStatus);
     }
-    saveCurrentDownloads();
+    markListChanged();
 
     const QString category = historyCategoryOf(node);
     if (node == tr("Finished")) {
@@ -859,7 +859,7 @@ void kestRune::on_actionDelete_triggered()
         if (!category.isEmpty())
             deleteSelectedRecords(category, QStringLiteral("finished"));
     }
-    saveCurrentDownloads();
+    markListChanged();
 }
 
 // -------------------------------------------------------------------- move
@@ -908,7 +908,7 @@ void kestRune::moveToPosition(QAction *action)
     }
     remapScheduledRows(scheduled);
     followRenewalAfterMove(*this, renewal);
-    saveCurrentDownloads();
+    markListChanged();
 }
 
 // ------------------------------------------------------------ context menu

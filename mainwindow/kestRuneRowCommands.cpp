@@ -142,7 +142,7 @@ void kestRune::on_actionPause_triggered()
     else
         showRunningDownloads();
     selectTableRow(rows.isEmpty() ? 0 : rows.last());
-    saveCurrentDownloads();
+    markListChanged();
 }
 
 void kestRune::pauseSlotWorker(int slot)
@@ -344,7 +344,7 @@ void kestRune::startQueuedDownload()
         refused = true;
     }
     if (refused)
-        saveCurrentDownloads();
+        markListChanged();
 }
 
 void kestRune::refuseRecord(CurrentDownloads *record, const QString &reason)
@@ -594,7 +594,7 @@ void kestRune::failedEntry(int slot, QString reason)
     // slot at once; once this turn is over an idle slot lets it go.
     retireSlotWorker(slot, true);
     QTimer::singleShot(0, this, &kestRune::releaseParkedWorkers);
-    saveCurrentDownloads();
+    markListChanged();
 
     if (!widgetIcon.isHidden())
         widgetIcon.setStatusText(QString());
@@ -692,7 +692,7 @@ void kestRune::queueBatchPart()
     const PendingBatch taken = pendingBatches.takeFirst();
     batchIds = nullptr;
     addBatchRecords(taken);
-    saveCurrentDownloads();
+    markListChanged();
     showAllDownloads();
     if (!taken.records.isEmpty()) {
         ui->tableWidget->scrollToTop();

@@ -21,14 +21,6 @@ namespace {
 const int lowestSegmentCount = 1;
 const int highestSegmentCount = 499;
 
-const char storeOrganisation[] = "kestRune_ALLDOWN";
-const char storeApplication[] = "kestRune";
-
-QString key(int index, const char *field)
-{
-    return QString::number(index) + QLatin1String(field);
-}
-
 bool acceptedSegmentCount(int count)
 {
     return count >= lowestSegmentCount && count <= highestSegmentCount;
@@ -92,16 +84,8 @@ void kestRune::saveCurrentState()
     const SegmentStateFile stateFile(dataFolder);
     reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds - freshIds, records));
 
-    QSettings store{QString::fromLatin1(storeOrganisation), QString::fromLatin1(storeApplication)};
-    StoreFile::keepPrivate(store);
-    store.setValue(QStringLiteral("currLength"), currentList.size());
-    for (int i : indices) {
-        const CurrentDownloads &record = currentList.at(i);
-        store.setValue(key(i, "tsegs"), record.tsegs);
-        store.setValue(key(i, "segsUsed"), record.segsUsed);
-        store.setValue(key(i, "fdownloaded"), record.fdownloaded);
-    }
-    finishListStoreWrite(store);
+    // The list goes with the segment state it belongs to.
+    saveCurrentDownloads();
 }
 
 void kestRune::saveCurrentStateOnce()
@@ -109,35 +93,7 @@ void kestRune::saveCurrentStateOnce()
     if (currentDownloads() == 0)
         return;
     stateSaveBusy = true;
-    const QList<int> indices = slottedRecords();
-    for (int i : indices) {
-        const DownloadThread *worker = slotWorker[currentList.at(i).slotIndex];
-        if (!acceptedSegmentCount(worker->targetSegments))
-            continue;
-        CurrentDownloads &record = currentList[i];
-        record.tsegs = worker->targetSegments;
-        record.tsegsInit = worker->configuredSegments;
-        record.segsUsed = worker->highestSegment;
-        record.filesize = worker->size;
-        record.validator = worker->validator;
-    }
-
-    QSettings store{QString::fromLatin1(storeOrganisation), QString::fromLatin1(storeApplication)};
-    StoreFile::keepPrivate(store);
-    store.setValue(QStringLiteral("currLength"), currentList.size());
-    for (int i : indices) {
-        const CurrentDownloads &record = currentList.at(i);
-        store.setValue(key(i, "tsegs"), record.tsegs);
-        store.setValue(key(i, "tsegsInit"), record.tsegsInit);
-        store.setValue(key(i, "segsUsed"), record.segsUsed);
-        store.setValue(key(i, "filesize"), qlonglong(record.filesize));
-        store.setValue(key(i, "referrer"), record.referrer);
-        store.setValue(key(i, "percent"), record.percent);
-        store.setValue(key(i, "fsize"), record.fsize);
-        store.setValue(key(i, "fdownloaded"), record.fdownloaded);
-        store.setValue(key(i, "validator"), record.validator);
-    }
-    finishListStoreWrite(store);
+    saveCurrentDownloads();
     // The exit path keeps the flag for good once it has begun.
     stateSaveBusy = exitStarted;
 }

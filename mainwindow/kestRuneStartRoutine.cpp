@@ -126,7 +126,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     if (newDownloadDialog.queued) {
         queueDownload(url, dir, name, segments);
         holdListedPaths();
-        saveCurrentDownloads();
+        markListChanged();
         showAllDownloads();
         return;
     }
@@ -148,7 +148,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         }
         queueDownload(url, dir, name, segments);
         holdListedPaths();
-        saveCurrentDownloads();
+        markListChanged();
         showAllDownloads();
         return;
     }

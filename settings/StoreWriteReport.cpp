@@ -4,7 +4,10 @@
 #include <QSettings>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 StoreWriteReport &StoreWriteReport::instance()
 {
@@ -19,16 +22,42 @@ bool StoreWriteReport::finish(QSettings &store, const QString &storeName, int ke
     const bool existed = file.isOpen();
     file.close();
 
-    errno = 0;
     store.sync();
-    const int error = errno;
     const int keyCount = keysWritten >= 0 ? keysWritten : store.allKeys().size();
     const bool written = store.status() == QSettings::NoError && fileHolds(store.fileName(), keyCount);
-    if (!written && existed)
+    if (written)
+        return record(true, storeName, store.fileName(), QString());
+    if (existed)
         putBack(store.fileName(), earlier);
+    const int error = writeErrorAt(store.fileName(), earlier.size());
     const QString reason = error != 0 ? QString::fromLocal8Bit(std::strerror(error))
                                       : tr("the file could not be written");
-    return record(written, storeName, store.fileName(), reason);
+    return record(false, storeName, store.fileName(), reason);
+}
+
+int StoreWriteReport::writeErrorAt(const QString &path, qint64 bytes)
+{
+    // QSettings makes more calls after the one that failed, so errno no
+    // longer tells why. A write of the same size beside the store fails the
+    // same way (full disk, size limit, no permission) and says why.
+    QByteArray probe = QFile::encodeName(path) + ".XXXXXX";
+    const int file = mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0)
+        return errno;
+    const QByteArray block(64 * 1024, '\0');
+    int error = 0;
+    for (qint64 left = bytes + block.size(); left > 0 && error == 0;) {
+        const ssize_t written = ::write(file, block.constData(), size_t(qMin<qint64>(left, block.size())));
+        if (written < 0 && errno != EINTR)
+            error = errno;
+        else if (written > 0)
+            left -= written;
+    }
+    if (error == 0 && fsync(file) != 0)
+        error = errno;
+    ::close(file);
+    ::unlink(probe.constData());
+    return error;
 }
 
 bool StoreWriteReport::fileHolds(const QString &path, int keyCount)

@@ -31,6 +31,8 @@ private:
     // QSettings may replace its file by one cut short when the disk fills up.
     static bool fileHolds(const QString &path, int keyCount);
     static bool putBack(const QString &path, const QByteArray &earlier);
+    // The error a write of about bytes next to path meets now, 0 when none.
+    static int writeErrorAt(const QString &path, qint64 bytes);
 
     QSet<QString> failing;
 };

@@ -328,8 +328,11 @@ void TestBatchRoad::batchesInLineLandInOrderBetweenTurns()
     for (const CurrentDownloads &record : qAsConst(window->currentList))
         ids.insert(record.downId);
     QCOMPARE(ids.size(), window->currentList.size());
+    QTRY_COMPARE(QSettings(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"))
+                     .value(QStringLiteral("currLength"))
+                     .toInt(),
+                 12);
     QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
-    QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), 12);
     QCOMPARE(store.value(QStringLiteral("0durl")).toString(), second.first());
     QCOMPARE(store.value(QStringLiteral("10durl")).toString(), first.last());
 }

@@ -17,6 +17,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace PersistenceTestSupport;
 
@@ -158,8 +160,83 @@ private slots:
         QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 2);
     }
 
+    // The list saved while the download still waited (no start date, the
+    // name before the server renamed it), the history written when it ended:
+    // its id and address in the history mark it finished. Another address
+    // under the same id is another download.
+    void aDownloadKnownByItsIdInTheHistoryStaysFinished()
+    {
+        const QString id = QStringLiteral("13-12-2026 01:02:03ne.bin");
+        {
+            kestRune window;
+            window.currentList.clear();
+            CurrentDownloads waiting = record(QStringLiteral("get"), DownloadStatus::Queued);
+            waiting.downId = id;
+            waiting.durl = QStringLiteral("http://127.0.0.1:1/done.bin");
+            waiting.dateStarted.clear();
+            CurrentDownloads other = waiting;
+            other.durl = QStringLiteral("http://127.0.0.1:1/other/done.bin");
+            window.currentList << waiting << other;
+            window.saveCurrentDownloads();
+            FinishedDownloads entry;
+            entry.name = QStringLiteral("renamed.bin");
+            entry.url = waiting.durl;
+            entry.fileUrl = downloads.path() + QStringLiteral("/renamed.bin");
+            entry.dateStarted = QStringLiteral("13-12-2026 01:02:04");
+            entry.downId = id;
+            window.finishedList << entry;
+            window.saveFinishedDownloads();
+        }
+        kestRune window;
+        QCOMPARE(window.finishedList.size(), 1);
+        QCOMPARE(window.finishedList.at(0).downId, id);
+        QCOMPARE(window.currentList.size(), 1);
+        QCOMPARE(window.currentList.at(0).durl, QStringLiteral("http://127.0.0.1:1/other/done.bin"));
+    }
+
+    // Many downloads starting and ending close together are written in a
+    // few saves, not two per download, and the last save holds them all.
+    void aBurstOfDownloadsIsSavedInFewWrites()
+    {
+        const int count = 24;
+        TestHttpServer server;
+        for (int i = 0; i < count; ++i)
+            server.setRoute(QStringLiteral("/burst-%1.bin").arg(i).toLatin1(),
+                            TestHttpRoute::content(TestPayload::bytes(20000, i)));
+        QVERIFY(server.start());
+        kestRune window;
+        prepareWindow(window, 8);
+        window.listSaveDelay = 500;
+        window.saveCurrentDownloads();
+        const QString list = window.listStorePath();
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(QFileInfo(list).absolutePath()).constData(), IN_MOVED_TO)
+                >= 0);
+        for (int i = 0; i < count; ++i)
+            window.startDownloadFromBrowser(server.url(QStringLiteral("/burst-%1.bin").arg(i)).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, count), 30000);
+        QCOMPARE(statusCount(window, DownloadStatus::Completed), count);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.listSaveTimer->isActive(), 5000);
+        int writes = 0;
+        char events[4096];
+        for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+            for (char *at = events; at < events + got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                writes += event->len > 0 && QFile::decodeName(event->name) == QFileInfo(list).fileName();
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        close(watch);
+        QVERIFY2(writes >= 1 && writes < count / 2, qPrintable(QStringLiteral("%1 writes").arg(writes)));
+        QSettings store(list, QSettings::IniFormat);
+        QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(store.value(QString::number(i) + QStringLiteral("cstatus")).toInt(), int(DownloadStatus::Completed));
+    }
+
     // Its run is known by its file: a name the server gives reaches the
-    // store at once, not only with the next periodic save.
+    // store with the next list save, not only with the periodic one.
     void aRenamedDownloadIsStoredUnderItsNewName()
     {
         TestHttpServer server;
@@ -173,8 +250,11 @@ private slots:
         window.startDownloadFromBrowser(server.url(QStringLiteral("/get")).toString());
         QTRY_VERIFY_WITH_TIMEOUT(window.currentList.at(0).fname.startsWith(QLatin1String("named")), 20000);
         QVERIFY(window.currentList.at(0).cstatus != DownloadStatus::Completed);
+        QTRY_COMPARE(QSettings(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"))
+                         .value(QStringLiteral("0furl"))
+                         .toString(),
+                     window.currentList.at(0).furl);
         QSettings list(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
-        QCOMPARE(list.value(QStringLiteral("0furl")).toString(), window.currentList.at(0).furl);
         QCOMPARE(list.value(QStringLiteral("0fname")).toString(), window.currentList.at(0).fname);
     }
 

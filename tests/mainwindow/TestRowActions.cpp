@@ -246,7 +246,8 @@ private slots:
         const int running = left.indexOf(QStringLiteral("run"));
         if (running >= 0)
             QCOMPARE(window.allRowOfSlot[0], running);
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), left.size());
+        // Saved with the next coalesced list save.
+        QTRY_COMPARE(storedLength("kestRune_ALLDOWN", "currLength"), left.size());
     }
 
     void deleteAllOnRunningAsksEvenWithNothingRunning()
@@ -264,7 +265,7 @@ private slots:
         BoxAnswerer answerer(QMessageBox::Yes);
         window.on_actionDelete_All_triggered();
         QCOMPARE(names(window), QStringList{"done"});
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
+        QTRY_COMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
     }
 
     void deleteAllAsksFirstWhenThePreferenceSaysSo()
@@ -341,12 +342,12 @@ private slots:
         window.on_actionDelete_All_triggered();
         QCOMPARE(historyNames(window), QStringList{"b.zip"});
         QVERIFY(!window.scheduledRun);
-        QCOMPARE(storedLength("kestRune_FINDOWN", "finLength"), 1);
+        QTRY_COMPARE(storedLength("kestRune_FINDOWN", "finLength"), 1);
 
         showNode(window, QStringLiteral("Finished"));
         window.on_actionDelete_All_triggered();
         QVERIFY(window.finishedList.isEmpty());
-        QCOMPARE(storedLength("kestRune_FINDOWN", "finLength"), 0);
+        QTRY_COMPARE(storedLength("kestRune_FINDOWN", "finLength"), 0);
     }
 
     // -------------------------------------------------------------- Delete
@@ -373,7 +374,7 @@ private slots:
         // The row above the last one handled (row 1) becomes current.
         QCOMPARE(window.ui->tableWidget->currentRow(), 0);
         QVERIFY(window.ui->tableWidget->rowCount() >= 50);
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
+        QTRY_COMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 1);
     }
 
     void deleteTakesTheSelectedDownloadsThoughTheListChangedMeanwhile()
@@ -625,7 +626,7 @@ private slots:
         QCOMPARE(historyNames(window), (QStringList{"a.mp4", "b.zip"}));
         QVERIFY(!QFileInfo::exists(files.filePath("c.mp4")));
         // Single history rows reach the store at its next save.
-        QCOMPARE(storedLength("kestRune_FINDOWN", "finLength"), -1);
+        QTRY_COMPARE(storedLength("kestRune_FINDOWN", "finLength"), -1);
 
         showNode(window, QStringLiteral("Finished"));
         selectRows(window, {1, 7});
@@ -785,7 +786,7 @@ private slots:
         // The running download keeps reporting to its own record.
         QCOMPARE(window.allRowOfSlot[9], int(order.indexOf(QLatin1Char('5'))));
         QCOMPARE(window.currentList.at(window.scheduledRows.value(0)).fname, QStringLiteral("3"));
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 6);
+        QTRY_COMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 6);
     }
 
     void moveWithinAHistoryCategory()
@@ -835,7 +836,7 @@ private slots:
         window.ui->tableWidget->setCurrentCell(1, 0);
         window.moveToPosition(&top);
         QCOMPARE(names(window), (QStringList{"f2", "f1", "done", "done2"}));
-        QCOMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 4);
+        QTRY_COMPARE(storedLength("kestRune_ALLDOWN", "currLength"), 4);
     }
 
     // -------------------------------------------------------- context menu

@@ -93,8 +93,10 @@ private slots:
         window.on_actionPause_triggered();
         QCOMPARE(statuses(window), (QList<int>{3, 2, 3}));
         QCOMPARE(window.currentList.at(2).statusText, QStringLiteral("Paused ..."));
-        QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
-        QCOMPARE(store.value(QStringLiteral("2cstatus")).toInt(), 3);
+        QTRY_COMPARE(QSettings(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"))
+                         .value(QStringLiteral("2cstatus"))
+                         .toInt(),
+                     3);
     }
 
     void pauseUnderRunningFindsTheRowAmongRunningDownloads()

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -164,7 +165,9 @@ private slots:
         QCOMPARE(failures.count(), 1);
         QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("download list"));
         QCOMPARE(failures.at(0).at(1).toString(), path);
-        QVERIFY(!failures.at(0).at(2).toString().isEmpty());
+        // The cause is the failing call's own, not that of a later one.
+        const QString tooLarge = QString::fromLocal8Bit(std::strerror(EFBIG));
+        QCOMPARE(failures.at(0).at(2).toString(), tooLarge);
         QCOMPARE(readAll(path), earlier);
         QTRY_VERIFY_WITH_TIMEOUT(window.lastStoreWriteFailure.contains(QLatin1String("download list")), 5000);
 
@@ -177,7 +180,14 @@ private slots:
             window.currentList << record(QStringLiteral("last.iso"), DownloadStatus::Paused);
             window.saveCurrentDownloads();
         }
-        QCOMPARE(failures.count(), 2);
+        {
+            // A store QSettings writes, whose errno its later calls overwrite.
+            const FileSizeLimit full(16);
+            window.writeInterfaceSettings();
+        }
+        QCOMPARE(failures.count(), 3);
+        QCOMPARE(failures.at(2).at(0).toString(), QStringLiteral("window state"));
+        QCOMPARE(failures.at(2).at(2).toString(), tooLarge);
     }
 
     // A store larger than a read block of the write check: a whole write is

@@ -102,8 +102,8 @@ void TestTranslatedProgram::commandLineDownloadCompletes()
     QCOMPARE(entries.value(QStringLiteral("0fcategory")).toString(), QStringLiteral("Applications"));
 
     const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
-    QTRY_COMPARE_WITH_TIMEOUT(QSettings(listPath, QSettings::IniFormat).value(QStringLiteral("0cstatus")).toInt(), 0,
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings(listPath, QSettings::IniFormat).value(QStringLiteral("0cstatus"), -1).toInt(),
+                              0, 10000);
     const QSettings list(listPath, QSettings::IniFormat);
     QCOMPARE(list.value(QStringLiteral("currLength")).toInt(), 1);
     // The size's unit shows that the catalogue was in use.

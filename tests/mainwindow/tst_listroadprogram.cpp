@@ -84,9 +84,11 @@ void TestListRoadProgram::commandLineUrlIsDownloadedAndListed()
     QCOMPARE(entries.value(QStringLiteral("0fileLocation")).toString(), downloads.path());
     QCOMPARE(entries.value(QStringLiteral("0size")).toString(), QStringLiteral("3 MB"));
 
-    const QSettings list(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf"),
-                         QSettings::IniFormat);
-    QCOMPARE(list.value(QStringLiteral("0cstatus")).toInt(), 0);
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    // The list follows the history with its next save.
+    QTRY_COMPARE_WITH_TIMEOUT(QSettings(listPath, QSettings::IniFormat).value(QStringLiteral("0cstatus"), -1).toInt(),
+                              0, 10000);
+    const QSettings list(listPath, QSettings::IniFormat);
     QCOMPARE(list.value(QStringLiteral("0fdownloaded")).toString(), QStringLiteral("3 MB"));
 
     // A later start hands its URL to the running program and leaves at once.

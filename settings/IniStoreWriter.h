@@ -1,0 +1,48 @@
+#ifndef INISTOREWRITER_H
+#define INISTOREWRITER_H
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a store of plain keys (letters and digits, no groups) in one pass, in
+// the text format QSettings reads and writes for its INI files, so that the
+// stores stay readable by QSettings and by earlier versions of the program.
+// The text goes into a new file beside the store, which replaces the store only
+// once it is whole: a failed or interrupted write leaves the earlier store as
+// it was. The new file is private (0600) and never reached through a link.
+class IniStoreWriter
+{
+public:
+    explicit IniStoreWriter(const QString &path);
+    ~IniStoreWriter();
+    IniStoreWriter(const IniStoreWriter &) = delete;
+    IniStoreWriter &operator=(const IniStoreWriter &) = delete;
+
+    void add(const QString &key, const QString &value);
+    void add(const QString &key, qint64 value);
+    void add(const QString &key, int value);
+    void add(const QString &key, bool value);
+
+    // Writes what was added and puts it in the store's place; false when any
+    // step failed, with errorString() naming the cause of the first failure.
+    bool commit();
+    QString errorString() const;
+
+    // A value as QSettings puts it after "key=".
+    static QByteArray encodedValue(const QString &value);
+
+private:
+    bool open();
+    void addLine(const QString &key, const QByteArray &encoded);
+    bool flush();
+    bool fail(int error);
+    void discard();
+
+    QString path;
+    QByteArray temporaryPath;
+    QByteArray pending;
+    int file = -1;
+    int error = 0;
+};
+
+#endif

@@ -1,0 +1,192 @@
+#include "settings/IniStoreWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The list and history stores are written by our own writer and read by
+// QSettings: both must agree on every value, in both directions.
+class TestIniStoreWriter : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+
+    QString path(const QString &name) const
+    {
+        return folder.filePath(name);
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QString randomText(QRandomGenerator &random)
+    {
+        // Characters that the format escapes, quotes or reads specially,
+        // hex digits after escapes, and text from outside Latin-1.
+        static const QString pool = QString::fromUtf8("aZ09fF ,;=\"\\@#[]()%\t\n\r\a\b\f\v\x01\x1f\x7f"
+                                                      "éß中文Ωд😀\u00a0\u200f");
+        QString text;
+        const int length = random.bounded(12);
+        for (int i = 0; i < length; ++i) {
+            if (random.bounded(20) == 0)
+                text += QChar(0);
+            else
+                text += pool.at(random.bounded(pool.size()));
+        }
+        return text;
+    }
+
+private slots:
+    void valueIsWrittenAsQSettingsWritesIt_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << QStringLiteral("file.iso");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("non-ASCII") << QString::fromUtf8("héllo 中文 😀");
+        QTest::newRow("hex digit after an escape") << QString::fromUtf8("é1aF g");
+        QTest::newRow("comma") << QStringLiteral("a=1; b=2, c");
+        QTest::newRow("quotes and backslashes") << QStringLiteral("say \"x\\y\" \\");
+        QTest::newRow("control characters") << QStringLiteral("t\tn\nr\ra\ab\bf\fv\v\x01\x1f\x7f");
+        QTest::newRow("spaces at the ends") << QStringLiteral("  both  ");
+        QTest::newRow("leading @") << QStringLiteral("@ByteArray(x)");
+        QTest::newRow("NUL") << QString::fromLatin1("nul\0" "1x,", 7);
+        QTest::newRow("NUL and leading @") << QString::fromLatin1("@\0" "a", 3);
+        QTest::newRow("section and comment marks") << QStringLiteral("[General]#;x");
+        QTest::newRow("URL with query") << QStringLiteral("https://h.example/a?x=1&y=%20,z");
+    }
+
+    void valueIsWrittenAsQSettingsWritesIt()
+    {
+        QFETCH(QString, value);
+        const QString ours = path(QStringLiteral("ours.ini"));
+        const QString theirs = path(QStringLiteral("theirs.ini"));
+        {
+            IniStoreWriter writer(ours);
+            writer.add(QStringLiteral("0fname"), value);
+            QVERIFY(writer.commit());
+        }
+        {
+            QSettings store(theirs, QSettings::IniFormat);
+            store.clear();
+            store.setValue(QStringLiteral("0fname"), value);
+        }
+        QCOMPARE(readAll(ours), readAll(theirs));
+        QSettings reader(ours, QSettings::IniFormat);
+        QCOMPARE(reader.value(QStringLiteral("0fname")).toString(), value);
+    }
+
+    // Numbers, flags and texts of many records, in the writer's own key order
+    // (QSettings sorts its keys), come back as they went in, whichever side wrote.
+    void recordsRoundTripInBothDirections()
+    {
+        QRandomGenerator random(20261213);
+        QVector<QString> texts;
+        for (int i = 0; i < 3000; ++i)
+            texts << randomText(random);
+        const QString ours = path(QStringLiteral("records.ini"));
+        {
+            IniStoreWriter writer(ours);
+            writer.add(QStringLiteral("currLength"), texts.size());
+            for (int i = 0; i < texts.size(); ++i) {
+                const QString prefix = QString::number(i);
+                writer.add(prefix + QStringLiteral("fname"), texts.at(i));
+                writer.add(prefix + QStringLiteral("filesize"), qint64(i) * 3000000007LL - 5);
+                writer.add(prefix + QStringLiteral("isScheduled"), i % 2 == 0);
+            }
+            QVERIFY(writer.commit());
+        }
+        const QString rewritten = path(QStringLiteral("rewritten.ini"));
+        QFile::remove(rewritten);
+        QVERIFY(QFile::copy(ours, rewritten));
+        {
+            QSettings store(rewritten, QSettings::IniFormat);
+            // A change makes QSettings write the whole file again, its own way.
+            store.setValue(QStringLiteral("touched"), 1);
+        }
+        QVERIFY(readAll(rewritten) != readAll(ours));
+        for (const QString &file : {ours, rewritten}) {
+            QSettings store(file, QSettings::IniFormat);
+            QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), texts.size());
+            for (int i = 0; i < texts.size(); ++i) {
+                const QString prefix = QString::number(i);
+                QCOMPARE(store.value(prefix + QStringLiteral("fname")).toString(), texts.at(i));
+                QCOMPARE(store.value(prefix + QStringLiteral("filesize")).toLongLong(), qint64(i) * 3000000007LL - 5);
+                QCOMPARE(store.value(prefix + QStringLiteral("isScheduled")).toBool(), i % 2 == 0);
+            }
+        }
+    }
+
+    // A write that fails leaves the earlier store whole, names its real
+    // cause and leaves no half-written file behind.
+    void failedWriteKeepsTheEarlierStore()
+    {
+        QTemporaryDir own;
+        const QString store = own.filePath(QStringLiteral("list.conf"));
+        {
+            IniStoreWriter writer(store);
+            writer.add(QStringLiteral("currLength"), 1);
+            QVERIFY(writer.commit());
+        }
+        const QByteArray earlier = readAll(store);
+        {
+            rlimit saved = {};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+            rlimit limited = saved;
+            limited.rlim_cur = 64;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            IniStoreWriter writer(store);
+            for (int i = 0; i < 100; ++i)
+                writer.add(QString::number(i) + QStringLiteral("fname"), QStringLiteral("longer than before"));
+            const bool written = writer.commit();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            signal(SIGXFSZ, previous);
+            QVERIFY(!written);
+            QCOMPARE(writer.errorString(), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        }
+        QCOMPARE(readAll(store), earlier);
+        QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.conf")});
+    }
+
+    // The new store is private, and a link planted at its name is replaced,
+    // never written through.
+    void storeIsPrivateAndNeverWrittenThroughALink()
+    {
+        QTemporaryDir own;
+        const QString elsewhere = own.filePath(QStringLiteral("elsewhere"));
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("untouched");
+        target.close();
+        const QString store = own.filePath(QStringLiteral("config/list.conf"));
+        QVERIFY(QDir().mkpath(own.filePath(QStringLiteral("config"))));
+        QVERIFY(QFile::link(elsewhere, store));
+
+        IniStoreWriter writer(store);
+        writer.add(QStringLiteral("secret"), QStringLiteral("cookie=1"));
+        QVERIFY(writer.commit());
+        QCOMPARE(readAll(elsewhere), QByteArray("untouched"));
+        QVERIFY(!QFileInfo(store).isSymLink());
+        struct stat info = {};
+        QCOMPARE(stat(QFile::encodeName(store).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0600));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIniStoreWriter)
+#include "TestIniStoreWriter.moc"
