@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>لا يوجد رد من الخادم</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>لم يُكمل الخادم إرسال ترويساته في الوقت المحدد</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>الملف يتغير باستمرار على الخادم</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>أحد المجلدات في الطريق إلى الملف رابط أنشأه مستخدم آخر: لم يُكتب أي شيء!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>عنوان FTP غير صالح.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>يحتوي عنوان FTP على محرف تحكم (مثل فاصل الأسطر) في مساره أو بيانات الدخول؛ لم يُستخدم.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>لم يُجب خادم FTP في الوقت المحدد</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>أغلق خادم FTP الاتصال</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>أرسل خادم FTP ردًا تتعذّر قراءته</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>رفض خادم FTP الاتصال: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>رفض خادم FTP عمليات النقل الثنائية: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>لا يوفّر خادم FTP اتصال بيانات في الوضع الخامل: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>لا يستطيع خادم FTP استئناف عملية نقل: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>خطأ أثناء تنزيل %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>فشل تسجيل الدخول إلى %1: المصادقة مطلوبة</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>فشل اتصال بيانات FTP: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>أرسل خادم FTP بيانات تزيد على الـ %1 بايت التي أعلن عنها</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>أنهى خادم FTP النقل بعد %1 من أصل %2 بايت</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>أُلغيت العملية</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>সার্ভার থেকে কোনো উত্তর নেই</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>সার্ভার সময়মতো তার হেডার পাঠানো শেষ করেনি</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>সার্ভারে ফাইলটি বারবার বদলাচ্ছে</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>ফাইলের পথে থাকা একটি ফোল্ডার অন্য ব্যবহারকারীর তৈরি একটি লিংক: কিছুই লেখা হয়নি!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>FTP ঠিকানাটি বৈধ নয়।</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>FTP ঠিকানার পথ বা লগইনে একটি নিয়ন্ত্রণ অক্ষর (যেমন লাইন বিরতি) আছে; ঠিকানাটি ব্যবহার করা হয়নি।</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>FTP সার্ভার সময়মতো উত্তর দেয়নি</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>FTP সার্ভার সংযোগ বন্ধ করে দিয়েছে</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>FTP সার্ভার এমন একটি উত্তর পাঠিয়েছে যা পড়া যায় না</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>FTP সার্ভার সংযোগ প্রত্যাখ্যান করেছে: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>FTP সার্ভার বাইনারি স্থানান্তর প্রত্যাখ্যান করেছে: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>FTP সার্ভার কোনো প্যাসিভ ডেটা সংযোগ দেয় না: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>FTP সার্ভার স্থানান্তর পুনরারম্ভ করতে পারে না: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>%1 ডাউনলোড করার সময় ত্রুটি: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>%1-এ লগইন ব্যর্থ হয়েছে: প্রমাণীকরণ প্রয়োজন</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>FTP ডেটা সংযোগ ব্যর্থ হয়েছে: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>FTP সার্ভার ঘোষিত %1 বাইটের চেয়ে বেশি ডেটা পাঠিয়েছে</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>FTP সার্ভার %2 বাইটের মধ্যে %1 বাইটের পরে স্থানান্তর শেষ করেছে</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>কাজটি বাতিল করা হয়েছে</translation>
     </message>
 </context>
 <context>

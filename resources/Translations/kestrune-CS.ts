@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Server neodpovídá</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Server nedokončil včas odeslání hlaviček</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Soubor se na serveru stále mění</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Složka na cestě k souboru je odkaz vytvořený jiným uživatelem: nic nebylo zapsáno!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>Adresa FTP není platná.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>Adresa FTP obsahuje v cestě nebo přihlašovacích údajích řídicí znak (například konec řádku); nebyla použita.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>Server FTP neodpověděl včas</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>Server FTP ukončil spojení</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>Server FTP poslal odpověď, kterou nelze přečíst</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>Server FTP odmítl spojení: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>Server FTP odmítl binární přenosy: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>Server FTP nenabízí pasivní datové spojení: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>Server FTP nemůže navázat přerušený přenos: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Chyba při stahování %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Přihlášení k %1 selhalo: vyžadováno ověření</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>Datové spojení FTP selhalo: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>Server FTP poslal více dat než ohlášených %1 bajtů</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>Server FTP ukončil přenos po %1 z %2 bajtů</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operace zrušena</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Keine Antwort vom Server</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Der Server hat seine Header nicht rechtzeitig vollständig gesendet</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Die Datei ändert sich ständig auf dem Server</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Ein Ordner auf dem Weg zur Datei ist ein Link eines anderen Benutzers: Es wurde nichts geschrieben!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>Die FTP-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>Die FTP-Adresse enthält in Pfad oder Anmeldung ein Steuerzeichen (etwa einen Zeilenumbruch); sie wurde nicht verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>Der FTP-Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>Der FTP-Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>Der FTP-Server hat eine unlesbare Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>Der FTP-Server hat die Verbindung abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>Der FTP-Server hat binäre Übertragungen abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>Der FTP-Server bietet keine passive Datenverbindung an: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>Der FTP-Server kann keine Übertragung fortsetzen: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Fehler beim Herunterladen von %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Anmeldung bei %1 fehlgeschlagen: Zugangsdaten erforderlich</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>Die FTP-Datenverbindung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>Der FTP-Server hat mehr Daten gesendet als die angekündigten %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>Der FTP-Server hat die Übertragung nach %1 von %2 Bytes beendet</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Vorgang abgebrochen</translation>
     </message>
 </context>
 <context>

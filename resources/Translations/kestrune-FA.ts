@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>پاسخی از کارساز دریافت نشد</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>کارساز سرآیندهای خود را به‌موقع کامل نفرستاد</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>پرونده روی کارساز پیوسته تغییر می‌کند</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>یکی از پوشه‌های مسیر پرونده پیوندی است که کاربر دیگری ساخته است: چیزی نوشته نشد!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>نشانی FTP نامعتبر است.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>نشانی FTP در مسیر یا اطلاعات ورود خود یک نویسه کنترلی (مانند شکست خط) دارد؛ از آن استفاده نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>کارساز FTP به‌موقع پاسخ نداد</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>کارساز FTP اتصال را بست</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>کارساز FTP پاسخی فرستاد که خواندنی نیست</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>کارساز FTP اتصال را رد کرد: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>کارساز FTP انتقال دودویی را رد کرد: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>کارساز FTP اتصال داده در حالت غیرفعال ارائه نمی‌دهد: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>کارساز FTP نمی‌تواند انتقال را ادامه دهد: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>خطا هنگام دانلود %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>ورود به %1 ناموفق بود: احراز هویت لازم است</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>اتصال داده FTP ناموفق بود: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>کارساز FTP بیش از %1 بایتی که اعلام کرده بود داده فرستاد</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>کارساز FTP انتقال را پس از %1 از %2 بایت پایان داد</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>عملیات لغو شد</translation>
     </message>
 </context>
 <context>

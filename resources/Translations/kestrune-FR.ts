@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Aucune réponse du serveur</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Le serveur n&apos;a pas terminé ses en-têtes à temps</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Le fichier ne cesse de changer sur le serveur</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Un dossier sur le chemin du fichier est un lien créé par un autre utilisateur : rien n&apos;a été écrit !</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>L&apos;adresse FTP n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>L&apos;adresse FTP contient un caractère de contrôle (comme un saut de ligne) dans son chemin ou son identifiant ; elle n&apos;a pas été utilisée.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>Le serveur FTP n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>Le serveur FTP a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>Le serveur FTP a envoyé une réponse illisible</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>Le serveur FTP a refusé la connexion : %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>Le serveur FTP a refusé les transferts binaires : %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>Le serveur FTP n&apos;offre aucune connexion de données passive : %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>Le serveur FTP ne peut pas reprendre un transfert : %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Erreur lors du téléchargement de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>La connexion à %1 a échoué : authentification requise</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>La connexion de données FTP a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>Le serveur FTP a envoyé plus de données que les %1 octets annoncés</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>Le serveur FTP a mis fin au transfert après %1 octets sur %2</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Opération annulée</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Tidak ada jawaban dari server</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Server tidak menyelesaikan header-nya tepat waktu</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Berkas di server terus berubah</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Sebuah folder di jalur menuju berkas adalah tautan buatan pengguna lain: tidak ada yang ditulis!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>Alamat FTP tidak valid.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>Alamat FTP memuat karakter kendali (misalnya pemisah baris) di jalur atau data masuknya; alamat tersebut tidak digunakan.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>Server FTP tidak menjawab tepat waktu</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>Server FTP menutup koneksi</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>Server FTP mengirim jawaban yang tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>Server FTP menolak koneksi: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>Server FTP menolak transfer biner: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>Server FTP tidak menyediakan koneksi data pasif: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>Server FTP tidak dapat melanjutkan transfer: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Galat saat mengunduh %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Gagal masuk ke %1: autentikasi diperlukan</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>Koneksi data FTP gagal: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>Server FTP mengirim data lebih banyak dari %1 bita yang diumumkan</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>Server FTP mengakhiri transfer setelah %1 dari %2 bita</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operasi dibatalkan</translation>
     </message>
 </context>
 <context>

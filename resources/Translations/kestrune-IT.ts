@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Nessuna risposta dal server</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Il server non ha completato le intestazioni in tempo</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Il file continua a cambiare sul server</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Una cartella lungo il percorso del file è un collegamento creato da un altro utente: non è stato scritto nulla!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>L&apos;indirizzo FTP non è valido.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>L&apos;indirizzo FTP contiene un carattere di controllo (come un a capo) nel percorso o nelle credenziali di accesso; non è stato usato.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>Il server FTP non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>Il server FTP ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>Il server FTP ha inviato una risposta illeggibile</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>Il server FTP ha rifiutato la connessione: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>Il server FTP ha rifiutato i trasferimenti binari: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>Il server FTP non offre una connessione dati passiva: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>Il server FTP non può riprendere un trasferimento: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Errore durante il download di %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Accesso a %1 non riuscito: autenticazione richiesta</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>La connessione dati FTP non è riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>Il server FTP ha inviato più dati dei %1 byte annunciati</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>Il server FTP ha terminato il trasferimento dopo %1 byte su %2</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operazione annullata</translation>
     </message>
 </context>
 <context>

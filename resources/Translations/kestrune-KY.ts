@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Серверден жооп жок</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Сервер аталыштарын убагында толук жөнөткөн жок</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Файл серверде тынымсыз өзгөрүп жатат</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Файлга баруучу жолдогу папка башка колдонуучу түзгөн шилтеме: эч нерсе жазылган жок!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>FTP дареги туура эмес.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>FTP дарегинин жолунда же кирүү маалыматында башкаруучу белги (мисалы, сап которуу) бар; ал колдонулган жок.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>FTP сервери убагында жооп берген жок</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>FTP сервери байланышты жапты</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>FTP сервери окулбай турган жооп жөнөттү</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>FTP сервери байланыштан баш тартты: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>FTP сервери бинардык өткөрүүлөрдөн баш тартты: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>FTP серверинде пассивдүү маалымат байланышы жок: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>FTP сервери өткөрүүнү уланта албайт: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>%1 жүктөөдө ката: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>%1 серверине кирүү ишке ашкан жок: аутентификация талап кылынат</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>FTP маалымат байланышы ишке ашкан жок: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>FTP сервери жарыяланган %1 байттан көп маалымат жөнөттү</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>FTP сервери өткөрүүнү %2 байттын %1 байтынан кийин токтотту</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Операция жокко чыгарылды</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Geen antwoord van de server</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>De server heeft zijn headers niet op tijd afgerond</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Het bestand verandert steeds op de server</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Een map op de weg naar het bestand is een link van een andere gebruiker: er is niets geschreven!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>Het FTP-adres is ongeldig.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>Het FTP-adres bevat een stuurteken (zoals een regeleinde) in het pad of de aanmeldgegevens; het is niet gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>De FTP-server antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>De FTP-server heeft de verbinding gesloten</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>De FTP-server stuurde een onleesbaar antwoord</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>De FTP-server weigerde de verbinding: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>De FTP-server weigerde binaire overdrachten: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>De FTP-server biedt geen passieve dataverbinding: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>De FTP-server kan een overdracht niet hervatten: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Fout bij het downloaden van %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Aanmelden bij %1 mislukt: aanmeldgegevens vereist</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>De FTP-dataverbinding is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>De FTP-server stuurde meer data dan de aangekondigde %1 bytes</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>De FTP-server beëindigde de overdracht na %1 van %2 bytes</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Bewerking geannuleerd</translation>
     </message>
 </context>
 <context>

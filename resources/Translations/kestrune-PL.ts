@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Brak odpowiedzi serwera</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Serwer nie dokończył na czas wysyłania nagłówków</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Plik na serwerze ciągle się zmienia</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Katalog na drodze do pliku jest dowiązaniem utworzonym przez innego użytkownika: nic nie zostało zapisane!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>Adres FTP jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>Adres FTP zawiera znak sterujący (na przykład koniec wiersza) w ścieżce lub danych logowania; nie został użyty.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>Serwer FTP nie odpowiedział na czas</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>Serwer FTP zamknął połączenie</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>Serwer FTP wysłał odpowiedź, której nie można odczytać</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>Serwer FTP odrzucił połączenie: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>Serwer FTP odrzucił przesyłanie binarne: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>Serwer FTP nie oferuje pasywnego połączenia danych: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>Serwer FTP nie może wznowić przesyłania: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Błąd podczas pobierania %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Logowanie do %1 nie powiodło się: wymagane uwierzytelnienie</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>Połączenie danych FTP nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>Serwer FTP wysłał więcej danych niż zapowiedziane %1 bajtów</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>Serwer FTP zakończył przesyłanie po %1 z %2 bajtów</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operacja anulowana</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Sem resposta do servidor</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>O servidor não terminou de enviar os cabeçalhos a tempo</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>O arquivo continua mudando no servidor</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Uma pasta no caminho até o arquivo é um link criado por outro usuário: nada foi gravado!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>O endereço FTP não é válido.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>O endereço FTP contém um caractere de controle (como uma quebra de linha) no caminho ou no login; ele não foi usado.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>O servidor FTP não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>O servidor FTP fechou a conexão</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>O servidor FTP enviou uma resposta que não pode ser lida</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>O servidor FTP recusou a conexão: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>O servidor FTP recusou transferências binárias: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>O servidor FTP não oferece conexão de dados passiva: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>O servidor FTP não consegue retomar uma transferência: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Erro ao baixar %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Falha ao entrar em %1: autenticação necessária</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>A conexão de dados FTP falhou: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>O servidor FTP enviou mais dados do que os %1 bytes anunciados</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>O servidor FTP encerrou a transferência após %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operação cancelada</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Нет ответа от сервера</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Сервер не завершил передачу заголовков вовремя</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Файл на сервере постоянно меняется</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Папка на пути к файлу — ссылка, созданная другим пользователем: ничего не записано!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>Неверный FTP-адрес.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>FTP-адрес содержит управляющий символ (например, перевод строки) в пути или логине; он не был использован.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>FTP-сервер не ответил вовремя</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>FTP-сервер закрыл соединение</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>FTP-сервер прислал нечитаемый ответ</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>FTP-сервер отклонил соединение: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>FTP-сервер отклонил двоичную передачу: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>FTP-сервер не предлагает пассивное соединение для данных: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>FTP-сервер не может продолжить передачу: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Ошибка при загрузке %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Не удалось войти на %1: требуется авторизация</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>Сбой соединения для данных FTP: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>FTP-сервер прислал больше данных, чем заявленные %1 байт</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>FTP-сервер прервал передачу после %1 из %2 байт</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Операция отменена</translation>
     </message>
 </context>
 <context>

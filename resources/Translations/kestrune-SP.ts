@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>El servidor no responde</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>El servidor no terminó de enviar sus cabeceras a tiempo</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>El archivo cambia continuamente en el servidor</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Una carpeta en el camino al archivo es un enlace creado por otro usuario: ¡no se ha escrito nada!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>La dirección FTP no es válida.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>La dirección FTP contiene un carácter de control (como un salto de línea) en su ruta o en su usuario; no se ha usado.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>El servidor FTP no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>El servidor FTP cerró la conexión</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>El servidor FTP envió una respuesta que no se puede leer</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>El servidor FTP rechazó la conexión: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>El servidor FTP rechazó las transferencias binarias: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>El servidor FTP no ofrece conexión de datos pasiva: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>El servidor FTP no puede reanudar una transferencia: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Error al descargar %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Falló el inicio de sesión en %1: se requiere autenticación</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>Falló la conexión de datos FTP: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>El servidor FTP envió más datos que los %1 bytes anunciados</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>El servidor FTP terminó la transferencia tras %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Operación cancelada</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Sunucudan yanıt yok</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Sunucu başlıklarını zamanında tamamlamadı</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Dosya sunucuda sürekli değişiyor</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Dosyaya giden yoldaki bir klasör, başka bir kullanıcının oluşturduğu bir bağlantı: hiçbir şey yazılmadı!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>FTP adresi geçerli değil.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>FTP adresinin yolunda veya oturum bilgisinde bir denetim karakteri (örneğin satır sonu) var; adres kullanılmadı.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>FTP sunucusu zamanında yanıt vermedi</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>FTP sunucusu bağlantıyı kapattı</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>FTP sunucusu okunamayan bir yanıt gönderdi</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>FTP sunucusu bağlantıyı reddetti: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>FTP sunucusu ikili aktarımları reddetti: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>FTP sunucusu pasif veri bağlantısı sunmuyor: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>FTP sunucusu bir aktarımı devam ettiremiyor: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>%1 indirilirken hata: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>%1 üzerinde oturum açılamadı: kimlik doğrulama gerekli</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>FTP veri bağlantısı başarısız: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>FTP sunucusu bildirdiği %1 bayttan fazla veri gönderdi</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>FTP sunucusu aktarımı %2 baytın %1 baytından sonra sonlandırdı</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>İşlem iptal edildi</translation>
     </message>
 </context>
 <context>

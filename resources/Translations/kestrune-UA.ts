@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>Сервер не відповідає</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>Сервер не завершив передавання заголовків вчасно</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>Файл на сервері постійно змінюється</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>Тека на шляху до файлу — посилання, створене іншим користувачем: нічого не записано!</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>Неправильна FTP-адреса.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>FTP-адреса містить керівний символ (наприклад, розрив рядка) у шляху чи логіні; її не використано.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>FTP-сервер не відповів вчасно</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>FTP-сервер закрив з&apos;єднання</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>FTP-сервер надіслав відповідь, яку неможливо прочитати</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>FTP-сервер відхилив з&apos;єднання: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>FTP-сервер відхилив двійкові передавання: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>FTP-сервер не пропонує пасивного з&apos;єднання для даних: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>FTP-сервер не може продовжити передавання: %1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>Помилка під час завантаження %1: %2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>Не вдалося увійти до %1: потрібна автентифікація</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>Збій з&apos;єднання для даних FTP: %1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>FTP-сервер надіслав більше даних, ніж заявлені %1 байтів</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>FTP-сервер завершив передавання після %1 з %2 байтів</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Операцію скасовано</translation>
     </message>
 </context>
 <context>

@@ -397,6 +397,10 @@
         <source>No answer from the server</source>
         <translation>服务器无响应</translation>
     </message>
+    <message>
+        <source>The server did not finish its headers in time</source>
+        <translation>服务器未能及时发送完响应头</translation>
+    </message>
 </context>
 <context>
     <name>DownloadThread</name>
@@ -451,6 +455,76 @@
     <message>
         <source>The file keeps changing on the server</source>
         <translation>服务器上的文件不断变化</translation>
+    </message>
+    <message>
+        <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
+        <translation>通往该文件的路径上有一个文件夹是其他用户创建的链接：未写入任何内容！</translation>
+    </message>
+</context>
+<context>
+    <name>FtpAddressCheck</name>
+    <message>
+        <source>The FTP address is not valid.</source>
+        <translation>FTP 地址无效。</translation>
+    </message>
+    <message>
+        <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
+        <translation>FTP 地址的路径或登录信息中含有控制字符（如换行符），未予使用。</translation>
+    </message>
+</context>
+<context>
+    <name>FtpReply</name>
+    <message>
+        <source>The FTP server did not answer in time</source>
+        <translation>FTP 服务器未及时响应</translation>
+    </message>
+    <message>
+        <source>The FTP server closed the connection</source>
+        <translation>FTP 服务器关闭了连接</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer that cannot be read</source>
+        <translation>FTP 服务器发送了无法读取的应答</translation>
+    </message>
+    <message>
+        <source>The FTP server refused the connection: %1</source>
+        <translation>FTP 服务器拒绝了连接：%1</translation>
+    </message>
+    <message>
+        <source>The FTP server refused binary transfers: %1</source>
+        <translation>FTP 服务器拒绝了二进制传输：%1</translation>
+    </message>
+    <message>
+        <source>The FTP server offers no passive data connection: %1</source>
+        <translation>FTP 服务器不提供被动数据连接：%1</translation>
+    </message>
+    <message>
+        <source>The FTP server cannot continue a transfer: %1</source>
+        <translation>FTP 服务器无法断点续传：%1</translation>
+    </message>
+    <message>
+        <source>Error while downloading %1: %2</source>
+        <translation>下载 %1 时出错：%2</translation>
+    </message>
+    <message>
+        <source>Logging in to %1 failed: authentication required</source>
+        <translation>登录 %1 失败：需要身份验证</translation>
+    </message>
+    <message>
+        <source>The FTP data connection failed: %1</source>
+        <translation>FTP 数据连接失败：%1</translation>
+    </message>
+    <message>
+        <source>The FTP server sent more data than the %1 bytes it announced</source>
+        <translation>FTP 服务器发送的数据超过了其声明的 %1 字节</translation>
+    </message>
+    <message>
+        <source>The FTP server ended the transfer after %1 of %2 bytes</source>
+        <translation>FTP 服务器在传输了 %2 字节中的 %1 字节后结束了传输</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>操作已取消</translation>
     </message>
 </context>
 <context>
