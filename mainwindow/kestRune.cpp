@@ -44,7 +44,11 @@ kestRune::kestRune(QWidget *parent)
 
     listSaveTimer = new QTimer(this);
     listSaveTimer->setSingleShot(true);
-    connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveCurrentDownloads);
+    connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveListInBackground);
+    listWriter = new QThreadPool(this);
+    listWriter->setMaxThreadCount(1);
+    // Its thread goes soon after the write: an idle program keeps few threads.
+    listWriter->setExpiryTimeout(2000);
 
     ui->setupUi(this);
     fitColumnsToTitles();
@@ -151,6 +155,8 @@ kestRune::kestRune(QWidget *parent)
 
 kestRune::~kestRune()
 {
+    // A background list write posts its end to this window: it must be over first.
+    listWriter->waitForDone();
     stopSlotThreads();
     delete ui;
 }

@@ -26,6 +26,7 @@
 #include "settings/Setting.h"
 
 #include <QColor>
+#include <QThreadPool>
 #include <QDateTime>
 #include <QGraphicsScene>
 #include <QIcon>
@@ -167,6 +168,12 @@ public:
     // Pending save of a changed list (see markListChanged).
     QTimer *listSaveTimer = nullptr;
     int listSaveDelay = 300;
+    // One background list write at a time; changes made meanwhile are saved after it.
+    QThreadPool *listWriter = nullptr;
+    bool listWriteRunning = false;
+    bool listChangedDuringWrite = false;
+    // Raised by every save made at once, so that an older background result is ignored.
+    int listWriteGeneration = 0;
     // Found once: asking QSettings for it reads the whole store.
     QString listStoreFile;
     // Delay of a scheduled or after-completion exit or power-off.
@@ -441,6 +448,12 @@ public:
     // One save writes every change made within listSaveDelay ms of the first,
     // so that a burst of changes costs one write; a kill loses at most those.
     void markListChanged();
+    // The save markListChanged arranges: the records are copied here and
+    // written on a thread of their own, so a long list never holds up the window.
+    void saveListInBackground();
+    void listWriteEnded(int generation, bool written, const QString &path, const QString &error);
+    bool listSavePending() const;
+    QVector<CurrentDownloads> listSnapshot();
     QString listStorePath();
     // Copies the running workers' segment counts and sizes into their records.
     void takeWorkerCounters();

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStyle>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVector>
 
@@ -40,7 +41,7 @@ const int largestSavedTarget = 500;
 struct ListField
 {
     QString word;
-    std::function<void(IniStoreWriter &, const QString &, const CurrentDownloads &)> write;
+    std::function<void(IniStoreWriter &, int, const QString &, const CurrentDownloads &)> write;
     std::function<void(CurrentDownloads &, const QVariant &)> assign;
     bool inEveryStore = true;
 };
@@ -49,8 +50,8 @@ template <typename T>
 ListField field(const char *word, T CurrentDownloads::*member)
 {
     return {QString::fromLatin1(word),
-            [member](IniStoreWriter &writer, const QString &key, const CurrentDownloads &record) {
-                writer.add(key, record.*member);
+            [member](IniStoreWriter &writer, int index, const QString &word, const CurrentDownloads &record) {
+                writer.add(index, word, record.*member);
             },
             [member](CurrentDownloads &record, const QVariant &stored) { record.*member = stored.value<T>(); }};
 }
@@ -159,6 +160,26 @@ QString finishedIdKey(const QString &downloadId, const QString &url)
     return downloadId + QLatin1Char('\n') + url;
 }
 
+// Writes the records as they are, on whichever thread: it touches nothing
+// but its arguments. Each record's cstatus is the status to store.
+bool writeListStore(const QString &path, const QVector<CurrentDownloads> &records, QString *error)
+{
+    IniStoreWriter store(path);
+    const QVector<ListField> &fields = listFields();
+    for (int i = 0; i < records.size(); ++i) {
+        const CurrentDownloads &record = records.at(i);
+        for (const ListField &stored : fields)
+            stored.write(store, i, stored.word, record);
+        store.add(i, statusWord, record.cstatus);
+    }
+    // Last, as QSettings sorts it: a file cut short loses its count, and the
+    // load then keeps only the records that are whole.
+    store.add(countKey, records.size());
+    const bool written = store.commit();
+    *error = store.errorString();
+    return written;
+}
+
 // Kept aside before the next save writes what could be recovered, with the
 // segment records that save prunes for downloads no longer listed.
 void keepAsideWhenDamaged(const NumberedRecords &records, const QSettings &store, const QString &dataFolder)
@@ -210,26 +231,73 @@ void kestRune::takeWorkerCounters()
     }
 }
 
+QVector<CurrentDownloads> kestRune::listSnapshot()
+{
+    takeWorkerCounters();
+    QVector<CurrentDownloads> records;
+    records.reserve(currentList.size());
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        records.append(record);
+        CurrentDownloads &kept = records.last();
+        // Icons belong to the window's thread; the texts are shared safely.
+        kept.icon = QIcon();
+        kept.cstatus = storedStatus(record);
+    }
+    return records;
+}
+
 void kestRune::saveCurrentDownloads()
 {
-    // Whatever was waiting to be saved is in this write.
+    // Whatever was waiting to be saved is in this write, and a background
+    // write still running lands before it, so this one has the last word.
     listSaveTimer->stop();
-    takeWorkerCounters();
+    listChangedDuringWrite = false;
+    listWriter->waitForDone();
+    ++listWriteGeneration;
+    listWriteRunning = false;
+    QString error;
     const QString path = listStorePath();
-    IniStoreWriter store(path);
-    const QVector<ListField> &fields = listFields();
-    for (int i = 0; i < currentList.size(); ++i) {
-        const CurrentDownloads &record = currentList.at(i);
-        const QString prefix = QString::number(i);
-        for (const ListField &stored : fields)
-            stored.write(store, prefix + stored.word, record);
-        store.add(prefix + statusWord, storedStatus(record));
+    const bool written = writeListStore(path, listSnapshot(), &error);
+    StoreWriteReport::instance().record(written, tr("download list"), path, error);
+}
+
+void kestRune::saveListInBackground()
+{
+    listSaveTimer->stop();
+    if (listWriteRunning) {
+        listChangedDuringWrite = true;
+        return;
     }
-    // Last, as QSettings sorts it: a file cut short loses its count, and the
-    // load then keeps only the records that are whole.
-    store.add(countKey, currentList.size());
-    const bool written = store.commit();
-    StoreWriteReport::instance().record(written, tr("download list"), path, store.errorString());
+    listWriteRunning = true;
+    const QString path = listStorePath();
+    const QVector<CurrentDownloads> records = listSnapshot();
+    const int generation = listWriteGeneration;
+    listWriter->start([this, path, records, generation] {
+        QString error;
+        const bool written = writeListStore(path, records, &error);
+        // Dropped by Qt when the window is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, generation, written, path, error] { listWriteEnded(generation, written, path, error); },
+            Qt::QueuedConnection);
+    });
+}
+
+void kestRune::listWriteEnded(int generation, bool written, const QString &path, const QString &error)
+{
+    // A save made at once in the meantime has the newer word.
+    if (generation != listWriteGeneration)
+        return;
+    listWriteRunning = false;
+    StoreWriteReport::instance().record(written, tr("download list"), path, error);
+    if (listChangedDuringWrite) {
+        listChangedDuringWrite = false;
+        markListChanged();
+    }
+}
+
+bool kestRune::listSavePending() const
+{
+    return listSaveTimer->isActive() || listWriteRunning;
 }
 
 void kestRune::loadCurrentDownloads()

@@ -85,7 +85,7 @@ void kestRune::saveCurrentState()
     reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds - freshIds, records));
 
     // The list goes with the segment state it belongs to.
-    saveCurrentDownloads();
+    saveListInBackground();
 }
 
 void kestRune::saveCurrentStateOnce()
@@ -93,7 +93,7 @@ void kestRune::saveCurrentStateOnce()
     if (currentDownloads() == 0)
         return;
     stateSaveBusy = true;
-    saveCurrentDownloads();
+    saveListInBackground();
     // The exit path keeps the flag for good once it has begun.
     stateSaveBusy = exitStarted;
 }

@@ -40,47 +40,71 @@ char letterEscape(ushort ch)
     }
 }
 
-void appendHex(QByteArray &out, ushort ch)
+char *putHex(char *out, ushort ch)
 {
-    out += "\\x";
-    out += QByteArray::number(ch, 16);
+    static const char digits[] = "0123456789abcdef";
+    *out++ = '\\';
+    *out++ = 'x';
+    bool started = false;
+    for (int shift = 12; shift >= 0; shift -= 4) {
+        const int digit = (ch >> shift) & 0xf;
+        if (digit != 0 || started || shift == 0) {
+            *out++ = digits[digit];
+            started = true;
+        }
+    }
+    return out;
 }
 
-// The reader takes every hex digit after "\x" (or "\0") as part of the
-// escape, so a digit right after one is escaped as well. Text with ';', ','
-// or '=' or with spaces at its ends is quoted; outside quotes a comma would
-// make a list of it.
-QByteArray escaped(const QString &text)
+// Appends text as the reader expects it. The reader takes every hex digit
+// after "\x" (or "\0") as part of the escape, so a digit right after one is
+// escaped as well. Text with ';', ',' or '=' or with spaces at its ends is
+// quoted; outside quotes a comma would make a list of it. Written straight
+// into out's own bytes: a long list has millions of values.
+void appendEscaped(QByteArray &out, const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size() + 8);
+    const int start = out.size();
+    // At most "\xffff" per character, and two quotes.
+    out.resize(start + text.size() * 6 + 2);
+    char *const begin = out.data() + start;
+    // One byte is left free in front for an opening quote.
+    char *p = begin + 1;
     bool needsQuotes = false;
     bool escapeNextHexDigit = false;
     for (const QChar c : text) {
         const ushort ch = c.unicode();
-        if (ch == ';' || ch == ',' || ch == '=')
-            needsQuotes = true;
+        if (ch >= 0x20 && ch < 0x7f && ch != '\\' && ch != '"' && !(escapeNextHexDigit && isHexDigit(ch))) {
+            needsQuotes = needsQuotes || ch == ';' || ch == ',' || ch == '=';
+            escapeNextHexDigit = false;
+            *p++ = char(ch);
+            continue;
+        }
         if (escapeNextHexDigit && isHexDigit(ch)) {
-            appendHex(out, ch);
+            p = putHex(p, ch);
             continue;
         }
         escapeNextHexDigit = false;
         if (ch == 0) {
-            out += "\\0";
+            *p++ = '\\';
+            *p++ = '0';
             escapeNextHexDigit = true;
         } else if (const char letter = letterEscape(ch)) {
-            out += '\\';
-            out += letter;
-        } else if (ch < 0x20 || ch >= 0x7f) {
-            appendHex(out, ch);
-            escapeNextHexDigit = true;
+            *p++ = '\\';
+            *p++ = letter;
         } else {
-            out += char(ch);
+            p = putHex(p, ch);
+            escapeNextHexDigit = true;
         }
     }
-    if (needsQuotes || out.startsWith(' ') || out.endsWith(' '))
-        return '"' + out + '"';
-    return out;
+    const bool quoted = needsQuotes || (p > begin + 1 && (begin[1] == ' ' || p[-1] == ' '));
+    if (quoted) {
+        *begin = '"';
+        *p++ = '"';
+    } else {
+        std::memmove(begin, begin + 1, size_t(p - begin - 1));
+        --p;
+    }
+    out.resize(int(p - out.constData()));
 }
 
 } // namespace
@@ -99,42 +123,54 @@ IniStoreWriter::~IniStoreWriter()
 
 QByteArray IniStoreWriter::encodedValue(const QString &value)
 {
+    QByteArray out;
+    appendValue(out, value);
+    return out;
+}
+
+void IniStoreWriter::appendValue(QByteArray &out, const QString &value)
+{
     // A text holding NUL is kept as a typed value, and a leading '@' is
     // doubled so the text is not taken for one.
     if (value.contains(QChar(0)))
-        return escaped(QStringLiteral("@String(") + value + QLatin1Char(')'));
-    if (value.startsWith(QLatin1Char('@')))
-        return escaped(QLatin1Char('@') + value);
-    return escaped(value);
+        appendEscaped(out, QStringLiteral("@String(") + value + QLatin1Char(')'));
+    else if (value.startsWith(QLatin1Char('@')))
+        appendEscaped(out, QLatin1Char('@') + value);
+    else
+        appendEscaped(out, value);
 }
 
-void IniStoreWriter::add(const QString &key, const QString &value)
+void IniStoreWriter::appendValue(QByteArray &out, qint64 value)
 {
-    addLine(key, encodedValue(value));
+    out += QByteArray::number(value);
 }
 
-void IniStoreWriter::add(const QString &key, qint64 value)
+void IniStoreWriter::appendValue(QByteArray &out, int value)
 {
-    addLine(key, QByteArray::number(value));
+    out += QByteArray::number(value);
 }
 
-void IniStoreWriter::add(const QString &key, int value)
+void IniStoreWriter::appendValue(QByteArray &out, bool value)
 {
-    addLine(key, QByteArray::number(value));
+    out += value ? "true" : "false";
 }
 
-void IniStoreWriter::add(const QString &key, bool value)
+void IniStoreWriter::appendKey(const QString &key)
 {
-    addLine(key, value ? QByteArrayLiteral("true") : QByteArrayLiteral("false"));
+    for (const QChar c : key)
+        pending += char(c.unicode());
 }
 
-void IniStoreWriter::addLine(const QString &key, const QByteArray &encoded)
+void IniStoreWriter::appendKey(int index, const QString &word)
 {
-    if (error != 0)
-        return;
-    pending += key.toLatin1();
-    pending += '=';
-    pending += encoded;
+    char digits[16];
+    const int length = std::snprintf(digits, sizeof digits, "%d", index);
+    pending.append(digits, length);
+    appendKey(word);
+}
+
+void IniStoreWriter::endLine()
+{
     pending += '\n';
     if (pending.size() >= blockSize)
         flush();

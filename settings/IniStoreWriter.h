@@ -18,10 +18,28 @@ public:
     IniStoreWriter(const IniStoreWriter &) = delete;
     IniStoreWriter &operator=(const IniStoreWriter &) = delete;
 
-    void add(const QString &key, const QString &value);
-    void add(const QString &key, qint64 value);
-    void add(const QString &key, int value);
-    void add(const QString &key, bool value);
+    // A key of letters and digits, and its value: a text, a number or a flag.
+    template <typename Value>
+    void add(const QString &key, const Value &value)
+    {
+        if (error != 0)
+            return;
+        appendKey(key);
+        pending += '=';
+        appendValue(pending, value);
+        endLine();
+    }
+    // The key "<index><word>" of a numbered record, without building it.
+    template <typename Value>
+    void add(int index, const QString &word, const Value &value)
+    {
+        if (error != 0)
+            return;
+        appendKey(index, word);
+        pending += '=';
+        appendValue(pending, value);
+        endLine();
+    }
 
     // Writes what was added and puts it in the store's place; false when any
     // step failed, with errorString() naming the cause of the first failure.
@@ -32,8 +50,14 @@ public:
     static QByteArray encodedValue(const QString &value);
 
 private:
+    static void appendValue(QByteArray &out, const QString &value);
+    static void appendValue(QByteArray &out, qint64 value);
+    static void appendValue(QByteArray &out, int value);
+    static void appendValue(QByteArray &out, bool value);
+    void appendKey(const QString &key);
+    void appendKey(int index, const QString &word);
+    void endLine();
     bool open();
-    void addLine(const QString &key, const QByteArray &encoded);
     bool flush();
     bool fail(int error);
     void discard();

@@ -217,7 +217,7 @@ private slots:
             window.startDownloadFromBrowser(server.url(QStringLiteral("/burst-%1.bin").arg(i)).toString());
         QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, count), 30000);
         QCOMPARE(statusCount(window, DownloadStatus::Completed), count);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.listSaveTimer->isActive(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 5000);
         int writes = 0;
         char events[4096];
         for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {

@@ -138,6 +138,8 @@ private slots:
         // The periodic saves keep the list store private as well.
         addSlottedRecord(window, QStringLiteral("running.iso"), DownloadStatus::Running, 0);
         window.saveCurrentStateOnce();
+        // Written on a thread of its own.
+        QTRY_VERIFY(!window.listSavePending());
         QVERIFY(readAll(storePath("kestRune_ALLDOWN")).contains("currLength=2"));
         // Writes that went through are never taken for failures.
         window.writeInterfaceSettings();
