@@ -117,9 +117,9 @@ free_port() {
   echo "no free port found" >&2
   exit 1
 }
-port=$(free_port)
-
-cat > "$nginx_prefix/nginx.conf" <<CONF
+write_nginx_conf() {
+  local port=$1
+  cat > "$nginx_prefix/nginx.conf" <<CONF
 worker_processes 2;
 error_log $nginx_prefix/error.log warn;
 pid $nginx_prefix/nginx.pid;
@@ -139,7 +139,22 @@ http {
   }
 }
 CONF
-"$nginx_bin" -p "$nginx_prefix" -c "$nginx_prefix/nginx.conf"
+}
+# A port free a moment ago may be taken by the time nginx binds it: try others.
+started=
+for _ in 1 2 3 4 5; do
+  port=$(free_port)
+  write_nginx_conf "$port"
+  if "$nginx_bin" -p "$nginx_prefix" -c "$nginx_prefix/nginx.conf" 2>"$work/nginx-start.log"; then
+    started=yes
+    break
+  fi
+done
+if [ -z "$started" ]; then
+  echo "nginx did not start:" >&2
+  cat "$work/nginx-start.log" >&2
+  exit 1
+fi
 base=http://127.0.0.1:$port/files
 
 urls_of() {
@@ -207,23 +222,31 @@ count_verified() {
     awk -v total="$(grep -c " $prefix-" "$work/expected.sha256")" '{ print total - $1 }'
 }
 
-finished_in_history() {
-  local store=$XDG_CONFIG_HOME/kestRune_FINDOWN/kestRune.conf
-  [ -f "$store" ] || { echo 0; return; }
-  awk -F= '$1 == "finLength" { n = $2 } END { print n + 0 }' "$store" 2>/dev/null || echo 0
+files_present() {
+  find "$1" -maxdepth 1 -name "$2-*.bin" | wc -l
 }
 
-# Waits until the history lists want downloads; prints the seconds since start.
-wait_for_history() {
-  local want=$1 start=$2 deadline=$((SECONDS + wait_limit))
-  while [ "$(finished_in_history)" -lt "$want" ]; do
+files_at_full_size() {
+  find "$1" -maxdepth 1 -name "$2-*.bin" -size "$((size_kib * 1024))c" | wc -l
+}
+
+# Waits until want files of the prefix in dir have the served file's SHA-256
+# (the history keeps only the latest downloads, so the folder is what counts);
+# prints the seconds since start, or "timeout".
+wait_for_files() {
+  local dir=$1 prefix=$2 want=$3 start=$4 deadline=$((SECONDS + wait_limit))
+  while :; do
+    if [ "$(files_at_full_size "$dir" "$prefix")" -ge "$want" ] &&
+       [ "$(count_verified "$dir" "$prefix")" -ge "$want" ]; then
+      seconds_since "$start"
+      return
+    fi
     if [ $SECONDS -ge $deadline ] || ! kill -0 "$instance_pid" 2>/dev/null; then
       echo "timeout"
       return
     fi
     sleep 0.05
   done
-  seconds_since "$start"
 }
 
 # --- a. hand-over of many links, P at a time -------------------------------------
@@ -249,7 +272,7 @@ export -f hand_over_with_retry
 start=$(now)
 timeout "$wait_limit" xargs -P "$parallel" -n 1 bash -c 'hand_over_with_retry "$1"' _ < "$work/file-urls.txt" || true
 handed_seconds=$(seconds_since "$start")
-kestrune_seconds=$(wait_for_history "$files" "$start")
+kestrune_seconds=$(wait_for_files "$work/out-a" file "$files" "$start")
 kestrune_ok=$(count_verified "$work/out-a" file)
 a_retries=$(awk '$1 > 1' "$work/a-codes.txt" | wc -l)
 a_lost=$(awk '$1 == 3 && $2 != 0' "$work/a-codes.txt" | wc -l)
@@ -304,13 +327,13 @@ done
 exited_seconds=$(seconds_since "$start")
 exited_zero=$(cat "$work"/b-codes/* 2>/dev/null | grep -cx 0 || true)
 other_codes=$( (cat "$work"/b-codes/* 2>/dev/null | grep -vx 0 || true) | sort | uniq -c | awk '{ printf "%s%s x%s", sep, $2, $1; sep = ", " }')
-arrived_seconds=$(wait_for_history "$exited_zero" "$start")
+arrived_seconds=$(wait_for_files "$work/out-b" burst "$exited_zero" "$start")
 # Any download beyond the acknowledged ones would show up now.
 sleep 2
-arrived=$(finished_in_history)
+arrived=$(files_present "$work/out-b" burst)
 burst_ok=$(count_verified "$work/out-b" burst)
 stop_instance
 
 echo "b. $burst later starts at once"
 echo "exited 0: $exited_zero of $burst${other_codes:+ (others: $other_codes)}, all exited after $exited_seconds s"
-echo "downloads complete in the history: $arrived, files with the right SHA-256: $burst_ok, after $arrived_seconds s"
+echo "files arrived: $arrived, with the right SHA-256: $burst_ok; the acknowledged ones complete after $arrived_seconds s"
