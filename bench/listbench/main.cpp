@@ -203,14 +203,16 @@ bool measure(int count, const QString &folder)
 
 int main(int argc, char *argv[])
 {
-    const bool loadOnly = argc == 2 && qstrcmp(argv[1], loadArgument) == 0;
+    if (argc == 2 && qstrcmp(argv[1], loadArgument) == 0) {
+        // The home and platform are the parent's, inherited.
+        QApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+        return loadInFreshWindow();
+    }
     QTemporaryDir home;
-    if (!loadOnly)
-        usePrivateHome(home);
+    usePrivateHome(home);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
-    if (loadOnly)
-        return loadInFreshWindow();
 
     QList<int> counts;
     for (const QString &argument : app.arguments().mid(1))
