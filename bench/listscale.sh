@@ -241,7 +241,12 @@ wait_for_files() {
       seconds_since "$start"
       return
     fi
-    if [ $SECONDS -ge $deadline ] || ! kill -0 "$instance_pid" 2>/dev/null; then
+    if ! kill -0 "$instance_pid" 2>/dev/null; then
+      echo "kestrune ended before the files were complete" >&2
+      echo "timeout"
+      return
+    fi
+    if [ $SECONDS -ge $deadline ]; then
       echo "timeout"
       return
     fi
@@ -307,7 +312,11 @@ index=0
 while read -r url; do
   (
     : > "$work/b-ready/$index"
-    until [ -e "$gate" ]; do sleep 0.01; done
+    # Gone with the work folder when the script is stopped before the gate opens.
+    until [ -e "$gate" ]; do
+      [ -d "$work" ] || exit 0
+      sleep 0.01
+    done
     code=0
     timeout 60 "$program" "$url" >/dev/null 2>&1 || code=$?
     echo "$code" > "$work/b-codes/$index"
