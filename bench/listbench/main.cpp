@@ -1,0 +1,228 @@
+// kestrune-listbench [count ...]: fills a fresh main window's list (private
+// home, offscreen) with count realistic records, times one save of the
+// current-list store, then times a fresh window that loads that store in a
+// process of its own (in this one the settings cache would skip the parse).
+// Prints per count one line:
+//   "<count> entries: save <seconds> s, load <seconds> s, store <MB> MB"
+// Load is the whole construction of the window, list and table included.
+// Default counts: 1000 10000 100000.
+
+#include "mainwindow/kestRune.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+const char loadArgument[] = "--load-in-fresh-window";
+const int loadTimeoutMs = 30 * 60 * 1000;
+
+void usePrivateHome(const QTemporaryDir &home)
+{
+    QDir(home.path()).mkpath(QStringLiteral(".config"));
+    QDir(home.path()).mkpath(QStringLiteral(".local/share"));
+    QDir(home.path()).mkpath(QStringLiteral("run"));
+    QFile::setPermissions(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void clearStores()
+{
+    for (const char *organisation : {"kestRune Settings", "kestRune Interface", "kestRune_ALLDOWN", "kestRune_FINDOWN"}) {
+        QSettings store(QString::fromLatin1(organisation), QStringLiteral("kestRune"));
+        store.clear();
+    }
+    QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+    preferences.setValue(QStringLiteral("firstTime"), 22);
+    preferences.setValue(QStringLiteral("checkUpdate"), false);
+    preferences.setValue(QStringLiteral("autoStartGrabber"), false);
+}
+
+QString listStorePath()
+{
+    return QSettings(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune")).fileName();
+}
+
+// The statuses a long list holds after a restart: mostly links queued from
+// a batch, some paused part way, a few that failed or were cancelled. All of
+// them are loaded back, so the fresh window must hold every record.
+int statusOf(int i)
+{
+    switch (i % 20) {
+    case 0:
+    case 1:
+        return DownloadStatus::Failed;
+    case 2:
+        return DownloadStatus::Cancelled;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        return DownloadStatus::PausedAtExit;
+    default:
+        return DownloadStatus::QueuedAtExit;
+    }
+}
+
+CurrentDownloads record(int i, const QString &folder)
+{
+    static const QStringList names = {
+        QStringLiteral("Übersicht der Änderungen %1.pdf"), QStringLiteral("写真アルバム_%1.zip"),
+        QStringLiteral("Кино — серия %1.mkv"), QStringLiteral("ubuntu-24.04-desktop-amd64 (%1).iso"),
+        QStringLiteral("café-crème recette n°%1.epub"), QStringLiteral("مستند %1.docx"),
+    };
+    const QString number = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
+    const QString name = names.at(i % names.size()).arg(number);
+    const int status = statusOf(i);
+    const bool started = status != DownloadStatus::QueuedAtExit;
+    const qint64 size = 1048576LL * (1 + i % 4000) + i;
+
+    CurrentDownloads entry;
+    entry.slotIndex = DownloadSlot::none;
+    entry.cstatus = status;
+    entry.fname = name;
+    entry.flocation = folder;
+    entry.furl = folder + QLatin1Char('/') + name;
+    entry.durl = QStringLiteral("https://downloads.example.org/pub/mirror/%1/")
+                     .arg(i % 97)
+                     + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral("?token=a1b2c3d4e5f6&expires=1735689600");
+    entry.referrer = QStringLiteral("https://www.example.org/downloads/Seite-%1?lang=de&ref=liste").arg(i % 500);
+    entry.cookie = QStringLiteral("sessionid=9f8e7d6c5b4a3928%1; csrftoken=Zx81kQpLm0aB; _ga=GA1.2.1785432190.1700000000; "
+                                  "lang=de_DE; prefs=theme%3Ddark%26größe%3Dgroß")
+                       .arg(number);
+    entry.userAgent = QStringLiteral("Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0");
+    entry.postData = i % 10 == 0 ? QStringLiteral("id=%1&format=original").arg(number) : QString();
+    entry.downId = QStringLiteral("12-03-2025 14:%1:%2").arg(i / 60 % 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0'))
+                   + number;
+    entry.tsegs = 8;
+    entry.tsegsInit = started ? 8 : 0;
+    entry.segsUsed = started ? 8 : 0;
+    entry.filesize = started ? size : 0;
+    entry.fsize = started ? QStringLiteral("%1 MB").arg(size / 1048576) : QString();
+    entry.percent = started ? QStringLiteral("%1%").arg(i % 100) : QStringLiteral("0%");
+    entry.fdownloaded = started ? QStringLiteral("%1 MB").arg(size / 1048576 * (i % 100) / 100) : QString();
+    entry.dateStarted = started ? QStringLiteral("12-03-2025 14:05:%1").arg(i % 60, 2, 10, QLatin1Char('0')) : QString();
+    entry.dateFinished = started ? QStringLiteral("---") : QString();
+    entry.chash = i % 4 == 0 ? QStringLiteral("9b74c9897bac770ffc029102a200c5de7a1f0d6a3f6c2e1b8d4e5f60718293a4") : QString();
+    entry.hashType = i % 4 == 0 ? 2 : 0;
+    entry.validator = started ? QStringLiteral("\"5f3c-%1-61a2b3c4d5e6f\"").arg(number) : QString();
+    entry.queueNum = i % 3 == 0 ? 1 : 0;
+    entry.schedOrder = entry.queueNum ? i : 10000;
+    entry.isScheduled = false;
+    entry.statusText = started ? QStringLiteral("Paused") : QStringLiteral("Queued ...");
+    return entry;
+}
+
+void fill(kestRune &window, int count, const QString &folder)
+{
+    window.currentList.clear();
+    window.currentList.reserve(count);
+    for (int i = 0; i < count; ++i)
+        window.currentList.append(record(i, folder));
+}
+
+// Everything it takes to get the list onto the disk; a save that is only
+// scheduled must be flushed here too.
+void saveList(kestRune &window)
+{
+    window.saveCurrentDownloads();
+}
+
+double timeSave(int count, const QString &folder)
+{
+    kestRune window;
+    fill(window, count, folder);
+    QElapsedTimer clock;
+    clock.start();
+    saveList(window);
+    return clock.nsecsElapsed() / 1e9;
+}
+
+// In a process of its own: "<records> <seconds>".
+int loadInFreshWindow()
+{
+    QElapsedTimer clock;
+    clock.start();
+    kestRune window;
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    std::printf("%d %.6f\n", int(window.currentList.size()), seconds);
+    std::fflush(stdout);
+    return 0;
+}
+
+bool timeLoad(int count, double *seconds)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(loadArgument)});
+    if (!child.waitForFinished(loadTimeoutMs) || child.exitCode() != 0) {
+        child.kill();
+        child.waitForFinished();
+        std::fprintf(stderr, "the loading window did not finish\n");
+        return false;
+    }
+    const QStringList answer = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    const int loaded = answer.value(0).toInt();
+    *seconds = answer.value(1).toDouble();
+    if (loaded != count) {
+        std::fprintf(stderr, "the fresh window loaded %d of %d records\n", loaded, count);
+        return false;
+    }
+    return true;
+}
+
+bool measure(int count, const QString &folder)
+{
+    clearStores();
+    const double saveSeconds = timeSave(count, folder);
+    const double storeMegabytes = QFileInfo(listStorePath()).size() / 1e6;
+    double loadSeconds = 0;
+    if (!timeLoad(count, &loadSeconds))
+        return false;
+    std::printf("%d entries: save %.3f s, load %.3f s, store %.1f MB\n", count, saveSeconds, loadSeconds,
+                storeMegabytes);
+    std::fflush(stdout);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], loadArgument) == 0) {
+        // The home and platform are the parent's, inherited.
+        QApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+        return loadInFreshWindow();
+    }
+    QTemporaryDir home;
+    usePrivateHome(home);
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+
+    QList<int> counts;
+    for (const QString &argument : app.arguments().mid(1))
+        counts << argument.toInt();
+    if (counts.isEmpty())
+        counts = {1000, 10000, 100000};
+    QTemporaryDir saveFolder;
+    for (const int count : qAsConst(counts)) {
+        if (count < 1 || !measure(count, saveFolder.path()))
+            return 1;
+    }
+    return 0;
+}
