@@ -1,9 +1,10 @@
 // kestrune-listbench [count ...]: fills a fresh main window's list (private
 // home, offscreen) with count realistic records, times one save of the
-// current-list store, then times a fresh window that loads that store in a
-// process of its own (in this one the settings cache would skip the parse).
-// Prints per count one line:
-//   "<count> entries: save <seconds> s, load <seconds> s, store <MB> MB"
+// current-list store made at once (as at exit), the window thread's share of
+// a save made in the background (as after a change), then times a fresh
+// window that loads that store in a process of its own (in this one the
+// settings cache would skip the parse). Prints per count one line:
+//   "<count> entries: save <s> s (window's thread <ms> ms), load <s> s, store <MB> MB"
 // Load is the whole construction of the window, list and table included.
 // Default counts: 1000 10000 100000.
 
@@ -142,14 +143,29 @@ void saveList(kestRune &window)
     window.saveCurrentDownloads();
 }
 
-double timeSave(int count, const QString &folder)
+// A save arranged by a change: the window's thread only copies the records,
+// the write runs on a thread of its own. Returns the window's share.
+double timeBackgroundSave(kestRune &window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    window.saveListInBackground();
+    const double windowShare = clock.nsecsElapsed() / 1e9;
+    while (window.listSavePending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return windowShare;
+}
+
+double timeSave(int count, const QString &folder, double *windowShare)
 {
     kestRune window;
     fill(window, count, folder);
     QElapsedTimer clock;
     clock.start();
     saveList(window);
-    return clock.nsecsElapsed() / 1e9;
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    *windowShare = timeBackgroundSave(window);
+    return seconds;
 }
 
 // In a process of its own: "<records> <seconds>".
@@ -188,13 +204,14 @@ bool timeLoad(int count, double *seconds)
 bool measure(int count, const QString &folder)
 {
     clearStores();
-    const double saveSeconds = timeSave(count, folder);
+    double windowShare = 0;
+    const double saveSeconds = timeSave(count, folder, &windowShare);
     const double storeMegabytes = QFileInfo(listStorePath()).size() / 1e6;
     double loadSeconds = 0;
     if (!timeLoad(count, &loadSeconds))
         return false;
-    std::printf("%d entries: save %.3f s, load %.3f s, store %.1f MB\n", count, saveSeconds, loadSeconds,
-                storeMegabytes);
+    std::printf("%d entries: save %.3f s (window's thread %.0f ms), load %.3f s, store %.1f MB\n", count,
+                saveSeconds, windowShare * 1000, loadSeconds, storeMegabytes);
     std::fflush(stdout);
     return true;
 }
