@@ -235,6 +235,33 @@ private slots:
             QCOMPARE(store.value(QString::number(i) + QStringLiteral("cstatus")).toInt(), int(DownloadStatus::Completed));
     }
 
+    // A save made at once (as at exit) while a background write of an older
+    // copy still runs has the last word, and a change made during a
+    // background write is saved after it.
+    void theNewestListIsTheOneOnDisk()
+    {
+        kestRune window;
+        window.currentList.clear();
+        for (int i = 0; i < 20000; ++i)
+            window.currentList << record(QStringLiteral("long%1.iso").arg(i), DownloadStatus::QueuedAtExit);
+        const QString path = window.listStorePath();
+        auto storedCount = [&path] { return QSettings(path, QSettings::IniFormat).value(QStringLiteral("currLength")).toInt(); };
+
+        window.saveListInBackground();
+        window.currentList.removeLast();
+        window.saveCurrentDownloads();
+        QVERIFY(!window.listSavePending());
+        QTest::qWait(200);
+        QCOMPARE(storedCount(), 19999);
+
+        window.saveListInBackground();
+        window.currentList.removeLast();
+        window.markListChanged();
+        window.saveListInBackground();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+        QCOMPARE(storedCount(), 19998);
+    }
+
     // Its run is known by its file: a name the server gives reaches the
     // store with the next list save, not only with the periodic one.
     void aRenamedDownloadIsStoredUnderItsNewName()
