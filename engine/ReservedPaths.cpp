@@ -96,9 +96,17 @@ void ReservedPaths::release(const void *holder)
 
 void ReservedPaths::holdForList(const QHash<QString, QString> &pathOfOwner)
 {
-    QHash<QString, QString> keys;
+    QHash<QString, QString> keyOfOwner;
     for (auto it = pathOfOwner.cbegin(); it != pathOfOwner.cend(); ++it)
-        keys.insert(SafeFileName::comparablePath(it.value()), it.key());
+        keyOfOwner.insert(it.key(), SafeFileName::comparablePath(it.value()));
+    holdComparableForList(keyOfOwner);
+}
+
+void ReservedPaths::holdComparableForList(const QHash<QString, QString> &keyOfOwner)
+{
+    QHash<QString, QString> keys;
+    for (auto it = keyOfOwner.cbegin(); it != keyOfOwner.cend(); ++it)
+        keys.insert(it.value(), it.key());
     QMutexLocker locked(&registryLock());
     dropWhere([](const Hold &hold) { return !hold.holder; });
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {

@@ -25,6 +25,8 @@ public:
     // The download list's holds, one path per download id, replacing the
     // ones it set before; a path another owner already holds stays theirs.
     static void holdForList(const QHash<QString, QString> &pathOfOwner);
+    // The same with each path already made comparable (SafeFileName::comparablePath).
+    static void holdComparableForList(const QHash<QString, QString> &keyOfOwner);
 
     // base(n).suffix as the worker and the window name a renamed file.
     static QString numberedName(const QString &name, int n);

@@ -176,6 +176,10 @@ public:
     int listWriteGeneration = 0;
     // Found once: asking QSettings for it reads the whole store.
     QString listStoreFile;
+    mutable QHash<QString, QString> comparablePathCache;
+    // The record table shows the All Downloads rows, row for record, so that
+    // showing them again only corrects what changed.
+    bool tableShowsAllRows = false;
     // Delay of a scheduled or after-completion exit or power-off.
     int autoExitDelay = 60000;
     // Options of the download being added; handed to the New Download dialog.
@@ -551,6 +555,8 @@ public:
     // Publishes the paths of the unfinished rows to the registry the workers
     // consult before they name or open a file.
     void holdListedPaths();
+    // SafeFileName::comparablePath of a listed download's path, remembered.
+    QString comparableListedPath(const QString &path) const;
 
     // Helpers of the list's main road: start, progress, table, history, intake.
     // Download ids that waited for a slot as hard resumes; they resume as such.
@@ -608,6 +614,14 @@ public:
     QString trayToolTip() const;
     QColor statusColour(int status) const;
     void writeRecordRow(int row, const CurrentDownloads &record, bool allColumns, const QColor &colour);
+    // Empties the record table for a view other than All Downloads.
+    void clearRecordTable();
+    // The All Downloads view's state: actions, tree node, slot rows.
+    void enterAllDownloadsView();
+    // Shows All Downloads after the record at index changed or arrived.
+    void showRecordChange(int index);
+    // Puts a record at the head of the list, its row with it.
+    void prependRecord(const CurrentDownloads &record);
     void fillRecords(int nodeStatus, bool allColumns, const QColor &colour);
     // Index in currentList of the record behind the current row of a status node.
     int recordIndexAtRow(int status) const;

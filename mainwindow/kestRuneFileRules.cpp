@@ -77,7 +77,7 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
     const QString target = SafeFileName::comparablePath(path);
     for (const CurrentDownloads &record : currentList) {
         if (&record != except && holdsItsPath(record.cstatus) && !record.furl.isEmpty()
-            && SafeFileName::comparablePath(record.furl) == target)
+            && comparableListedPath(record.furl) == target)
             return true;
     }
     return ReservedPaths::heldByOther(path, except ? except->downId : QString());
@@ -85,10 +85,27 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
 
 void kestRune::holdListedPaths()
 {
-    QHash<QString, QString> pathOfDownload;
+    QHash<QString, QString> keyOfDownload;
+    keyOfDownload.reserve(currentList.size());
     for (const CurrentDownloads &record : currentList) {
         if (holdsItsPath(record.cstatus) && !record.furl.isEmpty() && !record.downId.isEmpty())
-            pathOfDownload.insert(record.downId, record.furl);
+            keyOfDownload.insert(record.downId, comparableListedPath(record.furl));
     }
-    ReservedPaths::holdForList(pathOfDownload);
+    ReservedPaths::holdComparableForList(keyOfDownload);
+}
+
+QString kestRune::comparableListedPath(const QString &path) const
+{
+    // Resolving a path asks the file system about every folder on its way: a
+    // listed download's path is resolved once, not at every look through a
+    // long list. A folder link changed while the program runs is seen again
+    // once the cache is renewed.
+    const auto known = comparablePathCache.constFind(path);
+    if (known != comparablePathCache.constEnd())
+        return known.value();
+    if (comparablePathCache.size() > 2 * currentList.size() + 1024)
+        comparablePathCache.clear();
+    const QString resolved = SafeFileName::comparablePath(path);
+    comparablePathCache.insert(path, resolved);
+    return resolved;
 }

@@ -194,7 +194,7 @@ void kestRune::refreshAfterCompletion(int row, int runningRow)
             showCompletedDownloads();
         break;
     case 1:
-        showAllDownloads();
+        showRecordChange(row);
         ui->tableWidget->setCurrentCell(row, 0);
         break;
     case 2: {

@@ -440,7 +440,7 @@ void kestRune::queueDownload(QString url, QString dir, QString name, int segment
     // show in a row that has not started yet.
     workingRecord = queuedRecord(url, dir, name, segments, queuedAtExit, downloadParameters);
 
-    currentList.prepend(workingRecord);
+    prependRecord(workingRecord);
     // The rows of the records behind it moved down by one.
     for (int &row : scheduledRows)
         ++row;

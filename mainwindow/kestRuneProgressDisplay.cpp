@@ -253,13 +253,13 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.speedChoice = 11;
         workingRecord.speedLimit = 0;
         workingRecord.downId = uniqueDownloadId(workingRecord.downId);
-        currentList.prepend(workingRecord);
+        prependRecord(workingRecord);
         // A scheduled run keeps pointing at its own downloads.
         for (int &row : scheduledRows)
             ++row;
         index = 0;
     }
-    showAllDownloads();
+    showRecordChange(index);
     if (index >= 0) {
         ui->tableWidget->setCurrentCell(index, 0);
         ui->tableWidget->scrollToItem(ui->tableWidget->item(index, 0), QAbstractItemView::PositionAtTop);
@@ -413,7 +413,7 @@ void kestRune::correctAutoResume(int slot)
         return;
     currentList[row].cstatus = DownloadStatus::Running;
     currentList[row].statusText = tr("Downloading") + QStringLiteral(" ...");
-    showAllDownloads();
+    showRecordChange(row);
     ui->tableWidget->setCurrentCell(row, 0);
 }
 

@@ -753,6 +753,9 @@ void kestRune::addBatchRecords(const PendingBatch &batch)
         return;
     for (const CurrentDownloads &record : batch.records)
         currentList.prepend(record);
+    // Rows shown for the list move down with their records.
+    if (tableShowsAllRows)
+        ui->tableWidget->model()->insertRows(0, added);
     // The rows of the records behind them moved down.
     for (int &row : scheduledRows)
         row += added;

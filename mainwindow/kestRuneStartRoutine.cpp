@@ -127,7 +127,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         queueDownload(url, dir, name, segments);
         holdListedPaths();
         markListChanged();
-        showAllDownloads();
+        showRecordChange(0);
         return;
     }
 
@@ -149,7 +149,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         queueDownload(url, dir, name, segments);
         holdListedPaths();
         markListChanged();
-        showAllDownloads();
+        showRecordChange(0);
         return;
     }
 

@@ -31,7 +31,61 @@ bool inNodeOf(int status, int nodeStatus)
     return status == nodeStatus;
 }
 
+// Sets a cell only where it shows something else, so that showing a long
+// list again costs a look at each row, not new items for all of them.
+void showText(QTableWidget *table, int row, int column, const QString &text, const QColor &background = QColor())
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item) {
+        item = centred(text);
+        if (background.isValid())
+            item->setBackground(background);
+        table->setItem(row, column, item);
+        return;
+    }
+    if (item->text() != text)
+        item->setText(text);
+    const QBrush brush = background.isValid() ? QBrush(background) : QBrush();
+    if (item->background() != brush)
+        item->setBackground(brush);
+}
+
+void showName(QTableWidget *table, int row, const QIcon &icon, const QString &name)
+{
+    QTableWidgetItem *item = table->item(row, 0);
+    if (!item) {
+        table->setItem(row, 0, new QTableWidgetItem(icon, name));
+        return;
+    }
+    if (item->text() != name)
+        item->setText(name);
+    if (item->icon().cacheKey() != icon.cacheKey())
+        item->setIcon(icon);
+}
+
+// Empties the rows after the last record that still show one.
+void clearRowsFrom(QTableWidget *table, int first)
+{
+    for (int row = first; row < table->rowCount(); ++row) {
+        bool shown = false;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (QTableWidgetItem *item = table->takeItem(row, column)) {
+                delete item;
+                shown = true;
+            }
+        }
+        if (!shown)
+            break;
+    }
+}
+
 } // namespace
+
+void kestRune::clearRecordTable()
+{
+    ui->tableWidget->clearContents();
+    tableShowsAllRows = false;
+}
 
 QColor kestRune::statusColour(int status) const
 {
@@ -60,20 +114,17 @@ void kestRune::writeRecordRow(int row, const CurrentDownloads &record, bool allC
     QTableWidget *table = ui->tableWidget;
     if (table->rowCount() <= row)
         table->setRowCount(row + 1);
-    table->setItem(row, 0, new QTableWidgetItem(record.icon, record.fname));
-    table->setItem(row, 1, centred(record.fsize));
-    QTableWidgetItem *status = centred(record.statusText);
-    if (colour.isValid())
-        status->setBackground(colour);
-    table->setItem(row, 2, status);
-    table->setItem(row, 7, centred(record.dateStarted));
+    showName(table, row, record.icon, record.fname);
+    showText(table, row, 1, record.fsize);
+    showText(table, row, 2, record.statusText, colour);
+    showText(table, row, 7, record.dateStarted);
     if (!allColumns)
         return;
-    table->setItem(row, 3, centred(record.fdownloaded));
-    table->setItem(row, 4, centred(record.speedText));
-    table->setItem(row, 5, centred(record.percent));
-    table->setItem(row, 6, centred(record.timeLeft));
-    table->setItem(row, 8, centred(record.dateFinished));
+    showText(table, row, 3, record.fdownloaded);
+    showText(table, row, 4, record.speedText);
+    showText(table, row, 5, record.percent);
+    showText(table, row, 6, record.timeLeft);
+    showText(table, row, 8, record.dateFinished);
 }
 
 void kestRune::fillRecords(int nodeStatus, bool allColumns, const QColor &colour)
@@ -85,7 +136,7 @@ void kestRune::fillRecords(int nodeStatus, bool allColumns, const QColor &colour
     }
 }
 
-void kestRune::showAllDownloads()
+void kestRune::enterAllDownloadsView()
 {
     ui->actionResume->setEnabled(true);
     ui->actionPause->setEnabled(true);
@@ -93,14 +144,45 @@ void kestRune::showAllDownloads()
     mapAllRows();
     shownNode = 1;
     ui->tabWidget->hide();
-    QTableWidget *table = ui->tableWidget;
-    table->clearContents();
+    // Rows the table already shows for this view are only corrected.
+    if (!tableShowsAllRows)
+        ui->tableWidget->clearContents();
     ui->treeWidget->setCurrentIndex(ui->treeWidget->model()->index(0, 0));
-    table->setCurrentCell(0, 0);
+    ui->tableWidget->setCurrentCell(0, 0);
+}
+
+void kestRune::showAllDownloads()
+{
+    enterAllDownloadsView();
+    QTableWidget *table = ui->tableWidget;
     for (int row = 0; row < currentList.size(); ++row) {
         const CurrentDownloads &record = currentList.at(row);
         writeRecordRow(row, record, true, statusColour(record.cstatus));
     }
+    clearRowsFrom(table, currentList.size());
+    tableShowsAllRows = true;
+}
+
+void kestRune::showRecordChange(int index)
+{
+    // The table shows the list row for record: only the changed row is
+    // written, however long the list.
+    if (!tableShowsAllRows || index < 0 || index >= currentList.size()
+        || ui->tableWidget->rowCount() < currentList.size()) {
+        showAllDownloads();
+        return;
+    }
+    enterAllDownloadsView();
+    const CurrentDownloads &record = currentList.at(index);
+    writeRecordRow(index, record, true, statusColour(record.cstatus));
+}
+
+void kestRune::prependRecord(const CurrentDownloads &record)
+{
+    currentList.prepend(record);
+    // Rows shown for the list move down with their records.
+    if (tableShowsAllRows)
+        ui->tableWidget->insertRow(0);
 }
 
 void kestRune::showRunningDownloads()
@@ -110,7 +192,7 @@ void kestRune::showRunningDownloads()
         forceDownloadAction->setEnabled(false);
     shownNode = 2;
     mapRunningRows();
-    ui->tableWidget->clearContents();
+    clearRecordTable();
     ui->tableWidget->setCurrentCell(0, 0);
     if (ui->tabWidget->isHidden())
         ui->tabWidget->show();
@@ -125,14 +207,14 @@ void kestRune::showPausedDownloads()
         forceDownloadAction->setEnabled(true);
     shownNode = 3;
     mapPausedRows();
-    ui->tableWidget->clearContents();
+    clearRecordTable();
     ui->tableWidget->setCurrentCell(0, 0);
     fillRecords(DownloadStatus::Paused, true, colorPaused);
 }
 
 void kestRune::showCompletedDownloads()
 {
-    ui->tableWidget->clearContents();
+    clearRecordTable();
     ui->tableWidget->setCurrentCell(0, 0);
     if (forceDownloadAction)
         forceDownloadAction->setEnabled(false);
@@ -141,7 +223,7 @@ void kestRune::showCompletedDownloads()
 
 void kestRune::showFailedDownloads()
 {
-    ui->tableWidget->clearContents();
+    clearRecordTable();
     ui->tableWidget->setCurrentCell(0, 0);
     if (forceDownloadAction)
         forceDownloadAction->setEnabled(true);
@@ -150,7 +232,7 @@ void kestRune::showFailedDownloads()
 
 void kestRune::showCancelledDownloads()
 {
-    ui->tableWidget->clearContents();
+    clearRecordTable();
     ui->tableWidget->setCurrentCell(0, 0);
     if (forceDownloadAction)
         forceDownloadAction->setEnabled(true);

@@ -59,7 +59,7 @@ void kestRune::prepareHistoryView()
     QTableWidget *table = ui->tableWidget;
     if (table->rowCount() - 3 <= finishedList.size())
         table->setRowCount(finishedList.size() + 4);
-    table->clearContents();
+    clearRecordTable();
     table->setCurrentCell(0, 0);
 }
 
@@ -80,7 +80,7 @@ void kestRune::writeHistoryRow(int row, const FinishedDownloads &entry, const QS
 
 void kestRune::actionTreeItem_clicked()
 {
-    ui->tableWidget->clearContents();
+    clearRecordTable();
     const QTreeWidgetItem *item = ui->treeWidget->currentItem();
     if (!item)
         return;

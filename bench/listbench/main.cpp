@@ -8,7 +8,10 @@
 // Load is the whole construction of the window, list and table included.
 // Default counts: 1000 10000 100000.
 
+#include "TestHttpServer.h"
+#include "TestPayload.h"
 #include "mainwindow/kestRune.h"
+#include "ui_Setting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
@@ -50,6 +54,9 @@ void clearStores()
     preferences.setValue(QStringLiteral("firstTime"), 22);
     preferences.setValue(QStringLiteral("checkUpdate"), false);
     preferences.setValue(QStringLiteral("autoStartGrabber"), false);
+    // Hand-overs start at once and end quietly.
+    preferences.setValue(QStringLiteral("shwstdd"), false);
+    preferences.setValue(QStringLiteral("sdcd"), false);
 }
 
 QString listStorePath()
@@ -168,6 +175,44 @@ double timeSave(int count, const QString &folder, double *windowShare)
     return seconds;
 }
 
+// With count records listed and shown, hands over a few downloads of a small
+// file from a local server, one at a time, and returns the longest time the
+// window's event loop was held up while each started, ran and ended.
+double longestHandOverStall(int count, const QString &folder)
+{
+    TestHttpServer server;
+    server.setRoute("/small.bin", TestHttpRoute::content(TestPayload::bytes(64 * 1024, 7)));
+    if (!server.start())
+        return -1;
+    kestRune window;
+    window.settings.ui->savefilesto->setText(folder);
+    fill(window, count, folder);
+    window.showAllDownloads();
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longestStall = qMax(longestStall, sinceTick.restart()); });
+    const int handOvers = 5;
+    sinceTick.start();
+    ticker.start();
+    for (int i = 0; i < handOvers; ++i) {
+        const int listed = window.currentList.size();
+        QTimer::singleShot(0, &window, [&window, &server] {
+            window.startDownloadFromBrowser(server.url(QStringLiteral("/small.bin")).toString());
+        });
+        QElapsedTimer waited;
+        waited.start();
+        // Ended once the new record is done and its list save is written.
+        while (waited.elapsed() < 60000
+               && !(window.currentList.size() == listed + 1
+                    && window.currentList.first().cstatus == DownloadStatus::Completed && !window.listSavePending()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ticker.stop();
+    return longestStall / 1000.0;
+}
+
 // In a process of its own: "<records> <seconds>".
 int loadInFreshWindow()
 {
@@ -210,8 +255,10 @@ bool measure(int count, const QString &folder)
     double loadSeconds = 0;
     if (!timeLoad(count, &loadSeconds))
         return false;
-    std::printf("%d entries: save %.3f s (window's thread %.0f ms), load %.3f s, store %.1f MB\n", count,
-                saveSeconds, windowShare * 1000, loadSeconds, storeMegabytes);
+    const double handOverStall = longestHandOverStall(count, folder);
+    std::printf("%d entries: save %.3f s (window's thread %.0f ms), load %.3f s, store %.1f MB, "
+                "hand-over stall %.0f ms\n",
+                count, saveSeconds, windowShare * 1000, loadSeconds, storeMegabytes, handOverStall * 1000);
     std::fflush(stdout);
     return true;
 }
