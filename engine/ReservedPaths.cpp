@@ -8,7 +8,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <functional>
 
 namespace {
 
@@ -32,14 +31,52 @@ QHash<QString, Hold> &holds()
     return table;
 }
 
-void dropWhere(const std::function<bool(const Hold &)> &matches)
+// What the download list wants held, key to owner, whoever holds it now: a
+// path a worker lets go returns to the list's download at once.
+QHash<QString, QString> &listWants()
+{
+    static QHash<QString, QString> table;
+    return table;
+}
+
+// Ends the holder's holds; the list takes back the paths it wants.
+void dropHolder(const void *holder)
 {
     QHash<QString, Hold> &table = holds();
     for (auto it = table.begin(); it != table.end();) {
-        if (matches(it.value()))
-            it = table.erase(it);
-        else
+        if (it->holder != holder) {
             ++it;
+            continue;
+        }
+        const auto wanted = listWants().constFind(it.key());
+        if (wanted != listWants().constEnd()) {
+            *it = Hold{wanted.value(), nullptr};
+            ++it;
+        } else {
+            it = table.erase(it);
+        }
+    }
+}
+
+// key to owner, an empty owner ending the list's hold of key.
+void applyListChanges(const QHash<QString, QString> &ownerOfKey)
+{
+    QHash<QString, Hold> &table = holds();
+    for (auto change = ownerOfKey.cbegin(); change != ownerOfKey.cend(); ++change) {
+        const QString &key = change.key();
+        const QString &owner = change.value();
+        auto held = table.find(key);
+        if (owner.isEmpty()) {
+            listWants().remove(key);
+            if (held != table.end() && !held->holder)
+                table.erase(held);
+            continue;
+        }
+        listWants().insert(key, owner);
+        if (held == table.end())
+            table.insert(key, Hold{owner, nullptr});
+        else if (!held->holder)
+            held->owner = owner;
     }
 }
 
@@ -64,7 +101,7 @@ QString ReservedPaths::claimUnique(const QString &dir, const QString &name, cons
                                    const void *holder)
 {
     QMutexLocker locked(&registryLock());
-    dropWhere([&](const Hold &hold) { return hold.holder == holder; });
+    dropHolder(holder);
     for (int n = 1;; ++n) {
         const QString candidate = numberedName(name, n);
         const QString path = dir + QDir::separator() + candidate;
@@ -91,7 +128,7 @@ void ReservedPaths::release(const void *holder)
     if (!holder)
         return;
     QMutexLocker locked(&registryLock());
-    dropWhere([&](const Hold &hold) { return hold.holder == holder; });
+    dropHolder(holder);
 }
 
 void ReservedPaths::holdForList(const QHash<QString, QString> &pathOfOwner)
@@ -104,15 +141,21 @@ void ReservedPaths::holdForList(const QHash<QString, QString> &pathOfOwner)
 
 void ReservedPaths::holdComparableForList(const QHash<QString, QString> &keyOfOwner)
 {
-    QHash<QString, QString> keys;
+    QHash<QString, QString> ownerOfKey;
     for (auto it = keyOfOwner.cbegin(); it != keyOfOwner.cend(); ++it)
-        keys.insert(it.value(), it.key());
+        ownerOfKey.insert(it.value(), it.key());
     QMutexLocker locked(&registryLock());
-    dropWhere([](const Hold &hold) { return !hold.holder; });
-    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
-        if (!holds().contains(it.key()))
-            holds().insert(it.key(), Hold{it.value(), nullptr});
+    for (auto it = listWants().cbegin(); it != listWants().cend(); ++it) {
+        if (!ownerOfKey.contains(it.key()))
+            ownerOfKey.insert(it.key(), QString());
     }
+    applyListChanges(ownerOfKey);
+}
+
+void ReservedPaths::changeListHolds(const QHash<QString, QString> &ownerOfKey)
+{
+    QMutexLocker locked(&registryLock());
+    applyListChanges(ownerOfKey);
 }
 
 QString ReservedPaths::numberedName(const QString &name, int n)

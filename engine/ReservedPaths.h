@@ -27,6 +27,10 @@ public:
     static void holdForList(const QHash<QString, QString> &pathOfOwner);
     // The same with each path already made comparable (SafeFileName::comparablePath).
     static void holdComparableForList(const QHash<QString, QString> &keyOfOwner);
+    // Only the list's holds that changed, by comparable path: the owner that
+    // now holds it, or an empty owner when the list no longer holds it.
+    // A path a worker holds stays the worker's until it lets it go.
+    static void changeListHolds(const QHash<QString, QString> &ownerOfKey);
 
     // base(n).suffix as the worker and the window name a renamed file.
     static QString numberedName(const QString &name, int n);

@@ -177,6 +177,16 @@ public:
     // Found once: asking QSettings for it reads the whole store.
     QString listStoreFile;
     mutable QHash<QString, QString> comparablePathCache;
+    // The paths the listed unfinished downloads hold, as holdListedPaths last
+    // found them: by download id, and the ids by path.
+    struct ListHold
+    {
+        QString key;
+        int pass = 0;
+    };
+    QHash<QString, ListHold> listHoldOfDownload;
+    QMultiHash<QString, QString> listHoldersOfKey;
+    int listHoldPass = 0;
     // The record table shows the All Downloads rows, row for record, so that
     // showing them again only corrects what changed.
     bool tableShowsAllRows = false;
@@ -555,6 +565,8 @@ public:
     // Publishes the paths of the unfinished rows to the registry the workers
     // consult before they name or open a file.
     void holdListedPaths();
+    // The same for one record that arrived or changed its path.
+    void holdListedPath(const CurrentDownloads &record);
     // SafeFileName::comparablePath of a listed download's path, remembered.
     QString comparableListedPath(const QString &path) const;
 

@@ -63,6 +63,11 @@ QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
 }
 
 namespace {
+QStringRef nameOf(const QString &path)
+{
+    return path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 bool holdsItsPath(int status)
 {
     return status != DownloadStatus::Completed && status != DownloadStatus::Failed
@@ -75,9 +80,12 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
     // One file may be spelt in several ways ("/d//a.bin"), and a worker may
     // hold a name its row does not show yet.
     const QString target = SafeFileName::comparablePath(path);
+    // Spellings of one file end in its name: a link at a name never counts
+    // as that file, since no download writes through one.
+    const QStringRef targetName = nameOf(path);
     for (const CurrentDownloads &record : currentList) {
         if (&record != except && holdsItsPath(record.cstatus) && !record.furl.isEmpty()
-            && comparableListedPath(record.furl) == target)
+            && nameOf(record.furl) == targetName && comparableListedPath(record.furl) == target)
             return true;
     }
     return ReservedPaths::heldByOther(path, except ? except->downId : QString());
@@ -85,13 +93,74 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
 
 void kestRune::holdListedPaths()
 {
-    QHash<QString, QString> keyOfDownload;
-    keyOfDownload.reserve(currentList.size());
-    for (const CurrentDownloads &record : currentList) {
-        if (holdsItsPath(record.cstatus) && !record.furl.isEmpty() && !record.downId.isEmpty())
-            keyOfDownload.insert(record.downId, comparableListedPath(record.furl));
+    // Only what changed since the last look goes to the shared registry; a
+    // long list costs one pass over its records.
+    ++listHoldPass;
+    QSet<QString> changedKeys;
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        if (!holdsItsPath(record.cstatus) || record.furl.isEmpty() || record.downId.isEmpty())
+            continue;
+        const QString key = comparableListedPath(record.furl);
+        auto held = listHoldOfDownload.find(record.downId);
+        if (held == listHoldOfDownload.end()) {
+            listHoldOfDownload.insert(record.downId, ListHold{key, listHoldPass});
+            listHoldersOfKey.insert(key, record.downId);
+            changedKeys.insert(key);
+            continue;
+        }
+        if (held->key != key) {
+            listHoldersOfKey.remove(held->key, record.downId);
+            changedKeys.insert(held->key);
+            held->key = key;
+            listHoldersOfKey.insert(key, record.downId);
+            changedKeys.insert(key);
+        }
+        held->pass = listHoldPass;
     }
-    ReservedPaths::holdComparableForList(keyOfDownload);
+    for (auto held = listHoldOfDownload.begin(); held != listHoldOfDownload.end();) {
+        if (held->pass == listHoldPass) {
+            ++held;
+            continue;
+        }
+        listHoldersOfKey.remove(held->key, held.key());
+        changedKeys.insert(held->key);
+        held = listHoldOfDownload.erase(held);
+    }
+    if (listHoldPass == 1) {
+        // A window's first look replaces whatever list an earlier one left.
+        QHash<QString, QString> keyOfDownload;
+        for (auto held = listHoldOfDownload.cbegin(); held != listHoldOfDownload.cend(); ++held)
+            keyOfDownload.insert(held.key(), held->key);
+        ReservedPaths::holdComparableForList(keyOfDownload);
+        return;
+    }
+    if (changedKeys.isEmpty())
+        return;
+    QHash<QString, QString> ownerOfKey;
+    for (const QString &key : qAsConst(changedKeys))
+        ownerOfKey.insert(key, listHoldersOfKey.value(key));
+    ReservedPaths::changeListHolds(ownerOfKey);
+}
+
+void kestRune::holdListedPath(const CurrentDownloads &record)
+{
+    if (!holdsItsPath(record.cstatus) || record.furl.isEmpty() || record.downId.isEmpty())
+        return;
+    const QString key = comparableListedPath(record.furl);
+    QHash<QString, QString> ownerOfKey;
+    auto held = listHoldOfDownload.find(record.downId);
+    if (held == listHoldOfDownload.end()) {
+        held = listHoldOfDownload.insert(record.downId, ListHold{key, listHoldPass});
+    } else if (held->key != key) {
+        listHoldersOfKey.remove(held->key, record.downId);
+        ownerOfKey.insert(held->key, listHoldersOfKey.value(held->key));
+        held->key = key;
+    } else {
+        return;
+    }
+    listHoldersOfKey.insert(key, record.downId);
+    ownerOfKey.insert(key, listHoldersOfKey.value(key));
+    ReservedPaths::changeListHolds(ownerOfKey);
 }
 
 QString kestRune::comparableListedPath(const QString &path) const

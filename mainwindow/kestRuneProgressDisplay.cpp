@@ -396,7 +396,7 @@ void kestRune::corrrectionEntry(int slot)
     record->flocation = worker->saveDir;
     record->furl = worker->fullPath;
     record->icon = fileIconFor(name);
-    holdListedPaths();
+    holdListedPath(*record);
     const int row = shownRowOfSlot(slot);
     if (row >= 0)
         ui->tableWidget->setItem(row, 0, new QTableWidgetItem(record->icon, name));

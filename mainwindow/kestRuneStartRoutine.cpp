@@ -125,7 +125,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
 
     if (newDownloadDialog.queued) {
         queueDownload(url, dir, name, segments);
-        holdListedPaths();
+        holdListedPath(currentList.first());
         markListChanged();
         showRecordChange(0);
         return;
@@ -147,7 +147,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
             return;
         }
         queueDownload(url, dir, name, segments);
-        holdListedPaths();
+        holdListedPath(currentList.first());
         markListChanged();
         showRecordChange(0);
         return;
@@ -167,9 +167,11 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     // The worker holds its file under its row's id, which the row's own
     // hold in the registry shares.
     const int row = allRowOfSlot[slot];
-    if (row >= 0 && row < currentList.size())
+    if (row >= 0 && row < currentList.size()) {
         worker->downloadId = currentList.at(row).downId;
-    holdListedPaths();
+        // The rest of the list was looked through when the name was settled.
+        holdListedPath(currentList.at(row));
+    }
     if (!ftp && qDownload != 2)
         displaySegments();
     awaitSlotThreadEnd(slot);
