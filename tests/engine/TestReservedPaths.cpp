@@ -4,6 +4,7 @@
 #include "WorkerHarness.h"
 
 #include "engine/ReservedPaths.h"
+#include "engine/SafeFileName.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -23,6 +24,7 @@ private slots:
     void uniqueNameSkipsDiskAndHolds();
     void holdsEndWithTheirHolderOnly();
     void listHoldsAreReplacedAsAWhole();
+    void listHoldsChangeOneByOne();
 
     void renamedDownloadNeverTakesAHeldName();
     void startedDownloadMovesOffAHeldName();
@@ -114,6 +116,32 @@ void TestReservedPaths::listHoldsAreReplacedAsAWhole()
     ReservedPaths::holdForList({});
     ReservedPaths::release(&holderA);
     QVERIFY(!ReservedPaths::heldByOther(path(QStringLiteral("three.bin")), QStringLiteral("X")));
+}
+
+// The window publishes only what changed; a path its own worker held goes
+// back to the listed download when the worker lets go, and a path another
+// download's worker holds stays the worker's.
+void TestReservedPaths::listHoldsChangeOneByOne()
+{
+    const QString one = SafeFileName::comparablePath(path(QStringLiteral("one.bin")));
+    const QString two = SafeFileName::comparablePath(path(QStringLiteral("two.bin")));
+    ReservedPaths::holdComparableForList({{QStringLiteral("L1"), one}});
+    QVERIFY(ReservedPaths::claim(path(QStringLiteral("one.bin")), QStringLiteral("L1"), &holderA));
+    QVERIFY(ReservedPaths::claim(path(QStringLiteral("two.bin")), QStringLiteral("W"), &holderB));
+    ReservedPaths::changeListHolds({{two, QStringLiteral("L2")}});
+    QVERIFY(ReservedPaths::heldByOther(path(QStringLiteral("two.bin")), QStringLiteral("L2")));
+
+    ReservedPaths::release(&holderA);
+    QVERIFY(ReservedPaths::heldByOther(path(QStringLiteral("one.bin")), QStringLiteral("X")));
+    QVERIFY(!ReservedPaths::heldByOther(path(QStringLiteral("one.bin")), QStringLiteral("L1")));
+    ReservedPaths::release(&holderB);
+    QVERIFY(!ReservedPaths::heldByOther(path(QStringLiteral("two.bin")), QStringLiteral("L2")));
+    QVERIFY(ReservedPaths::heldByOther(path(QStringLiteral("two.bin")), QStringLiteral("X")));
+
+    ReservedPaths::changeListHolds({{one, QString()}});
+    QVERIFY(!ReservedPaths::heldByOther(path(QStringLiteral("one.bin")), QStringLiteral("X")));
+    ReservedPaths::holdForList({});
+    QVERIFY(!ReservedPaths::heldByOther(path(QStringLiteral("two.bin")), QStringLiteral("X")));
 }
 
 void TestReservedPaths::renamedDownloadNeverTakesAHeldName()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -233,6 +234,49 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), count);
         for (int i = 0; i < count; ++i)
             QCOMPARE(store.value(QString::number(i) + QStringLiteral("cstatus")).toInt(), int(DownloadStatus::Completed));
+    }
+
+    // Downloads handed over into a long list shown under All Downloads: each
+    // writes its own row only, and the table still shows the list row for
+    // row, through a switch to another view and back.
+    void handOversIntoALongListTouchOnlyTheirRows()
+    {
+        const int listed = 400;
+        const int handOvers = 3;
+        TestHttpServer server;
+        server.setRoute("/small.bin", TestHttpRoute::content(TestPayload::bytes(30000, 5)));
+        QVERIFY(server.start());
+        kestRune window;
+        prepareWindow(window, 5);
+        window.currentList.clear();
+        for (int i = 0; i < listed; ++i)
+            window.currentList << record(QStringLiteral("listed%1.iso").arg(i), DownloadStatus::QueuedAtExit);
+        window.showAllDownloads();
+        QSignalSpy cellChanges(window.ui->tableWidget->model(), &QAbstractItemModel::dataChanged);
+        for (int i = 0; i < handOvers; ++i)
+            window.startDownloadFromBrowser(server.url(QStringLiteral("/small.bin")).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == handOvers, 20000);
+        // A few cells per download and state, not a rewrite of every row.
+        QVERIFY2(cellChanges.count() < 40 * handOvers, qPrintable(QString::number(cellChanges.count())));
+
+        auto tableShowsList = [&window] {
+            QTableWidget *table = window.ui->tableWidget;
+            for (int row = 0; row < window.currentList.size(); ++row) {
+                const CurrentDownloads &shown = window.currentList.at(row);
+                if (!table->item(row, 0) || table->item(row, 0)->text() != shown.fname
+                    || !table->item(row, 2) || table->item(row, 2)->text() != shown.statusText)
+                    return false;
+            }
+            return !table->item(window.currentList.size(), 0);
+        };
+        QCOMPARE(window.currentList.size(), listed + handOvers);
+        QVERIFY(tableShowsList());
+        window.showRunningDownloads();
+        window.showAllDownloads();
+        QVERIFY(tableShowsList());
+        window.removeRecordAt(1);
+        window.showAllDownloads();
+        QVERIFY(tableShowsList());
     }
 
     // A save made at once (as at exit) while a background write of an older
