@@ -318,10 +318,13 @@ void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain()
     const QByteArray payload = TestPayload::bytes(3000000, 59);
     TestHttpRoute route = TestHttpRoute::content(payload);
     route.contentDisposition = QByteArrayLiteral("attachment; filename=\"other.bin\"");
-    m_server.setRoute("/again.bin", route);
+    // A path of this row's own: a late request of the row before, still on
+    // its way to the server, is not taken for this download's first.
+    const QByteArray again = "/again-" + QByteArray::number(qHash(QByteArray(QTest::currentDataTag()))) + ".bin";
+    m_server.setRoute(again, route);
 
     WorkerHarness harness;
-    harness.configure(m_server.url(QStringLiteral("/again.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.configure(m_server.url(QString::fromLatin1(again)), m_dir->path(), QStringLiteral("file.bin"), 4);
     harness.worker->dataFolder = dataFolder();
     harness.worker->downloadId = QStringLiteral("id");
     harness.worker->size = 9999;
@@ -332,7 +335,7 @@ void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain()
     QCOMPARE(harness.doneCount, 1);
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.bin"))));
-    const QList<TestHttpRequest> requests = m_server.requests("/again.bin");
+    const QList<TestHttpRequest> requests = m_server.requests(again);
     QVERIFY(!requests.isEmpty());
     QVERIFY(requests.first().header("Range").isEmpty() || requests.first().header("Range").startsWith("bytes=0-"));
 }
