@@ -6,9 +6,7 @@
 
 #include <algorithm>
 
-namespace {
-// "12fname" gives 12 and "fname"; false for a key without both parts.
-bool splitKey(const QString &key, int &index, QString &field)
+bool NumberedRecords::splitKey(const QString &key, int &index, QString &field)
 {
     int digits = 0;
     while (digits < key.size() && key.at(digits).isDigit())
@@ -18,7 +16,6 @@ bool splitKey(const QString &key, int &index, QString &field)
     index = key.leftRef(digits).toInt();
     field = key.mid(digits);
     return true;
-}
 }
 
 NumberedRecords::NumberedRecords(const QSettings &store, const QString &countKey, const QStringList &requiredFields)
@@ -32,8 +29,20 @@ NumberedRecords::NumberedRecords(const QSettings &store, const QString &countKey
             found[index].insert(field);
     }
 
+    init(found, store.value(countKey), requiredFields);
+}
+
+NumberedRecords::NumberedRecords(const QHash<int, QSet<QString>> &found, const QVariant &count,
+                                 const QStringList &requiredFields)
+{
+    init(found, count, requiredFields);
+}
+
+void NumberedRecords::init(const QHash<int, QSet<QString>> &found, const QVariant &storedCount,
+                           const QStringList &requiredFields)
+{
     bool countReadable = false;
-    const int count = store.value(countKey).toInt(&countReadable);
+    const int count = storedCount.toInt(&countReadable);
     countReadable = countReadable && count >= 0;
     const QSet<QString> required(requiredFields.cbegin(), requiredFields.cend());
     bool fieldLost = false;
@@ -46,7 +55,7 @@ NumberedRecords::NumberedRecords(const QSettings &store, const QString &countKey
     }
     std::sort(m_indices.begin(), m_indices.end());
 
-    if (!store.contains(countKey))
+    if (!storedCount.isValid())
         m_damaged = !found.isEmpty();
     else if (!countReadable)
         m_damaged = true;

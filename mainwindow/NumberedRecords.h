@@ -1,7 +1,10 @@
 #ifndef NUMBEREDRECORDS_H
 #define NUMBEREDRECORDS_H
 
+#include <QHash>
 #include <QList>
+#include <QSet>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +18,11 @@ class NumberedRecords
 {
 public:
     NumberedRecords(const QSettings &store, const QString &countKey, const QStringList &requiredFields);
+    // The fields found per index, and the count as stored (invalid when missing).
+    NumberedRecords(const QHash<int, QSet<QString>> &found, const QVariant &count, const QStringList &requiredFields);
+
+    // "12fname" gives 12 and "fname"; false for a key without both parts.
+    static bool splitKey(const QString &key, int &index, QString &field);
 
     // Ascending: every index below a readable count, and every other index
     // that has all the required fields.
@@ -25,6 +33,8 @@ public:
     bool damaged() const;
 
 private:
+    void init(const QHash<int, QSet<QString>> &found, const QVariant &count, const QStringList &requiredFields);
+
     QList<int> m_indices;
     bool m_damaged = false;
 };

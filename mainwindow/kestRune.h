@@ -177,6 +177,9 @@ public:
     // Found once: asking QSettings for it reads the whole store.
     QString listStoreFile;
     mutable QHash<QString, QString> comparablePathCache;
+    mutable QHash<QString, QString> comparableFolderCache;
+    // File icons by what follows the first dot of a name (".tar.gz").
+    QHash<QString, QIcon> fileIconCache;
     // The paths the listed unfinished downloads hold, as holdListedPaths last
     // found them: by download id, and the ids by path.
     struct ListHold
@@ -569,6 +572,7 @@ public:
     void holdListedPath(const CurrentDownloads &record);
     // SafeFileName::comparablePath of a listed download's path, remembered.
     QString comparableListedPath(const QString &path) const;
+    QString resolveListedPath(const QString &path) const;
 
     // Helpers of the list's main road: start, progress, table, history, intake.
     // Download ids that waited for a slot as hard resumes; they resume as such.

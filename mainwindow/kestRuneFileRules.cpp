@@ -13,17 +13,29 @@
 #include <QMimeDatabase>
 #include <QStyle>
 
+#include <sys/stat.h>
+
 QIcon kestRune::fileIconFor(const QString &name)
 {
     // Looked up from the name's suffix alone: no file is ever created for it,
     // so a name with "/" or ".." cannot reach anything on disk.
     const QString bareName = name.section(QLatin1Char('/'), -1);
+    // One lookup per kind of name: a long list holds few kinds.
+    const int dot = bareName.indexOf(QLatin1Char('.'), 1);
+    const QString kind = dot > 0 ? bareName.mid(dot).toLower() : QString();
+    if (!kind.isEmpty()) {
+        const auto known = fileIconCache.constFind(kind);
+        if (known != fileIconCache.constEnd())
+            return known.value();
+    }
     const QMimeType type = QMimeDatabase().mimeTypeForFile(bareName, QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName());
     if (icon.isNull())
         icon = QIcon::fromTheme(type.genericIconName());
     if (icon.isNull())
         icon = plainFileIcon();
+    if (!kind.isEmpty() && fileIconCache.size() < 4096)
+        fileIconCache.insert(kind, icon);
     return icon;
 }
 
@@ -172,9 +184,29 @@ QString kestRune::comparableListedPath(const QString &path) const
     const auto known = comparablePathCache.constFind(path);
     if (known != comparablePathCache.constEnd())
         return known.value();
-    if (comparablePathCache.size() > 2 * currentList.size() + 1024)
+    if (comparablePathCache.size() > 2 * currentList.size() + 1024) {
         comparablePathCache.clear();
-    const QString resolved = SafeFileName::comparablePath(path);
+        comparableFolderCache.clear();
+    }
+    const QString resolved = resolveListedPath(path);
     comparablePathCache.insert(path, resolved);
     return resolved;
+}
+
+QString kestRune::resolveListedPath(const QString &path) const
+{
+    // The folders of a long list are few: each is resolved once, and a file
+    // that is no link is its folder's resolved path and its own name.
+    const QString clean = QDir::cleanPath(path);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString name = clean.mid(slash + 1);
+    struct stat info = {};
+    const bool link = lstat(QFile::encodeName(clean).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+    if (!QDir::isAbsolutePath(clean) || slash < 0 || name.isEmpty() || name == QLatin1String("..") || link)
+        return SafeFileName::comparablePath(path);
+    const QString folder = slash == 0 ? QStringLiteral("/") : clean.left(slash);
+    auto known = comparableFolderCache.constFind(folder);
+    if (known == comparableFolderCache.constEnd())
+        known = comparableFolderCache.insert(folder, SafeFileName::comparablePath(folder));
+    return QDir::cleanPath(known.value() + QLatin1Char('/') + name);
 }

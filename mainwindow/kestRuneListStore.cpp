@@ -5,6 +5,7 @@
 
 #include "NumberedRecords.h"
 #include "SegmentStateFile.h"
+#include "IniStoreReader.h"
 #include "IniStoreWriter.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSet>
 #include <QSettings>
@@ -134,15 +136,67 @@ bool hasWorkLeft(int status)
     }
 }
 
+// The list store as read: each record's fields by index, as QSettings
+// would give them, and the count as stored (invalid when missing).
+struct StoredList
+{
+    QString path;
+    QHash<int, QHash<QString, QVariant>> records;
+    QVariant count;
+
+    void take(const QString &key, const QVariant &value)
+    {
+        if (key == countKey) {
+            count = value;
+            return;
+        }
+        int index = 0;
+        QString word;
+        if (NumberedRecords::splitKey(key, index, word))
+            records[index].insert(word, value);
+    }
+
+    QHash<int, QSet<QString>> fieldsFound() const
+    {
+        QHash<int, QSet<QString>> found;
+        found.reserve(records.size());
+        for (auto record = records.cbegin(); record != records.cend(); ++record) {
+            QSet<QString> &words = found[record.key()];
+            for (auto stored = record->cbegin(); stored != record->cend(); ++stored)
+                words.insert(stored.key());
+        }
+        return found;
+    }
+};
+
+// Read in one pass where our own reader takes the file, else through QSettings.
+StoredList readStoredList(const QString &path)
+{
+    StoredList stored;
+    stored.path = path;
+    const bool read = IniStoreReader::read(path, [&stored](const QString &key, const QString &value) {
+        stored.take(key, value);
+    });
+    if (read)
+        return stored;
+    stored.records.clear();
+    stored.count.clear();
+    const QSettings store(path, QSettings::IniFormat);
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys)
+        stored.take(key, store.value(key));
+    return stored;
+}
+
 // A record that lost its status is kept paused, never taken for a finished
 // one and dropped; without an address it holds only a periodic save's
 // counters, with nothing to resume, and is passed over as finished.
-int loadedStatus(const QSettings &store, int index)
+int loadedStatus(const QHash<QString, QVariant> &fields)
 {
-    const QVariant status = store.value(key(index, statusWord));
+    const QVariant status = fields.value(statusWord);
     if (status.isValid())
         return status.toInt();
-    return store.contains(key(index, "durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
+    return fields.contains(QStringLiteral("durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
 }
 
 // Ties a history entry to the run of the download that made it: the moment
@@ -182,11 +236,11 @@ bool writeListStore(const QString &path, const QVector<CurrentDownloads> &record
 
 // Kept aside before the next save writes what could be recovered, with the
 // segment records that save prunes for downloads no longer listed.
-void keepAsideWhenDamaged(const NumberedRecords &records, const QSettings &store, const QString &dataFolder)
+void keepAsideWhenDamaged(const NumberedRecords &records, const QString &path, const QString &dataFolder)
 {
     if (!records.damaged())
         return;
-    StoreFile::keepDamagedCopy(store.fileName());
+    StoreFile::keepDamagedCopy(path);
     StoreFile::keepDamagedCopy(SegmentStateFile(dataFolder).path());
 }
 
@@ -203,8 +257,14 @@ int kestRune::storedStatus(const CurrentDownloads &record) const
 
 QString kestRune::listStorePath()
 {
-    if (listStoreFile.isEmpty())
-        listStoreFile = QSettings(listOrganisation, listApplication).fileName();
+    // QSettings reads a store whole as soon as it is opened: the folder is
+    // asked of a store that is never written, and the list's name put in it.
+    if (listStoreFile.isEmpty()) {
+        const QFileInfo probe(QSettings(listOrganisation + QStringLiteral(".where"), listApplication).fileName());
+        listStoreFile = probe.dir().absoluteFilePath(QStringLiteral("../") + listOrganisation + QLatin1Char('/')
+                                                     + probe.fileName());
+        listStoreFile = QDir::cleanPath(listStoreFile);
+    }
     return listStoreFile;
 }
 
@@ -302,9 +362,9 @@ bool kestRune::listSavePending() const
 
 void kestRune::loadCurrentDownloads()
 {
-    QSettings store(listOrganisation, listApplication);
-    const NumberedRecords records(store, countKey, wordsInEveryStore());
-    keepAsideWhenDamaged(records, store, dataFolder);
+    const StoredList stored = readStoredList(listStorePath());
+    const NumberedRecords records(stored.fieldsFound(), stored.count, wordsInEveryStore());
+    keepAsideWhenDamaged(records, stored.path, dataFolder);
     // A download ended after the list was last saved, when the program was
     // stopped between the history's save and the list's: it is finished.
     // Entries written since they carry the record's id are found by it.
@@ -319,11 +379,12 @@ void kestRune::loadCurrentDownloads()
     CurrentDownloads record;
     const QList<int> indices = records.indices();
     for (int i : indices) {
-        const int status = loadedStatus(store, i);
+        const QHash<QString, QVariant> fields = stored.records.value(i);
+        const int status = loadedStatus(fields);
         if (status == DownloadStatus::Completed)
             continue;
         for (const ListField &listField : listFields())
-            listField.assign(record, store.value(key(i, listField.word)));
+            listField.assign(record, fields.value(listField.word));
         if (!record.dateStarted.isEmpty() && finishedRuns.contains(finishedRunKey(record.dateStarted, record.furl)))
             continue;
         if (finishedIds.contains(finishedIdKey(record.downId, record.durl)))
@@ -369,13 +430,13 @@ void kestRune::loadCurrentDownloads()
 
 bool kestRune::currentStoreHasUnfinished()
 {
-    QSettings store(listOrganisation, listApplication);
-    const NumberedRecords records(store, countKey, wordsInEveryStore());
+    const StoredList stored = readStoredList(listStorePath());
+    const NumberedRecords records(stored.fieldsFound(), stored.count, wordsInEveryStore());
     // A list left unloaded is written over all the same at the exit.
-    keepAsideWhenDamaged(records, store, dataFolder);
+    keepAsideWhenDamaged(records, stored.path, dataFolder);
     const QList<int> indices = records.indices();
-    return std::any_of(indices.cbegin(), indices.cend(), [&store](int i) {
-        return hasWorkLeft(loadedStatus(store, i));
+    return std::any_of(indices.cbegin(), indices.cend(), [&stored](int i) {
+        return hasWorkLeft(loadedStatus(stored.records.value(i)));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "settings/IniStoreReader.h"
 #include "settings/IniStoreWriter.h"
 
 #include <QCoreApplication>
@@ -129,6 +130,61 @@ private slots:
                 QCOMPARE(store.value(prefix + QStringLiteral("isScheduled")).toBool(), i % 2 == 0);
             }
         }
+    }
+
+    // The reader gives every value as QSettings reads it, from a file either
+    // side wrote, or gives up where it cannot be sure.
+    void readerTakesWhatQSettingsReads()
+    {
+        QRandomGenerator random(13122026);
+        const QString ours = path(QStringLiteral("read-ours.ini"));
+        const QString theirs = path(QStringLiteral("read-theirs.ini"));
+        QFile::remove(theirs);
+        {
+            IniStoreWriter writer(ours);
+            QSettings store(theirs, QSettings::IniFormat);
+            for (int i = 0; i < 3000; ++i) {
+                const QString text = randomText(random);
+                writer.add(QString::number(i) + QStringLiteral("fname"), text);
+                store.setValue(QString::number(i) + QStringLiteral("fname"), text);
+            }
+            writer.add(QStringLiteral("currLength"), 3000);
+            store.setValue(QStringLiteral("currLength"), 3000);
+            QVERIFY(writer.commit());
+        }
+        for (const QString &file : {ours, theirs}) {
+            QHash<QString, QString> read;
+            QVERIFY(IniStoreReader::read(file, [&read](const QString &key, const QString &value) {
+                read.insert(key, value);
+            }));
+            const QSettings store(file, QSettings::IniFormat);
+            QCOMPARE(read.size(), store.allKeys().size());
+            for (const QString &key : store.allKeys())
+                QCOMPARE(read.value(key), store.value(key).toString());
+        }
+    }
+
+    void readerGivesUpWhereItCannotBeSure_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("a list") << QByteArray("[General]\nk=a,b\n");
+        QTest::newRow("another section") << QByteArray("[General]\nk=a\n[Other]\nk=b\n");
+        QTest::newRow("a typed value") << QByteArray("[General]\nk=@ByteArray(x)\n");
+        QTest::newRow("raw UTF-8") << QByteArray("[General]\nk=\xc3\xa9\n");
+        QTest::newRow("a key with a group") << QByteArray("[General]\ng%2Fk=a\n");
+        QTest::newRow("a line that goes on") << QByteArray("[General]\nk=a\\\nb\n");
+        QTest::newRow("an open quote") << QByteArray("[General]\nk=\"a\n");
+    }
+
+    void readerGivesUpWhereItCannotBeSure()
+    {
+        QFETCH(QByteArray, content);
+        const QString file = path(QStringLiteral("odd.ini"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(content);
+        out.close();
+        QVERIFY(!IniStoreReader::read(file, [](const QString &, const QString &) {}));
     }
 
     // A write that fails leaves the earlier store whole, names its real
