@@ -2,6 +2,7 @@
 
 #include "PrivateFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +19,8 @@ namespace {
 // Lines are handed to the file in blocks of about this size: a long list is
 // written without holding all of it in memory.
 const int blockSize = 1 << 20;
+// Between the store's name and the random part of a file being written.
+const char leftoverMark[] = ".saving-";
 
 bool isHexDigit(ushort ch)
 {
@@ -185,7 +188,7 @@ bool IniStoreWriter::open()
     // cannot be made shows as the cause of the failure just below.
     PrivateFolder::make(QFileInfo(path).absolutePath());
     // mkostemp makes a new file (never through a link) with mode 0600.
-    temporaryPath = QFile::encodeName(path) + ".XXXXXX";
+    temporaryPath = QFile::encodeName(path) + leftoverMark + "XXXXXX";
     file = mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (file < 0) {
         const int cause = errno;
@@ -230,7 +233,23 @@ bool IniStoreWriter::commit()
     if (::rename(temporaryPath.constData(), QFile::encodeName(path).constData()) != 0)
         return fail(errno);
     temporaryPath.clear();
+    removeLeftovers();
     return true;
+}
+
+void IniStoreWriter::removeLeftovers() const
+{
+    // What a write cut short by a kill left beside the store: only this
+    // store's own unfinished files, and only regular files of ours.
+    const QFileInfo store(path);
+    const QStringList pattern{store.fileName() + QLatin1String(leftoverMark) + QStringLiteral("??????")};
+    const QStringList names = store.dir().entryList(pattern, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QByteArray leftover = QFile::encodeName(store.dir().filePath(name));
+        struct stat info = {};
+        if (lstat(leftover.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid())
+            ::unlink(leftover.constData());
+    }
 }
 
 QString IniStoreWriter::errorString() const

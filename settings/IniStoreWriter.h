@@ -61,6 +61,7 @@ private:
     bool flush();
     bool fail(int error);
     void discard();
+    void removeLeftovers() const;
 
     QString path;
     QByteArray temporaryPath;

@@ -219,6 +219,25 @@ private slots:
         QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.conf")});
     }
 
+    // A write cut short by a kill leaves its file behind: the next write
+    // clears it, and nothing else of the folder.
+    void leftoverOfAKilledWriteIsCleared()
+    {
+        QTemporaryDir own;
+        const QString store = own.filePath(QStringLiteral("list.conf"));
+        for (const char *name : {"list.conf.saving-Ab12Cd", "list.conf.backup", "other.conf.saving-Ab12Cd"}) {
+            QFile planted(own.filePath(QString::fromLatin1(name)));
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+        }
+        IniStoreWriter writer(store);
+        writer.add(QStringLiteral("currLength"), 0);
+        QVERIFY(writer.commit());
+        QStringList left = QDir(own.path()).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, (QStringList{QStringLiteral("list.conf"), QStringLiteral("list.conf.backup"),
+                                    QStringLiteral("other.conf.saving-Ab12Cd")}));
+    }
+
     // The new store is private, and a link planted at its name is replaced,
     // never written through.
     void storeIsPrivateAndNeverWrittenThroughALink()
