@@ -13,7 +13,8 @@
 # $KESTRUNE_BENCH names a kestrune-bench program to use as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root_dir=$PWD
+# shellcheck source=bench/bench-common.sh
+source bench/bench-common.sh
 
 runs=3
 unlimited_mib=1024
@@ -36,24 +37,13 @@ command -v aria2c >/dev/null 2>&1 || missing+=(aria2)
 command -v axel >/dev/null 2>&1 || missing+=(axel)
 command -v curl >/dev/null 2>&1 || missing+=(curl)
 [ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update
-  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+install_missing "${missing[@]}"
+nginx_bin=$(nginx_program)
 
 if [ -n "${KESTRUNE_BENCH:-}" ]; then
   bench_bin=$(realpath "$KESTRUNE_BENCH")
 else
-  scripts/install-deps.sh run
-  build_dir=$(realpath -m "${KESTRUNE_BUILD_DIR:-$root_dir/build}")
-  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build_dir" --target kestrune-bench --parallel "$(nproc)" >/dev/null
-  bench_bin=$build_dir/bench/kestrune-bench
+  bench_bin=$(build_target kestrune-bench bench/kestrune-bench)
 fi
 
 # --- files and server ----------------------------------------------------------

@@ -19,7 +19,8 @@
 # $KESTRUNE_PROGRAM names a kestrune program to use as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root_dir=$PWD
+# shellcheck source=bench/bench-common.sh
+source bench/bench-common.sh
 
 files=500
 size_kib=64
@@ -42,24 +43,13 @@ missing=()
 command -v nginx >/dev/null 2>&1 || [ -x /usr/sbin/nginx ] || missing+=(nginx-light)
 command -v aria2c >/dev/null 2>&1 || missing+=(aria2)
 [ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update
-  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+install_missing "${missing[@]}"
+nginx_bin=$(nginx_program)
 
 if [ -n "${KESTRUNE_PROGRAM:-}" ]; then
   program=$(realpath "$KESTRUNE_PROGRAM")
 else
-  scripts/install-deps.sh run
-  build_dir=$(realpath -m "${KESTRUNE_BUILD_DIR:-$root_dir/build}")
-  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build_dir" --target kestrune --parallel "$(nproc)" >/dev/null
-  program=$build_dir/mainwindow/kestrune
+  program=$(build_target kestrune mainwindow/kestrune)
 fi
 
 # --- work folder, server, private home ----------------------------------------

@@ -5,6 +5,7 @@
 //   "queued <count> links in <seconds> s, longest event-loop stall <ms> ms"
 // Default counts: 2000 8000 100000.
 
+#include "BenchHome.h"
 #include "mainwindow/kestRune.h"
 #include "ui_Setting.h"
 
@@ -17,26 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-void usePrivateHome(const QTemporaryDir &home)
-{
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-void clearStores()
-{
-    for (const char *organisation : {"kestRune Settings", "kestRune Interface", "kestRune_ALLDOWN", "kestRune_FINDOWN"}) {
-        QSettings store(QString::fromLatin1(organisation), QStringLiteral("kestRune"));
-        store.clear();
-    }
-    QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
-    preferences.setValue(QStringLiteral("firstTime"), 22);
-    preferences.setValue(QStringLiteral("checkUpdate"), false);
-}
 
 QStringList links(int count)
 {
@@ -51,7 +32,7 @@ QStringList links(int count)
 // whole time and the longest gap between two ticks of a 5 ms timer.
 void measure(int count, const QString &saveFolder)
 {
-    clearStores();
+    BenchHome::clearStores(false);
     kestRune window;
     window.settings.ui->savefilesto->setText(saveFolder);
     window.show();
@@ -95,7 +76,7 @@ void measure(int count, const QString &saveFolder)
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
-    usePrivateHome(home);
+    BenchHome::use(home);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
     QList<int> counts;

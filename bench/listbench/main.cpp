@@ -8,6 +8,7 @@
 // Load is the whole construction of the window, list and table included.
 // Default counts: 1000 10000 100000.
 
+#include "BenchHome.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "mainwindow/kestRune.h"
@@ -30,34 +31,6 @@ namespace {
 
 const char loadArgument[] = "--load-in-fresh-window";
 const int loadTimeoutMs = 30 * 60 * 1000;
-
-void usePrivateHome(const QTemporaryDir &home)
-{
-    QDir(home.path()).mkpath(QStringLiteral(".config"));
-    QDir(home.path()).mkpath(QStringLiteral(".local/share"));
-    QDir(home.path()).mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home.path() + QStringLiteral("/run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/run")).toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-void clearStores()
-{
-    for (const char *organisation : {"kestRune Settings", "kestRune Interface", "kestRune_ALLDOWN", "kestRune_FINDOWN"}) {
-        QSettings store(QString::fromLatin1(organisation), QStringLiteral("kestRune"));
-        store.clear();
-    }
-    QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
-    preferences.setValue(QStringLiteral("firstTime"), 22);
-    preferences.setValue(QStringLiteral("checkUpdate"), false);
-    preferences.setValue(QStringLiteral("autoStartGrabber"), false);
-    // Hand-overs start at once and end quietly.
-    preferences.setValue(QStringLiteral("shwstdd"), false);
-    preferences.setValue(QStringLiteral("sdcd"), false);
-}
 
 QString listStorePath()
 {
@@ -248,7 +221,7 @@ bool timeLoad(int count, double *seconds)
 
 bool measure(int count, const QString &folder)
 {
-    clearStores();
+    BenchHome::clearStores(true);
     double windowShare = 0;
     const double saveSeconds = timeSave(count, folder, &windowShare);
     const double storeMegabytes = QFileInfo(listStorePath()).size() / 1e6;
@@ -274,7 +247,7 @@ int main(int argc, char *argv[])
         return loadInFreshWindow();
     }
     QTemporaryDir home;
-    usePrivateHome(home);
+    BenchHome::use(home);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
 

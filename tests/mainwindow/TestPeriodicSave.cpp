@@ -136,6 +136,8 @@ private slots:
             for (int save = 0; save < 5; ++save)
                 window.saveCurrentState();
             QCOMPARE(readAll(statePath).size(), expected.size());
+            // The list is written on a thread of its own.
+            QTRY_VERIFY(!window.listSavePending());
             QSettings store(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
             QCOMPARE(store.value(QStringLiteral("currLength")).toInt(), 2);
             QCOMPARE(store.value(QStringLiteral("0tsegs")).toInt(), 3);
@@ -144,6 +146,7 @@ private slots:
 
             window.saveCurrentStateOnce();
             QVERIFY(!window.stateSaveBusy);
+            QTRY_VERIFY(!window.listSavePending());
             store.sync();
             QCOMPARE(store.value(QStringLiteral("0filesize")).toLongLong(), fileSize);
             QCOMPARE(store.value(QStringLiteral("0tsegsInit")).toInt(), 3);
