@@ -114,12 +114,10 @@ kestRune::kestRune(QWidget *parent)
     // again from a list saved before its end.
     loadFinishedDownloads();
     // Unfinished downloads are never left behind, whatever the preferences say.
-    if (settings.ui->remcancdown->isChecked() || hasPausedEntries || currentStoreHasUnfinished()) {
-        loadCurrentDownloads();
-        if (!currentList.isEmpty()) {
-            showAllDownloads();
-            ui->tableWidget->setCurrentCell(0, 0);
-        }
+    loadCurrentDownloads(settings.ui->remcancdown->isChecked() || hasPausedEntries);
+    if (!currentList.isEmpty()) {
+        showAllDownloads();
+        ui->tableWidget->setCurrentCell(0, 0);
     }
     // Now rather than at the first hand-over: with a long list, the first
     // look through it is the longest.

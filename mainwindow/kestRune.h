@@ -474,7 +474,9 @@ public:
     QString listStorePath();
     // Copies the running workers' segment counts and sizes into their records.
     void takeWorkerCounters();
-    void loadCurrentDownloads();
+    // Without alsoWhenAllEnded, a store whose downloads have all ended
+    // (completed, failed or cancelled) is left unloaded.
+    void loadCurrentDownloads(bool alsoWhenAllEnded = true);
     // The store still holds a record with work left (running, paused, queued).
     bool currentStoreHasUnfinished();
 
@@ -570,6 +572,9 @@ public:
     void holdListedPaths();
     // The same for one record that arrived or changed its path.
     void holdListedPath(const CurrentDownloads &record);
+    // Notes that downloadId holds key; keys whose holders changed are added.
+    void noteListHold(const QString &downloadId, const QString &key, QSet<QString> *changedKeys);
+    void publishListHolds(const QSet<QString> &changedKeys);
     // SafeFileName::comparablePath of a listed download's path, remembered.
     QString comparableListedPath(const QString &path) const;
     QString resolveListedPath(const QString &path) const;

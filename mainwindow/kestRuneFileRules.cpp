@@ -110,24 +110,8 @@ void kestRune::holdListedPaths()
     ++listHoldPass;
     QSet<QString> changedKeys;
     for (const CurrentDownloads &record : qAsConst(currentList)) {
-        if (!holdsItsPath(record.cstatus) || record.furl.isEmpty() || record.downId.isEmpty())
-            continue;
-        const QString key = comparableListedPath(record.furl);
-        auto held = listHoldOfDownload.find(record.downId);
-        if (held == listHoldOfDownload.end()) {
-            listHoldOfDownload.insert(record.downId, ListHold{key, listHoldPass});
-            listHoldersOfKey.insert(key, record.downId);
-            changedKeys.insert(key);
-            continue;
-        }
-        if (held->key != key) {
-            listHoldersOfKey.remove(held->key, record.downId);
-            changedKeys.insert(held->key);
-            held->key = key;
-            listHoldersOfKey.insert(key, record.downId);
-            changedKeys.insert(key);
-        }
-        held->pass = listHoldPass;
+        if (holdsItsPath(record.cstatus) && !record.furl.isEmpty() && !record.downId.isEmpty())
+            noteListHold(record.downId, comparableListedPath(record.furl), &changedKeys);
     }
     for (auto held = listHoldOfDownload.begin(); held != listHoldOfDownload.end();) {
         if (held->pass == listHoldPass) {
@@ -146,32 +130,45 @@ void kestRune::holdListedPaths()
         ReservedPaths::holdComparableForList(keyOfDownload);
         return;
     }
-    if (changedKeys.isEmpty())
-        return;
-    QHash<QString, QString> ownerOfKey;
-    for (const QString &key : qAsConst(changedKeys))
-        ownerOfKey.insert(key, listHoldersOfKey.value(key));
-    ReservedPaths::changeListHolds(ownerOfKey);
+    publishListHolds(changedKeys);
 }
 
 void kestRune::holdListedPath(const CurrentDownloads &record)
 {
     if (!holdsItsPath(record.cstatus) || record.furl.isEmpty() || record.downId.isEmpty())
         return;
-    const QString key = comparableListedPath(record.furl);
-    QHash<QString, QString> ownerOfKey;
-    auto held = listHoldOfDownload.find(record.downId);
+    QSet<QString> changedKeys;
+    noteListHold(record.downId, comparableListedPath(record.furl), &changedKeys);
+    publishListHolds(changedKeys);
+}
+
+void kestRune::noteListHold(const QString &downloadId, const QString &key, QSet<QString> *changedKeys)
+{
+    auto held = listHoldOfDownload.find(downloadId);
     if (held == listHoldOfDownload.end()) {
-        held = listHoldOfDownload.insert(record.downId, ListHold{key, listHoldPass});
-    } else if (held->key != key) {
-        listHoldersOfKey.remove(held->key, record.downId);
-        ownerOfKey.insert(held->key, listHoldersOfKey.value(held->key));
-        held->key = key;
-    } else {
+        listHoldOfDownload.insert(downloadId, ListHold{key, listHoldPass});
+        listHoldersOfKey.insert(key, downloadId);
+        changedKeys->insert(key);
         return;
     }
-    listHoldersOfKey.insert(key, record.downId);
-    ownerOfKey.insert(key, listHoldersOfKey.value(key));
+    if (held->key != key) {
+        listHoldersOfKey.remove(held->key, downloadId);
+        changedKeys->insert(held->key);
+        held->key = key;
+        listHoldersOfKey.insert(key, downloadId);
+        changedKeys->insert(key);
+    }
+    held->pass = listHoldPass;
+}
+
+void kestRune::publishListHolds(const QSet<QString> &changedKeys)
+{
+    if (changedKeys.isEmpty())
+        return;
+    // A path several listed downloads name stays held by one of the others.
+    QHash<QString, QString> ownerOfKey;
+    for (const QString &key : changedKeys)
+        ownerOfKey.insert(key, listHoldersOfKey.value(key));
     ReservedPaths::changeListHolds(ownerOfKey);
 }
 

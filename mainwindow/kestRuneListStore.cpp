@@ -199,6 +199,14 @@ int loadedStatus(const QHash<QString, QVariant> &fields)
     return fields.contains(QStringLiteral("durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
 }
 
+bool anyWorkLeft(const StoredList &stored, const NumberedRecords &records)
+{
+    const QList<int> indices = records.indices();
+    return std::any_of(indices.cbegin(), indices.cend(), [&stored](int i) {
+        return hasWorkLeft(loadedStatus(stored.records.value(i)));
+    });
+}
+
 // Ties a history entry to the run of the download that made it: the moment
 // that run started and the file it wrote. No two unfinished downloads write
 // one file, and a later run of the same file starts later.
@@ -360,11 +368,13 @@ bool kestRune::listSavePending() const
     return listSaveTimer->isActive() || listWriteRunning;
 }
 
-void kestRune::loadCurrentDownloads()
+void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
 {
     const StoredList stored = readStoredList(listStorePath());
     const NumberedRecords records(stored.fieldsFound(), stored.count, wordsInEveryStore());
     keepAsideWhenDamaged(records, stored.path, dataFolder);
+    if (!alsoWhenAllEnded && !anyWorkLeft(stored, records))
+        return;
     // A download ended after the list was last saved, when the program was
     // stopped between the history's save and the list's: it is finished.
     // Entries written since they carry the record's id are found by it.
@@ -434,10 +444,7 @@ bool kestRune::currentStoreHasUnfinished()
     const NumberedRecords records(stored.fieldsFound(), stored.count, wordsInEveryStore());
     // A list left unloaded is written over all the same at the exit.
     keepAsideWhenDamaged(records, stored.path, dataFolder);
-    const QList<int> indices = records.indices();
-    return std::any_of(indices.cbegin(), indices.cend(), [&stored](int i) {
-        return hasWorkLeft(loadedStatus(stored.records.value(i)));
-    });
+    return anyWorkLeft(stored, records);
 }
 
 QString kestRune::uniqueDownloadId(const QString &id) const

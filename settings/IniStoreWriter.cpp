@@ -124,13 +124,6 @@ IniStoreWriter::~IniStoreWriter()
     discard();
 }
 
-QByteArray IniStoreWriter::encodedValue(const QString &value)
-{
-    QByteArray out;
-    appendValue(out, value);
-    return out;
-}
-
 void IniStoreWriter::appendValue(QByteArray &out, const QString &value)
 {
     // A text holding NUL is kept as a typed value, and a leading '@' is

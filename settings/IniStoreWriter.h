@@ -46,9 +46,6 @@ public:
     bool commit();
     QString errorString() const;
 
-    // A value as QSettings puts it after "key=".
-    static QByteArray encodedValue(const QString &value);
-
 private:
     static void appendValue(QByteArray &out, const QString &value);
     static void appendValue(QByteArray &out, qint64 value);

@@ -15,7 +15,7 @@ StoreWriteReport &StoreWriteReport::instance()
     return report;
 }
 
-bool StoreWriteReport::finish(QSettings &store, const QString &storeName, int keysWritten)
+bool StoreWriteReport::finish(QSettings &store, const QString &storeName)
 {
     QFile file(store.fileName());
     const QByteArray earlier = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -23,8 +23,7 @@ bool StoreWriteReport::finish(QSettings &store, const QString &storeName, int ke
     file.close();
 
     store.sync();
-    const int keyCount = keysWritten >= 0 ? keysWritten : store.allKeys().size();
-    const bool written = store.status() == QSettings::NoError && fileHolds(store.fileName(), keyCount);
+    const bool written = store.status() == QSettings::NoError && fileHolds(store.fileName(), store.allKeys().size());
     if (written)
         return record(true, storeName, store.fileName(), QString());
     if (existed)

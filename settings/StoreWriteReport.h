@@ -18,9 +18,7 @@ public:
 
     // Syncs store, checks that the file holds what was written, puts the
     // earlier content back when not, and reports a failure; true when written.
-    // A writer that cleared the store and knows how many keys it set passes
-    // keysWritten, which spares asking the store for all its keys.
-    bool finish(QSettings &store, const QString &storeName, int keysWritten = -1);
+    bool finish(QSettings &store, const QString &storeName);
     // For a store written by other means; reason is used when written is false.
     bool record(bool written, const QString &storeName, const QString &path, const QString &reason);
 
