@@ -152,6 +152,10 @@ kestRune::kestRune(QWidget *parent)
 
     exitWarningBox.setInformativeText(tr("Kestrune will exit in 60 seconds!"));
     exitWarningBox.setStandardButtons(QMessageBox::Cancel);
+    connect(&exitWarningBox, &QMessageBox::finished, this, [this](int answer) {
+        if (answer == QMessageBox::Cancel)
+            forceExit = false;
+    });
 }
 
 kestRune::~kestRune()

@@ -288,6 +288,9 @@ public:
     WidgetIcon widgetIcon;
     GrabberWidget grabberWidget;
     QMessageBox exitWarningBox;
+    // Arms the exit (or power-off) a minute from now and says so in a box
+    // whose Cancel (Abort) disarms it.
+    void announceAutomaticEnd(const QString &title, bool powerOff);
     startDownload newDownloadDialog;
     Setting settings;
     downCompleteDialog completeDialog;
@@ -611,6 +614,8 @@ public:
     // An FTP address that would carry commands of its own: the record fails
     // with the reason, a new download is refused with a box.
     void refuseFtpAddress(const QString &reason, CurrentDownloads *cptr);
+    // Says why a download could not start, in a box that does not block.
+    void showStartRefusal(const QString &reason);
     int indexOfRecord(const CurrentDownloads *record) const;
     int firstIndexOfStatus(const QList<int> &statuses) const;
     // Applies the existing-file rules to name; false when the download is skipped.

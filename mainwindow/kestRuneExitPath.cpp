@@ -116,6 +116,29 @@ void kestRune::handleForceExitWindows()
     on_actionExit_triggered();
 }
 
+void kestRune::announceAutomaticEnd(const QString &title, bool powerOff)
+{
+    // The boxes run no event loop of their own: this comes when a download
+    // ends or a timer fires, and hand-overs and downloads go on meanwhile.
+    if (powerOff) {
+        shutdownArmed = true;
+        QTimer::singleShot(autoExitDelay, this, &kestRune::autoShutdown);
+        auto *box = new QMessageBox(QMessageBox::Warning, title, tr("The computer will be Shutdown in one minute!"),
+                                    QMessageBox::Abort, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        connect(box, &QMessageBox::finished, this, [this](int answer) {
+            if (answer == QMessageBox::Abort)
+                shutdownArmed = false;
+        });
+        box->open();
+        return;
+    }
+    forceExit = true;
+    QTimer::singleShot(autoExitDelay, this, &kestRune::autoExit);
+    exitWarningBox.setText(title);
+    exitWarningBox.open();
+}
+
 void kestRune::autoShutdown()
 {
     if (!shutdownArmed)

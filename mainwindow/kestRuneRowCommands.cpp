@@ -640,20 +640,10 @@ void kestRune::startNextWork()
         if (!words.isEmpty())
             QProcess::startDetached(words.takeFirst(), words);
     }
-    if (powerOff) {
-        shutdownArmed = true;
-        QTimer::singleShot(autoExitDelay, this, &kestRune::autoShutdown);
-        const QMessageBox::StandardButton answer = QMessageBox::warning(
-            this, title, tr("The computer will be Shutdown in one minute!"), QMessageBox::Abort);
-        if (answer == QMessageBox::Abort)
-            shutdownArmed = false;
-    } else if (exitAfter) {
-        forceExit = true;
-        QTimer::singleShot(autoExitDelay, this, &kestRune::autoExit);
-        exitWarningBox.setText(title);
-        if (exitWarningBox.exec() == QMessageBox::Cancel)
-            forceExit = false;
-    }
+    if (powerOff)
+        announceAutomaticEnd(title, true);
+    else if (exitAfter)
+        announceAutomaticEnd(title, false);
 }
 
 // ------------------------------------------------------------------ batch

@@ -257,20 +257,10 @@ void kestRune::stopAllScheduledDownloads()
     stopAllDownloads();
 
     const Ui::Setting *preferences = settings.ui;
-    if (preferences->shutDownCompS->isChecked()) {
-        shutdownArmed = true;
-        QTimer::singleShot(autoExitDelay, this, &kestRune::autoShutdown);
-        const QMessageBox::StandardButton answer = QMessageBox::warning(
-            this, tr("Scheduler Alert"), tr("The computer will be Shutdown in one minute!"), QMessageBox::Abort);
-        if (answer == QMessageBox::Abort)
-            shutdownArmed = false;
-    } else if (preferences->exitDownMan->isChecked()) {
-        forceExit = true;
-        QTimer::singleShot(autoExitDelay, this, &kestRune::autoExit);
-        exitWarningBox.setText(tr("Scheduler Alert"));
-        if (exitWarningBox.exec() == QMessageBox::Cancel)
-            forceExit = false;
-    }
+    if (preferences->shutDownCompS->isChecked())
+        announceAutomaticEnd(tr("Scheduler Alert"), true);
+    else if (preferences->exitDownMan->isChecked())
+        announceAutomaticEnd(tr("Scheduler Alert"), false);
 }
 
 void kestRune::on_actionStop_Scheduler_triggered()

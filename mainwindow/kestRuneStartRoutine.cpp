@@ -80,9 +80,8 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         return;
     }
     if (!hasSupportedScheme(url)) {
-        QMessageBox::warning(messageBoxParent(), tr("error"),
-                             tr("The URL provided is invalid. Please check the URL!"), QMessageBox::Ok);
         downloadParameters.clear();
+        showStartRefusal(tr("The URL provided is invalid. Please check the URL!"));
         return;
     }
     // Every route in meets this before a worker is given the address.
@@ -193,7 +192,13 @@ void kestRune::refuseFtpAddress(const QString &reason, CurrentDownloads *cptr)
         refuseRecord(cptr, reason);
         return;
     }
-    // Without a nested event loop: a browser's hand-over may bring it.
+    showStartRefusal(reason);
+}
+
+void kestRune::showStartRefusal(const QString &reason)
+{
+    // Without a nested event loop: a browser's hand-over may bring it, and
+    // the hand-overs behind it must not wait for someone to close the box.
     auto *box = new QMessageBox(QMessageBox::Warning, tr("error"), reason, QMessageBox::Ok, messageBoxParent());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

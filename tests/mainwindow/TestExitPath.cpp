@@ -38,7 +38,9 @@ int powerOffAfterTheLastFailure()
     });
     slowThread.start();
     window.failedEntry(0, QStringLiteral("Not Found"));
-    // The power-off path ends the process itself.
+    // The power-off path ends the process itself, from the event loop.
+    QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
     return 3;
 }
 }

@@ -7,6 +7,8 @@
 #include "ui_kestRune.h"
 
 #include <QAction>
+#include <QTimer>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -277,6 +279,32 @@ private slots:
         window.removeRecordAt(1);
         window.showAllDownloads();
         QVERIFY(tableShowsList());
+    }
+
+    // A page's hand-over of an address that cannot be downloaded is refused
+    // in a box that waits for nobody: the hand-overs behind it still start.
+    void aRefusedHandOverHoldsUpNoOther()
+    {
+        TestHttpServer server;
+        server.setRoute("/after.bin", TestHttpRoute::content(TestPayload::bytes(20000, 6)));
+        QVERIFY(server.start());
+        kestRune window;
+        prepareWindow(window, 5);
+        window.currentList.clear();
+        bool modalSeen = false;
+        QTimer watchdog;
+        QObject::connect(&watchdog, &QTimer::timeout, [&modalSeen] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                modalSeen = true;
+                modal->close();
+            }
+        });
+        watchdog.start(200);
+        window.startDownloadFromBrowser(QStringLiteral("javascript:alert(1)"));
+        window.startDownloadFromBrowser(server.url(QStringLiteral("/after.bin")).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
+        QVERIFY(!modalSeen);
+        QCOMPARE(window.currentList.size(), 1);
     }
 
     // A save made at once (as at exit) while a background write of an older

@@ -391,8 +391,8 @@ private slots:
         window.queuedCount = 3;
         BoxAnswerer answerer(QMessageBox::Cancel);
         window.failedEntry(0, QStringLiteral("Not Found"));
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("All downloads completed")});
-        QVERIFY(!window.forceExit);
+        QTRY_COMPARE(answerer.texts, QStringList{QStringLiteral("All downloads completed")});
+        QTRY_VERIFY(!window.forceExit);
     }
 
     void aFailureWhileAnotherDownloadRunsAboveALoweredLimitArmsNothing()

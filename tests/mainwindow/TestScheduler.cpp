@@ -274,12 +274,14 @@ private slots:
         QVERIFY(answerer.texts.isEmpty());
 
         window.failedEntry(1, QStringLiteral("Not Found"));
-        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Scheduler Alert")});
+        QTRY_COMPARE(answerer.texts, QStringList{QStringLiteral("Scheduler Alert")});
 
         // The run has ended: a later end of the queue follows the completion
         // menu ("Do nothing") and no longer the scheduler's exit.
         QVERIFY(!window.scheduledRun);
         window.startNextWork();
+        // A box would show within a few turns of the event loop.
+        QTest::qWait(100);
         QCOMPARE(answerer.texts.size(), 1);
     }
 
@@ -367,10 +369,10 @@ private slots:
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Paused));
         QVERIFY(!window.scheduledRun);
         QVERIFY(window.scheduledRows.isEmpty());
-        QCOMPARE(answerer.texts, boxText.isEmpty() ? QStringList() : QStringList{boxText});
+        QTRY_COMPARE(answerer.texts, boxText.isEmpty() ? QStringList() : QStringList{boxText});
         // The answer disarmed what the box announced.
-        QVERIFY(!window.shutdownArmed);
-        QVERIFY(!window.forceExit);
+        QTRY_VERIFY(!window.shutdownArmed);
+        QTRY_VERIFY(!window.forceExit);
     }
 
     void theCompletionChoiceIsOneOfThree()

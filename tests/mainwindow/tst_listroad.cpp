@@ -661,7 +661,7 @@ void TestListRoad::schemeIsCheckedByUrlScheme()
     ModalDialogCloser closer;
     window->starting(url, downloadDir(), QStringLiteral("f.bin"), 1);
     QCOMPARE(window->currentList.size(), accepted ? 1 : 0);
-    QCOMPARE(closer.closedCount(), accepted ? 0 : 1);
+    QTRY_COMPARE(closer.closedCount(), accepted ? 0 : 1);
     QCOMPARE(window->slotWorker[0]->free, !accepted);
     if (accepted)
         QCOMPARE(window->slotWorker[0]->ftpMode, ftp);

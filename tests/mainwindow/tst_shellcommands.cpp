@@ -509,7 +509,7 @@ void TestShellCommands::messageBoxesOpenAboveTheBatchWindow()
         window->on_actionAdd_Batch_Download_triggered();
     QCOMPARE(window->batchDownload.isVisible(), batchOpen);
 
-    // The box is modal: it is looked at and closed from the event loop.
+    // The boxes are looked at and closed from the event loop.
     QList<QWidget *> parents;
     QTimer answer;
     connect(&answer, &QTimer::timeout, [&parents] {
@@ -522,7 +522,7 @@ void TestShellCommands::messageBoxesOpenAboveTheBatchWindow()
     window->starting(QStringLiteral("not a link"), QDir::tempPath(), QStringLiteral("a.bin"), 1);
     window->offerUrls({});
     QWidget *expected = batchOpen ? static_cast<QWidget *>(&window->batchDownload) : window.get();
-    QCOMPARE(parents, (QList<QWidget *>{expected, expected}));
+    QTRY_COMPARE(parents, (QList<QWidget *>{expected, expected}));
     window->batchDownload.close();
 }
 
