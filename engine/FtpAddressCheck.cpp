@@ -27,7 +27,7 @@ QString FtpAddressCheck::problem(const QUrl &url)
     // The path is sent whole, so an encoded slash would become a real one and
     // name another file; FTP has no way to ask for a slash inside a name.
     if (url.path(QUrl::FullyEncoded).contains(QLatin1String("%2F"), Qt::CaseInsensitive))
-        return tr("The FTP address holds an encoded slash (%2F) in its path; FTP cannot ask for such a name, "
+        return tr("The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, "
                   "so it was not used.");
     return QString();
 }
