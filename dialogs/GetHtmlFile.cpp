@@ -3,6 +3,7 @@
 
 #include "DialogPlacement.h"
 
+#include "engine/ProxyChoice.h"
 #include "engine/ReplyText.h"
 
 #include <QNetworkAccessManager>
@@ -83,7 +84,10 @@ void GetHtmlFile::finished(QNetworkReply *reply)
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
-        ui->infoLabel->setText(reply->errorString());
+        // Qt only knows that the proxy did not suit; the reason is ours.
+        const QString refusal =
+            reply->error() == QNetworkReply::ProxyNotFoundError ? ProxyChoice::refusalFor(reply->url()) : QString();
+        ui->infoLabel->setText(refusal.isEmpty() ? reply->errorString() : refusal);
         return;
     }
     html = ReplyText::decoded(reply->readAll(), reply->rawHeader("Content-Type"));

@@ -2,9 +2,11 @@
 #define DOWNLOADNETWORKMANAGER_H
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 
 // The network manager of a download segment: FTP goes through our own
-// client (FtpReply), everything else through Qt's.
+// client (FtpReply), everything else through Qt's. A request whose proxy is
+// refused (ProxyChoice) fails at once with the reason, and nothing is sent.
 class DownloadNetworkManager : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -19,10 +21,10 @@ protected:
                                  QIODevice *outgoingData) override;
 
 private:
-    // The one place that decides whether an FTP request goes through a
-    // proxy: only one that fetches FTP for its clients (Qt's backend speaks
-    // to it over HTTP); otherwise FTP goes direct.
-    bool ftpProxyApplies(const QUrl &url) const;
+    // The one place that decides where a request goes: the first proxy the
+    // manager's or the application's factory names for url.
+    QNetworkProxy proxyFor(const QUrl &url) const;
+    QNetworkReply *refuse(const QNetworkRequest &request, Operation operation, QString reason);
 
     int m_ftpAnswerTimeoutMs;
 };

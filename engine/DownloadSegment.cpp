@@ -560,6 +560,16 @@ void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
         }
         return;
     }
+    if (error == QNetworkReply::ProxyNotFoundError) {
+        // A proxy that cannot be used stays so: retrying changes nothing.
+        const QString text = m_reply->errorString();
+        releaseReply();
+        displayTimer->stop();
+        statusText = text;
+        emit downloadProgress_s(statusText, tr("0 KB/s"), downloadedText, index);
+        emit fatalError(text);
+        return;
+    }
     if (!m_sslErrorText.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
         const QString text = m_sslErrorText.isEmpty() ? m_reply->errorString() : m_sslErrorText;
         releaseReply();

@@ -5,6 +5,7 @@
 #include "DownloadSegment.h"
 #include "FileValidator.h"
 #include "FtpAddressCheck.h"
+#include "ProxyChoice.h"
 #include "ProgressText.h"
 #include "RequestBuilder.h"
 #include "ReservedPaths.h"
@@ -198,8 +199,11 @@ void DownloadThread::startDownload()
 {
     if (m_stopped || m_assembling)
         return;
-    // Refused before anything is sent: it would run commands of its own.
-    const QString refusal = FtpAddressCheck::problem(currentUrl.value());
+    // Refused before anything is sent: it would run commands of its own,
+    // or go to the site without the proxy the user named.
+    QString refusal = FtpAddressCheck::problem(currentUrl.value());
+    if (refusal.isEmpty())
+        refusal = ProxyChoice::refusalFor(QUrl::fromEncoded(currentUrl.value().trimmed().toUtf8()));
     if (!refusal.isEmpty()) {
         failDownload(refusal);
         return;

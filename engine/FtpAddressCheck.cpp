@@ -24,6 +24,11 @@ QString FtpAddressCheck::problem(const QUrl &url)
         || holdsControlCharacter(url.password(QUrl::FullyDecoded)))
         return tr("The FTP address holds a control character (such as a line break) in its path or login; "
                   "it was not used.");
+    // The path is sent whole, so an encoded slash would become a real one and
+    // name another file; FTP has no way to ask for a slash inside a name.
+    if (url.path(QUrl::FullyEncoded).contains(QLatin1String("%2F"), Qt::CaseInsensitive))
+        return tr("The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, "
+                  "so it was not used.");
     return QString();
 }
 

@@ -9,7 +9,8 @@ class QUrl;
 // The one check every FTP address passes before anything is sent: its path,
 // user name and password go into command lines on the control connection,
 // so a decoded line break or NUL would end one command and start another
-// under the user's login.
+// under the user's login. An encoded slash in the path is refused too: it
+// would be sent as a real one and ask for another file.
 class FtpAddressCheck
 {
     Q_DECLARE_TR_FUNCTIONS(FtpAddressCheck)

@@ -133,15 +133,21 @@ void FtpReply::send(const QByteArray &command, Step next)
 void FtpReply::readControl()
 {
     while (!m_done && m_control && m_control->canReadLine()) {
-        QByteArray line = m_control->readLine(LongestAnswerLine);
+        QByteArray line = m_control->readLine(LongestAnswerLine + 1);
+        // A line cut at the limit would hand its rest on as further answers.
+        if (!line.endsWith('\n')) {
+            refuseLongLine();
+            return;
+        }
         while (line.endsWith('\n') || line.endsWith('\r'))
             line.chop(1);
         if (!m_multiLineCode.isEmpty()) {
-            // A long answer ends with its code followed by a blank.
+            // A long answer ends with its code followed by a blank; that
+            // last line carries what the answer says (a size, a port).
             if (line.startsWith(m_multiLineCode + ' ')) {
                 const QByteArray code = m_multiLineCode;
                 m_multiLineCode.clear();
-                handleAnswer(code.toInt(), m_multiLineText);
+                handleAnswer(code.toInt(), line.mid(4));
             }
             continue;
         }
@@ -155,13 +161,17 @@ void FtpReply::readControl()
         }
         if (line.size() > 3 && line.at(3) == '-') {
             m_multiLineCode = code;
-            m_multiLineText = line.mid(4);
             continue;
         }
         handleAnswer(code.toInt(), line.mid(4));
     }
-    if (!m_done && m_control && !m_control->canReadLine() && m_control->bytesAvailable() >= LongestAnswerLine)
-        finishWith(ProtocolFailure, tr("The FTP server sent an answer that cannot be read"));
+    if (!m_done && m_control && !m_control->canReadLine() && m_control->bytesAvailable() > LongestAnswerLine)
+        refuseLongLine();
+}
+
+void FtpReply::refuseLongLine()
+{
+    finishWith(ProtocolFailure, tr("The FTP server sent an answer line longer than %1 bytes").arg(LongestAnswerLine));
 }
 
 void FtpReply::handleAnswer(int code, const QByteArray &text)
@@ -382,6 +392,7 @@ void FtpReply::onDataArrived()
     if (!m_published)
         return;
     emit downloadProgress(received(), m_wanted);
+    tryToFinish();
     if (!m_done && deliverable() > 0)
         emit readyRead();
 }
@@ -425,9 +436,13 @@ void FtpReply::dataEnded()
 
 void FtpReply::tryToFinish()
 {
-    if (m_done || !m_published || !m_dataEnded || !m_transferConfirmed)
+    if (m_done || !m_published || !m_transferConfirmed)
         return;
-    finishWith(NoError, QString());
+    // A server may confirm the transfer and leave the data connection open:
+    // exactly the announced bytes and the confirmation make a whole file.
+    const bool allArrived = m_reachesEnd && m_wanted >= 0 && received() == m_wanted;
+    if (m_dataEnded || allArrived)
+        finishWith(NoError, QString());
 }
 
 void FtpReply::finishWith(NetworkError code, const QString &message)
@@ -441,10 +456,17 @@ void FtpReply::finishWith(NetworkError code, const QString &message)
         m_control->disconnect(this);
         m_control->abort();
     }
-    // Bytes of a closed data connection stay readable; a running one is cut.
-    if (m_data && (!m_dataEnded || m_discard)) {
+    // Bytes of a closed data connection stay readable; a running one is cut,
+    // unless it already brought the whole file: then it only reads no more.
+    if (m_data && m_discard) {
         m_data->disconnect(this);
         m_data->abort();
+    } else if (m_data && !m_dataEnded) {
+        m_data->disconnect(this);
+        if (code == NoError)
+            m_data->setReadBufferSize(std::max<qint64>(1, m_data->bytesAvailable()));
+        else
+            m_data->abort();
     }
     if (code == NoError)
         m_complete = true;

@@ -16,8 +16,11 @@ class QTcpSocket;
 // answer then carries "Content-Range" like an HTTP 206, with the size SIZE
 // announced. Where the range reaches the end of the file, the last byte is
 // held back until the data connection has closed with exactly the announced
-// size and the server confirmed the transfer, so that a short or overlong
-// transfer is reported as an error, never as a whole file.
+// size and the server confirmed the transfer (or, confirmed, exactly that
+// size arrived on a connection the server leaves open), so that a short or
+// overlong transfer is reported as an error, never as a whole file. A
+// multi-line answer is read by its last line; a line over 8 KiB fails the
+// reply.
 class FtpReply : public QNetworkReply
 {
     Q_OBJECT
@@ -44,6 +47,7 @@ private:
     void begin();
     void send(const QByteArray &command, Step next);
     void readControl();
+    void refuseLongLine();
     void handleAnswer(int code, const QByteArray &text);
     void afterLogin();
     void afterSize(int code, const QByteArray &text);
@@ -83,7 +87,6 @@ private:
     bool m_discard = false;
     bool m_done = false;
     QByteArray m_multiLineCode;
-    QByteArray m_multiLineText;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "ProxyChoice.h"
 
+#include "Guarded.h"
+
 #include <QHostAddress>
 #include <QRegularExpression>
 
@@ -7,11 +9,63 @@ namespace {
 
 const QNetworkProxy goDirect(QNetworkProxy::NoProxy);
 
-// The lower-case name first, as curl reads them; an empty value is unset.
-QString environmentValue(const QProcessEnvironment &environment, const QString &name)
+// The copy of the installed choice that the engine asks for its reasons.
+Guarded<ProxyChoice> &installedChoice()
 {
-    const QString lower = environment.value(name.toLower()).trimmed();
-    return lower.isEmpty() ? environment.value(name.toUpper()).trimmed() : lower;
+    static Guarded<ProxyChoice> choice;
+    return choice;
+}
+
+QNetworkProxy refusingProxy()
+{
+    QNetworkProxy proxy(QNetworkProxy::DefaultProxy);
+    proxy.setCapabilities({});
+    return proxy;
+}
+
+// The lower-case name first, as curl reads them; an empty value is unset.
+// *found is the name the value was read from.
+QString environmentValue(const QProcessEnvironment &environment, const QString &name, QString *found)
+{
+    *found = name.toLower();
+    const QString lower = environment.value(*found).trimmed();
+    if (!lower.isEmpty())
+        return lower;
+    *found = name.toUpper();
+    return environment.value(*found).trimmed();
+}
+
+QString writtenScheme(const QString &value)
+{
+    const int separator = value.indexOf(QStringLiteral("://"));
+    return separator < 0 ? QStringLiteral("http") : value.left(separator).trimmed().toLower();
+}
+
+bool isKnownScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("socks5") || scheme == QLatin1String("socks5h")
+        || scheme == QLatin1String("ftp");
+}
+
+QString typeName(QNetworkProxy::ProxyType type)
+{
+    switch (type) {
+    case QNetworkProxy::Socks5Proxy:
+        return QStringLiteral("SOCKS v5");
+    case QNetworkProxy::FtpCachingProxy:
+        return QStringLiteral("FTP");
+    default:
+        return QStringLiteral("HTTP");
+    }
+}
+
+bool isLoopback(const QString &host)
+{
+    const QString name = host.toLower();
+    if (name == QLatin1String("localhost") || name.startsWith(QLatin1String("localhost.")))
+        return true;
+    const QHostAddress address(name);
+    return !address.isNull() && address.isLoopback();
 }
 
 QString bareHost(QString host)
@@ -51,15 +105,16 @@ ProxyChoice ProxyChoice::direct()
 ProxyChoice ProxyChoice::fromEnvironment(const QProcessEnvironment &environment)
 {
     ProxyChoice choice;
+    QString variable;
     for (const QString &scheme : {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp")}) {
-        const QString value = environmentValue(environment, scheme + QStringLiteral("_proxy"));
+        const QString value = environmentValue(environment, scheme + QStringLiteral("_proxy"), &variable);
         if (!value.isEmpty())
-            choice.bySchemes.insert(scheme, fromProxyUrl(value));
+            choice.bySchemes.insert(scheme, named(value, variable));
     }
-    const QString fallback = environmentValue(environment, QStringLiteral("all_proxy"));
+    const QString fallback = environmentValue(environment, QStringLiteral("all_proxy"), &variable);
     if (!fallback.isEmpty())
-        choice.everyScheme = fromProxyUrl(fallback);
-    choice.noProxy = environmentValue(environment, QStringLiteral("no_proxy"))
+        choice.everyScheme = named(fallback, variable);
+    choice.noProxy = environmentValue(environment, QStringLiteral("no_proxy"), &variable)
                          .split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
     return choice;
 }
@@ -67,8 +122,37 @@ ProxyChoice ProxyChoice::fromEnvironment(const QProcessEnvironment &environment)
 ProxyChoice ProxyChoice::manual(const QNetworkProxy &proxy)
 {
     ProxyChoice choice;
-    choice.everyScheme = proxy.hostName().isEmpty() ? goDirect : proxy;
+    const QString address = proxy.hostName().trimmed();
+    if (!address.contains(QStringLiteral("://"))) {
+        choice.everyScheme.proxy = proxy;
+        choice.everyScheme.knownType = true;
+        if (address.isEmpty())
+            choice.everyScheme.proxy = QNetworkProxy(QNetworkProxy::DefaultProxy);
+        return choice;
+    }
+    // Written as an address with a scheme: the scheme names the type, and
+    // the fields fill in what the address leaves out.
+    choice.everyScheme = named(address, QString());
+    QNetworkProxy &written = choice.everyScheme.proxy;
+    if (written.type() == QNetworkProxy::DefaultProxy)
+        return choice;
+    if (QUrl(address).port() < 0)
+        written.setPort(proxy.port());
+    if (written.user().isEmpty()) {
+        written.setUser(proxy.user());
+        written.setPassword(proxy.password());
+    }
     return choice;
+}
+
+ProxyChoice::Named ProxyChoice::named(const QString &value, const QString &source)
+{
+    Named proxy;
+    proxy.proxy = fromProxyUrl(value);
+    proxy.source = source;
+    proxy.written = writtenScheme(value);
+    proxy.knownType = isKnownScheme(proxy.written);
+    return proxy;
 }
 
 QNetworkProxy ProxyChoice::forUrl(const QUrl &url) const
@@ -76,8 +160,45 @@ QNetworkProxy ProxyChoice::forUrl(const QUrl &url) const
     const QString scheme = url.scheme().toLower();
     if (bypasses(noProxy, url.host()))
         return goDirect;
-    const QNetworkProxy proxy = bySchemes.value(scheme, everyScheme);
-    return carries(proxy.type(), scheme) ? proxy : goDirect;
+    const Named proxy = bySchemes.value(scheme, everyScheme);
+    if (proxy.proxy.type() == QNetworkProxy::NoProxy)
+        return goDirect;
+    return refusalOf(proxy, scheme).isEmpty() ? proxy.proxy : refusingProxy();
+}
+
+QString ProxyChoice::refusal(const QUrl &url) const
+{
+    const QString scheme = url.scheme().toLower();
+    if (bypasses(noProxy, url.host()))
+        return QString();
+    return refusalOf(bySchemes.value(scheme, everyScheme), scheme);
+}
+
+QString ProxyChoice::refusalOf(const Named &proxy, const QString &scheme) const
+{
+    const bool byHand = proxy.source.isEmpty();
+    switch (proxy.proxy.type()) {
+    case QNetworkProxy::NoProxy:
+        return QString();
+    case QNetworkProxy::DefaultProxy:
+        if (!proxy.knownType)
+            return byHand ? tr("The proxy type %1 chosen in the preferences is not supported").arg(proxy.written)
+                          : tr("The proxy type %1 in %2 is not supported").arg(proxy.written, proxy.source);
+        // The address is not repeated: it may hold a password.
+        if (byHand)
+            return proxy.written.isEmpty() ? tr("No proxy address is set in the preferences")
+                                           : tr("The proxy address chosen in the preferences cannot be read");
+        return tr("The proxy address in %1 cannot be read").arg(proxy.source);
+    default:
+        break;
+    }
+    if (carries(proxy.proxy.type(), scheme))
+        return QString();
+    const QString shownScheme = scheme.isEmpty() ? QStringLiteral("tcp") : scheme;
+    return byHand ? tr("The %1 proxy chosen in the preferences cannot carry %2 connections")
+                        .arg(typeName(proxy.proxy.type()), shownScheme)
+                  : tr("The %1 proxy in %2 cannot carry %3 connections")
+                        .arg(typeName(proxy.proxy.type()), proxy.source, shownScheme);
 }
 
 QList<QNetworkProxy> ProxyChoice::queryProxy(const QNetworkProxyQuery &query)
@@ -91,8 +212,21 @@ QList<QNetworkProxy> ProxyChoice::queryProxy(const QNetworkProxyQuery &query)
 
 void ProxyChoice::install(const ProxyChoice &choice)
 {
+    installedChoice() = choice;
     // Qt owns the factory and deletes the one it replaces under its own lock.
     QNetworkProxyFactory::setApplicationProxyFactory(new ProxyChoice(choice));
+}
+
+QString ProxyChoice::refusalFor(const QUrl &url)
+{
+    if (isLoopback(url.host()))
+        return QString();
+    return installedChoice().value().refusal(url);
+}
+
+bool ProxyChoice::refuses(const QNetworkProxy &proxy)
+{
+    return proxy.type() == QNetworkProxy::DefaultProxy && proxy.capabilities() == QNetworkProxy::Capabilities();
 }
 
 bool ProxyChoice::carries(QNetworkProxy::ProxyType type, const QString &scheme)

@@ -95,6 +95,13 @@ void HostileFtpServer::answer(QTcpSocket *control, const QByteArray &command, co
     Session &session = m_sessions[control];
     if (m_quiet && command == m_quietAt)
         return;
+    if (m_cannedAnswers.contains(command)) {
+        QByteArray canned = m_cannedAnswers.value(command);
+        if ((command == "EPSV" || command == "PASV") && openPassive(session))
+            canned.replace("{port}", QByteArray::number(session.passive->serverPort()));
+        control->write(canned);
+        return;
+    }
     if (command == "USER") {
         control->write("331 any password will do\r\n");
     } else if (command == "PASS") {
@@ -192,6 +199,12 @@ void HostileFtpServer::transfer(QTcpSocket *control, Session &session)
     session.restart = 0;
     QTcpSocket *data = session.data;
     session.data = nullptr;
+    if (m_keepDataOpen) {
+        // Closed with its session.
+        data->write(slice);
+        control->write("226 transfer complete\r\n");
+        return;
+    }
     connect(data, &QTcpSocket::disconnected, this, [this, control, data] {
         if (m_sessions.contains(control))
             control->write("226 transfer complete\r\n");

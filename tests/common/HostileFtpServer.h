@@ -21,6 +21,8 @@ class QTcpSocket;
 //     ftp.announceSize(1000);                        // SIZE says 1000 whatever is sent
 //     ftp.cutTransfers(1, 500);                      // the first transfer ends after 500 bytes
 //     ftp.namePassiveAddress(QHostAddress("127.0.0.2"));  // with EPSV refused
+//     ftp.answerWith("SIZE", "213-size\r\n213 1000\r\n");  // a canned answer ("{port}": the passive port)
+//     ftp.keepDataConnectionsOpen();                 // 226 after the bytes, the data connection stays
 //     ftp.commands()                                 // every line received, without CR LF
 class HostileFtpServer : public QObject
 {
@@ -48,6 +50,12 @@ public:
     // EPSV is refused and PASV names address; a decoy listens there on the
     // same port and sends an SSH banner to whoever connects.
     void namePassiveAddress(const QHostAddress &address);
+
+    // Commands with this verb get exactly these bytes as their answer; in
+    // the answer to EPSV or PASV "{port}" becomes the passive port.
+    void answerWith(const QByteArray &verb, const QByteArray &answer) { m_cannedAnswers.insert(verb, answer); }
+    // Transfers send all their bytes and 226 but leave the data connection open.
+    void keepDataConnectionsOpen() { m_keepDataOpen = true; }
 
     // Commands with this verb get no answer; "" withholds the greeting.
     void stayQuietAt(const QByteArray &verb) { m_quietAt = verb; m_quiet = true; }
@@ -84,6 +92,8 @@ private:
     qint64 m_cutBytes = 0;
     int m_transfers = 0;
     QHostAddress m_passiveAddress = QHostAddress(QHostAddress::LocalHost);
+    QHash<QByteArray, QByteArray> m_cannedAnswers;
+    bool m_keepDataOpen = false;
     QByteArray m_quietAt;
     bool m_quiet = false;
     QList<QByteArray> m_commands;

@@ -1,12 +1,16 @@
 #include "dialogs/GetHtmlFile.h"
 #include "ui_GetHtmlFile.h"
 
+#include "engine/ProxyChoice.h"
+
 #include "TestCertificateAuthority.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkReply>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -33,6 +37,7 @@ private slots:
     void redirects_data();
     void redirects();
     void redirectFromHttpsToHttpIsRefused();
+    void unusableProxyIsNamedAndNothingConnects();
 
 private:
     QString address(const QString &path) const { return server.url(path).toString(); }
@@ -286,6 +291,45 @@ void TestGetHtmlFile::redirectFromHttpsToHttpIsRefused()
     QVERIFY(server.requests("/page.html").isEmpty());
     QVERIFY(!fetcher->ui->infoLabel->text().isEmpty());
     QVERIFY(fetcher->ui->get->isEnabled());
+}
+
+void TestGetHtmlFile::unusableProxyIsNamedAndNothingConnects()
+{
+    // Qt never proxies a loopback address: the page is asked of this
+    // machine's own address, where a listener counts connections.
+    QHostAddress machine;
+    for (const QHostAddress &candidate : QNetworkInterface::allAddresses()) {
+        if (candidate.protocol() == QAbstractSocket::IPv4Protocol && !candidate.isLoopback() && !candidate.isLinkLocal()) {
+            machine = candidate;
+            break;
+        }
+    }
+    if (machine.isNull())
+        QSKIP("this machine has no non-loopback IPv4 address");
+    QTcpServer listener;
+    QVERIFY(listener.listen(machine));
+    int connections = 0;
+    connect(&listener, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = listener.nextPendingConnection()) {
+            ++connections;
+            socket->deleteLater();
+        }
+    });
+    const QString hostAndPort = machine.toString() + QLatin1Char(':') + QString::number(listener.serverPort());
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("all_proxy"), QStringLiteral("socks4a://") + hostAndPort);
+    ProxyChoice::install(ProxyChoice::fromEnvironment(environment));
+
+    QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
+    fetcher->ui->urlText->setText(QStringLiteral("http://%1/page.html").arg(hostAndPort));
+    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+    const bool wasAnswered = answered.wait(10000);
+    ProxyChoice::install(ProxyChoice::direct());
+    QVERIFY(wasAnswered);
+    QCOMPARE(fetcher->ui->infoLabel->text(), QStringLiteral("The proxy type socks4a in all_proxy is not supported"));
+    QVERIFY(handedOver.isEmpty());
+    QTest::qWait(100);
+    QCOMPARE(connections, 0);
 }
 
 QTEST_MAIN(TestGetHtmlFile)

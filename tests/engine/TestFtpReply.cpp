@@ -19,14 +19,19 @@ private slots:
 
     void addressCheck_data();
     void addressCheck();
-    void controlCharactersReachNoServer_data();
-    void controlCharactersReachNoServer();
+    void refusedAddressesReachNoServer_data();
+    void refusedAddressesReachNoServer();
     void passiveAnswerCannotPointElsewhere();
     void completeOnlyWithTheAnnouncedSize_data();
     void completeOnlyWithTheAnnouncedSize();
     void speedLimitHolds();
     void silentServerTimesOut_data();
     void silentServerTimesOut();
+    void confirmedTransferOnOpenDataConnection_data();
+    void confirmedTransferOnOpenDataConnection();
+    void overlongAnswerLineFails_data();
+    void overlongAnswerLineFails();
+    void multiLineAnswersAreReadByTheirLastLine();
 
 private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
@@ -63,6 +68,10 @@ void TestFtpReply::addressCheck_data()
     QTest::newRow("line break in the password") << "ftp://bob:p%0Aw@h/f" << true;
     QTest::newRow("encoded percent stays text") << "ftp://h/%250D%250A" << false;
     QTest::newRow("non-ASCII name") << "ftp://h/caf%C3%A9.txt" << false;
+    // Sent whole, the slash would become a real one and name another file.
+    QTest::newRow("encoded slash") << "ftp://h/d/a%20b%2Fc.bin" << true;
+    QTest::newRow("encoded slash, lower case") << "ftp://h/d/a%2fc.bin" << true;
+    QTest::newRow("encoded percent before 2F") << "ftp://h/a%252Fb" << false;
     QTest::newRow("not FTP") << "http://h/a%0D%0Ab" << false;
 }
 
@@ -73,7 +82,7 @@ void TestFtpReply::addressCheck()
     QCOMPARE(!FtpAddressCheck::problem(url).isEmpty(), refused);
 }
 
-void TestFtpReply::controlCharactersReachNoServer_data()
+void TestFtpReply::refusedAddressesReachNoServer_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("storedUser");
@@ -83,11 +92,12 @@ void TestFtpReply::controlCharactersReachNoServer_data()
     QTest::newRow("worker, command in the path") << injected << "bob" << true;
     QTest::newRow("worker, NUL in the path") << "/a%00b.bin" << "bob" << true;
     QTest::newRow("worker, line break in the stored login") << "/file.bin" << "bob\r\nDELE /x" << true;
+    QTest::newRow("worker, encoded slash in the path") << "/d/a%20b%2Fc.bin" << "" << true;
     // A request made past the worker's start (a resume after a redirect).
     QTest::newRow("segment request, command in the path") << injected << "" << false;
 }
 
-void TestFtpReply::controlCharactersReachNoServer()
+void TestFtpReply::refusedAddressesReachNoServer()
 {
     QFETCH(QString, path);
     QFETCH(QString, storedUser);
@@ -146,13 +156,15 @@ void TestFtpReply::completeOnlyWithTheAnnouncedSize_data()
     QTest::addColumn<int>("announcedSize"); // -1: SIZE is refused
     QTest::addColumn<int>("cutOnceAt");     // -1: no transfer is cut
     QTest::addColumn<QString>("failure");   // empty: the download completes
-    QTest::newRow("no HELP, whole file") << 300000 << 300000 << -1 << "";
-    QTest::newRow("SIZE refused: one part of unknown size") << 300000 << -1 << -1 << "";
-    QTest::newRow("cut once: continued from where it stopped") << 300000 << 300000 << 100000 << "";
+    QTest::addColumn<bool>("dataLeftOpen"); // 226 sent, the data connection not closed
+    QTest::newRow("no HELP, whole file") << 300000 << 300000 << -1 << "" << false;
+    QTest::newRow("SIZE refused: one part of unknown size") << 300000 << -1 << -1 << "" << false;
+    QTest::newRow("cut once: continued from where it stopped") << 300000 << 300000 << 100000 << "" << false;
     QTest::newRow("more data than SIZE") << 4000 << 1000 << -1
-                                         << "The FTP server sent more data than the 1000 bytes it announced";
+                                         << "The FTP server sent more data than the 1000 bytes it announced" << false;
     QTest::newRow("less data than SIZE") << 1000 << 4000 << -1
-                                         << "The FTP server ended the transfer after 1000 of 4000 bytes";
+                                         << "The FTP server ended the transfer after 1000 of 4000 bytes" << false;
+    QTest::newRow("226 with the data connection left open") << 300000 << 300000 << -1 << "" << true;
 }
 
 void TestFtpReply::completeOnlyWithTheAnnouncedSize()
@@ -161,8 +173,11 @@ void TestFtpReply::completeOnlyWithTheAnnouncedSize()
     QFETCH(int, announcedSize);
     QFETCH(int, cutOnceAt);
     QFETCH(QString, failure);
+    QFETCH(bool, dataLeftOpen);
     HostileFtpServer ftp;
     QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    if (dataLeftOpen)
+        ftp.keepDataConnectionsOpen();
     const QByteArray payload = TestPayload::bytes(contentSize, 43);
     ftp.setContent(payload);
     if (announcedSize < 0)
@@ -239,6 +254,92 @@ void TestFtpReply::silentServerTimesOut()
     QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
     QCOMPARE(reply->error(), QNetworkReply::TimeoutError);
     QCOMPARE(reply->bytesAvailable(), 0);
+}
+
+void TestFtpReply::confirmedTransferOnOpenDataConnection_data()
+{
+    QTest::addColumn<int>("contentSize");
+    QTest::addColumn<int>("announcedSize");
+    QTest::addColumn<int>("error");
+    QTest::newRow("all announced bytes and 226") << 300000 << 300000 << int(QNetworkReply::NoError);
+    // Without the end of the data connection, short is only ever short.
+    QTest::newRow("fewer bytes and 226") << 1000 << 4000 << int(QNetworkReply::TimeoutError);
+}
+
+void TestFtpReply::confirmedTransferOnOpenDataConnection()
+{
+    QFETCH(int, contentSize);
+    QFETCH(int, announcedSize);
+    QFETCH(int, error);
+    HostileFtpServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    const QByteArray payload = TestPayload::bytes(contentSize, 59);
+    ftp.setContent(payload);
+    ftp.announceSize(announcedSize);
+    ftp.keepDataConnectionsOpen();
+
+    DownloadNetworkManager manager;
+    manager.setFtpAnswerTimeout(3000);
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
+    QByteArray body;
+    connect(reply.data(), &QIODevice::readyRead, this, [&] { body += reply->readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 2000 + (error == QNetworkReply::NoError ? 0 : 3000));
+    body += reply->readAll();
+    QCOMPARE(int(reply->error()), error);
+    if (error == QNetworkReply::NoError)
+        QVERIFY(body == payload);
+    else
+        QCOMPARE(body.size(), contentSize);
+}
+
+void TestFtpReply::overlongAnswerLineFails_data()
+{
+    QTest::addColumn<QByteArray>("sizeAnswer");
+    QTest::newRow("20,000-digit size") << "213 " + QByteArray(20000, '7') + "\r\n";
+    QTest::newRow("long line inside a multi-line answer") << "213-" + QByteArray(9000, 'x') + "\r\n213 1000\r\n";
+    QTest::newRow("long line without its end") << "213 " + QByteArray(20000, '7');
+}
+
+void TestFtpReply::overlongAnswerLineFails()
+{
+    QFETCH(QByteArray, sizeAnswer);
+    HostileFtpServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    ftp.setContent(TestPayload::bytes(1000, 61));
+    ftp.answerWith("SIZE", sizeAnswer);
+
+    DownloadNetworkManager manager;
+    manager.setFtpAnswerTimeout(3000);
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 2000);
+    QCOMPARE(reply->error(), QNetworkReply::ProtocolFailure);
+    QCOMPARE(reply->errorString(), QStringLiteral("The FTP server sent an answer line longer than 8192 bytes"));
+    // No piece of the line was taken as the answer to a later command.
+    QVERIFY(!ftp.received("EPSV"));
+    QVERIFY(!ftp.received("PASV"));
+}
+
+void TestFtpReply::multiLineAnswersAreReadByTheirLastLine()
+{
+    HostileFtpServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    const QByteArray payload = TestPayload::bytes(5000, 67);
+    ftp.setContent(payload);
+    ftp.answerWith("SIZE", "213-The size follows\r\n 213 is the code\r\n213 5000\r\n");
+    ftp.answerWith("EPSV", "229-Passive mode\r\n229 Entering Extended Passive Mode (|||{port}|)\r\n");
+
+    DownloadNetworkManager manager;
+    manager.setFtpAnswerTimeout(3000);
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
+    QByteArray body;
+    connect(reply.data(), &QIODevice::readyRead, this, [&] { body += reply->readAll(); });
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+    body += reply->readAll();
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), qint64(5000));
+    QVERIFY(body == payload);
+    // The port came from the last line of the EPSV answer.
+    QVERIFY(!ftp.received("PASV"));
 }
 
 QTEST_GUILESS_MAIN(TestFtpReply)

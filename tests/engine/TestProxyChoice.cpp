@@ -1,3 +1,7 @@
+#include "EngineTestEnvironment.h"
+#include "WorkerHarness.h"
+
+#include "engine/DownloadNetworkManager.h"
 #include "engine/ProxyChoice.h"
 
 #include <QHostAddress>
@@ -6,11 +10,13 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
-// Which proxy each scheme takes. Qt never proxies a loopback address, so the
+// Which proxy each scheme takes, and that a proxy which cannot be used never
+// turns into a direct connection. Qt never proxies a loopback address, so the
 // requests go to this machine's own non-loopback address, where both a
 // recording proxy and a recording origin listen.
 class TestProxyChoice : public QObject
@@ -26,16 +32,24 @@ private slots:
     void noProxyNamesHosts();
     void requestsTakeTheProxyOfTheirScheme_data();
     void requestsTakeTheProxyOfTheirScheme();
+    void unusableProxyFailsTheDownload_data();
+    void unusableProxyFailsTheDownload();
+    void redirectToARefusedSchemeConnectsNowhere();
 
 private:
     struct Recorder {
         QTcpServer server;
         int connections = 0;
         QStringList firstLines;
+        // Sent to each connection that speaks; nothing when empty.
+        QByteArray answer;
     };
     void listen(Recorder &recorder);
     QString expand(QString text) const;
+    void installChoice(const QStringList &environment, int manualType, const QString &manualAddress);
+    void listenForCase();
 
+    EngineTestEnvironment m_environment;
     QHostAddress machineAddress;
     // New for each case, so that a late retry of the case before is not counted.
     std::unique_ptr<Recorder> proxy;
@@ -69,6 +83,7 @@ void TestProxyChoice::listen(Recorder &recorder)
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QTcpSocket::readyRead, socket, [&recorder, socket] {
                 recorder.firstLines << QString::fromLatin1(socket->readAll().split('\n').first().trimmed());
+                socket->write(recorder.answer);
                 socket->disconnectFromHost();
             });
         }
@@ -188,16 +203,20 @@ void TestProxyChoice::requestsTakeTheProxyOfTheirScheme_data()
     QTest::newRow("ftp with http_proxy goes direct")
         << QStringList{"http_proxy=http://{proxy}", "HTTP_PROXY=http://{proxy}"} << fromEnvironment
         << "ftp://{origin}/f" << direct;
-    QTest::newRow("ftp with a web proxy as ftp_proxy goes direct")
-        << QStringList{"ftp_proxy=http://{proxy}"} << fromEnvironment << "ftp://{origin}/f" << direct;
     QTest::newRow("ftp through an FTP ftp_proxy")
         << QStringList{"ftp_proxy=ftp://{proxy}"} << fromEnvironment << "ftp://{origin}/f" << "*";
+    QTest::newRow("http through socks5 all_proxy")
+        << QStringList{"all_proxy=socks5://{proxy}"} << fromEnvironment << "http://{origin}/f" << "*";
+    QTest::newRow("https through socks5h all_proxy")
+        << QStringList{"ALL_PROXY=socks5h://{proxy}"} << fromEnvironment << "https://{origin}/f" << "*";
+    QTest::newRow("no_proxy host goes direct past an unusable proxy")
+        << QStringList{"all_proxy=socks4a://{proxy}", "no_proxy={host}"} << fromEnvironment << "http://{origin}/f"
+        << direct;
+    QTest::newRow("no proxy set goes direct") << QStringList() << fromEnvironment << "http://{origin}/f" << direct;
     QTest::newRow("hand-chosen HTTP proxy, http")
         << QStringList() << int(QNetworkProxy::HttpProxy) << "http://{origin}/f" << "GET http://{origin}/f HTTP/1.1";
-    QTest::newRow("hand-chosen HTTP proxy, ftp goes direct")
-        << QStringList() << int(QNetworkProxy::HttpProxy) << "ftp://{origin}/f" << direct;
-    QTest::newRow("hand-chosen FTP proxy, http goes direct")
-        << QStringList() << int(QNetworkProxy::FtpCachingProxy) << "http://{origin}/f" << direct;
+    QTest::newRow("hand-chosen SOCKS v5 proxy, https")
+        << QStringList() << int(QNetworkProxy::Socks5Proxy) << "https://{origin}/f" << "*";
 }
 
 void TestProxyChoice::requestsTakeTheProxyOfTheirScheme()
@@ -207,21 +226,11 @@ void TestProxyChoice::requestsTakeTheProxyOfTheirScheme()
     QFETCH(QString, url);
     QFETCH(QString, proxyFirstLine);
 
-    proxy = std::make_unique<Recorder>();
-    origin = std::make_unique<Recorder>();
-    listen(*proxy);
-    listen(*origin);
-    if (manualType < 0) {
-        QProcessEnvironment variables;
-        for (const QString &variable : qAsConst(environment))
-            variables.insert(variable.section(QLatin1Char('='), 0, 0), expand(variable.section(QLatin1Char('='), 1)));
-        ProxyChoice::install(ProxyChoice::fromEnvironment(variables));
-    } else {
-        ProxyChoice::install(ProxyChoice::manual(QNetworkProxy(QNetworkProxy::ProxyType(manualType),
-                                                               machineAddress.toString(), proxy->server.serverPort())));
-    }
+    listenForCase();
+    installChoice(environment, manualType, QString());
 
-    QNetworkAccessManager manager;
+    // The manager of the download path: FTP goes through our own client there.
+    DownloadNetworkManager manager;
     manager.setTransferTimeout(10000);
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(expand(url)))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
@@ -240,6 +249,146 @@ void TestProxyChoice::requestsTakeTheProxyOfTheirScheme()
         QCOMPARE(origin->connections, 0);
     }
     reply->abort();
+}
+
+void TestProxyChoice::listenForCase()
+{
+    proxy = std::make_unique<Recorder>();
+    origin = std::make_unique<Recorder>();
+    listen(*proxy);
+    listen(*origin);
+}
+
+void TestProxyChoice::installChoice(const QStringList &environment, int manualType, const QString &manualAddress)
+{
+    if (manualType < 0) {
+        QProcessEnvironment variables;
+        for (const QString &variable : environment)
+            variables.insert(variable.section(QLatin1Char('='), 0, 0), expand(variable.section(QLatin1Char('='), 1)));
+        ProxyChoice::install(ProxyChoice::fromEnvironment(variables));
+        return;
+    }
+    const QString address = manualAddress.isNull() ? machineAddress.toString() : expand(manualAddress);
+    ProxyChoice::install(ProxyChoice::manual(
+        QNetworkProxy(QNetworkProxy::ProxyType(manualType), address, proxy->server.serverPort())));
+}
+
+void TestProxyChoice::unusableProxyFailsTheDownload_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("manualType");
+    QTest::addColumn<QString>("manualAddress");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("reason");
+
+    const int fromEnvironment = -1;
+    const int http = int(QNetworkProxy::HttpProxy);
+    const QString none;
+    QTest::newRow("TLS proxy in https_proxy")
+        << QStringList{"https_proxy=https://{proxy}"} << fromEnvironment << none << "https://{origin}/f"
+        << "The proxy type https in https_proxy is not supported";
+    QTest::newRow("socks4a in all_proxy")
+        << QStringList{"all_proxy=socks4a://{proxy}"} << fromEnvironment << none << "http://{origin}/f"
+        << "The proxy type socks4a in all_proxy is not supported";
+    QTest::newRow("socks4 in ALL_PROXY, https")
+        << QStringList{"ALL_PROXY=socks4://{proxy}"} << fromEnvironment << none << "https://{origin}/f"
+        << "The proxy type socks4 in ALL_PROXY is not supported";
+    QTest::newRow("unknown type in http_proxy")
+        << QStringList{"http_proxy=quic://{proxy}"} << fromEnvironment << none << "http://{origin}/f"
+        << "The proxy type quic in http_proxy is not supported";
+    QTest::newRow("unreadable address in http_proxy")
+        << QStringList{"http_proxy=http://:3128"} << fromEnvironment << none << "http://{origin}/f"
+        << "The proxy address in http_proxy cannot be read";
+    QTest::newRow("socks4a in all_proxy, ftp")
+        << QStringList{"all_proxy=socks4a://{proxy}"} << fromEnvironment << none << "ftp://{origin}/f"
+        << "The proxy type socks4a in all_proxy is not supported";
+    QTest::newRow("web proxy in ftp_proxy")
+        << QStringList{"ftp_proxy=http://{proxy}"} << fromEnvironment << none << "ftp://{origin}/f"
+        << "The HTTP proxy in ftp_proxy cannot carry ftp connections";
+    QTest::newRow("socks5 all_proxy, ftp")
+        << QStringList{"http_proxy=http://{proxy}", "all_proxy=socks5h://{proxy}"} << fromEnvironment << none
+        << "ftp://{origin}/f" << "The SOCKS v5 proxy in all_proxy cannot carry ftp connections";
+    QTest::newRow("by hand: socks4a address")
+        << QStringList() << http << "socks4a://{host}" << "http://{origin}/f"
+        << "The proxy type socks4a chosen in the preferences is not supported";
+    QTest::newRow("by hand: socks4 address")
+        << QStringList() << http << "socks4://{proxy}" << "https://{origin}/f"
+        << "The proxy type socks4 chosen in the preferences is not supported";
+    QTest::newRow("by hand: TLS proxy address")
+        << QStringList() << http << "https://{proxy}" << "https://{origin}/f"
+        << "The proxy type https chosen in the preferences is not supported";
+    QTest::newRow("by hand: unknown type")
+        << QStringList() << int(QNetworkProxy::Socks5Proxy) << "quic://{host}" << "http://{origin}/f"
+        << "The proxy type quic chosen in the preferences is not supported";
+    QTest::newRow("by hand: no address")
+        << QStringList() << http << "" << "http://{origin}/f" << "No proxy address is set in the preferences";
+    QTest::newRow("by hand: HTTP proxy, ftp")
+        << QStringList() << http << none << "ftp://{origin}/f"
+        << "The HTTP proxy chosen in the preferences cannot carry ftp connections";
+    QTest::newRow("by hand: FTP proxy, http")
+        << QStringList() << int(QNetworkProxy::FtpCachingProxy) << none << "http://{origin}/f"
+        << "The FTP proxy chosen in the preferences cannot carry http connections";
+}
+
+// Through the download worker, a segment's own manager and the plain manager
+// that the page fetcher, the video lookup and the update check use.
+void TestProxyChoice::unusableProxyFailsTheDownload()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(int, manualType);
+    QFETCH(QString, manualAddress);
+    QFETCH(QString, url);
+    QFETCH(QString, reason);
+    listenForCase();
+    installChoice(environment, manualType, manualAddress);
+    const QUrl address(expand(url));
+    QCOMPARE(ProxyChoice::refusalFor(address), reason);
+
+    QTemporaryDir dir;
+    WorkerHarness harness;
+    harness.configure(address, dir.path(), QStringLiteral("file.bin"), 4);
+    harness.start();
+    QVERIFY(harness.waitFinished(10000));
+    QCOMPARE(harness.failures, QStringList{reason});
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("file.bin"))));
+
+    DownloadNetworkManager segmentManager;
+    QNetworkRequest ranged(address);
+    ranged.setRawHeader("Range", "bytes=1000-1999");
+    std::unique_ptr<QNetworkReply> segmentReply(segmentManager.get(ranged));
+    QNetworkAccessManager plainManager;
+    plainManager.setTransferTimeout(5000);
+    std::unique_ptr<QNetworkReply> plainReply(plainManager.get(QNetworkRequest(address)));
+    QTRY_VERIFY_WITH_TIMEOUT(segmentReply->isFinished() && plainReply->isFinished(), 5000);
+    QCOMPARE(segmentReply->error(), QNetworkReply::ProxyNotFoundError);
+    QCOMPARE(segmentReply->errorString(), reason);
+    QCOMPARE(plainReply->error(), QNetworkReply::ProxyNotFoundError);
+
+    // A late connection would still show up here.
+    QTest::qWait(100);
+    QCOMPARE(origin->connections, 0);
+    QCOMPARE(proxy->connections, 0);
+}
+
+void TestProxyChoice::redirectToARefusedSchemeConnectsNowhere()
+{
+    // http goes direct; the site sends the download on to ftp, whose proxy cannot be spoken.
+    listenForCase();
+    Recorder target;
+    listen(target);
+    const QString targetUrl = QStringLiteral("ftp://%1:%2/f").arg(machineAddress.toString()).arg(target.server.serverPort());
+    origin->answer = "HTTP/1.1 302 Found\r\nLocation: " + targetUrl.toLatin1() + "\r\nContent-Length: 0\r\n\r\n";
+    installChoice({QStringLiteral("ftp_proxy=socks4a://{proxy}")}, -1, QString());
+
+    QTemporaryDir dir;
+    WorkerHarness harness;
+    harness.configure(QUrl(expand(QStringLiteral("http://{origin}/f"))), dir.path(), QStringLiteral("file.bin"), 4);
+    harness.start();
+    QVERIFY(harness.waitFinished(10000));
+    QCOMPARE(harness.failures, QStringList{QStringLiteral("The proxy type socks4a in ftp_proxy is not supported")});
+    QCOMPARE(origin->connections, 1);
+    QCOMPARE(target.connections, 0);
+    QCOMPARE(proxy->connections, 0);
 }
 
 QTEST_GUILESS_MAIN(TestProxyChoice)
