@@ -4,18 +4,20 @@
 #include <QFileInfo>
 
 namespace {
-// Marks that reorder how a name is shown: a right-to-left override makes
-// "evil\u202Etxt.exe" look like a text file. Joiners stay, scripts need them.
-bool isDirectionMark(ushort code)
+// Characters that change how a name looks without being seen: a right-to-left
+// override shows "evil\u202Etxt.exe" as a text file, and a zero-width space
+// makes "setup\u200B.exe" look like "setup.exe". They are all format
+// characters; the known ones are also named, whatever Qt's Unicode tables say.
+bool isInvisibleFormat(uint code)
 {
-    return code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e)
-        || (code >= 0x2066 && code <= 0x2069);
+    return QChar::category(code) == QChar::Other_Format || code == 0x061c
+        || (code >= 0x200b && code <= 0x200f) || (code >= 0x202a && code <= 0x202e)
+        || (code >= 0x2060 && code <= 0x2069) || code == 0xfeff;
 }
 
-bool isForbidden(QChar c)
+bool isForbidden(uint code)
 {
-    const ushort code = c.unicode();
-    if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || isDirectionMark(code))
+    if (code < 0x20 || (code >= 0x7f && code <= 0x9f) || isInvisibleFormat(code))
         return true;
     switch (code) {
     case '\\': case '/': case '?': case ':': case '*':
@@ -24,6 +26,18 @@ bool isForbidden(QChar c)
     default:
         return false;
     }
+}
+
+// The code point at text[at] and how many UTF-16 units it takes.
+uint codePointAt(const QString &text, int at, int *units)
+{
+    const QChar high = text.at(at);
+    if (high.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+        *units = 2;
+        return QChar::surrogateToUcs4(high, text.at(at + 1));
+    }
+    *units = 1;
+    return high.unicode();
 }
 
 // "", "." and ".." are no file of their own, and a name of dots alone
@@ -59,9 +73,10 @@ QString SafeFileName::fromText(const QString &text, const QString &fallback)
 {
     QString name;
     name.reserve(text.size());
-    for (const QChar c : text) {
-        if (!isForbidden(c))
-            name.append(c);
+    int units = 1;
+    for (int at = 0; at < text.size(); at += units) {
+        if (!isForbidden(codePointAt(text, at, &units)))
+            name.append(text.midRef(at, units));
     }
     name = shortened(name.simplified());
     if (isOnlyDots(name))

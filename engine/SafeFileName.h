@@ -16,7 +16,8 @@ public:
     static constexpr int longestNameBytes = 250;
 
     // Removes \ / ? : * " < > |, every control character (C0, DEL, C1), the
-    // marks that change the shown direction of text and the message markers,
+    // invisible format characters (direction marks, zero-width spaces and
+    // joiners, word joiner, byte order mark, tags) and the message markers,
     // folds white space and bounds the length. Never returns "" or a name
     // of dots alone: those become the fallback.
     static QString fromText(const QString &text, const QString &fallback = QStringLiteral("download"));

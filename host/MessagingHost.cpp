@@ -1,10 +1,10 @@
 #include "MessagingHost.h"
 
 #include "JsonStringContent.h"
+#include "ManagerStart.h"
 #include "NativeMessageChannel.h"
 
 #include <QJsonDocument>
-#include <QProcess>
 #include <QSet>
 #include <QSettings>
 #include <QUrl>
@@ -27,14 +27,15 @@ int MessagingHost::run(const QString &firstArgument, int inFd, int outFd)
     if (kind.isEmpty())
         return 0;
 
-    const QString reply = replyText(preference(kind),
-                                    preference(QStringLiteral("ignoreFileTypeList")).trimmed());
+    const QString enable = preference(kind);
+    const QString ignoreList = preference(QStringLiteral("ignoreFileTypeList")).trimmed();
     const QString request = QString::fromUtf8(NativeMessageChannel::readMessage(inFd));
-    NativeMessageChannel::writeMessage(outFd, reply.toUtf8());
 
+    // The answer waits for the start, so that it can tell whether the
+    // download was taken.
     const QStringList arguments = managerArguments(request);
-    if (!arguments.isEmpty())
-        startManager(arguments);
+    const QString failure = arguments.isEmpty() ? QString() : handOver(arguments);
+    NativeMessageChannel::writeMessage(outFd, replyText(enable, ignoreList, failure).toUtf8());
     return 0;
 }
 
@@ -51,11 +52,14 @@ QString MessagingHost::browserKind(const QString &firstArgument)
     return kind;
 }
 
-QString MessagingHost::replyText(const QString &enable, const QString &ignoreList)
+QString MessagingHost::replyText(const QString &enable, const QString &ignoreList,
+                                 const QString &failure)
 {
-    return QLatin1String("{\"enable\": \"") + jsonEscaped(enable)
-           + QLatin1String("\",\"ignorelist\": \"") + jsonEscaped(ignoreList)
-           + QLatin1String("\"}");
+    QString reply = QLatin1String("{\"enable\": \"") + jsonEscaped(enable)
+                    + QLatin1String("\",\"ignorelist\": \"") + jsonEscaped(ignoreList);
+    if (!failure.isEmpty())
+        reply += QLatin1String("\",\"error\": \"") + jsonEscaped(failure);
+    return reply + QLatin1String("\"}");
 }
 
 QString MessagingHost::rewriteBrowserMessage(const QString &request)
@@ -243,18 +247,29 @@ bool MessagingHost::readRawString(const QString &text, int &at, QStringRef *cont
     return false;
 }
 
-void MessagingHost::startManager(const QStringList &arguments)
+QString MessagingHost::handOver(const QStringList &arguments)
 {
-    // No shell, and nothing of the manager may write into or hold open the
-    // browser's channels.
-    QProcess manager;
-    manager.setProgram(QStringLiteral("kestrune"));
-    manager.setArguments(arguments);
-    manager.setStandardInputFile(QProcess::nullDevice());
-    manager.setStandardOutputFile(QProcess::nullDevice());
-    // The browser may read our standard error through a pipe of its own; a
-    // manager still writing there after the browser closed it would die of
-    // SIGPIPE in the middle of its downloads.
-    manager.setStandardErrorFile(QProcess::nullDevice());
-    manager.startDetached();
+    switch (ManagerStart::run(QStringLiteral("kestrune"), arguments, startTimeoutMs())) {
+    case ManagerStart::Taken:
+        return QString();
+    case ManagerStart::TooLarge:
+        return QStringLiteral("the download is too large to hand to kestrune");
+    case ManagerStart::NotStarted:
+        return QStringLiteral("kestrune could not be started");
+    case ManagerStart::Refused:
+        return QStringLiteral("kestrune did not take the download");
+    case ManagerStart::TimedOut:
+        break;
+    }
+    return QStringLiteral("kestrune did not confirm the download in time");
+}
+
+int MessagingHost::startTimeoutMs()
+{
+    // Tests shorten the wait; nothing may lengthen it.
+    bool isNumber = false;
+    const int shortened = qEnvironmentVariableIntValue("KESTRUNE_HOST_START_TIMEOUT_MS", &isNumber);
+    return isNumber && shortened > 0 && shortened < ManagerStart::defaultTimeoutMs
+               ? shortened
+               : ManagerStart::defaultTimeoutMs;
 }

@@ -4,10 +4,11 @@
 #include <QString>
 #include <QStringList>
 
-// Serves one native-messaging exchange with a browser extension: answers with
-// that browser's integration switch and the ignored file types, and hands a
-// requested download to the manager as its command line. The request comes
-// from web pages, so nothing in it is trusted.
+// Serves one native-messaging exchange with a browser extension: hands a
+// requested download to the manager as its command line, then answers with
+// that browser's integration switch, the ignored file types and, when the
+// manager did not take the download, why. The request comes from web pages,
+// so nothing in it is trusted.
 class MessagingHost
 {
 public:
@@ -18,7 +19,9 @@ public:
     // "chrome", "firefox", or empty when the browser is not recognised.
     static QString browserKind(const QString &firstArgument);
 
-    static QString replyText(const QString &enable, const QString &ignoreList);
+    // A failure adds an "error" member after the two others.
+    static QString replyText(const QString &enable, const QString &ignoreList,
+                             const QString &failure = QString());
 
     // Turns the extension's flat JSON object into the manager's arguments
     // joined by "<*>", values still as written in JSON; "NO" when the
@@ -42,7 +45,10 @@ private:
     // into their text; false when one cannot be handed on.
     static bool decodeValues(QStringList &arguments);
     static bool readRawString(const QString &text, int &at, QStringRef *content);
-    static void startManager(const QStringList &arguments);
+    // Starts the manager with arguments; empty once it took the download,
+    // otherwise why it did not.
+    static QString handOver(const QStringList &arguments);
+    static int startTimeoutMs();
 };
 
 #endif

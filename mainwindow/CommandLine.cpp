@@ -17,6 +17,12 @@ bool carriesSecret(const char *key)
     return false;
 }
 
+// The Referer is an address too: only its login is hidden, its query stays.
+bool carriesAddress(const char *key)
+{
+    return qstricmp(key, "-r") == 0;
+}
+
 // The "user:password" of "scheme://user:password@host/...", in place.
 void hideUserInfo(char *url)
 {
@@ -127,5 +133,7 @@ void CommandLine::hideSecrets(int argc, char **argv)
     for (int key = 2; key + 1 < argc; key += 2) {
         if (carriesSecret(argv[key]))
             std::memset(argv[key + 1], hiddenMark, std::strlen(argv[key + 1]));
+        else if (carriesAddress(argv[key]))
+            hideUserInfo(argv[key + 1]);
     }
 }

@@ -35,9 +35,10 @@ public:
 
     static QStringList fromArgv(int argc, char **argv);
 
-    // Overwrites cookies, logins, POST data and the address's user:password
-    // in the process's own argument memory, which any local user can read in
-    // /proc as long as the process runs. Call once the arguments were read.
+    // Overwrites cookies, logins, POST data and the user:password of the
+    // address and of the Referer in the process's own argument memory, which
+    // any local user can read in /proc as long as the process runs. Call once
+    // the arguments were read.
     static void hideSecrets(int argc, char **argv);
 };
 

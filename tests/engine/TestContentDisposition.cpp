@@ -47,6 +47,10 @@ void TestContentDisposition::fileName_data()
     QTest::newRow("path stripped") << QByteArray("attachment; filename=\"../../etc/evil.sh\"") << "....etcevil.sh";
     QTest::newRow("encoded path stripped") << QByteArray("attachment; filename*=UTF-8''..%2F..%2Fevil%00.sh")
                                            << "....evil.sh";
+    QTest::newRow("encoded zero-width spaces dropped")
+        << QByteArray("attachment; filename*=UTF-8''setup%E2%80%8B.exe%E2%80%8B.txt") << "setup.exe.txt";
+    QTest::newRow("encoded byte order mark and right-to-left override dropped")
+        << QByteArray("attachment; filename*=UTF-8''evil%EF%BB%BF%E2%80%AEtxt.exe") << "eviltxt.exe";
     QTest::newRow("dots alone") << QByteArray("attachment; filename=\"...\"") << current;
     QTest::newRow("empty name") << QByteArray("attachment; filename=\"\"") << current;
     QTest::newRow("no file name") << QByteArray("attachment; name=\"x.bin\"") << current;

@@ -31,8 +31,21 @@ void TestSafeFileName::fromText_data()
     QTest::newRow("bidi controls") << QString("evil") + QChar(0x202e) + "txt" + QChar(0x2066) + QChar(0x200f)
                                           + QChar(0x61c) + ".exe"
                                    << "eviltxt.exe";
-    QTest::newRow("joiners kept") << QString::fromUtf8("\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645.zip")
-                                  << QString::fromUtf8("\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645.zip");
+    // Unseen, they let one name pass for another: "setup\u200B.exe" for "setup.exe".
+    QTest::newRow("zero-width spaces")
+        << QString("setup") + QChar(0x200b) + ".exe" + QChar(0x200b) + ".txt" << "setup.exe.txt";
+    QTest::newRow("joiners, word joiner, byte order mark")
+        << QString::fromUtf8("\u0645\u06cc\u200c\u062e\u0648\u0627\u0647\u0645 a\u200db\u2060c\ufeff.zip")
+        << QString::fromUtf8("\u0645\u06cc\u062e\u0648\u0627\u0647\u0645 abc.zip");
+    QTest::newRow("other format characters") << QString::fromUtf8("in\u00advoice\u2062\u206a\u180e.pdf")
+                                             << "invoice.pdf";
+    QTest::newRow("tags beyond the first plane")
+        << QString::fromUtf8("a\U000E0001\U000E0041\U000E007Fb.zip") << "ab.zip";
+    QTest::newRow("characters beyond the first plane kept")
+        << QString::fromUtf8("\U0001F600 \U00020000.png") << QString::fromUtf8("\U0001F600 \U00020000.png");
+    QTest::newRow("dots behind invisible characters")
+        << QString(".") + QChar(0x200b) + "." + QChar(0xfeff) << "download";
+    QTest::newRow("only invisible") << QString(QChar(0x200d)) + QChar(0x2060) << "download";
     QTest::newRow("markers") << "x<*>-d==y<***>z" << "x-d==yz";
     QTest::newRow("dot") << "." << "download";
     QTest::newRow("dot dot") << ".." << "download";

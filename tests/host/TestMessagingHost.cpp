@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +27,12 @@ QByteArray lengthHeader(quint32 length)
     QByteArray header(4, Qt::Uninitialized);
     qToLittleEndian(length, header.data());
     return header;
+}
+
+// One argument may hold 32 pages, its terminating NUL included.
+int longestArgumentBytes()
+{
+    return 32 * int(sysconf(_SC_PAGESIZE));
 }
 
 QByteArray framed(const QByteArray &message)
@@ -61,6 +68,10 @@ private slots:
     void downloadStartsManager_data();
     void downloadStartsManager();
     void managerDoesNotHoldBrowserChannel();
+    void replyTellsWhetherManagerTookDownload_data();
+    void replyTellsWhetherManagerTookDownload();
+    void commandLineOverSystemLimitStartsNothing_data();
+    void commandLineOverSystemLimitStartsNothing();
     void browserKind_data();
     void browserKind();
     void requestStartsNothing_data();
@@ -70,7 +81,11 @@ private slots:
 
 private:
     QProcessEnvironment hostEnvironment() const;
-    HostResult runHost(const QStringList &arguments, const QByteArray &input, bool keepInputOpen);
+    HostResult runHost(const QStringList &arguments, const QByteArray &input, bool keepInputOpen,
+                       const QProcessEnvironment &environment = QProcessEnvironment(),
+                       int stackLimitKiB = 0);
+    void setStubMode(const QByteArray &mode);
+    void verifyErrorReply(const QByteArray &output);
     QList<QStringList> startedManagers() const;
     void verifyNothingStarted();
     void writePreferences(const QVariantMap &values);
@@ -98,7 +113,12 @@ void TestMessagingHost::initTestCase()
                "err=$(readlink /proc/$$/fd/2)\n"
                "printf '%s\\n%s\\n%s\\n' \"$in\" \"$out\" \"$err\" > \"$dir/fds.$$\"\n"
                "printf '%s\\0' \"$@\" > \"$dir/part.$$\" && mv \"$dir/part.$$\" \"$dir/args.$$\"\n"
-               "if [ -e \"$dir/../linger\" ]; then exec sleep 60; fi\n");
+               "case $(cat \"$dir/../mode\" 2>/dev/null) in\n"
+               "refuse) exit 1 ;;\n"
+               // The running instance closes its output once the download is safe.
+               "stay) : > \"$dir/running.$$\"; exec sleep 30 >&- ;;\n"
+               "hang) : > \"$dir/running.$$\"; exec sleep 30 ;;\n"
+               "esac\n");
     stub.close();
     QVERIFY(stub.setPermissions(stub.permissions() | QFile::ExeOwner));
 
@@ -115,8 +135,18 @@ void TestMessagingHost::init()
 void TestMessagingHost::cleanup()
 {
     QDir records(recordsPath());
+    for (const QString &name : records.entryList({ QStringLiteral("running.*") }, QDir::Files))
+        ::kill(pid_t(name.section(QLatin1Char('.'), 1).toInt()), SIGTERM);
     for (const QString &name : records.entryList(QDir::Files))
         records.remove(name);
+    QFile::remove(root.filePath(QStringLiteral("mode")));
+}
+
+void TestMessagingHost::setStubMode(const QByteArray &mode)
+{
+    QFile file(root.filePath(QStringLiteral("mode")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(mode);
 }
 
 QProcessEnvironment TestMessagingHost::hostEnvironment() const
@@ -132,11 +162,21 @@ QProcessEnvironment TestMessagingHost::hostEnvironment() const
 }
 
 HostResult TestMessagingHost::runHost(const QStringList &arguments, const QByteArray &input,
-                                      bool keepInputOpen)
+                                      bool keepInputOpen, const QProcessEnvironment &environment,
+                                      int stackLimitKiB)
 {
     QProcess host;
-    host.setProcessEnvironment(hostEnvironment());
-    host.start(QStringLiteral(KESTRUNE_HOST_PROGRAM), arguments);
+    host.setProcessEnvironment(environment.isEmpty() ? hostEnvironment() : environment);
+    if (stackLimitKiB > 0) {
+        // The stack limit sets the room for a started program's command line.
+        host.start(QStringLiteral("/bin/sh"),
+                   QStringList{ QStringLiteral("-c"),
+                                QStringLiteral("ulimit -s %1 && exec \"$0\" \"$@\"").arg(stackLimitKiB),
+                                QStringLiteral(KESTRUNE_HOST_PROGRAM) }
+                       + arguments);
+    } else {
+        host.start(QStringLiteral(KESTRUNE_HOST_PROGRAM), arguments);
+    }
     HostResult result;
     if (!host.waitForStarted(5000))
         return result;
@@ -180,6 +220,21 @@ void TestMessagingHost::verifyNothingStarted()
     QTRY_VERIFY_WITH_TIMEOUT(!startedManagers().isEmpty(), 5000);
     const QList<QStringList> expected{ { QStringLiteral("http://127.0.0.1/SENTINEL"), QStringLiteral("status==OK\"}") } };
     QCOMPARE(startedManagers(), expected);
+}
+
+// The standard reply's members, then why nothing was taken, as valid JSON.
+void TestMessagingHost::verifyErrorReply(const QByteArray &output)
+{
+    QVERIFY(output.size() > 4);
+    const QByteArray reply = output.mid(4);
+    QCOMPARE(qFromLittleEndian<quint32>(output.constData()), quint32(reply.size()));
+    const QByteArray membersBeforeError = "{\"enable\": \"true\",\"ignorelist\": \"exe zip\",\"error\": \"";
+    QVERIFY2(reply.startsWith(membersBeforeError), reply.constData());
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(reply, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.size(), 3);
+    QVERIFY(!object.value(QStringLiteral("error")).toString().isEmpty());
 }
 
 void TestMessagingHost::writePreferences(const QVariantMap &values)
@@ -301,9 +356,7 @@ void TestMessagingHost::downloadStartsManager()
 
 void TestMessagingHost::managerDoesNotHoldBrowserChannel()
 {
-    QFile linger(root.filePath(QStringLiteral("linger")));
-    QVERIFY(linger.open(QIODevice::WriteOnly));
-    linger.close();
+    setStubMode("stay");
 
     // The pipeline ends only once every writer of the host's output and error
     // is gone, so a manager that inherited either would keep it running.
@@ -324,14 +377,96 @@ void TestMessagingHost::managerDoesNotHoldBrowserChannel()
     QTRY_COMPARE_WITH_TIMEOUT(startedManagers().size(), 1, 5000);
     const QDir records(recordsPath());
     const QString fdsName = records.entryList({ QStringLiteral("fds.*") }, QDir::Files).value(0);
-    ::kill(fdsName.section(QLatin1Char('.'), 1).toInt(), SIGTERM);
-    linger.remove();
 
     QVERIFY(pipelineEnded);
     QCOMPARE(output, standardReply);
     QFile fds(records.filePath(fdsName));
     QVERIFY(fds.open(QIODevice::ReadOnly));
-    QCOMPARE(fds.readAll(), QByteArray("/dev/null\n/dev/null\n/dev/null\n"));
+    // Its output is the host's own pipe for the answer, which the host closes.
+    const QList<QByteArray> channels = fds.readAll().split('\n');
+    QCOMPARE(channels.size(), 4);
+    QCOMPARE(channels.at(0), QByteArray("/dev/null"));
+    QVERIFY2(channels.at(1).startsWith("pipe:"), channels.at(1));
+    QCOMPARE(channels.at(2), QByteArray("/dev/null"));
+}
+
+void TestMessagingHost::replyTellsWhetherManagerTookDownload_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("onPath");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("later start refuses it") << QByteArray("refuse") << true << false;
+    QTest::newRow("becomes the running instance") << QByteArray("stay") << true << true;
+    QTest::newRow("never confirms") << QByteArray("hang") << true << false;
+    QTest::newRow("not on the search path") << QByteArray() << false << false;
+}
+
+void TestMessagingHost::replyTellsWhetherManagerTookDownload()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, onPath);
+    QFETCH(bool, taken);
+    setStubMode(mode);
+    QProcessEnvironment environment = hostEnvironment();
+    environment.insert(QStringLiteral("KESTRUNE_HOST_START_TIMEOUT_MS"), QStringLiteral("1000"));
+    if (!onPath)
+        environment.insert(QStringLiteral("PATH"), root.filePath(QStringLiteral("records")));
+
+    const HostResult result = runHost({ chromeOrigin }, framed(workedRequest), true, environment);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    if (taken)
+        QCOMPARE(result.output, standardReply);
+    else
+        verifyErrorReply(result.output);
+    if (onPath)
+        QTRY_COMPARE_WITH_TIMEOUT(startedManagers().size(), 1, 5000);
+    else
+        QVERIFY(startedManagers().isEmpty());
+}
+
+void TestMessagingHost::commandLineOverSystemLimitStartsNothing_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("stackLimitKiB");
+    QTest::addColumn<bool>("taken");
+
+    const int longestArgument = longestArgumentBytes();
+    const auto withCookie = [](int bytes) {
+        return R"({"url":"http://127.0.0.1/U","cookies":")" + QByteArray(bytes, 'k') + R"(","status":"Y"})";
+    };
+    QTest::newRow("cookie of the largest argument") << withCookie(longestArgument - 1) << 0 << true;
+    QTest::newRow("cookie one byte over") << withCookie(longestArgument) << 0 << false;
+    QTest::newRow("140 KiB cookie") << withCookie(140 * 1024) << 0 << false;
+    // A 1 MiB stack leaves 256 KiB for a command line.
+    const QByteArray value(100 * 1024, 'v');
+    QTest::newRow("whole list over the total")
+        << QByteArray(R"({"url":"http://127.0.0.1/U","cookies":")" + value + R"(","referrer":")" + value
+                      + R"(","postdata":")" + value + R"(","status":"Y"})")
+        << 1024 << false;
+}
+
+void TestMessagingHost::commandLineOverSystemLimitStartsNothing()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, stackLimitKiB);
+    QFETCH(bool, taken);
+
+    const HostResult result = runHost({ chromeOrigin }, framed(request), true, QProcessEnvironment(),
+                                      stackLimitKiB);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 0);
+    if (!taken) {
+        verifyErrorReply(result.output);
+        verifyNothingStarted();
+        return;
+    }
+    QCOMPARE(result.output, standardReply);
+    QTRY_COMPARE_WITH_TIMEOUT(startedManagers().size(), 1, 5000);
+    const QStringList arguments = startedManagers().constFirst();
+    QCOMPARE(arguments.size(), 4);
+    QCOMPARE(arguments.at(2).size(), longestArgumentBytes() - 1);
 }
 
 void TestMessagingHost::browserKind_data()

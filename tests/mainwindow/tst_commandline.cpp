@@ -110,6 +110,16 @@ void TestCommandLine::hidesSecretsInPlace_data()
     QTest::newRow("secret options, any case")
         << QStringList{"U", "-c", "k=v", "-A", "u:p", "-d", "x=1", "-r", "R", "-u", "agent"}
         << QStringList{"U", "-c", "***", "-A", "***", "-d", "***", "-r", "R", "-u", "agent"};
+    // Only the Referer's login is hidden: its query string stays as it was.
+    QTest::newRow("login in the referer")
+        << QStringList{"U", "-r", "https://me:pw@h/p?token=t@x", "-o", "f"}
+        << QStringList{"U", "-r", "https://*****@h/p?token=t@x", "-o", "f"};
+    QTest::newRow("referer key in other letters")
+        << QStringList{"U", "-R", "http://me:pw@h/"} << QStringList{"U", "-R", "http://*****@h/"};
+    QTest::newRow("referer without login") << QStringList{"U", "-r", "http://h/a@b?c=d@e"}
+                                           << QStringList{"U", "-r", "http://h/a@b?c=d@e"};
+    QTest::newRow("referer as a value is not one")
+        << QStringList{"U", "-o", "-r", "-u", "http://me:pw@h/"} << QStringList{"U", "-o", "-r", "-u", "http://me:pw@h/"};
     QTest::newRow("values are not keys") << QStringList{"U", "-o", "-c", "-c"} << QStringList{"U", "-o", "-c", "-c"};
     QTest::newRow("unpaired last key") << QStringList{"U", "-c"} << QStringList{"U", "-c"};
 }

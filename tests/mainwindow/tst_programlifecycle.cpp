@@ -299,8 +299,9 @@ void TestProgramLifecycle::secretsLeaveTheVisibleCommandLine()
     program.start(WindowTestEnvironment::programPath(),
                   {QStringLiteral("http://someone:url-secret@127.0.0.1:1/f.iso"), QStringLiteral("-c"),
                    QStringLiteral("session=cookie-secret"), QStringLiteral("-a"), QStringLiteral("login:login-secret"),
-                   QStringLiteral("-d"), QStringLiteral("form=post-secret"), QStringLiteral("-o"),
-                   QStringLiteral("kept-name.iso")});
+                   QStringLiteral("-d"), QStringLiteral("form=post-secret"), QStringLiteral("-r"),
+                   QStringLiteral("http://referer-user:referer-secret@127.0.0.1:1/page?kept-token=1"),
+                   QStringLiteral("-o"), QStringLiteral("kept-name.iso")});
     QVERIFY(program.waitForStarted(5000));
     const qint64 pid = program.processId();
     QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 15000);
@@ -309,9 +310,11 @@ void TestProgramLifecycle::secretsLeaveTheVisibleCommandLine()
     QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
     QVERIFY(commandLine.open(QIODevice::ReadOnly));
     const QByteArray shown = commandLine.readAll();
-    for (const char *secret : {"someone", "url-secret", "cookie-secret", "login-secret", "post-secret"})
+    for (const char *secret : {"someone", "url-secret", "cookie-secret", "login-secret", "post-secret",
+                               "referer-user", "referer-secret"})
         QVERIFY2(!shown.contains(secret), secret);
     QVERIFY(shown.contains("@127.0.0.1:1/f.iso"));
+    QVERIFY(shown.contains("@127.0.0.1:1/page?kept-token=1"));
     QVERIFY(shown.contains("kept-name.iso"));
 
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
