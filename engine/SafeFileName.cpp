@@ -87,8 +87,14 @@ QString SafeFileName::fromText(const QString &text, const QString &fallback)
 QString SafeFileName::shortened(QString name)
 {
     while (name.length() > longestName || name.toUtf8().size() > longestNameBytes) {
-        const int cutAt = qMin(nameCutAt, qMax(0, name.length() - 10));
-        name.remove(cutAt, 4);
+        int cutAt = qMin(nameCutAt, qMax(0, name.length() - 10));
+        int count = 4;
+        // A character beyond the first plane is two units: never keep half of one.
+        if (cutAt > 0 && name.at(cutAt).isLowSurrogate())
+            --cutAt;
+        if (cutAt + count < name.length() && name.at(cutAt + count).isLowSurrogate())
+            ++count;
+        name.remove(cutAt, count);
     }
     return name;
 }

@@ -71,6 +71,15 @@ void TestSafeFileName::longNamesKeepTheirExtension()
     const QString wide = SafeFileName::fromText(QString(200, QChar(0x4e2d)) + ".zip");
     QVERIFY(wide.toUtf8().size() <= SafeFileName::longestNameBytes);
     QVERIFY(wide.endsWith(".zip"));
+    // Characters of two UTF-16 units each, cut at every possible offset.
+    const QString smile = QString::fromUtf8("\U0001F600");
+    for (int lead = 0; lead < 4; ++lead) {
+        const QString emoji = SafeFileName::fromText(QString(lead, 'a') + (smile + QLatin1Char('a')).repeated(90) + ".png");
+        QVERIFY(emoji.endsWith(".png"));
+        QVERIFY(emoji.toUtf8().size() <= SafeFileName::longestNameBytes);
+        QCOMPARE(QString::fromUtf8(emoji.toUtf8()), emoji);
+        QCOMPARE(emoji.count(QChar(0xd83d)), emoji.count(QChar(0xde00)));
+    }
 }
 
 void TestSafeFileName::liesInside_data()
