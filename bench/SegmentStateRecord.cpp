@@ -8,8 +8,14 @@
 
 QByteArray SegmentStateRecord::format(const DownloadThread &worker)
 {
+    QByteArray record;
+    const SafeFileOpen::Identity file = worker.fileIdentity();
+    if (file.isKnown()) {
+        const QByteArray key = DownloadThread::identityKey(worker.downloadId).toUtf8();
+        record += '\n' + key + "<*>" + file.toText() + "<*>" + key + '\n';
+    }
     const QByteArray id = worker.downloadId.toUtf8();
-    QByteArray record = '\n' + id + "<*>";
+    record += '\n' + id + "<*>";
     for (int j = 0; j <= worker.highestSegment.load(); ++j) {
         const DownloadSegment *segment = worker.segment(j);
         const qint64 start = segment ? segment->start.load() : 0;

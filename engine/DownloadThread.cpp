@@ -34,6 +34,7 @@ namespace {
 constexpr qint64 UnlimitedShare = 400000000;
 constexpr int MaxRedirects = 20;
 const char RecordSeparator[] = "<*>";
+const char IdentityKeyPrefix[] = "file:";
 
 QString hostOf(const QString &url)
 {
@@ -82,6 +83,17 @@ DownloadSegment *DownloadThread::segment(int i) const
     if (i < 0 || i >= MaxSegments)
         return nullptr;
     return m_segments[i].load();
+}
+
+SafeFileOpen::Identity DownloadThread::fileIdentity() const
+{
+    return m_fileIdentity;
+}
+
+QString DownloadThread::identityKey(const QString &downloadId)
+{
+    // A download id begins with its date: no id is ever another's key.
+    return QLatin1String(IdentityKeyPrefix) + downloadId;
 }
 
 void DownloadThread::setStallInterval(int milliseconds)
@@ -325,11 +337,11 @@ bool DownloadThread::createOutputFile()
         } else if (m_keepFileBytes) {
             // Started again from byte 0: the bytes are written over, never
             // emptied first, so a restart that fails leaves the file whole.
-            outcome = SafeFileOpen::reopen(m_file, fullPath);
+            outcome = SafeFileOpen::reopen(m_file, fullPath, m_fileIdentity);
             if (outcome == SafeFileOpen::Outcome::Missing)
                 outcome = SafeFileOpen::replace(m_file, fullPath);
         } else {
-            outcome = SafeFileOpen::replace(m_file, fullPath);
+            outcome = SafeFileOpen::replace(m_file, fullPath, ownFile ? m_fileIdentity : SafeFileOpen::Identity());
         }
         if (outcome == SafeFileOpen::Outcome::NameTaken) {
             // A link, or a file that is not ours, holds the name.
@@ -339,18 +351,26 @@ bool DownloadThread::createOutputFile()
     }
     if (outcome != SafeFileOpen::Outcome::Opened) {
         cancelDownload();
-        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::UntrustedLink ? untrustedLinkText()
-                                                                                  : tr("Unable to create file!"));
+        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::UntrustedLink     ? untrustedLinkText()
+                                  : outcome == SafeFileOpen::Outcome::UntrustedFolder ? untrustedFolderText()
+                                                                                      : tr("Unable to create file!"));
         return false;
     }
     m_filePath = fullPath;
     m_fileOwned = true;
+    m_fileIdentity = SafeFileOpen::identityOf(m_file);
     return true;
 }
 
 QString DownloadThread::untrustedLinkText()
 {
     return tr("A folder on the way to the file is a link made by another user: nothing was written!");
+}
+
+QString DownloadThread::untrustedFolderText()
+{
+    return tr("A folder on the way to the file belongs to another user and others can write to it: "
+              "nothing was written!");
 }
 
 void DownloadThread::takeNameFromDisposition(DownloadSegment *seg)
@@ -756,7 +776,46 @@ SafeFileOpen::Outcome DownloadThread::reopenOutputFile()
         return SafeFileOpen::Outcome::Opened;
     if (m_filePath.isEmpty())
         m_filePath = fullPath;
-    return SafeFileOpen::reopen(m_file, m_filePath);
+    const SafeFileOpen::Outcome outcome = SafeFileOpen::reopen(m_file, m_filePath, m_fileIdentity);
+    // A record of an older version names no file: from now on it is this one.
+    if (outcome == SafeFileOpen::Outcome::Opened && !m_fileIdentity.isKnown())
+        m_fileIdentity = SafeFileOpen::identityOf(m_file);
+    return outcome;
+}
+
+void DownloadThread::startOverUnderNewName()
+{
+    qInfo() << "Another file stands at the download's name: it starts again under a new name";
+    m_file.close();
+    // What stands at the old name is not this download's to remove.
+    m_fileOwned = false;
+    m_fileIdentity = SafeFileOpen::Identity();
+    m_keepFileBytes = false;
+    for (int i = 0; i < MaxSegments; ++i) {
+        if (segment(i))
+            dropSegment(i);
+    }
+    if (DownloadSegment *seg0 = segment(0)) {
+        seg0->paused = false;
+        seg0->resuming = false;
+        seg0->retries = 0;
+        seg0->watchIdle = true;
+    }
+    highestSegment = 0;
+    targetSegments = std::max(1, configuredSegments.load());
+    m_activeSegments = 0;
+    m_paused = false;
+    m_pausedOnce = false;
+    hardResumed = false;
+    m_allocationPending = true;
+    // The window shows the size and progress of a new download.
+    m_firstReplyPending = true;
+    size = 0;
+    validator = QString();
+    // The numbered name stays, whatever name the server suggests.
+    nameFixed = true;
+    moveToFreeName();
+    startDownload();
 }
 
 void DownloadThread::resume(int first)
@@ -772,8 +831,15 @@ void DownloadThread::resume(int first)
         startDownload();
         return;
     }
-    if (reopenOutputFile() != SafeFileOpen::Outcome::Opened) {
-        emit downloadFailed(slot, tr("File Missing!"));
+    const SafeFileOpen::Outcome reopened = reopenOutputFile();
+    if (reopened == SafeFileOpen::Outcome::NameTaken) {
+        startOverUnderNewName();
+        return;
+    }
+    if (reopened != SafeFileOpen::Outcome::Opened) {
+        emit downloadFailed(slot, reopened == SafeFileOpen::Outcome::UntrustedLink     ? untrustedLinkText()
+                                  : reopened == SafeFileOpen::Outcome::UntrustedFolder ? untrustedFolderText()
+                                                                                       : tr("File Missing!"));
         return;
     }
     nextMirror();
@@ -1375,13 +1441,16 @@ void DownloadThread::verifyMirrorUrls(QStringList &urls)
 
 // ------------------------------------------------------------ hard resume
 
-bool DownloadThread::readSavedRecord(QStringList &parts) const
+bool DownloadThread::readSavedRecord(QStringList &parts, SafeFileOpen::Identity *identity) const
 {
     QFile file(dataFolder + QStringLiteral("/dataSegments"));
     if (downloadId.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     const QString head = downloadId + QLatin1String(RecordSeparator);
     const QString tail = QLatin1String(RecordSeparator) + downloadId;
+    const QString key = identityKey(downloadId);
+    const QString identityHead = key + QLatin1String(RecordSeparator);
+    const QString identityTail = QLatin1String(RecordSeparator) + key;
     QString record;
     bool found = false;
     while (!file.atEnd()) {
@@ -1395,6 +1464,10 @@ bool DownloadThread::readSavedRecord(QStringList &parts) const
         } else if (line.length() >= head.length() + tail.length() && line.startsWith(head) && line.endsWith(tail)) {
             record = line.mid(head.length(), line.length() - head.length() - tail.length());
             found = true;
+        } else if (line.length() > identityHead.length() + identityTail.length() && line.startsWith(identityHead)
+                   && line.endsWith(identityTail)) {
+            *identity = SafeFileOpen::Identity::fromText(
+                line.mid(identityHead.length(), line.length() - identityHead.length() - identityTail.length()));
         }
     }
     if (!found)
@@ -1424,7 +1497,7 @@ void DownloadThread::restartFromZero()
 void DownloadThread::hardResume()
 {
     QStringList parts;
-    const bool recorded = readSavedRecord(parts) && !parts.isEmpty();
+    const bool recorded = readSavedRecord(parts, &m_fileIdentity) && !parts.isEmpty();
     // Killed before its first save, a download has no segments to continue:
     // like a redownload of the same file, it starts again from byte 0. A
     // state file that cannot be read may hold them: the resume fails instead.
@@ -1463,10 +1536,15 @@ void DownloadThread::hardResume()
     m_file.close();
     m_filePath = fullPath;
     const SafeFileOpen::Outcome outcome = reopenOutputFile();
+    if (outcome == SafeFileOpen::Outcome::NameTaken) {
+        startOverUnderNewName();
+        return;
+    }
     if (outcome != SafeFileOpen::Outcome::Opened) {
-        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::Missing         ? tr("File Missing!")
-                                  : outcome == SafeFileOpen::Outcome::UntrustedLink ? untrustedLinkText()
-                                                                                    : tr("File error!"));
+        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::Missing           ? tr("File Missing!")
+                                  : outcome == SafeFileOpen::Outcome::UntrustedLink   ? untrustedLinkText()
+                                  : outcome == SafeFileOpen::Outcome::UntrustedFolder ? untrustedFolderText()
+                                                                                      : tr("File error!"));
         return;
     }
     m_fileOwned = true;

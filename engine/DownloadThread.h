@@ -41,6 +41,14 @@ public:
     // Safe from any thread; null until the worker created segment i.
     DownloadSegment *segment(int i) const;
 
+    // The file the download made and writes; read in the worker's thread or
+    // while the worker stands still. Unknown before the file exists.
+    SafeFileOpen::Identity fileIdentity() const;
+    // The key of the segment-state file's line that keeps the identity of a
+    // download's file: a line of its own, which readers of the segment
+    // records pass over.
+    static QString identityKey(const QString &downloadId);
+
     void setCategories(const CategoryRule &categories);
     void setupSegmentGradients(bool flat);
     QString categoryForFile(const QString &name) const;
@@ -176,6 +184,7 @@ private:
     // the download; the only way the file is opened for a first write.
     bool createOutputFile();
     static QString untrustedLinkText();
+    static QString untrustedFolderText();
     QString reservationOwner() const;
     int prepareSplitSegment(int i);
     int largestRemainingChunk(int n);
@@ -191,7 +200,10 @@ private:
     void nextMirror();
     // The download's own file again, to continue it; the only way it is reopened.
     SafeFileOpen::Outcome reopenOutputFile();
-    bool readSavedRecord(QStringList &parts) const;
+    // Something else stands at the name now: the download starts again from
+    // byte 0 under the next free numbered name and leaves that thing alone.
+    void startOverUnderNewName();
+    bool readSavedRecord(QStringList &parts, SafeFileOpen::Identity *identity) const;
     // No state file, or one that can be opened.
     bool savedStateReadable() const;
     void restartFromZero();
@@ -206,6 +218,8 @@ private:
     // Where m_file was opened; the file carries no name of its own.
     QString m_filePath;
     bool m_fileOwned = false;
+    // Which file m_file is: a reopen by name must find that very file.
+    SafeFileOpen::Identity m_fileIdentity;
     // The current name was picked by this worker, not by the window.
     bool m_nameChosenHere = false;
     QTimer *m_stallTimer = nullptr;

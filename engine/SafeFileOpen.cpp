@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -47,9 +49,25 @@ private:
     int m_fd;
 };
 
+// No one: the effective user is asked each time.
+constexpr uint NoUserSet = uint(-1);
+std::atomic<uint> ownUserSet{NoUserSet};
+
+bool ownedByTrustedUser(const struct stat &info)
+{
+    return info.st_uid == SafeFileOpen::ownUser() || info.st_uid == 0;
+}
+
 bool linkIsTrusted(const struct stat &link)
 {
-    return link.st_uid == geteuid() || link.st_uid == 0;
+    return ownedByTrustedUser(link);
+}
+
+// Another user's folder that others may write to lets anyone who can swap
+// what lies in it; a sticky bit does not keep out the folder's owner.
+bool folderIsTrusted(const struct stat &folder)
+{
+    return ownedByTrustedUser(folder) || (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 int walk(int from, const QByteArray &path, bool create, int *linksLeft, Outcome *why);
@@ -87,9 +105,16 @@ int enter(int folder, const QByteArray &name, bool create, int *linksLeft, Outco
     for (;;) {
         const int next = openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next >= 0) {
+            // Looked at once it is open, so that a folder made just now, or
+            // found made by someone else first, is judged as it really is.
             struct stat info = {};
-            if (fstat(next, &info) == 0 && S_ISDIR(info.st_mode))
-                return next;
+            if (fstat(next, &info) == 0 && S_ISDIR(info.st_mode)) {
+                if (folderIsTrusted(info))
+                    return next;
+                ::close(next);
+                *why = Outcome::UntrustedFolder;
+                return -1;
+            }
             ::close(next);
             break;
         }
@@ -150,6 +175,14 @@ void locate(const QString &path, Place *place)
     place->name = name;
 }
 
+SafeFileOpen::Identity identityFrom(const struct stat &info)
+{
+    SafeFileOpen::Identity identity;
+    identity.device = quint64(info.st_dev);
+    identity.inode = quint64(info.st_ino);
+    return identity;
+}
+
 Outcome adopt(QFile &file, int fd, QIODevice::OpenMode mode)
 {
     if (fd < 0)
@@ -162,8 +195,10 @@ Outcome adopt(QFile &file, int fd, QIODevice::OpenMode mode)
 }
 
 // An existing entry at the name, opened without following a link and
-// without waiting on a pipe; kept only when it is this user's regular file.
-int openOwnRegular(const Place &place, int access, Outcome *why)
+// without waiting on a pipe; kept only when it is this user's regular file
+// of one name and, when its identity is known, the expected file. A second
+// name may be one another user made to a file of this user's elsewhere.
+int openOwnRegular(const Place &place, int access, const SafeFileOpen::Identity &expected, Outcome *why)
 {
     const int fd = openat(place.folder.get(), place.name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -173,7 +208,8 @@ int openOwnRegular(const Place &place, int access, Outcome *why)
         return -1;
     }
     struct stat info = {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() || info.st_nlink != 1
+        || (expected.isKnown() && expected != identityFrom(info))) {
         ::close(fd);
         *why = Outcome::NameTaken;
         return -1;
@@ -202,35 +238,58 @@ SafeFileOpen::Outcome SafeFileOpen::createNew(QFile &file, const QString &path)
     return createIn(file, place);
 }
 
-SafeFileOpen::Outcome SafeFileOpen::replace(QFile &file, const QString &path)
+SafeFileOpen::Outcome SafeFileOpen::replace(QFile &file, const QString &path, const Identity &expected)
 {
     Place place;
     locate(path, &place);
     if (place.folder.get() < 0)
         return place.why;
     Outcome why = Outcome::Failed;
-    const int fd = openOwnRegular(place, O_WRONLY, &why);
+    const int fd = openOwnRegular(place, O_WRONLY, expected, &why);
     if (fd < 0)
         return why == Outcome::Missing ? createIn(file, place) : why;
-    // A second name of the file may lead anywhere: only a file of one name
-    // is written over.
-    struct stat info = {};
-    if (fstat(fd, &info) != 0 || info.st_nlink != 1 || ftruncate(fd, 0) != 0) {
+    if (ftruncate(fd, 0) != 0) {
         ::close(fd);
-        return Outcome::NameTaken;
+        return Outcome::Failed;
     }
     return adopt(file, fd, QIODevice::WriteOnly);
 }
 
-SafeFileOpen::Outcome SafeFileOpen::reopen(QFile &file, const QString &path)
+SafeFileOpen::Outcome SafeFileOpen::reopen(QFile &file, const QString &path, const Identity &expected)
 {
     Place place;
     locate(path, &place);
     if (place.folder.get() < 0)
         return place.why;
     Outcome why = Outcome::Failed;
-    const int fd = openOwnRegular(place, O_RDWR, &why);
+    const int fd = openOwnRegular(place, O_RDWR, expected, &why);
     return fd < 0 ? why : adopt(file, fd, QIODevice::ReadWrite);
+}
+
+SafeFileOpen::Identity SafeFileOpen::identityOf(const QFile &file)
+{
+    struct stat info = {};
+    if (!file.isOpen() || fstat(file.handle(), &info) != 0)
+        return Identity();
+    return identityFrom(info);
+}
+
+QByteArray SafeFileOpen::Identity::toText() const
+{
+    return QByteArray::number(device) + ',' + QByteArray::number(inode);
+}
+
+SafeFileOpen::Identity SafeFileOpen::Identity::fromText(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    Identity identity;
+    bool deviceRead = false;
+    bool inodeRead = false;
+    if (fields.size() == 2) {
+        identity.device = fields.at(0).toULongLong(&deviceRead);
+        identity.inode = fields.at(1).toULongLong(&inodeRead);
+    }
+    return deviceRead && inodeRead ? identity : Identity();
 }
 
 SafeFileOpen::Outcome SafeFileOpen::makeFolders(const QString &path)
@@ -254,4 +313,15 @@ bool SafeFileOpen::nameTaken(const QString &path)
 {
     struct stat info = {};
     return lstat(QFile::encodeName(path).constData(), &info) == 0 || errno != ENOENT;
+}
+
+uint SafeFileOpen::ownUser()
+{
+    const uint set = ownUserSet.load();
+    return set == NoUserSet ? uint(geteuid()) : set;
+}
+
+void SafeFileOpen::setOwnUser(uint uid)
+{
+    ownUserSet.store(uid);
 }

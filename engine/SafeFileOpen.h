@@ -2,18 +2,37 @@
 #define SAFEFILEOPEN_H
 
 #include <QString>
+#include <QtGlobal>
 
 class QFile;
 
 // The one way a download's file is opened and its folders are made, so that
-// a link another local user planted in a shared folder never decides where
-// server data lands. Folders are walked one name at a time from "/" with
+// a link or folder another local user planted in a shared folder never decides
+// where server data lands. Folders are walked one name at a time from "/" with
 // openat: a link on the way is followed only when it belongs to this user or
-// to root (as the kernel's protected-symlinks rule would), and a link at the
-// file's own name is never followed.
+// to root (as the kernel's protected-symlinks rule would), a folder on the way
+// that another user owns is entered only when no one else may write to it, and
+// a link at the file's own name is never followed.
 class SafeFileOpen
 {
 public:
+    // Which file a download made: a file reopened to continue must be that
+    // very file, not another one put at its name since.
+    struct Identity {
+        Identity() : device(0), inode(0) {}
+
+        quint64 device;
+        quint64 inode;
+
+        bool isKnown() const { return inode != 0; }
+        bool operator==(const Identity &other) const { return device == other.device && inode == other.inode; }
+        bool operator!=(const Identity &other) const { return !(*this == other); }
+        // "device,inode" in decimal.
+        QByteArray toText() const;
+        // Unknown for anything but that form.
+        static Identity fromText(const QString &text);
+    };
+
     enum class Outcome {
         Opened,
         // Nothing at the name.
@@ -23,23 +42,36 @@ public:
         NameTaken,
         // A folder on the path is a link another user owns.
         UntrustedLink,
+        // A folder on the path belongs to another user and others may write
+        // to it: whoever can may swap the file for one of their own.
+        UntrustedFolder,
         Failed
     };
 
     // A file that did not exist, write-only: O_CREAT|O_EXCL|O_NOFOLLOW.
     static Outcome createNew(QFile &file, const QString &path);
     // The file written anew from byte 0: this user's own regular file with
-    // one link is truncated, nothing at the name makes a new one.
-    static Outcome replace(QFile &file, const QString &path);
+    // one link (and, when known, the expected one) is truncated, nothing at
+    // the name makes a new one.
+    static Outcome replace(QFile &file, const QString &path, const Identity &expected = Identity());
     // The download's own file again, read-write and kept as it is: only a
-    // regular file of this user.
-    static Outcome reopen(QFile &file, const QString &path);
+    // regular file of this user with one link, and the expected file when
+    // its identity is known.
+    static Outcome reopen(QFile &file, const QString &path, const Identity &expected = Identity());
+    // The identity of an open file; unknown when it cannot be told.
+    static Identity identityOf(const QFile &file);
     // Makes the folder and its missing parents.
     static Outcome makeFolders(const QString &path);
     // Removes the file at path, reached through trusted folders only.
     static bool remove(const QString &path);
     // Anything at the name counts, a dangling link as well.
     static bool nameTaken(const QString &path);
+
+    // Links and folders on the way are trusted when they belong to this user
+    // (the effective user unless set) or to root. A test that cannot give a
+    // folder to another user poses as another user instead.
+    static uint ownUser();
+    static void setOwnUser(uint uid);
 };
 
 #endif

@@ -31,6 +31,7 @@ SegmentStateFile::WorkerState readWorker(const DownloadThread *worker)
     state.configuredSegments = worker->configuredSegments;
     state.highestSegment = worker->highestSegment;
     state.size = worker->size;
+    state.file = worker->fileIdentity();
     const int last = qMin(state.highestSegment, DownloadThread::MaxSegments - 1);
     for (int j = 0; j <= last; ++j) {
         SegmentStateFile::Range range;
@@ -101,10 +102,16 @@ QVector<SegmentStateFile::WorkerState> SegmentStateFile::readWorkers(const QList
     return states;
 }
 
-QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Range> &ranges)
+QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Range> &ranges,
+                                    const SafeFileOpen::Identity &file)
 {
+    QByteArray text;
+    if (file.isKnown()) {
+        const QByteArray key = DownloadThread::identityKey(downloadId).toUtf8();
+        text += '\n' + key + separator + file.toText() + separator + key + '\n';
+    }
     const QByteArray id = downloadId.toUtf8();
-    QByteArray text = '\n' + id + separator;
+    text += '\n' + id + separator;
     for (const Range &range : ranges) {
         text += QByteArray::number(range.start) + ',' + QByteArray::number(range.end) + ','
             + QByteArray::number(range.downloaded) + separator;
@@ -114,13 +121,17 @@ QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Ran
 
 bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const
 {
+    // A download's file identity goes with its segments.
+    QSet<QString> keptKeys = keptIds;
+    for (const QString &id : keptIds)
+        keptKeys << DownloadThread::identityKey(id);
     QHash<QString, QString> newest;
     QFile old(m_path);
     // A record's id is what comes before its first separator, unless the id
     // itself holds one: those few are tried one by one. A long list makes a
     // long keptIds, and each line is looked up once.
     QStringList idsWithSeparator;
-    for (const QString &id : keptIds) {
+    for (const QString &id : qAsConst(keptKeys)) {
         if (id.contains(QLatin1String(separator)))
             idsWithSeparator << id;
     }
@@ -128,7 +139,7 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
         while (!old.atEnd()) {
             const QString line = lineWithoutEnd(old.readLine());
             const QString id = line.left(line.indexOf(QLatin1String(separator)));
-            if (keptIds.contains(id) && isRecordOf(line, id))
+            if (keptKeys.contains(id) && isRecordOf(line, id))
                 newest.insert(id, line);
             for (const QString &oddId : qAsConst(idsWithSeparator)) {
                 if (isRecordOf(line, oddId))
@@ -137,11 +148,16 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
         }
         old.close();
     }
-    QStringList ids = newest.keys();
+    QStringList ids = keptIds.values();
     ids.sort();
     QByteArray kept;
-    for (const QString &id : qAsConst(ids))
-        kept += '\n' + newest.value(id).toUtf8() + '\n';
+    for (const QString &id : qAsConst(ids)) {
+        const QString key = DownloadThread::identityKey(id);
+        if (newest.contains(key) && newest.contains(id))
+            kept += '\n' + newest.value(key).toUtf8() + '\n';
+        if (newest.contains(id))
+            kept += '\n' + newest.value(id).toUtf8() + '\n';
+    }
 
     // It names the user's downloads: for the user alone, and the replacement
     // takes the mode of the file it replaces.

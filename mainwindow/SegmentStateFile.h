@@ -7,10 +7,16 @@
 #include <QString>
 #include <QVector>
 
+#include "engine/SafeFileOpen.h"
+
 class DownloadThread;
 
 // The segment-state file "dataSegments": one line per save and download, the
 // download id, "<*>", per segment "start,end,downloaded<*>", and the id again.
+// Before it, in a line of its own, the identity of the download's file: its
+// key (DownloadThread::identityKey), "<*>", "device,inode", "<*>" and the key
+// again; readers of the segment line pass it over, and it stands first so
+// that the id's last two occurrences are still the segment line's.
 // A reader takes the newest complete line of an id.
 class SegmentStateFile
 {
@@ -30,6 +36,7 @@ public:
         int highestSegment = -1;
         qint64 size = 0;
         QVector<Range> ranges;
+        SafeFileOpen::Identity file;
     };
 
     explicit SegmentStateFile(const QString &dataFolder);
@@ -42,11 +49,14 @@ public:
     static QVector<WorkerState> readWorkers(const QList<DownloadThread *> &workers, bool hardPauseFirst,
                                             int budgetMs);
 
-    // One record, with its leading and trailing line end.
-    static QByteArray record(const QString &downloadId, const QVector<Range> &ranges);
+    // One record, with its leading and trailing line end, after the line of
+    // the file's identity when it is known.
+    static QByteArray record(const QString &downloadId, const QVector<Range> &ranges,
+                             const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
 
-    // Replaces the file, atomically, by the newest complete record of each of
-    // the given ids followed by the extra records; every other line goes.
+    // Replaces the file, atomically, by the newest complete record (and file
+    // identity) of each of the given ids followed by the extra records; every
+    // other line goes.
     bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const;
 
 private:

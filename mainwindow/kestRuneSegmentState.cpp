@@ -73,7 +73,7 @@ void kestRune::saveCurrentState()
             record.tsegs = state.targetSegments;
             record.segsUsed = state.highestSegment;
         }
-        records += SegmentStateFile::record(record.downId, state.ranges);
+        records += SegmentStateFile::record(record.downId, state.ranges, state.file);
         freshIds << record.downId;
     }
     // Rewritten whole, so the file holds one record per listed download
@@ -174,7 +174,7 @@ int kestRune::savePausedDownloads()
         record.tsegsInit = state.configuredSegments;
         record.segsUsed = state.highestSegment;
         record.filesize = state.size;
-        records += SegmentStateFile::record(record.downId, state.ranges);
+        records += SegmentStateFile::record(record.downId, state.ranges, state.file);
         freshIds << record.downId;
     }
     reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit() - freshIds, records));

@@ -239,13 +239,14 @@ void TestKestruneBench::restartAtResumesFromTheSavedOffsets()
     QFile stateFile(data + QStringLiteral("/dataSegments"));
     QVERIFY(stateFile.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = stateFile.readAll().split('\n');
-    QCOMPARE(lines.size(), 3); // "", the record, ""
-    QVERIFY(lines.at(1).endsWith("data.bin"));
+    QCOMPARE(lines.size(), 5); // "", the file's identity, "", the record, ""
+    QVERIFY(lines.at(1).startsWith("file:"));
+    QVERIFY(lines.at(3).endsWith("data.bin"));
 
     const QRegularExpression triple(QStringLiteral("<\\*>(\\d+),(\\d+),(\\d+)(?=<\\*>)"));
     QStringList resumedRanges;
     qint64 saved = 0;
-    for (auto it = triple.globalMatch(QString::fromUtf8(lines.at(1))); it.hasNext();) {
+    for (auto it = triple.globalMatch(QString::fromUtf8(lines.at(3))); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const qint64 start = m.captured(1).toLongLong();
         const qint64 end = m.captured(2).toLongLong();

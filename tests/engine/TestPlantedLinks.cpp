@@ -2,34 +2,40 @@
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "WorkerHarness.h"
+#include "engine/SafeFileOpen.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
 // Links another local user may plant in a shared download folder: at the
 // download's name, as a category folder, or in place of a paused download's
-// file. Server data must never land where such a link points.
+// file; and folders another user made first, that anyone may write to. Server
+// data must never land where such a link points, nor in such a folder.
 class TestPlantedLinks : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void linkAtTheNameIsTaken_data();
     void linkAtTheNameIsTaken();
     void linkedFolderOnTheWay_data();
     void linkedFolderOnTheWay();
+    void anotherUsersFolderOnTheWay_data();
+    void anotherUsersFolderOnTheWay();
     void resumeNeverWritesThroughALink_data();
     void resumeNeverWritesThroughALink();
 
 private:
     // A link at path to target; owned by another user when asked, which
-    // only root can arrange.
-    void plantLink(const QString &target, const QString &path, bool otherUser);
+    // only root can arrange: false when it could not be.
+    bool plantLink(const QString &target, const QString &path, bool otherUser);
     QString shared(const QString &name) const { return m_shared->filePath(name); }
     QString outside(const QString &name) const { return m_outside->filePath(name); }
     QStringList outsideEntries() const
@@ -61,13 +67,16 @@ void TestPlantedLinks::init()
     m_server.clearRequests();
 }
 
-void TestPlantedLinks::plantLink(const QString &target, const QString &path, bool otherUser)
+void TestPlantedLinks::cleanup()
 {
-    QVERIFY(QFile::link(target, path));
-    if (!otherUser)
-        return;
-    if (geteuid() != 0 || lchown(QFile::encodeName(path).constData(), otherUid, otherUid) != 0)
-        QSKIP("a link of another user needs root to be made");
+    SafeFileOpen::setOwnUser(uint(geteuid()));
+}
+
+bool TestPlantedLinks::plantLink(const QString &target, const QString &path, bool otherUser)
+{
+    if (!QFile::link(target, path))
+        return false;
+    return !otherUser || (geteuid() == 0 && lchown(QFile::encodeName(path).constData(), otherUid, otherUid) == 0);
 }
 
 void TestPlantedLinks::linkAtTheNameIsTaken_data()
@@ -99,7 +108,7 @@ void TestPlantedLinks::linkAtTheNameIsTaken()
         QVERIFY(victim.open(QIODevice::WriteOnly) && victim.write("mine") == 4);
     }
     // The link's owner makes no difference at the name itself.
-    plantLink(target, shared(linkName), false);
+    QVERIFY(plantLink(target, shared(linkName), false));
     TestHttpRoute route = TestHttpRoute::content(entry);
     route.contentDisposition = disposition;
     m_server.setRoute("/get", route);
@@ -134,7 +143,8 @@ void TestPlantedLinks::linkedFolderOnTheWay()
     QFETCH(bool, categoryFolder);
     QFETCH(bool, otherUser);
     const QString linkPath = shared(categoryFolder ? QStringLiteral("Others") : QStringLiteral("linked"));
-    plantLink(m_outside->path(), linkPath, otherUser);
+    if (!plantLink(m_outside->path(), linkPath, otherUser))
+        QSKIP("a link of another user needs root to be made");
     TestHttpRoute route = TestHttpRoute::content(entry);
     // No category lists: every name is of "Others".
     if (categoryFolder)
@@ -166,19 +176,91 @@ void TestPlantedLinks::linkedFolderOnTheWay()
     QCOMPARE(EngineTestEnvironment::readFile(outside(written)), entry);
 }
 
-void TestPlantedLinks::resumeNeverWritesThroughALink_data()
+void TestPlantedLinks::anotherUsersFolderOnTheWay_data()
 {
-    QTest::addColumn<bool>("hardResume");
-    QTest::addColumn<QString>("failure");
-    // A hard pause closes the file (a soft one keeps writing where it was).
-    QTest::newRow("resume after a hard pause") << false << "File Missing!";
-    QTest::newRow("resume after a restart") << true << "File error!";
+    QTest::addColumn<bool>("categoryFolder");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("category folder anyone may write") << true << 0777 << true;
+    QTest::newRow("category folder only its owner may write") << true << 0755 << false;
+    QTest::newRow("download folder anyone may write") << false << 01777 << true;
 }
 
+// Another user made the folder first. As root the folder is given to nobody;
+// a test that is not root poses as another user instead (SafeFileOpen's own
+// user), so that the folder it made itself is another user's.
+void TestPlantedLinks::anotherUsersFolderOnTheWay()
+{
+    QFETCH(bool, categoryFolder);
+    QFETCH(int, mode);
+    QFETCH(bool, refused);
+    const QString folder = shared(categoryFolder ? QStringLiteral("Others") : QStringLiteral("theirs"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray folderName = QFile::encodeName(folder);
+    QCOMPARE(::chmod(folderName.constData(), mode_t(mode)), 0);
+    if (geteuid() == 0)
+        QCOMPARE(::chown(folderName.constData(), otherUid, otherUid), 0);
+    else
+        SafeFileOpen::setOwnUser(uint(geteuid()) + 1);
+    TestHttpRoute route = TestHttpRoute::content(entry);
+    // No category lists: every name is of "Others".
+    route.contentDisposition = "attachment; filename=\"tool.zip\"";
+    m_server.setRoute("/get", route);
+
+    WorkerHarness harness;
+    if (categoryFolder) {
+        const QString videos = shared(QStringLiteral("Videos"));
+        QVERIFY(QDir().mkpath(videos));
+        harness.configure(m_server.url(QStringLiteral("/get")), videos, QStringLiteral("get"), 1);
+        harness.worker->defaultDownloadFolder = m_shared->path();
+    } else {
+        harness.configure(m_server.url(QStringLiteral("/get")), folder, QStringLiteral("tool.zip"), 1);
+    }
+    harness.start();
+    QVERIFY(harness.waitFinished());
+    const QStringList inside = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    if (refused) {
+        QCOMPARE(harness.failures.size(), 1);
+        QVERIFY2(harness.failures.first().contains(QStringLiteral("belongs to another user")),
+                 qPrintable(harness.failures.first()));
+        QCOMPARE(inside, QStringList());
+        return;
+    }
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(inside.size(), 1);
+    QCOMPARE(EngineTestEnvironment::readFile(folder + QLatin1Char('/') + inside.first()), entry);
+}
+
+namespace {
+enum class Resume { AfterHardPause, FromRecord, FromOlderRecord };
+enum class Planted { LinkToVictim, SecondNameOfVictim, OwnOtherFile };
+}
+Q_DECLARE_METATYPE(Resume)
+Q_DECLARE_METATYPE(Planted)
+
+void TestPlantedLinks::resumeNeverWritesThroughALink_data()
+{
+    QTest::addColumn<Resume>("resume");
+    QTest::addColumn<Planted>("planted");
+    // A hard pause closes the file (a soft one keeps writing where it was).
+    const QList<QPair<const char *, Resume>> ways{{"after a hard pause", Resume::AfterHardPause},
+                                                  {"after a restart", Resume::FromRecord},
+                                                  {"after a restart, older record", Resume::FromOlderRecord}};
+    for (const auto &way : ways) {
+        QTest::addRow("%s, link to the victim's file", way.first) << way.second << Planted::LinkToVictim;
+        QTest::addRow("%s, second name of the victim's file", way.first) << way.second << Planted::SecondNameOfVictim;
+        // A record of an older version names no file: such a file passes.
+        if (way.second != Resume::FromOlderRecord)
+            QTest::addRow("%s, another file of the user", way.first) << way.second << Planted::OwnOtherFile;
+    }
+}
+
+// Whatever stands at the name is not the file the download made: it is left
+// alone, and the download starts again under the next numbered name.
 void TestPlantedLinks::resumeNeverWritesThroughALink()
 {
-    QFETCH(bool, hardResume);
-    QFETCH(QString, failure);
+    QFETCH(Resume, resume);
+    QFETCH(Planted, planted);
     const QByteArray payload = TestPayload::bytes(2000000, 83);
     TestHttpRoute route = TestHttpRoute::content(payload);
     route.bytesPerSecond = 1500000;
@@ -191,35 +273,61 @@ void TestPlantedLinks::resumeNeverWritesThroughALink()
 
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/big.bin")), m_shared->path(), QStringLiteral("big.bin"), 1);
-    if (hardResume) {
+    if (resume == Resume::AfterHardPause) {
+        harness.start();
+        QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= 300000, 20000);
+        harness.invokeAndWait("hardPauseDownload");
+    } else {
         QFile partial(path);
         QVERIFY(partial.open(QIODevice::WriteOnly) && partial.write(payload.left(500000)) == 500000);
+        const QString identity = QString::fromLatin1(SafeFileOpen::identityOf(partial).toText());
         partial.close();
         const QString data = shared(QStringLiteral("data"));
         QVERIFY(QDir().mkpath(data));
         QFile state(data + QStringLiteral("/dataSegments"));
         QVERIFY(state.open(QIODevice::WriteOnly));
+        if (resume == Resume::FromRecord)
+            state.write(QStringLiteral("\nfile:id<*>%1<*>file:id\n").arg(identity).toUtf8());
         state.write("\nid<*>0,2000000,500000<*>id\n");
         state.close();
         harness.worker->dataFolder = data;
         harness.worker->downloadId = QStringLiteral("id");
         harness.worker->size = payload.size();
-    } else {
-        harness.start();
-        QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= 300000, 20000);
-        harness.invokeAndWait("hardPauseDownload");
     }
-    // The partial file is swapped for a link while the download waits.
-    QVERIFY(QFile::remove(path));
-    plantLink(victim, path, false);
-    if (hardResume)
-        harness.start("hardResume");
-    else
+    // The partial file is swapped while the download waits.
+    const QByteArray pathName = QFile::encodeName(path);
+    if (planted == Planted::OwnOtherFile) {
+        // Made while the partial file still stands, so that it cannot get
+        // the partial file's inode number again.
+        const QString swap = shared(QStringLiteral("swap.bin"));
+        QFile other(swap);
+        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("other") == 5);
+        other.close();
+        QCOMPARE(::rename(QFile::encodeName(swap).constData(), pathName.constData()), 0);
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    if (planted == Planted::LinkToVictim)
+        QVERIFY(plantLink(victim, path, false));
+    // What another user can make when hard links are not protected.
+    if (planted == Planted::SecondNameOfVictim)
+        QCOMPARE(::link(QFile::encodeName(victim).constData(), pathName.constData()), 0);
+    if (resume == Resume::AfterHardPause)
         harness.invoke("resume", 0);
+    else
+        harness.start("hardResume");
     QVERIFY(harness.waitFinished());
-    QCOMPARE(harness.failures, QStringList{failure});
+    QCOMPARE(harness.failures, QStringList());
+    const QString renamed = shared(QStringLiteral("big(1).bin"));
+    QCOMPARE(harness.worker->fullPath.value(), renamed);
+    QVERIFY(harness.corrections >= 1);
+    QVERIFY(EngineTestEnvironment::readFile(renamed) == payload);
     QCOMPARE(EngineTestEnvironment::readFile(victim), QByteArray("mine"));
-    QVERIFY(QFileInfo(path).isSymLink());
+    if (planted == Planted::LinkToVictim)
+        QVERIFY(QFileInfo(path).isSymLink());
+    else
+        QCOMPARE(EngineTestEnvironment::readFile(path), planted == Planted::OwnOtherFile ? QByteArray("other")
+                                                                                         : QByteArray("mine"));
 }
 
 QTEST_GUILESS_MAIN(TestPlantedLinks)

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,15 +13,25 @@ class TestSafeFileOpen : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void entryAtTheName_data();
     void entryAtTheName();
+    void onlyTheFileTheDownloadMadeIsOpenedAgain();
     void foldersAreMadeThroughTrustedLinksOnly();
+    void anotherUsersFolderOnTheWay_data();
+    void anotherUsersFolderOnTheWay();
 };
 
 namespace {
 enum Entry { Nothing, OwnFile, HardLinkedFile, DanglingLink, LinkToFile, Folder, Pipe };
 }
 Q_DECLARE_METATYPE(SafeFileOpen::Outcome)
+
+void TestSafeFileOpen::cleanup()
+{
+    SafeFileOpen::setOwnUser(uint(geteuid()));
+}
 
 void TestSafeFileOpen::entryAtTheName_data()
 {
@@ -31,7 +42,8 @@ void TestSafeFileOpen::entryAtTheName_data()
     QTest::addColumn<SafeFileOpen::Outcome>("reopened");
     QTest::newRow("nothing") << int(Nothing) << O::Opened << O::Opened << O::Missing;
     QTest::newRow("own file") << int(OwnFile) << O::NameTaken << O::Opened << O::Opened;
-    QTest::newRow("file with a second name") << int(HardLinkedFile) << O::NameTaken << O::NameTaken << O::Opened;
+    // The second name may be one another user made to a file of this user.
+    QTest::newRow("file with a second name") << int(HardLinkedFile) << O::NameTaken << O::NameTaken << O::NameTaken;
     QTest::newRow("dangling link") << int(DanglingLink) << O::NameTaken << O::NameTaken << O::NameTaken;
     QTest::newRow("link to a file") << int(LinkToFile) << O::NameTaken << O::NameTaken << O::NameTaken;
     QTest::newRow("folder") << int(Folder) << O::NameTaken << O::NameTaken << O::NameTaken;
@@ -84,6 +96,47 @@ void TestSafeFileOpen::entryAtTheName()
     }
 }
 
+namespace {
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+}
+
+void TestSafeFileOpen::onlyTheFileTheDownloadMadeIsOpenedAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("file.bin"));
+    QFile made;
+    QCOMPARE(SafeFileOpen::createNew(made, path), SafeFileOpen::Outcome::Opened);
+    QVERIFY(made.write("made") == 4);
+    const SafeFileOpen::Identity identity = SafeFileOpen::identityOf(made);
+    made.close();
+    QVERIFY(identity.isKnown());
+    QCOMPARE(SafeFileOpen::Identity::fromText(QString::fromLatin1(identity.toText())), identity);
+    QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("12")).isKnown());
+
+    QFile again;
+    QCOMPARE(SafeFileOpen::reopen(again, path, identity), SafeFileOpen::Outcome::Opened);
+    QCOMPARE(SafeFileOpen::identityOf(again), identity);
+    again.close();
+
+    // Another file of this user, of one name, put in its place.
+    const QString swap = dir.filePath(QStringLiteral("swap.bin"));
+    QFile other(swap);
+    QVERIFY(other.open(QIODevice::WriteOnly) && other.write("other") == 5);
+    other.close();
+    QVERIFY(::rename(QFile::encodeName(swap).constData(), QFile::encodeName(path).constData()) == 0);
+    QFile refused;
+    QCOMPARE(SafeFileOpen::reopen(refused, path, identity), SafeFileOpen::Outcome::NameTaken);
+    QCOMPARE(SafeFileOpen::replace(refused, path, identity), SafeFileOpen::Outcome::NameTaken);
+    QVERIFY(!refused.isOpen());
+    QCOMPARE(contentOf(path), QByteArray("other"));
+    // Without a known identity only the kind of file counts.
+    QCOMPARE(SafeFileOpen::reopen(refused, path), SafeFileOpen::Outcome::Opened);
+}
+
 void TestSafeFileOpen::foldersAreMadeThroughTrustedLinksOnly()
 {
     QTemporaryDir shared;
@@ -106,6 +159,52 @@ void TestSafeFileOpen::foldersAreMadeThroughTrustedLinksOnly()
     QVERIFY(victim.exists());
     QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("c"))));
     QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("a/x"))));
+}
+
+void TestSafeFileOpen::anotherUsersFolderOnTheWay_data()
+{
+    QTest::addColumn<bool>("otherUser");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("another user's, everyone writes") << true << 0777 << false;
+    QTest::newRow("another user's, sticky, everyone writes") << true << 01777 << false;
+    QTest::newRow("another user's, the group writes") << true << 0775 << false;
+    QTest::newRow("another user's, only they write") << true << 0755 << true;
+    QTest::newRow("the user's own, everyone writes") << false << 0777 << true;
+}
+
+// The shared folder is a temporary folder under the root-owned, sticky /tmp,
+// which stays usable. As root the category folder is given to nobody; a test
+// that is not root poses as another user instead, so that the folders it
+// made itself are another user's.
+void TestSafeFileOpen::anotherUsersFolderOnTheWay()
+{
+    QFETCH(bool, otherUser);
+    QFETCH(int, mode);
+    QFETCH(bool, trusted);
+    QTemporaryDir shared;
+    // Another user made the category folder first: making it finds it there.
+    const QString folder = shared.filePath(QStringLiteral("Compressed"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray name = QFile::encodeName(folder);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    if (otherUser && geteuid() == 0)
+        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    else if (otherUser)
+        SafeFileOpen::setOwnUser(uint(geteuid()) + 1);
+
+    using O = SafeFileOpen::Outcome;
+    const O expected = trusted ? O::Opened : O::UntrustedFolder;
+    QCOMPARE(SafeFileOpen::makeFolders(folder), expected);
+    QCOMPARE(SafeFileOpen::makeFolders(folder + QStringLiteral("/deeper")), expected);
+    QFile file;
+    QCOMPARE(SafeFileOpen::createNew(file, folder + QStringLiteral("/tool.zip")), expected);
+    file.close();
+    QCOMPARE(SafeFileOpen::replace(file, folder + QStringLiteral("/tool.zip")), trusted ? O::Opened : expected);
+    file.close();
+    const QStringList inside = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList made{QStringLiteral("deeper"), QStringLiteral("tool.zip")};
+    QCOMPARE(inside, trusted ? made : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSafeFileOpen)

@@ -109,13 +109,19 @@ qint64 WorkerHarness::written() const
 
 QString WorkerHarness::stateRecord() const
 {
+    QString identity;
+    const SafeFileOpen::Identity file = worker->fileIdentity();
+    if (file.isKnown()) {
+        const QString key = DownloadThread::identityKey(worker->downloadId);
+        identity = QStringLiteral("\n%1<*>%2<*>%1\n").arg(key, QString::fromLatin1(file.toText()));
+    }
     QString line = worker->downloadId + QStringLiteral("<*>");
     for (int i = 0; i <= worker->highestSegment && i < DownloadThread::MaxSegments; ++i) {
         const DownloadSegment *seg = worker->segment(i);
         line += QStringLiteral("%1,%2,%3<*>").arg(seg ? seg->start.load() : 0).arg(seg ? seg->end.load() : 0)
                     .arg(seg ? seg->downloaded.load() : 0);
     }
-    return QStringLiteral("\n") + line + worker->downloadId + QStringLiteral("\n");
+    return identity + QStringLiteral("\n") + line + worker->downloadId + QStringLiteral("\n");
 }
 
 void WorkerHarness::onDone(int)

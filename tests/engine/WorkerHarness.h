@@ -30,7 +30,8 @@ public:
     bool finished() const { return doneCount > 0 || !failures.isEmpty(); }
     // Bytes written so far, summed over the segments.
     qint64 written() const;
-    // The download's block of the segment-state file, as the window writes it.
+    // The download's block of the segment-state file, as the window writes it
+    // (with the line of its file's identity once the file exists).
     QString stateRecord() const;
 
     DownloadThread *worker = nullptr;

@@ -111,9 +111,9 @@ private slots:
             clearQuitRequest();
         }
 
-        // One line for the download, newer than the periodic one, and every
-        // byte it counts is already on disk.
-        QCOMPARE(stateFile.count('\n'), 2);
+        // One line for the download, newer than the periodic one, after the
+        // line of its file's identity, and every byte it counts is already on disk.
+        QCOMPARE(stateFile.count('\n'), 4);
         const QString line = newestLine(stateFile, saved.downId);
         QVERIFY(line != firstSave);
         QStringList triples = line.split(QStringLiteral("<*>"), Qt::SkipEmptyParts);

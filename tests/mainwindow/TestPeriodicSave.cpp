@@ -130,7 +130,10 @@ private slots:
 
             window.currentList[0].fdownloaded = QStringLiteral("1 MB");
             window.saveCurrentState();
-            expected = earlierRecord + SegmentStateFile::record(id, withMore(savedAtExit, piece));
+            // The line of the file's identity goes before the segments.
+            QVERIFY(worker->fileIdentity().isKnown());
+            expected = earlierRecord
+                + SegmentStateFile::record(id, withMore(savedAtExit, piece), worker->fileIdentity());
             QCOMPARE(readAll(statePath), expected);
             // However often it runs, the file keeps one record per listed download.
             for (int save = 0; save < 5; ++save)
@@ -158,7 +161,8 @@ private slots:
             QMetaObject::invokeMethod(window.slotWorker[0], "resume", Qt::QueuedConnection, Q_ARG(int, 0));
             QTRY_VERIFY_WITH_TIMEOUT(reached(worker, withMore(savedAtExit, 2 * piece)), 10000);
             window.saveCurrentState();
-            expected = earlierRecord + SegmentStateFile::record(id, withMore(savedAtExit, 2 * piece));
+            expected = earlierRecord
+                + SegmentStateFile::record(id, withMore(savedAtExit, 2 * piece), worker->fileIdentity());
             QCOMPARE(readAll(statePath), expected);
 
             // Once the exit has begun, the periodic save writes nothing.

@@ -71,6 +71,30 @@ private slots:
         QCOMPARE(content(dir), newA + b + fresh);
     }
 
+    // The file's identity stands in a line of its own before the segments, so
+    // that readers of the segment line, older ones too, pass over it.
+    void fileIdentityGoesWithItsRecord()
+    {
+        SafeFileOpen::Identity older;
+        older.device = 2049;
+        older.inode = 131;
+        SafeFileOpen::Identity newer;
+        newer.device = 2049;
+        newer.inode = 4294967299ULL;
+        const QByteArray oldA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}}, older);
+        QCOMPARE(oldA, QByteArray("\nfile:A<*>2049,131<*>file:A\n\nA<*>0,10,1<*>A\n"));
+
+        QTemporaryDir dir;
+        SegmentStateFile file(dir.path());
+        const QByteArray newA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 9}}, newer);
+        // B's file was never made; C is not kept.
+        const QByteArray b = SegmentStateFile::record(QStringLiteral("B"), {{0, 20, 2}});
+        const QByteArray c = SegmentStateFile::record(QStringLiteral("C"), {{0, 30, 3}}, older);
+        QVERIFY(writeAll(dir, oldA + b + newA + c));
+        QVERIFY(file.rewrite({QStringLiteral("A"), QStringLiteral("B")}, QByteArray()));
+        QCOMPARE(content(dir), newA + b);
+    }
+
     void rewriteWithNothingKeptEmptiesTheFile()
     {
         QTemporaryDir dir;
