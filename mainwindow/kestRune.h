@@ -378,6 +378,8 @@ public:
     // action and every column title shows, but never past screenWidth.
     int firstStartWidth(int screenWidth) const;
     void fitFirstStartWidth();
+    // Shrinks the window to the screen's available area and centres it there.
+    void placeWithinScreen();
     // Widens a segment-table column that text would not fit, such as a
     // downloaded amount followed by " (no resume support)".
     void widenSegmentColumnFor(int column, const QString &text);
@@ -847,7 +849,6 @@ protected:
 private:
     void createSignalNotifiers();
     void connectMembers();
-    void centreOnScreen();
     void buildLanguageMenu();
     void showNewDownloadDialog();
 };
