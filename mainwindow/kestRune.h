@@ -428,6 +428,10 @@ public:
     QList<int> slottedRecords() const;
 
     // Row commands (kestRuneRowCommands.cpp).
+    // A row's status, apart from the tree node and menu entry of the same
+    // English word, which name many downloads.
+    static QString failedStatusText();
+    static QString cancelledStatusText();
     QList<int> selectedTableRows() const;
     QString currentNodeText() const;
     void selectTableRow(int row);
