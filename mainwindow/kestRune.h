@@ -643,6 +643,9 @@ public:
     // The slot's row in the shown node (All, Running or Paused), else -1.
     int shownRowOfSlot(int slot) const;
     void drawSegmentBars(int slot);
+    // Sets a segment's bar to its share of the view, filling from the
+    // reading direction's start.
+    void placeSegmentBar(QGraphicsRectItem *bar, qint64 start, qint64 received, qint64 total) const;
     QString trayToolTip() const;
     QColor statusColour(int status) const;
     void writeRecordRow(int row, const CurrentDownloads &record, bool allColumns, const QColor &colour);
