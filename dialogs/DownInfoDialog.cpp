@@ -9,6 +9,14 @@
 namespace {
 
 const QSize iconSize(64, 64);
+// What a record holds when it has no referrer; the user sees it translated.
+const QString noReferrerMarker = QStringLiteral("unknown");
+
+// The field stays empty for the marker, and its placeholder shows the word.
+QString referrerToShow(const QString &stored)
+{
+    return stored == noReferrerMarker ? QString() : stored;
+}
 
 bool sameDownload(const CurrentDownloads &record, const CurrentDownloads &shown)
 {
@@ -34,6 +42,8 @@ DownInfoDialog::DownInfoDialog(QWidget *parent)
     , ui(new Ui::DownInfoDialog)
 {
     ui->setupUi(this);
+    ui->statusLabel->setElideMode(Qt::ElideRight);
+    ui->referrerLabel->setPlaceholderText(tr("unknown"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     FormSizePlacement::fixToFormAndCentre(this);
 }
@@ -53,7 +63,8 @@ void DownInfoDialog::showCurrent(const CurrentDownloads &record)
 {
     binding = Binding::Current;
     shownCurrent = record;
-    fillFields(record.fname, record.fsize, record.flocation, record.statusText, record.durl, record.referrer);
+    fillFields(record.fname, record.fsize, record.flocation, record.statusText, record.durl,
+               referrerToShow(record.referrer));
     ui->iconLabel->setPixmap(record.icon.pixmap(iconSize));
 }
 
@@ -61,7 +72,8 @@ void DownInfoDialog::showFinished(const FinishedDownloads &record)
 {
     binding = Binding::Finished;
     shownFinished = record;
-    fillFields(record.name, record.size, record.fileLocation, tr("Completed"), record.url, record.referrer);
+    fillFields(record.name, record.size, record.fileLocation, tr("Completed"), record.url,
+               referrerToShow(record.referrer));
     const QIcon typeIcon = QFileIconProvider().icon(QFileInfo(record.fileUrl));
     ui->iconLabel->setPixmap(typeIcon.pixmap(iconSize));
 }
@@ -109,6 +121,12 @@ void DownInfoDialog::fillFields(const QString &name, const QString &size, const 
     ui->referrerLabel->setText(referrer);
 }
 
+QString DownInfoDialog::editedReferrer(const QString &stored) const
+{
+    const QString typed = ui->referrerLabel->text();
+    return typed.isEmpty() && stored == noReferrerMarker ? stored : typed;
+}
+
 void DownInfoDialog::resetFields()
 {
     const QString unknown = tr("unknown");
@@ -123,10 +141,10 @@ void DownInfoDialog::on_buttonBox_accepted()
 {
     if (CurrentDownloads *record = boundCurrent()) {
         record->durl = ui->urlLabel->text();
-        record->referrer = ui->referrerLabel->text();
+        record->referrer = editedReferrer(record->referrer);
     } else if (FinishedDownloads *entry = boundFinished()) {
         entry->url = ui->urlLabel->text();
-        entry->referrer = ui->referrerLabel->text();
+        entry->referrer = editedReferrer(entry->referrer);
     }
     resetFields();
     close();

@@ -44,6 +44,9 @@ private:
 
     void fillFields(const QString &name, const QString &size, const QString &location, const QString &status,
                     const QString &url, const QString &referrer);
+    // The referrer to store: the record's no-referrer marker stays when the
+    // field, which shows it translated, is left empty.
+    QString editedReferrer(const QString &stored) const;
     CurrentDownloads *boundCurrent() const;
     FinishedDownloads *boundFinished() const;
 

@@ -11,11 +11,9 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -64,7 +62,7 @@ kestRune::kestRune(QWidget *parent)
     }
     if (!sizeRestored)
         fitFirstStartWidth();
-    centreOnScreen();
+    placeWithinScreen();
 
     trayIcon = new QSystemTrayIcon(this);
     connect(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed, this, &kestRune::reportStoreWriteFailure);
@@ -164,15 +162,6 @@ kestRune::~kestRune()
     listWriter->waitForDone();
     stopSlotThreads();
     delete ui;
-}
-
-void kestRune::centreOnScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    move(area.center().x() - (width() - 1) / 2, area.center().y() - (height() - 1) / 2);
 }
 
 void kestRune::createSignalNotifiers()

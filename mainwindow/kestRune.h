@@ -378,6 +378,8 @@ public:
     // action and every column title shows, but never past screenWidth.
     int firstStartWidth(int screenWidth) const;
     void fitFirstStartWidth();
+    // Shrinks the window to the screen's available area and centres it there.
+    void placeWithinScreen();
     // Widens a segment-table column that text would not fit, such as a
     // downloaded amount followed by " (no resume support)".
     void widenSegmentColumnFor(int column, const QString &text);
@@ -426,6 +428,10 @@ public:
     QList<int> slottedRecords() const;
 
     // Row commands (kestRuneRowCommands.cpp).
+    // A row's status, apart from the tree node and menu entry of the same
+    // English word, which name many downloads.
+    static QString failedStatusText();
+    static QString cancelledStatusText();
     QList<int> selectedTableRows() const;
     QString currentNodeText() const;
     void selectTableRow(int row);
@@ -637,6 +643,9 @@ public:
     // The slot's row in the shown node (All, Running or Paused), else -1.
     int shownRowOfSlot(int slot) const;
     void drawSegmentBars(int slot);
+    // Sets a segment's bar to its share of the view, filling from the
+    // reading direction's start.
+    void placeSegmentBar(QGraphicsRectItem *bar, qint64 start, qint64 received, qint64 total) const;
     QString trayToolTip() const;
     QColor statusColour(int status) const;
     void writeRecordRow(int row, const CurrentDownloads &record, bool allColumns, const QColor &colour);
@@ -847,7 +856,6 @@ protected:
 private:
     void createSignalNotifiers();
     void connectMembers();
-    void centreOnScreen();
     void buildLanguageMenu();
     void showNewDownloadDialog();
 };

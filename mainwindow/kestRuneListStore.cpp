@@ -410,11 +410,11 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
         record.icon = QIcon();
         switch (status) {
         case DownloadStatus::Cancelled:
-            record.statusText = tr("Cancelled");
+            record.statusText = cancelledStatusText();
             record.icon = stopIcon;
             break;
         case DownloadStatus::Failed:
-            record.statusText = tr("Failed");
+            record.statusText = failedStatusText();
             record.icon = fileIconFor(record.fname);
             break;
         case DownloadStatus::Running:

@@ -86,7 +86,8 @@ void kestRune::drawSegmentBars(int slot)
     // A download of unknown size has no scale to draw on.
     if (total <= 0)
         return;
-    const double width = ui->graphicsView->width();
+    // The scene spans the view exactly, so that a bar at either end shows.
+    segmentScene[slot].setSceneRect(0, 0, ui->graphicsView->viewport()->width(), barHeight);
     const int highest = worker->highestSegment;
     for (int j = 0; j <= highest && j < DownloadThread::MaxSegments; ++j) {
         const DownloadSegment *segment = worker->segment(j);
@@ -94,9 +95,20 @@ void kestRune::drawSegmentBars(int slot)
         if (!segment || !segment->ranged || !bar)
             continue;
         bar->setBrush(QBrush(segment->gradient.value()));
-        bar->setRect(double(segment->start) / double(total) * width, 0,
-                     double(segment->downloaded) / double(total) * width, barHeight);
+        placeSegmentBar(bar, segment->start, segment->downloaded, total);
     }
+}
+
+void kestRune::placeSegmentBar(QGraphicsRectItem *bar, qint64 start, qint64 received, qint64 total) const
+{
+    const double width = ui->graphicsView->viewport()->width();
+    double left = double(start) / double(total) * width;
+    const double length = double(received) / double(total) * width;
+    // In a right-to-left language the file fills from the right, as the rest
+    // of the window reads.
+    if (ui->graphicsView->isRightToLeft())
+        left = width - left - length;
+    bar->setRect(left, 0, length, barHeight);
 }
 
 void kestRune::showProgress(QString status, QString speed, QString downloaded, QString host, int segment, int slot)

@@ -338,14 +338,14 @@ int kestRune::on_actionCancel_All_triggered()
         record.cstatus = DownloadStatus::Cancelled;
         retireSlotWorker(record.slotIndex, false);
         record.slotIndex = DownloadSlot::none;
-        record.statusText = tr("Cancelled");
+        record.statusText = cancelledStatusText();
     }
     for (CurrentDownloads &record : currentList) {
         if (record.cstatus != DownloadStatus::PausedAtExit && !isQueued(record.cstatus))
             continue;
         record.cstatus = DownloadStatus::Cancelled;
         record.slotIndex = DownloadSlot::none;
-        record.statusText = tr("Cancelled");
+        record.statusText = cancelledStatusText();
     }
     queuedHardResumes.clear();
     // Stored at once: after a crash the cancelled downloads must not come back as paused ones.

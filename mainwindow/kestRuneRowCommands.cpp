@@ -375,7 +375,7 @@ void kestRune::cancelUpdate(int id)
         CurrentDownloads &record = currentList[row];
         record.cstatus = DownloadStatus::Cancelled;
         record.slotIndex = DownloadSlot::none;
-        record.statusText = tr("Cancelled");
+        record.statusText = cancelledStatusText();
         retireSlotWorker(id, false);
         clearSegmentDisplay();
         showAllDownloads();
@@ -387,7 +387,7 @@ void kestRune::cancelUpdate(int id)
         CurrentDownloads &record = currentList[row];
         record.cstatus = DownloadStatus::Cancelled;
         record.slotIndex = DownloadSlot::none;
-        record.statusText = tr("Cancelled");
+        record.statusText = cancelledStatusText();
         showAllDownloads();
         selectTableRow(row);
     }
@@ -419,12 +419,22 @@ bool kestRune::confirmCancel()
         == QMessageBox::Yes;
 }
 
+QString kestRune::failedStatusText()
+{
+    return tr("Failed", "status of one download in its table row");
+}
+
+QString kestRune::cancelledStatusText()
+{
+    return tr("Cancelled", "status of one download in its table row");
+}
+
 namespace {
 void markCancelled(CurrentDownloads &record, bool writeTimeLeft)
 {
     record.cstatus = DownloadStatus::Cancelled;
     record.slotIndex = DownloadSlot::none;
-    record.statusText = kestRune::tr("Cancelled");
+    record.statusText = kestRune::cancelledStatusText();
     if (writeTimeLeft)
         record.timeLeft = QStringLiteral("---");
 }
@@ -499,7 +509,7 @@ void kestRune::cancelRowsOfAllNode(bool redownload)
                 if (record.cstatus == DownloadStatus::Queued)
                     --queuedCount;
                 record.cstatus = DownloadStatus::Cancelled;
-                record.statusText = tr("Cancelled");
+                record.statusText = cancelledStatusText();
             }
         } else {
             continue;

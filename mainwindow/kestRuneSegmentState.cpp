@@ -143,7 +143,7 @@ int kestRune::savePausedDownloads()
     }
     if (!forceExit) {
         const QMessageBox::StandardButton answer = QMessageBox::warning(
-            this, tr("Exit"), tr("You have some unfinished downloads!") + QStringLiteral("\nAre you sure you want exit?"),
+            this, tr("Exit"), tr("You have some unfinished downloads!\nAre you sure you want to exit?"),
             QMessageBox::Yes | QMessageBox::No);
         // A termination signal may have finished the exit while the question was open.
         if (answer != QMessageBox::Yes || exitStarted)

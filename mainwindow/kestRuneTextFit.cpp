@@ -64,7 +64,8 @@ int kestRune::firstStartWidth(int screenWidth) const
                         + style()->pixelMetric(QStyle::PM_SplitterWidth, nullptr, ui->splitter_2);
     const int listNeed = ui->treeWidget->maximumWidth() + margins + tableFrame + columns;
 
-    return qMin(qMax(width(), qMax(toolBarNeed, listNeed)), qMax(width(), screenWidth));
+    // On a narrow screen the tool bar overflows and the table shrinks.
+    return qMin(qMax(width(), qMax(toolBarNeed, listNeed)), screenWidth);
 }
 
 void kestRune::fitFirstStartWidth()
@@ -72,6 +73,17 @@ void kestRune::fitFirstStartWidth()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : width();
     resize(firstStartWidth(screenWidth), height());
+}
+
+void kestRune::placeWithinScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A size remembered on a larger screen, or the form's own, may not fit.
+    const QRect area = screen->availableGeometry();
+    resize(size().boundedTo(area.size()));
+    move(area.center().x() - (width() - 1) / 2, area.center().y() - (height() - 1) / 2);
 }
 
 void kestRune::widenSegmentColumnFor(int column, const QString &text)

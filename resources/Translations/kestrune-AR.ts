@@ -2040,6 +2040,22 @@ Its earlier content is kept.</source>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>الملتقط</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>ملغى</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>لديك بعض التنزيلات غير المكتملة!
+هل أنت متأكد أنك تريد الخروج؟</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2016,6 +2016,22 @@ Its earlier content is kept.</source>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>গ্র্যাবার</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>ব্যর্থ</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>আপনার কিছু ডাউনলোড অসম্পূর্ণ রয়েছে!
+আপনি কি নিশ্চিতভাবে প্রস্থান করতে চান?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2022,6 +2022,22 @@ Původní obsah zůstává zachován.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Grabber</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Selhalo</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Zrušeno</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Máte nedokončená stahování!
+Opravdu chcete program ukončit?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

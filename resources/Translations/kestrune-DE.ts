@@ -2016,6 +2016,22 @@ Der bisherige Inhalt bleibt erhalten.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Grabber</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Sie haben noch unvollständige Downloads!
+Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

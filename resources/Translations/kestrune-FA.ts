@@ -2010,6 +2010,22 @@ Its earlier content is kept.</source>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>دریافت‌گر ویدیو</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>ناموفق</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>لغو شد</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>دانلودهای ناتمام دارید!
+آیا مطمئنید که می‌خواهید خارج شوید؟</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2016,6 +2016,22 @@ Son contenu précédent est conservé.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Capteur</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Certains téléchargements ne sont pas terminés !
+Voulez-vous vraiment quitter ?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2010,6 +2010,22 @@ Isi sebelumnya tetap disimpan.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Penangkap</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Gagal</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Anda memiliki unduhan yang belum selesai!
+Yakin ingin keluar?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2016,6 +2016,22 @@ Il contenuto precedente è stato mantenuto.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Grabber</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Annullato</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Hai dei download non completati!
+Vuoi davvero uscire?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

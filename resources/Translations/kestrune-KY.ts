@@ -2016,6 +2016,22 @@ Its earlier content is kept.</source>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Граббер</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Ийгиликсиз</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Жокко чыгарылды</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Сизде бүтпөгөн жүктөөлөр бар!
+Чындап чыккыңыз келеби?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2016,6 +2016,22 @@ De eerdere inhoud blijft behouden.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Grabber</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>U hebt nog onvoltooide downloads!
+Weet u zeker dat u wilt afsluiten?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2022,6 +2022,22 @@ Poprzednia zawartość została zachowana.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Przechwytywacz</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Anulowano</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Masz nieukończone pobrania!
+Czy na pewno chcesz zamknąć program?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2016,6 +2016,22 @@ O conteúdo anterior foi mantido.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Capturador</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>Você tem downloads não concluídos!
+Tem certeza de que deseja sair?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

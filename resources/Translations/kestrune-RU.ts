@@ -2022,6 +2022,22 @@ Its earlier content is kept.</source>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Граббер</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>У вас есть незавершённые загрузки!
+Вы действительно хотите выйти?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2016,6 +2016,22 @@ Se conserva su contenido anterior.</translation>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>Capturador</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>¡Tiene descargas sin terminar!
+¿Seguro que desea salir?</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

@@ -2010,6 +2010,22 @@ Its earlier content is kept.</source>
         <comment>short label beside the icon in the tool bar</comment>
         <translation>抓取器</translation>
     </message>
+    <message>
+        <source>Failed</source>
+        <comment>status of one download in its table row</comment>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <comment>status of one download in its table row</comment>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>You have some unfinished downloads!
+Are you sure you want to exit?</source>
+        <translation>还有未完成的下载！
+确定要退出吗？</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>

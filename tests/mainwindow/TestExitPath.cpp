@@ -96,7 +96,7 @@ private slots:
         {
             BoxAnswerer answerer(QMessageBox::No);
             QCOMPARE(window.savePausedDownloads(), 1);
-            QCOMPARE(answerer.texts, QStringList{QStringLiteral("You have some unfinished downloads!\nAre you sure you want exit?")});
+            QCOMPARE(answerer.texts, QStringList{QStringLiteral("You have some unfinished downloads!\nAre you sure you want to exit?")});
         }
         QCOMPARE(readAll(stateFilePath(window)), before);
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));

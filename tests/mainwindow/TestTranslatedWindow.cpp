@@ -5,9 +5,14 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "dialogs/ElidedLabel.h"
+#include "engine/DownloadThread.h"
 #include "engine/FinishedDownloads.h"
+#include "ui_DownInfoDialog.h"
 
 #include <QDialogButtonBox>
+#include <QGraphicsRectItem>
+#include <QGraphicsView>
 #include <QLibraryInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -39,6 +44,9 @@ private slots:
     void rightToLeftNotesAndLatinNames();
     void toolkitCatalogueFollowsTheChosenLanguage_data();
     void toolkitCatalogueFollowsTheChosenLanguage();
+    void informationShowsTheReferrerMarkerTranslated();
+    void segmentBarFollowsTheLayoutDirection_data();
+    void segmentBarFollowsTheLayoutDirection();
 
 private:
     std::unique_ptr<kestRune> makeWindow(const QString &language);
@@ -274,6 +282,91 @@ void TestTranslatedWindow::toolkitCatalogueFollowsTheChosenLanguage()
 
     QCOMPARE(installed, !cancel.isEmpty());
     QCOMPARE(shown.remove(QLatin1Char('&')), cancel.isEmpty() ? QStringLiteral("Cancel") : cancel);
+}
+
+// The record keeps the untranslated marker of a download without referrer;
+// the box shows the word in the interface's language, and OK on an untouched
+// field keeps the marker. Captions stay whole beside a long folder.
+void TestTranslatedWindow::informationShowsTheReferrerMarkerTranslated()
+{
+    const std::unique_ptr<kestRune> window = makeWindow(QStringLiteral("Deutsch"));
+    CurrentDownloads record;
+    record.fname = QStringLiteral("archive.tar.xz");
+    record.downId = QStringLiteral("01-02-2026 10:00:00archive.tar.xz");
+    record.cstatus = 3;
+    record.slotIndex = -10;
+    record.statusText = QStringLiteral("Paused");
+    record.referrer = QStringLiteral("unknown");
+    record.flocation = QStringLiteral("/home/user/Downloads/KestRune/Compressed/") + QString(40, QLatin1Char('x'))
+                       + QStringLiteral("/ein/sehr/langer/Ordnername/der/nicht/passt");
+    window->currentList << record;
+    window->showAllDownloads();
+    window->ui->tableWidget->setCurrentCell(0, 0);
+    window->showInfo();
+
+    DownInfoDialog &dialog = window->infoDialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.ui->referrerLabel->text(), QString());
+    QCOMPARE(dialog.ui->referrerLabel->placeholderText(), pseudo(QStringLiteral("unknown")));
+    QStringList cut;
+    for (const QLabel *caption : {dialog.ui->label, dialog.ui->label_3, dialog.ui->label_5, dialog.ui->label_11,
+                                  dialog.ui->label_9, dialog.ui->label_7}) {
+        if (caption->width() < caption->sizeHint().width())
+            cut << caption->text();
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    const ElidedLabel *location = dialog.ui->locationLabel;
+    QCOMPARE(location->text(), record.flocation);
+    QVERIFY(location->shownText() != record.flocation);
+    QVERIFY(location->fontMetrics().horizontalAdvance(location->shownText()) <= location->contentsRect().width());
+    QVERIFY(dialog.rect().contains(location->geometry().translated(location->parentWidget()->pos())));
+
+    dialog.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(window->currentList.at(0).referrer, QStringLiteral("unknown"));
+}
+
+void TestTranslatedWindow::segmentBarFollowsTheLayoutDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("Arabic") << QStringLiteral("العربية") << true;
+    QTest::newRow("Persian") << QStringLiteral("فارسی") << true;
+    QTest::newRow("German") << QStringLiteral("Deutsch") << false;
+}
+
+// The first quarter of a file, and a tenth from its middle, as the bars of
+// segments 1 and 2 show them.
+void TestTranslatedWindow::segmentBarFollowsTheLayoutDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    const std::unique_ptr<kestRune> window = makeWindow(language);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QGraphicsView *view = window->ui->graphicsView;
+    QGraphicsScene &scene = window->segmentScene[0];
+    auto *first = new QGraphicsRectItem;
+    auto *middle = new QGraphicsRectItem;
+    scene.addItem(first);
+    scene.addItem(middle);
+    view->setScene(&scene);
+    window->slotWorker[0]->size = 1000;
+    window->slotWorker[0]->highestSegment = -1;
+    window->drawSegmentBars(0);
+    window->placeSegmentBar(first, 0, 250, 1000);
+    window->placeSegmentBar(middle, 500, 100, 1000);
+    QApplication::processEvents();
+
+    const int width = view->viewport()->width();
+    const QRect firstShown = view->mapFromScene(first->rect()).boundingRect();
+    const QRect middleShown = view->mapFromScene(middle->rect()).boundingRect();
+    QVERIFY(qAbs(firstShown.width() - width / 4) <= 2);
+    QVERIFY(qAbs(middleShown.width() - width / 10) <= 2);
+    const int fromStart = rightToLeft ? width - 1 - firstShown.right() : firstShown.left();
+    const int middleFromStart = rightToLeft ? width - 1 - middleShown.right() : middleShown.left();
+    QVERIFY2(qAbs(fromStart) <= 1, qPrintable(QString::number(firstShown.left())));
+    QVERIFY2(qAbs(middleFromStart - width / 2) <= 2, qPrintable(QString::number(middleShown.left())));
 }
 
 QTEST_MAIN(TestTranslatedWindow)

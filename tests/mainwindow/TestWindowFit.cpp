@@ -1,10 +1,15 @@
+#include "VirtualScreen.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/Translations.h"
 #include "mainwindow/kestRune.h"
 #include "ui_kestRune.h"
 
+#include <QDialog>
 #include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -14,7 +19,8 @@
 
 // The main window at its first start, in the real catalogue of every
 // language, on a screen 1280 pixels wide: no tool bar action hides behind the
-// tool bar's extension, and no column title or category node is cut.
+// tool bar's extension, and no column title or category node is cut. On the
+// 1024 x 768 screen the program runs on here, every window fits the screen.
 class TestWindowFit : public QObject
 {
     Q_OBJECT
@@ -24,8 +30,16 @@ private slots:
     void cleanup();
     void firstStartShowsEveryText_data();
     void firstStartShowsEveryText();
+    void firstRunFitsTheScreen_data();
+    void firstRunFitsTheScreen();
+    void rememberedSizeShrinksToTheScreen();
+    void everyWindowFitsTheScreen_data();
+    void everyWindowFitsTheScreen();
 
 private:
+    static QRect availableArea();
+    static QRect globalRect(const QWidget *widget, const QRect &local);
+
     std::unique_ptr<WindowTestEnvironment> environment;
     QTranslator translator;
 };
@@ -112,5 +126,113 @@ void TestWindowFit::firstStartShowsEveryText()
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("category nodes cut: ") + cut.join(QStringLiteral(", "))));
 }
 
-QTEST_MAIN(TestWindowFit)
+QRect TestWindowFit::availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QRect TestWindowFit::globalRect(const QWidget *widget, const QRect &local)
+{
+    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
+}
+
+void TestWindowFit::firstRunFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "Deutsch", "العربية", "فارسی", "Русский", "简体中文", "Türkçe", "Ukranian"})
+        QTest::newRow(language) << QString::fromUtf8(language);
+}
+
+// A genuine first run: no preferences, no window state, the first-run setup
+// box closed as it opens.
+void TestWindowFit::firstRunFitsTheScreen()
+{
+    QFETCH(QString, language);
+    QCOMPARE(availableArea().size(), QSize(1024, 768));
+    environment->clearStores();
+    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
+    Translations::install(translator, language);
+    ModalDialogCloser closer;
+    kestRune window;
+    window.setLayoutDirection(Translations::layoutDirection(language));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    const QRect area = availableArea();
+    QVERIFY2(area.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("window at %1,%2 size %3 x %4")
+                            .arg(window.x()).arg(window.y()).arg(window.width()).arg(window.height())));
+    const QMenuBar *menuBar = window.ui->menuBar;
+    QVERIFY(area.contains(globalRect(menuBar, menuBar->actionGeometry(window.ui->menuFile->menuAction()))));
+    const QWidget *addUrl = window.ui->mainToolBar->widgetForAction(window.ui->actionAdd_Url);
+    QVERIFY(addUrl && addUrl->isVisible());
+    QVERIFY(area.contains(globalRect(addUrl, addUrl->rect())));
+    QVERIFY(area.contains(globalRect(window.ui->mainToolBar, window.ui->mainToolBar->rect())));
+    QVERIFY(area.contains(globalRect(window.ui->treeWidget, window.ui->treeWidget->rect())));
+    QVERIFY(area.contains(globalRect(window.ui->tableWidget, window.ui->tableWidget->rect())));
+}
+
+// A size remembered on a larger screen.
+void TestWindowFit::rememberedSizeShrinksToTheScreen()
+{
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    {
+        QSettings store(QStringLiteral("kestRune Interface"), QStringLiteral("kestRune"));
+        store.setValue(QStringLiteral("appWidth"), 1600);
+        store.setValue(QStringLiteral("appHeight"), 1100);
+    }
+    kestRune window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(availableArea().contains(window.frameGeometry()));
+}
+
+void TestWindowFit::everyWindowFitsTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "Deutsch", "العربية", "Русский", "Português Brasileiro", "Кыргызча"})
+        QTest::newRow(language) << QString::fromUtf8(language);
+}
+
+// Each dialog and small window the main window owns, as it would open.
+void TestWindowFit::everyWindowFitsTheScreen()
+{
+    QFETCH(QString, language);
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
+    Translations::install(translator, language);
+    kestRune window;
+    window.setLayoutDirection(Translations::layoutDirection(language));
+
+    const QRect area = availableArea();
+    QStringList outside;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget == &window || qobject_cast<QMenu *>(widget) || widget->inherits("QTipLabel"))
+            continue;
+        widget->ensurePolished();
+        const QSize size = widget->size().expandedTo(widget->minimumSizeHint());
+        if (!area.contains(QRect(widget->pos(), size)))
+            outside << QStringLiteral("%1 %2 x %3 at %4,%5")
+                           .arg(QLatin1String(widget->metaObject()->className()))
+                           .arg(size.width()).arg(size.height()).arg(widget->x()).arg(widget->y());
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+}
+
+// The whole program runs on a virtual screen of a common laptop's size.
+int main(int argc, char *argv[])
+{
+    VirtualScreen screen(QSize(1024, 768));
+    if (!screen.isRunning()) {
+        qCritical("%s", qPrintable(screen.error()));
+        return 1;
+    }
+    QApplication application(argc, argv);
+    TestWindowFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestWindowFit.moc"

@@ -13,7 +13,17 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <QScreen>
+
 #include <memory>
+
+namespace {
+// A window never outgrows the screen's available area (800 x 600 offscreen).
+QSize onScreen(const QSize &size)
+{
+    return size.boundedTo(QGuiApplication::primaryScreen()->availableGeometry().size());
+}
+}
 
 // The main window as the program builds it: form, slots, first-run upgrade
 // and the window-state store.
@@ -389,7 +399,7 @@ void TestKestRuneWindow::firstRunWritesDefaults()
         QVERIFY(column->isChecked());
     QVERIFY(!form->tableWidget->isColumnHidden(8));
     QVERIFY(form->statusBar->isHidden());
-    QCOMPARE(window->size(), QSize(1126, 669));
+    QCOMPARE(window->size(), onScreen(QSize(1126, 669)));
 
     QSettings interface(QStringLiteral("kestRune Interface"), QStringLiteral("kestRune"));
     QCOMPARE(interface.value(QStringLiteral("toolbar")).toBool(), true);
@@ -541,7 +551,7 @@ void TestKestRuneWindow::windowStateRoundTrip()
     QVERIFY(!form->treeWidget->topLevelItem(1)->isExpanded());
     QVERIFY(window->hasPausedEntries);
     QVERIFY(!window->wasMaximized);
-    QCOMPARE(window->size(), QSize(900, 500));
+    QCOMPARE(window->size(), onScreen(QSize(900, 500)));
 }
 
 void TestKestRuneWindow::missingOrTinyStoredSizeKeepsDesignedSize_data()
@@ -564,7 +574,7 @@ void TestKestRuneWindow::missingOrTinyStoredSizeKeepsDesignedSize()
         interface.setValue(QStringLiteral("appHeight"), storedHeight);
     }
     auto window = makeWindow();
-    QCOMPARE(window->size(), QSize(1126, 669));
+    QCOMPARE(window->size(), onScreen(QSize(1126, 669)));
     // With no store at all, the columns take their fallback widths and the
     // toolbar and optional columns stay shown.
     if (storedWidth < 0) {

@@ -74,6 +74,8 @@ private slots:
     void catalogueTranslatesEveryContext();
     void wordsTranslatedByTheirRole_data();
     void wordsTranslatedByTheirRole();
+    void rowStatusesAndExitQuestion_data();
+    void rowStatusesAndExitQuestion();
 
 private:
     QVector<Message> messages;
@@ -201,6 +203,57 @@ void TestCatalogues::wordsTranslatedByTheirRole()
     QVERIFY(translator.translate("Setting", "Schedule") != translator.translate("Setting", "Scheduler"));
     // In Persian the common word for a grabber means a kidnapper.
     QVERIFY(!translator.translate("kestRune", "Grabber").contains(QStringLiteral("رباینده")));
+}
+
+void TestCatalogues::rowStatusesAndExitQuestion_data()
+{
+    QTest::addColumn<QString>("language");
+    // Expected where the node's word once stood in a row; empty means any text.
+    QTest::addColumn<QString>("failedRow");
+    QTest::addColumn<QString>("cancelledRow");
+    const QStringList languages = {
+        QStringLiteral("العربية"),  QStringLiteral("简体中文"),    QStringLiteral("Italiano"),
+        QStringLiteral("Czech"),    QStringLiteral("Français"), QStringLiteral("Português Brasileiro"),
+        QStringLiteral("বাংলা"),    QStringLiteral("Español"),  QStringLiteral("فارسی"),
+        QStringLiteral("Türkçe"),   QStringLiteral("Polski"),   QStringLiteral("Deutsch"),
+        QStringLiteral("Nederlands"), QStringLiteral("Кыргызча"), QStringLiteral("Indonesian")};
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(Translations::catalogueFile(language))) << language << QString() << QString();
+    QTest::newRow("kestrune-RU.qm") << QStringLiteral("Русский") << QStringLiteral("Ошибка") << QStringLiteral("Отменено");
+    QTest::newRow("kestrune-UA.qm") << QStringLiteral("Ukranian") << QStringLiteral("Помилка") << QStringLiteral("Скасовано");
+}
+
+// A row's status names one download, the tree node of the same English word
+// many; the exit question is one text in the words of the Cancel All one.
+void TestCatalogues::rowStatusesAndExitQuestion()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, failedRow);
+    QFETCH(QString, cancelledRow);
+    QTranslator translator;
+    QVERIFY(translator.load(Translations::cataloguePath(language)));
+
+    const char *const rowRole = "status of one download in its table row";
+    const QString failed = translator.translate("kestRune", "Failed", rowRole);
+    const QString cancelled = translator.translate("kestRune", "Cancelled", rowRole);
+    for (const QString &status : {failed, cancelled}) {
+        QVERIFY(!status.isEmpty());
+        QVERIFY2(status != QLatin1String("Failed") && status != QLatin1String("Cancelled"), qPrintable(status));
+    }
+    if (!failedRow.isEmpty()) {
+        QCOMPARE(failed, failedRow);
+        QCOMPARE(cancelled, cancelledRow);
+    }
+
+    const QString question =
+        translator.translate("kestRune", "You have some unfinished downloads!\nAre you sure you want to exit?");
+    const QStringList lines = question.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), translator.translate("kestRune", "You have some unfinished downloads!"));
+    QVERIFY2(!lines.last().contains(QLatin1String("sure")), qPrintable(question));
+
+    const QString unknown = translator.translate("DownInfoDialog", "unknown");
+    QVERIFY(!unknown.isEmpty() && unknown != QLatin1String("unknown"));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

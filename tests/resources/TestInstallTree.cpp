@@ -84,7 +84,8 @@ void TestInstallTree::installsProgramsEntryAndIcons()
     const QString entry = installed(QStringLiteral("/usr/share/applications/kestrune.desktop"));
     QSettings desktop(entry, QSettings::IniFormat);
     desktop.beginGroup(QStringLiteral("Desktop Entry"));
-    QCOMPARE(desktop.value(QStringLiteral("Exec")).toString(), QStringLiteral("kestrune %U"));
+    // The program takes one address per start: a desktop passes one link each time.
+    QCOMPARE(desktop.value(QStringLiteral("Exec")).toString(), QStringLiteral("kestrune %u"));
     QCOMPARE(desktop.value(QStringLiteral("Icon")).toString(), QStringLiteral("kestrune"));
     QCOMPARE(desktop.value(QStringLiteral("Name")).toString(), QStringLiteral("Kestrune"));
     QVERIFY(desktop.value(QStringLiteral("Categories")).toString().split(QLatin1Char(';')).contains(QStringLiteral("Network")));

@@ -1,0 +1,74 @@
+#include "VirtualScreen.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const int startTimeoutMs = 10000;
+
+// The display number Xvfb writes once it accepts clients, or -1.
+int readDisplayNumber(int fd)
+{
+    QByteArray number;
+    pollfd ready{fd, POLLIN, 0};
+    while (::poll(&ready, 1, startTimeoutMs) > 0) {
+        char byte = 0;
+        if (::read(fd, &byte, 1) != 1)
+            break;
+        if (byte == '\n')
+            return number.isEmpty() ? -1 : number.toInt();
+        number += byte;
+    }
+    return -1;
+}
+}
+
+VirtualScreen::VirtualScreen(const QSize &size)
+{
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        problem = QStringLiteral("no pipe for Xvfb");
+        return;
+    }
+    const QByteArray screen = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + "x24";
+    const QByteArray fd = QByteArray::number(channel[1]);
+    server = ::fork();
+    if (server == 0) {
+        ::close(channel[0]);
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", screen.constData(), "-nolisten",
+                 "tcp", static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(channel[1]);
+    const int display = server > 0 ? readDisplayNumber(channel[0]) : -1;
+    ::close(channel[0]);
+    if (display < 0) {
+        problem = QStringLiteral("Xvfb did not start (it comes with the test packages of scripts/install-deps.sh)");
+        stop();
+        return;
+    }
+    qputenv("DISPLAY", ":" + QByteArray::number(display));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+VirtualScreen::~VirtualScreen()
+{
+    stop();
+}
+
+void VirtualScreen::stop()
+{
+    if (server <= 0)
+        return;
+    ::kill(server, SIGTERM);
+    int status = 0;
+    while (::waitpid(server, &status, 0) < 0 && errno == EINTR) {
+    }
+    server = -1;
+}

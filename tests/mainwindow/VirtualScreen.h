@@ -1,0 +1,30 @@
+#ifndef VIRTUALSCREEN_H
+#define VIRTUALSCREEN_H
+
+#include <QSize>
+#include <QString>
+
+#include <sys/types.h>
+
+// A virtual X screen of a chosen size for one test program: starts Xvfb on a
+// free display, points DISPLAY and the Qt platform at it, and stops it again.
+// Create it in main, before the application object.
+class VirtualScreen
+{
+public:
+    explicit VirtualScreen(const QSize &size);
+    ~VirtualScreen();
+    VirtualScreen(const VirtualScreen &) = delete;
+    VirtualScreen &operator=(const VirtualScreen &) = delete;
+
+    bool isRunning() const { return server > 0; }
+    QString error() const { return problem; }
+
+private:
+    void stop();
+
+    pid_t server = -1;
+    QString problem;
+};
+
+#endif
