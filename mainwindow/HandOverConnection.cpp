@@ -22,6 +22,12 @@ HandOverConnection::HandOverConnection(QLocalSocket *socket, QObject *parent)
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, this, &HandOverConnection::deadlinePassed);
     deadline->start(frameDeadlineMs);
+    age.start();
+}
+
+bool HandOverConnection::silentFor(int ms) const
+{
+    return state == ReadingFrame && age.elapsed() >= ms;
 }
 
 void HandOverConnection::start()

@@ -1,6 +1,7 @@
 #ifndef HANDOVERCONNECTION_H
 #define HANDOVERCONNECTION_H
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -27,6 +28,8 @@ public:
     void acknowledge();
     // Ends a hand-over not yet acknowledged, unanswered.
     void refuse();
+    // Connected this long ago and still no whole frame.
+    bool silentFor(int ms) const;
 
     // A start writes its frame as soon as it is connected; one that does not
     // within this long only holds a descriptor.
@@ -52,6 +55,7 @@ private:
 
     QLocalSocket *socket;
     QTimer *deadline;
+    QElapsedTimer age;
     QString message;
     QString token;
     State state = ReadingFrame;

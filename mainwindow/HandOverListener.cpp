@@ -23,6 +23,8 @@ namespace {
 const int watchIntervalMs = 1000;
 // After running out of descriptors, accepting is tried again this much later.
 const int acceptRetryMs = 100;
+// While connections wait in the queue, a frame has this long to come.
+const int crowdedFrameDeadlineMs = 200;
 
 bool lookUp(const QString &path, struct stat &info)
 {
@@ -132,9 +134,26 @@ void HandOverListener::acceptConnections()
             pauseAccepting(acceptRetryMs);
         return;
     }
-    // Full: the rest wait in the queue until a connection ends.
-    if (notifier)
-        notifier->setEnabled(false);
+    // Full: the rest wait in the queue until a connection ends, or until
+    // silent ones make room for them.
+    if (listening >= 0 && dropSilentConnections() == 0)
+        pauseAccepting(acceptRetryMs);
+}
+
+int HandOverListener::dropSilentConnections()
+{
+    // A later start writes its frame with its connection: one that has not
+    // by now only keeps the starts behind it waiting.
+    int dropped = 0;
+    const QList<HandOverConnection *> connections =
+        findChildren<HandOverConnection *>(QString(), Qt::FindDirectChildrenOnly);
+    for (HandOverConnection *connection : connections) {
+        if (connection->silentFor(crowdedFrameDeadlineMs)) {
+            connection->refuse();
+            ++dropped;
+        }
+    }
+    return dropped;
 }
 
 void HandOverListener::pauseAccepting(int retryMs)
@@ -142,8 +161,9 @@ void HandOverListener::pauseAccepting(int retryMs)
     if (!notifier)
         return;
     notifier->setEnabled(false);
+    // Looked at again then: room made, descriptors freed, or silent ones to drop.
     QTimer::singleShot(retryMs, this, [this] {
-        if (notifier && liveConnections < maxConnections)
+        if (notifier && !stopped)
             notifier->setEnabled(true);
     });
 }

@@ -43,6 +43,7 @@ private:
     void keepListening();
     void acceptConnections();
     void pauseAccepting(int retryMs);
+    int dropSilentConnections();
     void takeConnection(int descriptor);
     void journalFrame(HandOverConnection *connection, const QString &message);
     void acknowledgeBurst();
