@@ -404,6 +404,9 @@ void TestProgramLifecycle::silentClientsUnderALowDescriptorLimitLeaveTheInstance
         QVERIFY(descriptor >= 0);
         silent.push_back(descriptor);
         ::connect(descriptor, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        // One by one, as the instance takes them.
+        if (i % 10 == 9)
+            QTest::qWait(10);
     }
 
     const auto handOver = [this](const QString &url) {
@@ -413,6 +416,7 @@ void TestProgramLifecycle::silentClientsUnderALowDescriptorLimitLeaveTheInstance
         return later.waitForFinished(15000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
     };
     QVERIFY(handOver(QStringLiteral("http://127.0.0.1:1/behind-silent.bin")));
+    QVERIFY(QFileInfo::exists(SingleApplication::channelName()));
     // However long they stay, the instance keeps listening.
     QTest::qWait(2 * HandOverConnection::frameDeadlineMs);
     QVERIFY(handOver(QStringLiteral("http://127.0.0.1:1/after-silent.bin")));
