@@ -1,39 +1,64 @@
 #ifndef HANDOVERCONNECTION_H
 #define HANDOVERCONNECTION_H
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 class QLocalSocket;
+class QTimer;
 
-// The running instance's side of one hand-over: reads the framed text,
-// acknowledges it at once, and passes it on only when the later start
-// confirms, which it does only while it still waits. A start that gave up
-// and reported failure so never has its download started behind its back.
+// The running instance's side of one hand-over: reads the framed text, has
+// it journaled, acknowledges it once the journal holds it, and passes it on
+// only when the later start confirms, which it does only while it still
+// waits. A start that gave up and reported failure so never has its download
+// started behind its back.
 class HandOverConnection : public QObject
 {
     Q_OBJECT
 public:
     // Takes the socket; the connection deletes itself when the socket closes.
     explicit HandOverConnection(QLocalSocket *socket, QObject *parent = nullptr);
-    // Reads what already came; call once messageTaken is connected.
+    // Reads what already came; call once the signals are connected.
     void start();
 
-    // A peer that stays silent longer than this is dropped.
-    static const int idleLimitMs = 15000;
+    // The frame is journaled under token; acknowledgement waits for acknowledge().
+    void journaled(const QString &token);
+    // The journal holds the frame on disk: the later start may now go.
+    void acknowledge();
+    // Ends a hand-over not yet acknowledged, unanswered.
+    void refuse();
+    // Connected this long ago and still no whole frame.
+    bool silentFor(int ms) const;
+
+    // A start writes its frame as soon as it is connected; one that does not
+    // within this long only holds a descriptor.
+    static const int frameDeadlineMs = 1500;
+    // After the acknowledgement the start answers at once, unless it gave up.
+    static const int confirmationDeadlineMs = 5000;
 
 signals:
-    void messageTaken(const QString &message);
+    void frameRead(HandOverConnection *connection, const QString &message);
+    void messageTaken(const QString &token, const QString &message);
+    // Journaled, but the start went without confirming.
+    void abandoned(const QString &token);
 
 private:
+    enum State { ReadingFrame, AwaitingJournal, AwaitingConfirmation, Finished };
+
     void readAvailable();
     bool readFrame();
     void readConfirmation();
+    void deadlinePassed();
+    void peerClosed();
+    void finish(bool abort);
 
     QLocalSocket *socket;
+    QTimer *deadline;
+    QElapsedTimer age;
     QString message;
-    bool acknowledged = false;
-    bool finished = false;
+    QString token;
+    State state = ReadingFrame;
 };
 
 #endif

@@ -1,57 +1,246 @@
 #include "HandOverListener.h"
 
 #include "HandOverConnection.h"
+#include "HandOverJournal.h"
+#include "SocketRecord.h"
 
-#include <QLocalServer>
+#include <QFile>
 #include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QTimer>
 
-#include <poll.h>
+#include <cerrno>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
-const int maxAcceptsPerTurn = 64;
+// How often the socket is looked at: removed or replaced, it is made anew.
+const int watchIntervalMs = 1000;
+// After running out of descriptors, accepting is tried again this much later.
+const int acceptRetryMs = 100;
+// While connections wait in the queue, a frame has this long to come.
+const int crowdedFrameDeadlineMs = 200;
+
+bool lookUp(const QString &path, struct stat &info)
+{
+    return lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
 }
 
-HandOverListener::HandOverListener(QObject *parent)
+HandOverListener::HandOverListener(HandOverJournal *journal, QObject *parent)
     : QObject(parent)
+    , journal(journal)
 {
 }
 
-QString HandOverListener::listen(const QString &socketPath)
+HandOverListener::~HandOverListener()
 {
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(socketPath))
-        return server->errorString();
-    connect(server, &QLocalServer::newConnection, this, &HandOverListener::acceptConnections);
+    closeSocket();
+}
+
+QString HandOverListener::listen(const QString &path, const QString &record)
+{
+    socketPath = path;
+    recordPath = record;
+    watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, &HandOverListener::keepListening);
+    watch->start(watchIntervalMs);
+    return openSocket();
+}
+
+QString HandOverListener::openSocket()
+{
+    const QByteArray name = QFile::encodeName(socketPath);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || size_t(name.size()) >= sizeof address.sun_path)
+        return QStringLiteral("socket path too long: %1").arg(socketPath);
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    // We hold the lock, so any socket of that name is a leftover of a crash.
+    struct stat info = {};
+    if (lookUp(socketPath, info) && S_ISSOCK(info.st_mode))
+        ::unlink(name.constData());
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (descriptor < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    // The folder is this user's alone; the mode keeps it so wherever it is.
+    if (::bind(descriptor, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::chmod(name.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(descriptor, SOMAXCONN) != 0
+        || !lookUp(socketPath, info)) {
+        const QString failure = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(descriptor);
+        return failure;
+    }
+    listening = descriptor;
+    socketDevice = info.st_dev;
+    socketInode = info.st_ino;
+    notifier = new QSocketNotifier(listening, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &HandOverListener::acceptConnections);
+    if (!recordPath.isEmpty() && !SocketRecord::write(recordPath, socketPath))
+        qWarning("Could not record where the single instance listens: %s", qPrintable(recordPath));
     return QString();
+}
+
+void HandOverListener::closeSocket()
+{
+    if (listening < 0)
+        return;
+    delete notifier;
+    notifier = nullptr;
+    struct stat info = {};
+    if (lookUp(socketPath, info) && info.st_dev == socketDevice && info.st_ino == socketInode)
+        ::unlink(QFile::encodeName(socketPath).constData());
+    ::close(listening);
+    listening = -1;
+}
+
+void HandOverListener::keepListening()
+{
+    if (stopped)
+        return;
+    struct stat info = {};
+    const bool ours = listening >= 0 && lookUp(socketPath, info) && info.st_dev == socketDevice
+        && info.st_ino == socketInode;
+    if (ours) {
+        // The record may have been removed or overwritten meanwhile.
+        if (!recordPath.isEmpty() && SocketRecord::read(recordPath) != socketPath)
+            SocketRecord::write(recordPath, socketPath);
+        return;
+    }
+    closeSocket();
+    const QString failure = openSocket();
+    if (!failure.isEmpty())
+        qWarning("Single instance channel unavailable, trying again: %s", qPrintable(failure));
 }
 
 void HandOverListener::acceptConnections()
 {
-    while (QLocalSocket *socket = server->nextPendingConnection())
-        takeConnection(socket);
-    // The server takes one connection per turn of the event loop; a burst of
-    // starts would wait in line, so take all that wait.
-    pollfd listening = {int(server->socketDescriptor()), POLLIN, 0};
-    for (int taken = 0; taken < maxAcceptsPerTurn && ::poll(&listening, 1, 0) > 0; ++taken) {
-        const int descriptor = ::accept4(listening.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (descriptor < 0)
-            break;
-        auto *socket = new QLocalSocket;
-        if (!socket->setSocketDescriptor(descriptor)) {
-            ::close(descriptor);
-            delete socket;
+    while (listening >= 0 && liveConnections < maxConnections) {
+        const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor >= 0) {
+            takeConnection(descriptor);
             continue;
         }
-        takeConnection(socket);
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        // Out of descriptors: the starts wait in the queue, and the socket
+        // stays; accepting resumes as soon as something was freed.
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            pauseAccepting(acceptRetryMs);
+        return;
+    }
+    // Full: the rest wait in the queue until a connection ends, or until
+    // silent ones make room for them.
+    if (listening >= 0 && dropSilentConnections() == 0)
+        pauseAccepting(acceptRetryMs);
+}
+
+int HandOverListener::dropSilentConnections()
+{
+    // A later start writes its frame with its connection: one that has not
+    // by now only keeps the starts behind it waiting.
+    int dropped = 0;
+    const QList<HandOverConnection *> connections =
+        findChildren<HandOverConnection *>(QString(), Qt::FindDirectChildrenOnly);
+    for (HandOverConnection *connection : connections) {
+        if (connection->silentFor(crowdedFrameDeadlineMs)) {
+            connection->refuse();
+            ++dropped;
+        }
+    }
+    return dropped;
+}
+
+void HandOverListener::pauseAccepting(int retryMs)
+{
+    if (!notifier)
+        return;
+    notifier->setEnabled(false);
+    // Looked at again then: room made, descriptors freed, or silent ones to drop.
+    QTimer::singleShot(retryMs, this, [this] {
+        if (notifier && !stopped)
+            notifier->setEnabled(true);
+    });
+}
+
+void HandOverListener::takeConnection(int descriptor)
+{
+    auto *socket = new QLocalSocket;
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        delete socket;
+        return;
+    }
+    ++liveConnections;
+    auto *connection = new HandOverConnection(socket, this);
+    connect(connection, &QObject::destroyed, this, &HandOverListener::connectionEnded);
+    connect(connection, &HandOverConnection::frameRead, this, &HandOverListener::journalFrame);
+    connect(connection, &HandOverConnection::messageTaken, this, &HandOverListener::messageTaken);
+    connect(connection, &HandOverConnection::abandoned, this, &HandOverListener::dropAbandoned);
+    connection->start();
+}
+
+void HandOverListener::connectionEnded()
+{
+    --liveConnections;
+    if (notifier && !stopped)
+        notifier->setEnabled(true);
+}
+
+void HandOverListener::journalFrame(HandOverConnection *connection, const QString &message)
+{
+    const QString token = journal ? journal->append(message) : QString();
+    if (token.isEmpty()) {
+        // Not on disk, so not taken: the start says so rather than exit 0.
+        connection->refuse();
+        return;
+    }
+    connection->journaled(token);
+    awaitingJournal << connection;
+    // One flush to disk for all the frames read in this turn.
+    if (!burstScheduled) {
+        burstScheduled = true;
+        QMetaObject::invokeMethod(this, &HandOverListener::acknowledgeBurst, Qt::QueuedConnection);
     }
 }
 
-void HandOverListener::takeConnection(QLocalSocket *socket)
+void HandOverListener::acknowledgeBurst()
 {
-    auto *connection = new HandOverConnection(socket, this);
-    connect(connection, &HandOverConnection::messageTaken, this, &HandOverListener::messageTaken);
-    connection->start();
+    burstScheduled = false;
+    const QList<QPointer<HandOverConnection>> burst = std::exchange(awaitingJournal, {});
+    const bool durable = !stopped && journal->sync();
+    for (const QPointer<HandOverConnection> &connection : burst) {
+        if (!connection)
+            continue;
+        if (durable)
+            connection->acknowledge();
+        else
+            connection->refuse();
+    }
+}
+
+void HandOverListener::dropAbandoned(const QString &token)
+{
+    // A start that went without confirming reported failure: its download
+    // must not come back at the next start.
+    journal->settle({token});
+    journal->sync();
+}
+
+void HandOverListener::stop()
+{
+    stopped = true;
+    closeSocket();
+    if (watch)
+        watch->stop();
+    const QList<HandOverConnection *> connections = findChildren<HandOverConnection *>(QString(),
+                                                                                       Qt::FindDirectChildrenOnly);
+    for (HandOverConnection *connection : connections)
+        connection->refuse();
+    awaitingJournal.clear();
 }

@@ -1,32 +1,67 @@
 #ifndef HANDOVERLISTENER_H
 #define HANDOVERLISTENER_H
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <sys/types.h>
+
+class HandOverConnection;
+class HandOverJournal;
+class QSocketNotifier;
+class QTimer;
 
 // Listens for later starts on a thread of its own: a start is answered within
 // milliseconds however long the window's own work holds up its event loop.
-// Taken texts are only signalled; the window's thread acts on them.
+// A start is acknowledged only once its text is journaled on disk; taken
+// texts are only signalled, and the window's thread acts on them.
 class HandOverListener : public QObject
 {
     Q_OBJECT
 public:
-    explicit HandOverListener(QObject *parent = nullptr);
+    explicit HandOverListener(HandOverJournal *journal, QObject *parent = nullptr);
+    ~HandOverListener() override;
 
-    // Runs on the listener's thread; empty on success, else the reason.
-    Q_INVOKABLE QString listen(const QString &socketPath);
+    // Runs on the listener's thread; empty on success, else the reason. The
+    // record (when named) is written anew whenever the socket is.
+    Q_INVOKABLE QString listen(const QString &socketPath, const QString &recordPath);
+    // Takes no further hand-over: closes the socket and turns away whatever
+    // was not acknowledged yet.
+    Q_INVOKABLE void stop();
+
+    // Connections served at once; more wait in the socket's queue.
+    static const int maxConnections = 64;
 
 signals:
-    void messageTaken(const QString &message);
+    void messageTaken(const QString &token, const QString &message);
 
 private:
+    QString openSocket();
+    void closeSocket();
+    void keepListening();
     void acceptConnections();
-    void takeConnection(QLocalSocket *socket);
+    void pauseAccepting(int retryMs);
+    int dropSilentConnections();
+    void takeConnection(int descriptor);
+    void journalFrame(HandOverConnection *connection, const QString &message);
+    void acknowledgeBurst();
+    void dropAbandoned(const QString &token);
+    void connectionEnded();
 
-    QLocalServer *server = nullptr;
+    HandOverJournal *const journal;
+    QString socketPath;
+    QString recordPath;
+    int listening = -1;
+    dev_t socketDevice = 0;
+    ino_t socketInode = 0;
+    QSocketNotifier *notifier = nullptr;
+    QTimer *watch = nullptr;
+    int liveConnections = 0;
+    QList<QPointer<HandOverConnection>> awaitingJournal;
+    bool burstScheduled = false;
+    bool stopped = false;
 };
 
 #endif

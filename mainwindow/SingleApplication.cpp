@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocalServer>
 #include <QMetaMethod>
 #include <QStandardPaths>
 
@@ -21,6 +20,7 @@ namespace {
 const int deliverySliceMs = 40;
 
 const char channelFolderName[] = "kestrune";
+const char lockName[] = "instance.lock";
 }
 
 SingleApplication::SingleApplication(int &argc, char **argv)
@@ -36,6 +36,7 @@ SingleApplication::~SingleApplication()
 {
     if (role != FirstInstance)
         return;
+    stopTakingHandOvers();
     listenerThread.quit();
     listenerThread.wait();
     QFile::remove(socketRecordPath());
@@ -54,14 +55,27 @@ QString SingleApplication::channelDirectory()
     return channelDirectory(qEnvironmentVariable("XDG_RUNTIME_DIR"), fallbackChannelParents());
 }
 
+QString SingleApplication::configurationFolder()
+{
+    const QFileInfo folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    // One folder reached by two paths (a link, a relative $XDG_CONFIG_HOME) is still one.
+    const QString canonical = folder.canonicalFilePath();
+    return canonical.isEmpty() ? folder.absoluteFilePath() : canonical;
+}
+
 QString SingleApplication::lockFilePath()
 {
     const QString channel = channelName();
     if (channel.isEmpty())
         return QString();
+    // The stores' own folder decides: starts with another home, cache or
+    // runtime folder on the same stores meet here.
+    const QString storesFolder = PrivateFolder::makeUnder(configurationFolder(), QLatin1String(channelFolderName));
+    if (!storesFolder.isEmpty())
+        return QDir(storesFolder).absoluteFilePath(QLatin1String(lockName));
     const QString folder = channelDirectory(QString(), fallbackChannelParents());
-    const QString lockName = QFileInfo(channel).fileName() + QLatin1String(".lock");
-    return folder.isEmpty() ? channel + QLatin1String(".lock") : QDir(folder).absoluteFilePath(lockName);
+    const QString fallbackName = QFileInfo(channel).fileName() + QLatin1String(".lock");
+    return folder.isEmpty() ? channel + QLatin1String(".lock") : QDir(folder).absoluteFilePath(fallbackName);
 }
 
 QString SingleApplication::socketRecordPath()
@@ -106,8 +120,7 @@ QString SingleApplication::channelName()
     const QString folder = channelDirectory();
     if (folder.isEmpty())
         return QString();
-    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QByteArray digest = QCryptographicHash::hash(QDir(configDir).absolutePath().toUtf8(),
+    const QByteArray digest = QCryptographicHash::hash(configurationFolder().toUtf8(),
                                                        QCryptographicHash::Sha1).toHex().left(16);
     return QDir(folder).absoluteFilePath(
         QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest)));
@@ -145,22 +158,42 @@ bool SingleApplication::lockIsHeld()
 void SingleApplication::becomeFirstInstance()
 {
     role = FirstInstance;
-    // We hold the lock, so any socket of that name is a leftover of a crash.
-    QLocalServer::removeServer(channel);
-    listener = new HandOverListener;
+    // Beside the lock, so only the instance ever writes it.
+    journal.reset(new HandOverJournal(QFileInfo(lockFilePath()).absolutePath()));
+    if (!journal->open()) {
+        qWarning("The hand-over journal cannot be used, later starts are refused: %s",
+                 qPrintable(journal->path()));
+        journal.reset();
+    }
+    listener = new HandOverListener(journal.get());
     listener->moveToThread(&listenerThread);
     connect(&listenerThread, &QThread::finished, listener, &QObject::deleteLater);
     connect(listener, &HandOverListener::messageTaken, this, &SingleApplication::queueMessage);
     listenerThread.start();
     QString failure;
     QMetaObject::invokeMethod(listener, "listen", Qt::BlockingQueuedConnection, Q_RETURN_ARG(QString, failure),
-                              Q_ARG(QString, channel));
-    if (!failure.isEmpty()) {
+                              Q_ARG(QString, channel), Q_ARG(QString, socketRecordPath()));
+    // The listener keeps trying, and says so.
+    if (!failure.isEmpty())
         qWarning("Single instance channel unavailable: %s", qPrintable(failure));
+}
+
+HandOverJournal *SingleApplication::handOverJournal() const
+{
+    return journal.get();
+}
+
+void SingleApplication::stopTakingHandOvers()
+{
+    if (!listener || !listenerThread.isRunning())
         return;
-    }
-    if (!SocketRecord::write(socketRecordPath(), channel))
-        qWarning("Could not record where the single instance listens: %s", qPrintable(socketRecordPath()));
+    QMetaObject::invokeMethod(listener, "stop", Qt::BlockingQueuedConnection);
+}
+
+void SingleApplication::replay(const QVector<HandOverJournal::Entry> &entries)
+{
+    for (const HandOverJournal::Entry &entry : entries)
+        queueMessage(entry.token, entry.message);
 }
 
 bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
@@ -176,9 +209,9 @@ HandOverClient::Result SingleApplication::handOverBeforeStart(const QString &mes
     return HandOverClient::send(handOverPaths(), message, timeoutMs, false);
 }
 
-void SingleApplication::queueMessage(const QString &message)
+void SingleApplication::queueMessage(const QString &token, const QString &message)
 {
-    pending << message;
+    pending.append({token, message});
     // Handed on from the event loop, never inside the socket's handler: a box
     // the message opens runs an event loop that may delete the connection.
     scheduleDelivery();
@@ -194,12 +227,14 @@ void SingleApplication::scheduleDelivery()
 
 bool SingleApplication::hasReceiver()
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&SingleApplication::messageReceived));
+    return isSignalConnected(QMetaMethod::fromSignal(&SingleApplication::messageReceived))
+        || isSignalConnected(QMetaMethod::fromSignal(&SingleApplication::handOverReceived));
 }
 
 void SingleApplication::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&SingleApplication::messageReceived))
+    if (signal == QMetaMethod::fromSignal(&SingleApplication::messageReceived)
+        || signal == QMetaMethod::fromSignal(&SingleApplication::handOverReceived))
         QMetaObject::invokeMethod(this, &SingleApplication::scheduleDelivery, Qt::QueuedConnection);
 }
 
@@ -213,8 +248,13 @@ void SingleApplication::deliverPending()
     delivering = true;
     QElapsedTimer slice;
     slice.start();
-    while (hasReceiver() && !pending.isEmpty() && slice.elapsed() < deliverySliceMs)
-        emit messageReceived(pending.takeFirst());
+    while (hasReceiver() && !pending.isEmpty() && slice.elapsed() < deliverySliceMs) {
+        const QPair<QString, QString> taken = pending.takeFirst();
+        if (isSignalConnected(QMetaMethod::fromSignal(&SingleApplication::handOverReceived)))
+            emit handOverReceived(taken.first, taken.second);
+        else
+            emit messageReceived(taken.second);
+    }
     delivering = false;
     scheduleDelivery();
 }

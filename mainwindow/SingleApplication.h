@@ -2,17 +2,23 @@
 #define SINGLEAPPLICATION_H
 
 #include "HandOverClient.h"
+#include "HandOverJournal.h"
 
 #include <QApplication>
 #include <QLockFile>
+#include <QPair>
 #include <QStringList>
 #include <QThread>
+#include <QVector>
+
+#include <memory>
 
 class HandOverListener;
 
 // The application object of the manager: one running instance per user and
-// configuration directory. A lock file elects the first instance; it listens
-// on a local socket, and later starts hand it one text message each.
+// configuration directory. A lock file in that directory elects the first
+// instance; it listens on a local socket, and later starts hand it one text
+// message each, journaled before they are answered.
 class SingleApplication : public QApplication
 {
     Q_OBJECT
@@ -27,6 +33,13 @@ public:
     bool isRunning();
     // Whether some process holds the instance lock now; decides nothing.
     static bool lockIsHeld();
+    // The first instance's journal of taken hand-overs; null elsewhere, or
+    // when it could not be opened (hand-overs are then refused).
+    HandOverJournal *handOverJournal() const;
+    // Takes no hand-over any more: the exit path's saves come after the last.
+    void stopTakingHandOvers();
+    // Hands these journaled messages on as if they had just been taken.
+    void replay(const QVector<HandOverJournal::Entry> &entries);
     // Delivers a text to the running instance; true once it took the text.
     bool sendMessage(const QString &message, int timeoutMs);
     // One round of delivery before any application object exists: a later
@@ -36,10 +49,14 @@ public:
     // Path of the local socket for the current user and configuration
     // directory; empty when channelDirectory() is.
     static QString channelName();
-    // The lock that makes one instance: in the private cache (or configuration)
-    // folder whatever $XDG_RUNTIME_DIR says, so that starts from sessions with
-    // and without it still meet; beside the socket only when neither exists.
+    // The lock that makes one instance: in a private folder "kestrune" of the
+    // configuration folder that holds the stores, whatever $HOME,
+    // $XDG_CACHE_HOME or $XDG_RUNTIME_DIR say, so that every start on those
+    // stores meets it; in the private cache folder, or beside the socket,
+    // only when the configuration folder cannot hold one.
     static QString lockFilePath();
+    // The configuration folder that holds the stores.
+    static QString configurationFolder();
     // Beside the lock: names the socket the instance listens on.
     static QString socketRecordPath();
     // Where a later start looks for the instance: the recorded socket first,
@@ -55,6 +72,8 @@ public:
 
 signals:
     void messageReceived(const QString &message);
+    // The same with the journal's token; when connected, messageReceived is not emitted.
+    void handOverReceived(const QString &token, const QString &message);
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;
@@ -66,18 +85,19 @@ private:
     enum Role { Undecided, FirstInstance, LaterInstance };
 
     void becomeFirstInstance();
-    void queueMessage(const QString &message);
+    void queueMessage(const QString &token, const QString &message);
     void scheduleDelivery();
     bool hasReceiver();
 
     Role role = Undecided;
     const QString channel;
     QLockFile lockFile;
+    std::unique_ptr<HandOverJournal> journal;
     QThread listenerThread;
     HandOverListener *listener = nullptr;
     // Taken messages not yet handed to messageReceived: those that came
     // before anything listened, and a burst handed on a slice per turn.
-    QStringList pending;
+    QVector<QPair<QString, QString>> pending;
     bool deliveryScheduled = false;
     bool delivering = false;
 };

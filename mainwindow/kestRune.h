@@ -2,6 +2,7 @@
 #define KESTRUNE_H
 
 #include "DownloadSlot.h"
+#include "HandOverJournal.h"
 #include "DownloadStatus.h"
 #include "PendingBatch.h"
 
@@ -137,6 +138,18 @@ public:
     // Download messages that came while the New Download dialog showed
     // another download; taken one by one once it closes.
     QStringList heldMessages;
+    // Their journal tokens, one per held message (empty when not journaled).
+    QStringList heldTokens;
+    // The journal of taken hand-overs; a token is settled once the list on
+    // disk holds its download, or once it made none. Null: nothing journaled.
+    HandOverJournal *handOverJournal = nullptr;
+    // The token of the message being taken in, and of the one the New
+    // Download dialog shows, with the first record's id before it.
+    QString intakeToken;
+    QString dialogToken;
+    QString dialogFirstRecordBefore;
+    // Made a record: settled by the next list write that reaches disk.
+    QStringList tokensAwaitingSave;
     // Absolute path of the user's data location; holds "dataSegments".
     QString dataFolder;
     // Scratch of the segment drawing.
@@ -745,6 +758,14 @@ public slots:
     // Download message (kestRuneMessageIntake.cpp).
     void startDownloadFromBrowser(QString message);
     void takeHeldMessage();
+    // A journaled hand-over (token empty: not journaled).
+    void takeHandOver(const QString &token, const QString &message);
+    void useHandOverJournal(HandOverJournal *journal);
+    // The journal's left-over entries that still need taking: those acted on
+    // whose download the loaded list holds are settled here.
+    QVector<HandOverJournal::Entry> handOversToReplay(const QVector<HandOverJournal::Entry> &entries);
+    void settleIntake(const QString &token, const QString &firstRecordBefore);
+    QString firstRecordId() const;
 
     // Current-list store (kestRuneListStore.cpp).
     void queueDownload(QString url, QString dir, QString name, int segments);

@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "SingleApplication.h"
 #include "ui_Setting.h"
 
 #include <QCheckBox>
@@ -64,6 +65,10 @@ void kestRune::app_close()
     if (exitStarted)
         return;
     exitStarted = true;
+    // Nothing may be acknowledged after the last save; what was taken before
+    // is in the journal and comes back at the next start.
+    if (auto *application = qobject_cast<SingleApplication *>(QCoreApplication::instance()))
+        application->stopTakingHandOvers();
     stateSaveBusy = true;
     saveTimer->stop();
     // Links the user queued are kept even when their batch is still in line.

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -242,6 +243,13 @@ bool writeListStore(const QString &path, const QVector<CurrentDownloads> &record
     return written;
 }
 
+// Hand-overs whose records a list write put on disk need no replay any more.
+void settleListedHandOvers(HandOverJournal *journal, const QStringList &tokens, bool written)
+{
+    if (journal && written && !tokens.isEmpty())
+        journal->settle(tokens);
+}
+
 // Kept aside before the next save writes what could be recovered, with the
 // segment records that save prunes for downloads no longer listed.
 void keepAsideWhenDamaged(const NumberedRecords &records, const QString &path, const QString &dataFolder)
@@ -325,8 +333,12 @@ void kestRune::saveCurrentDownloads()
     listWriteRunning = false;
     QString error;
     const QString path = listStorePath();
+    const QStringList covered = std::exchange(tokensAwaitingSave, QStringList());
     const bool written = writeListStore(path, listSnapshot(), &error);
     StoreWriteReport::instance().record(written, tr("download list"), path, error);
+    settleListedHandOvers(handOverJournal, covered, written);
+    if (!written)
+        tokensAwaitingSave += covered;
 }
 
 void kestRune::saveListInBackground()
@@ -340,12 +352,20 @@ void kestRune::saveListInBackground()
     const QString path = listStorePath();
     const QVector<CurrentDownloads> records = listSnapshot();
     const int generation = listWriteGeneration;
-    listWriter->start([this, path, records, generation] {
+    const QStringList covered = std::exchange(tokensAwaitingSave, QStringList());
+    HandOverJournal *journal = handOverJournal;
+    listWriter->start([this, path, records, generation, covered, journal] {
         QString error;
         const bool written = writeListStore(path, records, &error);
+        settleListedHandOvers(journal, covered, written);
         // Dropped by Qt when the window is gone by then.
         QMetaObject::invokeMethod(
-            this, [this, generation, written, path, error] { listWriteEnded(generation, written, path, error); },
+            this,
+            [this, generation, written, path, error, covered] {
+                if (!written)
+                    tokensAwaitingSave += covered;
+                listWriteEnded(generation, written, path, error);
+            },
             Qt::QueuedConnection);
     });
 }

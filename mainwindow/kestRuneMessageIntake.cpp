@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 
 const int startBalloonMs = 5000;
@@ -68,8 +70,10 @@ void kestRune::startDownloadFromBrowser(QString message)
         return;
     }
     if (newDownloadDialog.isVisible()) {
-        // The dialog shows one download at a time: the others wait their turn.
+        // The dialog shows one download at a time: the others wait their
+        // turn, in the journal too, so that an exit meanwhile keeps them.
         heldMessages << message;
+        heldTokens << intakeToken;
         return;
     }
 
@@ -96,10 +100,93 @@ void kestRune::takeHeldMessage()
 {
     if (heldMessages.isEmpty() || newDownloadDialog.isVisible())
         return;
-    startDownloadFromBrowser(heldMessages.takeFirst());
+    const QString token = heldTokens.isEmpty() ? QString() : heldTokens.takeFirst();
+    takeHandOver(token, heldMessages.takeFirst());
     // A message that started at once leaves the dialog closed for the next.
     if (!newDownloadDialog.isVisible() && !heldMessages.isEmpty())
         QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection);
+}
+
+void kestRune::useHandOverJournal(HandOverJournal *journal)
+{
+    handOverJournal = journal;
+    // The dialog's message is settled once the dialog is gone and the start
+    // routine (which closes it first) has made its record, or not.
+    connect(&newDownloadDialog, &startDownload::hidden, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (dialogToken.isEmpty() || newDownloadDialog.isVisible())
+                    return;
+                settleIntake(std::exchange(dialogToken, QString()), dialogFirstRecordBefore);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+QString kestRune::firstRecordId() const
+{
+    // A new record always comes first in the list.
+    return currentList.isEmpty() ? QString() : currentList.first().downId;
+}
+
+void kestRune::takeHandOver(const QString &token, const QString &message)
+{
+    if (token.isEmpty() || !handOverJournal) {
+        startDownloadFromBrowser(message);
+        return;
+    }
+    const bool dialogWasOpen = newDownloadDialog.isVisible();
+    const int heldBefore = heldMessages.size();
+    const QString firstBefore = firstRecordId();
+    intakeToken = token;
+    startDownloadFromBrowser(message);
+    intakeToken.clear();
+    if (heldMessages.size() > heldBefore)
+        return;
+    if (!dialogWasOpen && newDownloadDialog.isVisible()) {
+        dialogToken = token;
+        dialogFirstRecordBefore = firstBefore;
+        return;
+    }
+    settleIntake(token, firstBefore);
+}
+
+void kestRune::settleIntake(const QString &token, const QString &firstRecordBefore)
+{
+    if (firstRecordId() == firstRecordBefore) {
+        // Nothing to list: restored, refused, cancelled or looked up.
+        handOverJournal->settle({token});
+        return;
+    }
+    handOverJournal->markHandled(token);
+    tokensAwaitingSave << token;
+    markListChanged();
+}
+
+QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOverJournal::Entry> &entries)
+{
+    QSet<QString> listedUrls;
+    QStringList settled;
+    QVector<HandOverJournal::Entry> replayed;
+    for (const HandOverJournal::Entry &entry : entries) {
+        // Acted on before the end, and the list on disk got it before the
+        // journal heard so: taking it again would list it twice.
+        if (entry.handled) {
+            if (listedUrls.isEmpty()) {
+                for (const CurrentDownloads &record : qAsConst(currentList))
+                    listedUrls.insert(record.durl);
+            }
+            if (listedUrls.contains(DownloadMessage::parse(entry.message).url)) {
+                settled << entry.token;
+                continue;
+            }
+        }
+        replayed << entry;
+    }
+    if (handOverJournal)
+        handOverJournal->settle(settled);
+    return replayed;
 }
 
 bool kestRune::renewalWindowMatches(const DownloadMessage &parsed) const

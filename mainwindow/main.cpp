@@ -13,6 +13,8 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 const int handOffTimeoutMs = 5000;
@@ -22,6 +24,16 @@ void reportUnansweredHandOver()
     std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s did not "
                          "take the download; nothing was started\n",
                  qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())));
+}
+
+void releaseStandardOutput()
+{
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0)
+        return;
+    std::fflush(stdout);
+    ::dup2(nowhere, STDOUT_FILENO);
+    ::close(nowhere);
 }
 
 void printLines(const QStringList &lines)
@@ -86,6 +98,20 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // A download on our own command line is journaled like a hand-over, and
+    // only then is standard output let go: a caller that reads it (the
+    // browser's host) takes its closing for "the instance has the download".
+    HandOverJournal *journal = app.handOverJournal();
+    const QString ownMessage = CommandLine::windowMessage(arguments);
+    QString ownToken;
+    if (!ownMessage.isEmpty() && journal) {
+        ownToken = journal->append(ownMessage);
+        if (ownToken.isEmpty() || !journal->sync())
+            std::fprintf(stderr, "kestrune: the download could not be journaled in %s; it is taken all the same\n",
+                         qPrintable(QDir::toNativeSeparators(journal->path())));
+    }
+    releaseStandardOutput();
+
     const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
     QTranslator qtTranslator;
     Translations::installToolkit(qtTranslator, language, QLocale::system(),
@@ -102,9 +128,14 @@ int main(int argc, char *argv[])
     window.showAtStart();
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString message = CommandLine::windowMessage(arguments);
-    if (!message.isEmpty())
-        window.startDownloadFromBrowser(message);
-    QObject::connect(&app, &SingleApplication::messageReceived, &window, &kestRune::startDownloadFromBrowser);
+    // What an earlier run took but never listed comes in after the lists are
+    // loaded, and is listed once.
+    if (journal) {
+        window.useHandOverJournal(journal);
+        app.replay(window.handOversToReplay(journal->leftOver()));
+    }
+    if (!ownMessage.isEmpty())
+        window.takeHandOver(ownToken, ownMessage);
+    QObject::connect(&app, &SingleApplication::handOverReceived, &window, &kestRune::takeHandOver);
     return app.exec();
 }

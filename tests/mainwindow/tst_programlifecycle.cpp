@@ -1,6 +1,7 @@
 #include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/CrashHandler.h"
+#include "mainwindow/HandOverConnection.h"
 #include "mainwindow/SingleApplication.h"
 
 #include <QProcess>
@@ -10,6 +11,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <memory>
 #include <unistd.h>
 #include <vector>
@@ -32,12 +36,15 @@ private slots:
     void refusedHandOverLeavesTheManagerRunning_data();
     void refusedHandOverLeavesTheManagerRunning();
     void burstOfLaterStartsIsTakenWhole();
+    void laterStartThatExitedZeroSurvivesTheInstanceEnd_data();
+    void laterStartThatExitedZeroSurvivesTheInstanceEnd();
+    void silentClientsUnderALowDescriptorLimitLeaveTheInstanceAnswering();
     void secretsLeaveTheVisibleCommandLine();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
     // once the program catches the signal a test is about to send.
-    qint64 startProgram(QProcess &shell, int signalNumber);
+    qint64 startProgram(QProcess &shell, int signalNumber, const QString &shellPrefix = QString());
     // "exit N" or "signal N" as the shell saw it; a program that hangs is killed.
     QString waitForEnd(QProcess &shell, qint64 pid);
 
@@ -78,12 +85,12 @@ qint64 unconfirmedHandOverMs()
 
 }
 
-qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber)
+qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber, const QString &shellPrefix)
 {
     shell.setProcessEnvironment(environment->processEnvironment());
     shell.start(QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"),
-                 QStringLiteral("\"$0\" --autorun & child=$!; echo \"pid $child\"; wait $child; status=$?; "
+                 shellPrefix + QStringLiteral("\"$0\" --autorun & child=$!; echo \"pid $child\"; wait $child; status=$?; "
                                 "if [ $status -gt 128 ]; then echo \"signal $((status - 128))\"; "
                                 "else echo \"exit $status\"; fi"),
                  WindowTestEnvironment::programPath()});
@@ -290,6 +297,136 @@ void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
     QVERIFY2(slowestAnswerMs < 500, qPrintable(QString::number(slowestAnswerMs)));
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
+}
+
+namespace {
+QSet<QString> listedUrls(const QString &listPath)
+{
+    const QSettings list(listPath, QSettings::IniFormat);
+    QSet<QString> listed;
+    for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i)
+        listed << list.value(QString::number(i) + QStringLiteral("durl")).toString();
+    return listed;
+}
+}
+
+void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+}
+
+void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd()
+{
+    QFETCH(int, signalNumber);
+    // Nothing answers there: each download fails at once and stays listed.
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("remcancdown"), true}});
+    QProcess shell;
+    const qint64 pid = startProgram(shell, SIGTERM);
+    QVERIFY(pid > 0);
+
+    // The instance ends in the middle of a burst of later starts.
+    const int starts = 120;
+    std::vector<std::unique_ptr<QProcess>> later;
+    QSignalSpy firstEnded(&shell, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    for (int i = 0; i < starts; ++i) {
+        later.emplace_back(new QProcess);
+        later.back()->setProcessEnvironment(environment->processEnvironment());
+        later.back()->start(WindowTestEnvironment::programPath(),
+                            {QStringLiteral("http://127.0.0.1:1/burst-%1.bin").arg(i)});
+        if (i == starts / 3)
+            QCOMPARE(::kill(pid_t(pid), signalNumber), 0);
+    }
+    QVERIFY(shell.waitForFinished(30000));
+
+    // A later start that found no instance any more became the next one.
+    QSet<QString> taken;
+    QProcess *nextInstance = nullptr;
+    for (int i = 0; i < starts; ++i) {
+        QProcess &start = *later.at(size_t(i));
+        const QString url = QStringLiteral("http://127.0.0.1:1/burst-%1.bin").arg(i);
+        if (!start.waitForFinished(15000)) {
+            QVERIFY2(!nextInstance, "two instances run on one configuration folder");
+            nextInstance = &start;
+            taken << url;
+        } else if (start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0) {
+            taken << url;
+        }
+    }
+    QVERIFY(!taken.isEmpty());
+    QProcess restarted;
+    qint64 instancePid = 0;
+    if (nextInstance) {
+        instancePid = nextInstance->processId();
+    } else {
+        instancePid = startProgram(restarted, SIGTERM);
+        QVERIFY(instancePid > 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), 15000);
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    QTRY_VERIFY_WITH_TIMEOUT(listedUrls(listPath).contains(taken), 30000);
+    QCOMPARE(::kill(pid_t(instancePid), SIGTERM), 0);
+    if (nextInstance)
+        QVERIFY(nextInstance->waitForFinished(30000));
+    else
+        QCOMPARE(waitForEnd(restarted, instancePid), QStringLiteral("exit 0"));
+    const QSet<QString> listed = listedUrls(listPath);
+    QVERIFY(listed.contains(taken));
+    // Each once: the journal's replay never lists a download twice.
+    const QSettings list(listPath, QSettings::IniFormat);
+    QCOMPARE(list.value(QStringLiteral("currLength")).toInt(), listed.size());
+}
+
+void TestProgramLifecycle::silentClientsUnderALowDescriptorLimitLeaveTheInstanceAnswering()
+{
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("remcancdown"), true}});
+    QProcess shell;
+    const qint64 pid = startProgram(shell, SIGTERM, QStringLiteral("ulimit -n 256 && "));
+    QVERIFY(pid > 0);
+
+    // More connections than the instance has descriptors, none of which writes.
+    const QByteArray path = QFile::encodeName(SingleApplication::channelName());
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    std::vector<int> silent;
+    const auto closeSilent = qScopeGuard([&silent] {
+        for (int descriptor : silent)
+            ::close(descriptor);
+    });
+    for (int i = 0; i < 300; ++i) {
+        const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        QVERIFY(descriptor >= 0);
+        silent.push_back(descriptor);
+        ::connect(descriptor, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        // One by one, as the instance takes them.
+        if (i % 10 == 9)
+            QTest::qWait(10);
+    }
+
+    const auto handOver = [this](const QString &url) {
+        QProcess later;
+        later.setProcessEnvironment(environment->processEnvironment());
+        later.start(WindowTestEnvironment::programPath(), {url});
+        return later.waitForFinished(15000) && later.exitStatus() == QProcess::NormalExit && later.exitCode() == 0;
+    };
+    QVERIFY(handOver(QStringLiteral("http://127.0.0.1:1/behind-silent.bin")));
+    QVERIFY(QFileInfo::exists(SingleApplication::channelName()));
+    // However long they stay, the instance keeps listening.
+    QTest::qWait(2 * HandOverConnection::frameDeadlineMs);
+    QVERIFY(handOver(QStringLiteral("http://127.0.0.1:1/after-silent.bin")));
+
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
+    const QSet<QString> listed =
+        listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf"));
+    QVERIFY(listed.contains(QStringLiteral("http://127.0.0.1:1/behind-silent.bin")));
+    QVERIFY(listed.contains(QStringLiteral("http://127.0.0.1:1/after-silent.bin")));
 }
 
 void TestProgramLifecycle::secretsLeaveTheVisibleCommandLine()

@@ -36,6 +36,8 @@ private slots:
     void configurationDirectoriesNeverShareAnInstance();
     void channelLivesInAFolderOfTheUserAlone();
     void lockIsOneWhateverTheRuntimeFolder();
+    void oneConfigurationFolderMakesOneInstance_data();
+    void oneConfigurationFolderMakesOneInstance();
     void laterStartFindsTheInstanceWhateverItsRuntimeFolder_data();
     void laterStartFindsTheInstanceWhateverItsRuntimeFolder();
     void channelFolderIsNeverShared_data();
@@ -206,6 +208,45 @@ void TestSingleApplication::lockIsOneWhateverTheRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", runtime);
     QVERIFY(!withRuntime.isEmpty());
     QCOMPARE(withoutRuntime, withRuntime);
+}
+
+void TestSingleApplication::oneConfigurationFolderMakesOneInstance_data()
+{
+    QTest::addColumn<QStringList>("changed");
+
+    QTest::newRow("another home") << QStringList{"HOME"};
+    QTest::newRow("another cache folder") << QStringList{"XDG_CACHE_HOME"};
+    QTest::newRow("another home, cache and runtime folder")
+        << QStringList{"HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+}
+
+void TestSingleApplication::oneConfigurationFolderMakesOneInstance()
+{
+    QFETCH(QStringList, changed);
+
+    // The stores are in the configuration folder: a start on them, whatever
+    // else its environment says, hands over rather than write them too.
+    QTemporaryDir root;
+    QProcessEnvironment laterEnvironment = environment.processEnvironment();
+    for (const QString &variable : changed) {
+        const QString folder = root.filePath(variable);
+        QVERIFY(QDir().mkpath(folder) && QFile::setPermissions(folder, QFileDevice::Permissions(0x7700)));
+        laterEnvironment.insert(variable, folder);
+    }
+    QSignalSpy received(application(), &SingleApplication::messageReceived);
+    QCOMPARE(runLaterInstance({QStringLiteral("http://127.0.0.1:1/same-stores")}, laterEnvironment), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, 5000);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("http://127.0.0.1:1/same-stores"));
+    // It neither listened nor left a lock of its own anywhere.
+    for (const QString &variable : changed) {
+        QDirIterator left(root.filePath(variable), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                          QDirIterator::Subdirectories);
+        while (left.hasNext()) {
+            const QString entry = left.next();
+            QVERIFY2(!entry.endsWith(QLatin1String(".lock")) && !QFileInfo(entry).fileName().startsWith("kestrune-"),
+                     qPrintable(entry));
+        }
+    }
 }
 
 void TestSingleApplication::laterStartFindsTheInstanceWhateverItsRuntimeFolder_data()

@@ -1,0 +1,241 @@
+#include "HandOverJournal.h"
+
+#include "PrivateFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const char journalName[] = "handover.journal";
+const char rewriteName[] = "handover.journal.new";
+// Past this size, with entries still open, the open ones are written anew.
+const qint64 compactBytes = 4 * 1024 * 1024;
+// A journal larger than this is not ours; it is read no further.
+const qint64 largestReadBytes = 256 * 1024 * 1024;
+
+bool writeAll(int descriptor, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        written += done;
+    }
+    return true;
+}
+
+QByteArray readAll(int descriptor, qint64 size)
+{
+    QByteArray content(int(std::min(size, largestReadBytes)), Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < content.size()) {
+        const ssize_t done = ::pread(descriptor, content.data() + got, size_t(content.size() - got), off_t(got));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            break;
+        got += done;
+    }
+    content.truncate(int(got));
+    return content;
+}
+
+// Only our own regular file with one name: never one a link leads to.
+bool isOurOwnFile(int descriptor)
+{
+    struct stat info = {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() || info.st_nlink != 1)
+        return false;
+    return (info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
+}
+
+QByteArray takenLine(const HandOverJournal::Entry &entry)
+{
+    return "T " + entry.token.toLatin1() + ' ' + entry.message.toUtf8().toBase64() + '\n';
+}
+
+QByteArray markLine(char kind, const QString &token)
+{
+    return QByteArray(1, kind) + ' ' + token.toLatin1() + '\n';
+}
+}
+
+HandOverJournal::HandOverJournal(const QString &folder)
+    : folder(folder)
+{
+}
+
+HandOverJournal::~HandOverJournal()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+QString HandOverJournal::path() const
+{
+    return QDir(folder).absoluteFilePath(QLatin1String(journalName));
+}
+
+bool HandOverJournal::isOpen() const
+{
+    QMutexLocker lock(&mutex);
+    return descriptor >= 0;
+}
+
+bool HandOverJournal::open()
+{
+    QMutexLocker lock(&mutex);
+    if (descriptor >= 0)
+        return true;
+    if (!PrivateFolder::isPrivate(folder))
+        return false;
+    const int file = ::open(QFile::encodeName(path()).constData(),
+                            O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return false;
+    struct stat info = {};
+    if (!isOurOwnFile(file) || fstat(file, &info) != 0) {
+        ::close(file);
+        return false;
+    }
+    const QByteArray content = readAll(file, info.st_size);
+    // A line cut short by a crash was never answered: it goes, and the next
+    // line starts on a line of its own.
+    const int whole = content.lastIndexOf('\n') + 1;
+    if (whole < info.st_size && ftruncate(file, off_t(whole)) != 0) {
+        ::close(file);
+        return false;
+    }
+    descriptor = file;
+    writtenBytes = whole;
+    QStringList order;
+    const QList<QByteArray> lines = content.left(whole).split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() < 2)
+            continue;
+        const QString token = QString::fromLatin1(parts.at(1));
+        if (parts.at(0) == "T" && parts.size() == 3) {
+            openEntries.insert(token, {token, QString::fromUtf8(QByteArray::fromBase64(parts.at(2))), false});
+            order << token;
+        } else if (parts.at(0) == "H" && openEntries.contains(token)) {
+            openEntries[token].handled = true;
+        } else if (parts.at(0) == "D") {
+            openEntries.remove(token);
+        }
+    }
+    for (const QString &token : qAsConst(order)) {
+        if (openEntries.contains(token))
+            earlier << openEntries.value(token);
+    }
+    if (openEntries.isEmpty() && writtenBytes > 0 && ftruncate(descriptor, 0) == 0)
+        writtenBytes = 0;
+    return true;
+}
+
+QVector<HandOverJournal::Entry> HandOverJournal::leftOver() const
+{
+    QMutexLocker lock(&mutex);
+    return earlier;
+}
+
+bool HandOverJournal::writeLines(const QByteArray &lines)
+{
+    if (descriptor < 0)
+        return false;
+    if (writeAll(descriptor, lines)) {
+        writtenBytes += lines.size();
+        return true;
+    }
+    // A line cut short would swallow the next one.
+    if (ftruncate(descriptor, off_t(writtenBytes)) != 0)
+        qWarning("The hand-over journal could not be mended: %s", qPrintable(path()));
+    return false;
+}
+
+QString HandOverJournal::append(const QString &message)
+{
+    QMutexLocker lock(&mutex);
+    const Entry entry{QString::number(QRandomGenerator::global()->generate64(), 16), message, false};
+    if (!writeLines(takenLine(entry)))
+        return QString();
+    openEntries.insert(entry.token, entry);
+    return entry.token;
+}
+
+bool HandOverJournal::sync()
+{
+    QMutexLocker lock(&mutex);
+    return descriptor >= 0 && fdatasync(descriptor) == 0;
+}
+
+void HandOverJournal::markHandled(const QString &token)
+{
+    QMutexLocker lock(&mutex);
+    auto entry = openEntries.find(token);
+    if (entry == openEntries.end() || entry->handled)
+        return;
+    entry->handled = true;
+    writeLines(markLine('H', token));
+}
+
+void HandOverJournal::settle(const QStringList &tokens)
+{
+    QMutexLocker lock(&mutex);
+    QByteArray lines;
+    for (const QString &token : tokens) {
+        if (openEntries.remove(token) > 0)
+            lines += markLine('D', token);
+    }
+    if (lines.isEmpty())
+        return;
+    writeLines(lines);
+    compact();
+}
+
+void HandOverJournal::compact()
+{
+    if (openEntries.isEmpty()) {
+        if (ftruncate(descriptor, 0) == 0)
+            writtenBytes = 0;
+        return;
+    }
+    if (writtenBytes > compactBytes && !rewriteOpenEntries())
+        qWarning("The hand-over journal could not be compacted: %s", qPrintable(path()));
+}
+
+bool HandOverJournal::rewriteOpenEntries()
+{
+    const QByteArray fresh = QFile::encodeName(QDir(folder).absoluteFilePath(QLatin1String(rewriteName)));
+    ::unlink(fresh.constData());
+    const int file = ::open(fresh.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return false;
+    QByteArray lines;
+    for (const Entry &entry : qAsConst(openEntries)) {
+        lines += takenLine(entry);
+        if (entry.handled)
+            lines += markLine('H', entry.token);
+    }
+    if (!writeAll(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
+        || ::rename(fresh.constData(), QFile::encodeName(path()).constData()) != 0) {
+        ::close(file);
+        ::unlink(fresh.constData());
+        return false;
+    }
+    ::close(descriptor);
+    descriptor = file;
+    writtenBytes = lines.size();
+    return true;
+}

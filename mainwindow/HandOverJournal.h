@@ -1,0 +1,60 @@
+#ifndef HANDOVERJOURNAL_H
+#define HANDOVERJOURNAL_H
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Hand-overs taken but not yet safe in the download list: a later start is
+// answered only once its message is on disk here, and the next start replays
+// what the list never got. A private file, safe to use from any thread.
+//
+// One line per event: "T token base64(message)" taken, "H token" acted on
+// (a record was made; the next list save holds it), "D token" settled.
+class HandOverJournal
+{
+public:
+    struct Entry
+    {
+        QString token;
+        QString message;
+        // Acted on before the end: the list may already hold its download.
+        bool handled = false;
+    };
+
+    // The journal kept in folder, which must be private.
+    explicit HandOverJournal(const QString &folder);
+    ~HandOverJournal();
+
+    // Opens (or creates) the file; false when it cannot be used.
+    bool open();
+    bool isOpen() const;
+    QString path() const;
+    // What an earlier run took and never settled, oldest first.
+    QVector<Entry> leftOver() const;
+
+    // Writes the message; its token, or empty when the write failed. Not
+    // durable until sync().
+    QString append(const QString &message);
+    // Makes every append so far durable; false when the disk refused.
+    bool sync();
+    void markHandled(const QString &token);
+    // Drops these entries; the file is emptied once nothing is open.
+    void settle(const QStringList &tokens);
+
+private:
+    bool writeLines(const QByteArray &lines);
+    void compact();
+    bool rewriteOpenEntries();
+
+    const QString folder;
+    mutable QMutex mutex;
+    int descriptor = -1;
+    QVector<Entry> earlier;
+    QHash<QString, Entry> openEntries;
+    qint64 writtenBytes = 0;
+};
+
+#endif
