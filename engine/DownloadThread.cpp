@@ -316,7 +316,7 @@ bool DownloadThread::createOutputFile()
         // A name this worker chose must be a new file: whatever is there
         // belongs to someone else. The window's name was settled by the
         // user's rule and may be written over.
-        if (m_nameChosenHere && !ownFile) {
+        if ((m_nameChosenHere || !mayReplaceFile) && !ownFile) {
             outcome = SafeFileOpen::createNew(m_file, fullPath);
         } else if (m_keepFileBytes) {
             // Started again from byte 0: the bytes are written over, never
@@ -341,6 +341,7 @@ bool DownloadThread::createOutputFile()
     }
     m_filePath = fullPath;
     m_fileOwned = true;
+    madeFile = true;
     return true;
 }
 
@@ -1466,6 +1467,7 @@ void DownloadThread::hardResume()
         return;
     }
     m_fileOwned = true;
+    madeFile = true;
     // Counts past the end of a file that was cut short are not on disk:
     // those bytes are fetched again instead of trusted.
     const qint64 onDisk = m_file.size();

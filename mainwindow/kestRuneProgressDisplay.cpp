@@ -248,6 +248,7 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.isScheduled = previous.isScheduled;
         workingRecord.chash = previous.chash;
         workingRecord.hashType = previous.hashType;
+        workingRecord.fileWritten = previous.fileWritten;
         currentList[index] = workingRecord;
     } else if (qDownload == 0) {
         workingRecord.speedChoice = 11;

@@ -159,6 +159,7 @@ private slots:
         QCOMPARE(window.finishedList.size(), 2);
         QCOMPARE(window.finishedList.at(0).fileUrl, otherFolder + QStringLiteral("/done.bin"));
         QCOMPARE(window.finishedList.at(1).fileUrl, path);
+        QTRY_VERIFY(!window.listSavePending());
         QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
         QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 2);
     }
