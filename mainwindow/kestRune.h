@@ -633,6 +633,8 @@ public:
     int indexOfRecord(const CurrentDownloads *record) const;
     int firstIndexOfStatus(const QList<int> &statuses) const;
     // Applies the existing-file rules to name; false when the download is skipped.
+    // Marks the slot's record as having written its file once its worker made it.
+    void noteFileWritten(int slot, CurrentDownloads &record);
     // False when the download is not to be made. mayReplace tells whether
     // what stands at the settled name may be written over.
     bool settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr,

@@ -180,6 +180,7 @@ void kestRune::sizeEntry(int slot)
         return;
     record->fsize = size > 0 ? formatSize(size) : tr("unknown");
     record->statusText = tr("Downloading") + QStringLiteral(" ...");
+    noteFileWritten(slot, *record);
     if (shownNode != 1 && shownNode != 2)
         return;
     const int row = shownRowOfSlot(slot);
@@ -189,6 +190,15 @@ void kestRune::sizeEntry(int slot)
     QTableWidgetItem *status = centred(record->statusText);
     status->setBackground(colorRunning);
     ui->tableWidget->setItem(row, 2, status);
+}
+
+void kestRune::noteFileWritten(int slot, CurrentDownloads &record)
+{
+    // Stored soon, so that a kill does not leave its file taken for another's.
+    if (record.fileWritten || !slotWorker[slot]->madeFile)
+        return;
+    record.fileWritten = true;
+    markListChanged();
 }
 
 void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
@@ -310,6 +320,7 @@ void kestRune::downloadedSize(int slot, QString downloaded, QString percent, QSt
     CurrentDownloads *record = recordOfSlot(slot);
     if (!record)
         return;
+    noteFileWritten(slot, *record);
     record->fdownloaded = downloaded;
     record->percent = percent + QLatin1Char('%');
     record->timeLeft = est;

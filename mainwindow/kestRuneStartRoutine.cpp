@@ -95,9 +95,10 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         qDownload = 2;
         cptr->cstatus = DownloadStatus::ResumingSaved;
     }
-    // Saved before it wrote its file, a download has nothing to resume: it
-    // starts anew, under the rules of a file it has not written.
-    if (qDownload == 2 && cptr && !cptr->fileWritten)
+    // Saved before it wrote its file, a download has nothing to resume: where
+    // something else stands at its name it starts anew, under the rules of a
+    // file it has not written.
+    if (qDownload == 2 && cptr && !cptr->fileWritten && SafeFileOpen::nameTaken(dir + QDir::separator() + name))
         qDownload = 1;
     if (qDownload != 2) {
         const QTreeWidgetItem *current = ui->treeWidget->currentItem();
@@ -220,9 +221,11 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
 {
     holdListedPaths();
     // A hard resume goes on in the file it wrote.
-    *mayReplace = qDownload == 2;
-    if (qDownload == 2)
+    if (qDownload == 2) {
+        *mayReplace = !cptr || cptr->fileWritten;
         return true;
+    }
+    *mayReplace = false;
     // A link at the name, a dangling one as well, counts as a file there.
     const QString target = dir + QDir::separator() + name;
     // A download that has not written its file yet still owns its name.
