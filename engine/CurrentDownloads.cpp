@@ -21,4 +21,5 @@ void CurrentDownloads::reset()
     cstatus = -10;
     schedOrder = 10000;
     validator.clear();
+    fileWritten = false;
 }

@@ -50,6 +50,10 @@ public:
     QIcon icon;
     qint32 cstatus;
     qint32 schedOrder;
+    // This download wrote its file in an earlier run: a later start goes on
+    // in that file, while one that never wrote must not take a name where
+    // something else stands.
+    bool fileWritten = false;
 };
 
 #endif

@@ -332,7 +332,7 @@ bool DownloadThread::createOutputFile()
         // A name this worker chose must be a new file: whatever is there
         // belongs to someone else. The window's name was settled by the
         // user's rule and may be written over.
-        if (m_nameChosenHere && !ownFile) {
+        if ((m_nameChosenHere || !mayReplaceFile) && !ownFile) {
             outcome = SafeFileOpen::createNew(m_file, fullPath);
         } else if (m_keepFileBytes) {
             // Started again from byte 0: the bytes are written over, never
@@ -359,6 +359,7 @@ bool DownloadThread::createOutputFile()
     m_filePath = fullPath;
     m_fileOwned = true;
     m_fileIdentity = SafeFileOpen::identityOf(m_file);
+    madeFile = true;
     return true;
 }
 
@@ -1548,6 +1549,7 @@ void DownloadThread::hardResume()
         return;
     }
     m_fileOwned = true;
+    madeFile = true;
     // Counts past the end of a file that was cut short are not on disk:
     // those bytes are fetched again instead of trusted.
     const qint64 onDisk = m_file.size();

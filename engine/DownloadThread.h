@@ -108,6 +108,13 @@ public:
     // ranged request carries it in If-Range. Written by the window before a
     // hard resume, read by it for the current-list store.
     Guarded<QString> validator;
+    // Set by the window before the start: whatever stands at the settled
+    // name may be written over (the user chose to, or it is this download's
+    // own file). Otherwise the file is made new, and a name taken meanwhile
+    // moves the download to the next numbered name.
+    bool mayReplaceFile = true;
+    // The worker opened its file for writing: the file is this download's.
+    std::atomic<bool> madeFile{false};
 
 signals:
     void downloadProgress_t(QString status, QString speed, QString downloaded, QString host, int segment, int slot);

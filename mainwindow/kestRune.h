@@ -35,6 +35,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QModelIndex>
+#include <QMutex>
 #include <QPoint>
 #include <QSet>
 #include <QString>
@@ -189,6 +190,12 @@ public:
     int listWriteGeneration = 0;
     // Found once: asking QSettings for it reads the whole store.
     QString listStoreFile;
+    QString historyStoreFile;
+    // The newest history not yet taken by a background write; one write
+    // waits in line at most, and takes whatever is newest when it runs.
+    QMutex historyWriteLock;
+    QList<FinishedDownloads> historyToWrite;
+    bool historyWriteWaiting = false;
     mutable QHash<QString, QString> comparablePathCache;
     mutable QHash<QString, QString> comparableFolderCache;
     // File icons by what follows the first dot of a name (".tar.gz").
@@ -504,7 +511,14 @@ public:
 
     // History (kestRuneHistory.cpp).
     void loadFinishedDownloads();
+    // Writes the history at once, after any background write (the exit save).
     void saveFinishedDownloads();
+    // Hands the history to the list's background writer, in line before any
+    // list write arranged after it: a finished download's entry is on disk
+    // before the list that no longer shows it running.
+    void saveHistoryInBackground();
+    void historyWriteEnded(bool written, const QString &path, const QString &error);
+    QString historyStorePath();
     void reportSegmentStateWrite(const SegmentStateFile &stateFile, bool written);
     void clearFinishedDownloads();
 
@@ -638,7 +652,12 @@ public:
     int indexOfRecord(const CurrentDownloads *record) const;
     int firstIndexOfStatus(const QList<int> &statuses) const;
     // Applies the existing-file rules to name; false when the download is skipped.
-    bool settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr);
+    // Marks the slot's record as having written its file once its worker made it.
+    void noteFileWritten(int slot, CurrentDownloads &record);
+    // False when the download is not to be made. mayReplace tells whether
+    // what stands at the settled name may be written over.
+    bool settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr,
+                          bool *mayReplace);
     void configureWorker(int slot, const QString &url, const QString &dir, const QString &name,
                          const QString &fullPath, int segments, int qDownload, const CurrentDownloads *cptr,
                          const FinishedDownloads *fptr);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QSettings>
 #include <QTimer>
 
@@ -35,6 +36,34 @@ QString timeStamp(const QDateTime &moment)
 {
     return moment.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
            + moment.toString(QStringLiteral("hh:mm:ss"));
+}
+
+// Writes the entries as they are, on whichever thread: it touches nothing
+// but its arguments.
+bool writeHistoryStore(const QString &path, const QList<FinishedDownloads> &entries, QString *error)
+{
+    // Addresses may carry a user and password: the writer keeps the file private.
+    IniStoreWriter store(path);
+    for (int i = 0; i < entries.size(); ++i) {
+        const FinishedDownloads &entry = entries.at(i);
+        store.add(key(i, "url"), entry.url);
+        store.add(key(i, "size"), entry.size);
+        store.add(key(i, "fileUrl"), entry.fileUrl);
+        store.add(key(i, "fileLocation"), entry.fileLocation);
+        store.add(key(i, "fcategory"), entry.fcategory);
+        store.add(key(i, "referrer"), entry.referrer);
+        store.add(key(i, "dateStarted"), entry.dateStarted);
+        store.add(key(i, "dateFinished"), entry.dateFinished);
+        store.add(key(i, "userAgent"), entry.userAgent);
+        store.add(key(i, "name"), entry.name);
+        // Added later, so not among the fields every entry has.
+        store.add(key(i, "downId"), entry.downId);
+    }
+    // Last, so that a file cut short loses its count (see the list store).
+    store.add(QStringLiteral("finLength"), entries.size());
+    const bool written = store.commit();
+    *error = store.errorString();
+    return written;
 }
 
 } // namespace
@@ -64,39 +93,59 @@ void kestRune::loadFinishedDownloads()
     }
 }
 
+QString kestRune::historyStorePath()
+{
+    if (historyStoreFile.isEmpty())
+        historyStoreFile = QSettings(historyOrganisation, historyApplication).fileName();
+    return historyStoreFile;
+}
+
 void kestRune::saveFinishedDownloads()
 {
-    // One cap for memory and store: the oldest entries, at the end, go first.
     while (finishedList.size() > historyLimit)
         finishedList.removeLast();
-    const QString path = QSettings(historyOrganisation, historyApplication).fileName();
-    // Addresses may carry a user and password: the writer keeps the file private.
-    IniStoreWriter store(path);
-    for (int i = 0; i < finishedList.size(); ++i) {
-        const FinishedDownloads &entry = finishedList.at(i);
-        store.add(key(i, "url"), entry.url);
-        store.add(key(i, "size"), entry.size);
-        store.add(key(i, "fileUrl"), entry.fileUrl);
-        store.add(key(i, "fileLocation"), entry.fileLocation);
-        store.add(key(i, "fcategory"), entry.fcategory);
-        store.add(key(i, "referrer"), entry.referrer);
-        store.add(key(i, "dateStarted"), entry.dateStarted);
-        store.add(key(i, "dateFinished"), entry.dateFinished);
-        store.add(key(i, "userAgent"), entry.userAgent);
-        store.add(key(i, "name"), entry.name);
-        // Added later, so not among the fields every entry has.
-        store.add(key(i, "downId"), entry.downId);
-    }
-    // Last, so that a file cut short loses its count (see the list store).
-    store.add(QStringLiteral("finLength"), finishedList.size());
-    const bool written = store.commit();
-    StoreWriteReport::instance().record(written, tr("download history"), path, store.errorString());
+    // A background write still in line holds an older history.
+    listWriter->waitForDone();
+    QString error;
+    const QString path = historyStorePath();
+    const bool written = writeHistoryStore(path, finishedList, &error);
+    StoreWriteReport::instance().record(written, tr("download history"), path, error);
+}
+
+void kestRune::saveHistoryInBackground()
+{
+    while (finishedList.size() > historyLimit)
+        finishedList.removeLast();
+    const QString path = historyStorePath();
+    QMutexLocker locked(&historyWriteLock);
+    historyToWrite = finishedList;
+    if (historyWriteWaiting)
+        return;
+    historyWriteWaiting = true;
+    listWriter->start([this, path] {
+        QList<FinishedDownloads> entries;
+        {
+            QMutexLocker taking(&historyWriteLock);
+            entries.swap(historyToWrite);
+            historyWriteWaiting = false;
+        }
+        QString error;
+        const bool written = writeHistoryStore(path, entries, &error);
+        // Dropped by Qt when the window is gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, written, path, error] { historyWriteEnded(written, path, error); }, Qt::QueuedConnection);
+    });
+}
+
+void kestRune::historyWriteEnded(bool written, const QString &path, const QString &error)
+{
+    StoreWriteReport::instance().record(written, tr("download history"), path, error);
 }
 
 void kestRune::clearFinishedDownloads()
 {
     finishedList.clear();
-    saveFinishedDownloads();
+    saveHistoryInBackground();
 }
 
 void kestRune::clearHistory()
@@ -163,7 +212,7 @@ void kestRune::doneEntry(int slot)
     while (finishedList.size() > historyLimit)
         finishedList.removeLast();
 
-    saveFinishedDownloads();
+    saveHistoryInBackground();
     markListChanged();
 
     const int runningRow = runningRowOfSlot[slot];

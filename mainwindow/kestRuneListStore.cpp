@@ -97,6 +97,7 @@ const QVector<ListField> &listFields()
         field("queueNum", &CurrentDownloads::queueNum),
         field("schedOrder", &CurrentDownloads::schedOrder),
         optionalField("validator", &CurrentDownloads::validator),
+        optionalField("fileWritten", &CurrentDownloads::fileWritten),
     };
     return fields;
 }
@@ -223,6 +224,36 @@ QString finishedIdKey(const QString &downloadId, const QString &url)
     return downloadId + QLatin1Char('\n') + url;
 }
 
+QDateTime momentOf(const QString &stamp)
+{
+    return QDateTime::fromString(stamp, QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+}
+
+// When a finished run began and ended, as its history entry says.
+struct FinishedRun
+{
+    QDateTime started;
+    QDateTime finished;
+};
+
+// Whether a finished run is the stored record's own: a redownload keeps its
+// id and file but starts after the earlier run finished, while the list's
+// save may lag behind a run's start but never runs ahead of it. Within one
+// second the record is kept: resuming a finished file loses nothing, dropping
+// an unfinished one would.
+bool finishedInStoredRun(const QString &recordStart, const QList<FinishedRun> &runs)
+{
+    const QDateTime started = momentOf(recordStart);
+    for (const FinishedRun &run : runs) {
+        if (!started.isValid() || !run.started.isValid())
+            return true;
+        const bool laterRun = started > run.started || (run.finished.isValid() && started >= run.finished);
+        if (!laterRun)
+            return true;
+    }
+    return false;
+}
+
 // Writes the records as they are, on whichever thread: it touches nothing
 // but its arguments. Each record's cstatus is the status to store.
 bool writeListStore(const QString &path, const QVector<CurrentDownloads> &records, QString *error)
@@ -296,6 +327,8 @@ void kestRune::takeWorkerCounters()
         if (record.slotIndex < 0 || record.slotIndex >= DownloadSlot::count)
             continue;
         const DownloadThread *worker = slotWorker[record.slotIndex];
+        if (worker->madeFile)
+            record.fileWritten = true;
         const int target = worker->targetSegments;
         if (target < 1 || target > largestSavedTarget)
             continue;
@@ -385,7 +418,8 @@ void kestRune::listWriteEnded(int generation, bool written, const QString &path,
 
 bool kestRune::listSavePending() const
 {
-    return listSaveTimer->isActive() || listWriteRunning;
+    // The history's writes share the writer.
+    return listSaveTimer->isActive() || listWriteRunning || listWriter->activeThreadCount() > 0;
 }
 
 void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
@@ -398,14 +432,24 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
     // A download ended after the list was last saved, when the program was
     // stopped between the history's save and the list's: it is finished.
     // Entries written since they carry the record's id are found by it.
-    QSet<QString> finishedRuns;
-    QSet<QString> finishedIds;
+    QHash<QString, QList<FinishedRun>> finishedRuns;
+    QHash<QString, QList<FinishedRun>> finishedIds;
     for (const FinishedDownloads &entry : qAsConst(finishedList)) {
+        const FinishedRun run{momentOf(entry.dateStarted), momentOf(entry.dateFinished)};
         if (!entry.dateStarted.isEmpty())
-            finishedRuns.insert(finishedRunKey(entry.dateStarted, entry.fileUrl));
+            finishedRuns[finishedRunKey(entry.dateStarted, entry.fileUrl)] << run;
         if (!entry.downId.isEmpty())
-            finishedIds.insert(finishedIdKey(entry.downId, entry.url));
+            finishedIds[finishedIdKey(entry.downId, entry.url)] << run;
     }
+    const auto finishedEarlier = [&finishedRuns, &finishedIds](const CurrentDownloads &stored) {
+        if (!stored.dateStarted.isEmpty()) {
+            const auto byRun = finishedRuns.constFind(finishedRunKey(stored.dateStarted, stored.furl));
+            if (byRun != finishedRuns.constEnd() && finishedInStoredRun(stored.dateStarted, *byRun))
+                return true;
+        }
+        const auto byId = finishedIds.constFind(finishedIdKey(stored.downId, stored.durl));
+        return byId != finishedIds.constEnd() && finishedInStoredRun(stored.dateStarted, *byId);
+    };
     CurrentDownloads record;
     const QList<int> indices = records.indices();
     for (int i : indices) {
@@ -415,10 +459,12 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
             continue;
         for (const ListField &listField : listFields())
             listField.assign(record, fields.value(listField.word));
-        if (!record.dateStarted.isEmpty() && finishedRuns.contains(finishedRunKey(record.dateStarted, record.furl)))
+        if (finishedEarlier(record))
             continue;
-        if (finishedIds.contains(finishedIdKey(record.downId, record.durl)))
-            continue;
+        // Stores of earlier versions do not say: a download that ran has its
+        // file, a queued one was never started.
+        if (!fields.contains(QStringLiteral("fileWritten")))
+            record.fileWritten = status != DownloadStatus::Queued && status != DownloadStatus::QueuedAtExit;
         record.speedChoice = unlimitedSpeedChoice;
         record.speedLimit = 0;
         record.slotIndex = DownloadSlot::none;

@@ -192,6 +192,7 @@ void kestRune::sizeEntry(int slot)
         return;
     record->fsize = size > 0 ? formatSize(size) : tr("unknown");
     record->statusText = tr("Downloading") + QStringLiteral(" ...");
+    noteFileWritten(slot, *record);
     if (shownNode != 1 && shownNode != 2)
         return;
     const int row = shownRowOfSlot(slot);
@@ -201,6 +202,15 @@ void kestRune::sizeEntry(int slot)
     QTableWidgetItem *status = centred(record->statusText);
     status->setBackground(colorRunning);
     ui->tableWidget->setItem(row, 2, status);
+}
+
+void kestRune::noteFileWritten(int slot, CurrentDownloads &record)
+{
+    // Stored soon, so that a kill does not leave its file taken for another's.
+    if (record.fileWritten || !slotWorker[slot]->madeFile)
+        return;
+    record.fileWritten = true;
+    markListChanged();
 }
 
 void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
@@ -260,6 +270,7 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.isScheduled = previous.isScheduled;
         workingRecord.chash = previous.chash;
         workingRecord.hashType = previous.hashType;
+        workingRecord.fileWritten = previous.fileWritten;
         currentList[index] = workingRecord;
     } else if (qDownload == 0) {
         workingRecord.speedChoice = 11;
@@ -321,6 +332,7 @@ void kestRune::downloadedSize(int slot, QString downloaded, QString percent, QSt
     CurrentDownloads *record = recordOfSlot(slot);
     if (!record)
         return;
+    noteFileWritten(slot, *record);
     record->fdownloaded = downloaded;
     record->percent = percent + QLatin1Char('%');
     record->timeLeft = est;

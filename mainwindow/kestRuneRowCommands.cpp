@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -751,8 +752,27 @@ void kestRune::addBatchRecords(const PendingBatch &batch)
     const int added = batch.records.size();
     if (added == 0)
         return;
-    for (const CurrentDownloads &record : batch.records)
+    // Two unfinished downloads never share a file: a record whose path the
+    // list or an earlier record of the batch holds takes the next numbered
+    // name that nothing holds or stands at.
+    holdListedPaths();
+    QSet<QString> batchPaths;
+    for (CurrentDownloads record : batch.records) {
+        QString key = SafeFileName::comparablePath(record.furl);
+        if (batchPaths.contains(key) || ReservedPaths::heldByOther(record.furl, QString())) {
+            const QString name = record.fname;
+            for (int n = 1;; ++n) {
+                record.fname = ReservedPaths::numberedName(name, n);
+                record.furl = record.flocation + QDir::separator() + record.fname;
+                key = SafeFileName::comparablePath(record.furl);
+                if (!batchPaths.contains(key) && !ReservedPaths::heldByOther(record.furl, QString())
+                    && !SafeFileOpen::nameTaken(record.furl))
+                    break;
+            }
+        }
+        batchPaths.insert(key);
         currentList.prepend(record);
+    }
     // Rows shown for the list move down with their records.
     if (tableShowsAllRows)
         ui->tableWidget->model()->insertRows(0, added);

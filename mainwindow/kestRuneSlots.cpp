@@ -54,6 +54,11 @@ void kestRune::installFreshWorker(int slot)
 void kestRune::retireSlotWorker(int slot, bool park)
 {
     DownloadThread *old = slotWorker[slot];
+    // A cancelled worker removes the file it wrote; a parked one leaves it
+    // as the download's own.
+    const int row = allRowOfSlot[slot];
+    if (old->madeFile && row >= 0 && row < currentList.size())
+        currentList[row].fileWritten = park;
     if (park) {
         retiredWorkers << old;
     } else {

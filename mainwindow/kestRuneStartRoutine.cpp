@@ -95,6 +95,11 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         qDownload = 2;
         cptr->cstatus = DownloadStatus::ResumingSaved;
     }
+    // Saved before it wrote its file, a download has nothing to resume: where
+    // something else stands at its name it starts anew, under the rules of a
+    // file it has not written.
+    if (qDownload == 2 && cptr && !cptr->fileWritten && SafeFileOpen::nameTaken(dir + QDir::separator() + name))
+        qDownload = 1;
     if (qDownload != 2) {
         const QTreeWidgetItem *current = ui->treeWidget->currentItem();
         if (!current || current->text(0) != tr("All Downloads")) {
@@ -116,10 +121,13 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     // a NUL from "%00" would test one name and open a shorter one.
     if (qDownload != 2)
         name = SafeFileName::fromText(name);
-    if (!settleTargetName(dir, name, qDownload, cptr)) {
+    const QString givenName = name;
+    bool mayReplace = false;
+    if (!settleTargetName(dir, name, qDownload, cptr, &mayReplace)) {
         downloadParameters.clear();
         return;
     }
+
     const QString fullPath = dir + QDir::separator() + name;
 
     if (newDownloadDialog.queued) {
@@ -152,9 +160,13 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         return;
     }
 
+    // Moved to another name, the download's earlier file is not the one it writes.
+    if (cptr && name != givenName)
+        cptr->fileWritten = false;
     configureWorker(slot, url, dir, name, fullPath, segments, qDownload, cptr, fptr);
 
     DownloadThread *worker = slotWorker[slot];
+    worker->mayReplaceFile = mayReplace;
     const bool ftp = isFtp(url);
     if (ftp) {
         worker->ftpMode = true;
@@ -204,28 +216,43 @@ void kestRune::showStartRefusal(const QString &reason)
     box->open();
 }
 
-bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr)
+bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr,
+                                bool *mayReplace)
 {
     holdListedPaths();
-    if (qDownload == 2)
+    // A hard resume goes on in the file it wrote.
+    if (qDownload == 2) {
+        *mayReplace = !cptr || cptr->fileWritten;
         return true;
+    }
+    *mayReplace = false;
     // A link at the name, a dangling one as well, counts as a file there.
     const QString target = dir + QDir::separator() + name;
     // A download that has not written its file yet still owns its name.
     const bool heldByAnother = heldByUnfinishedDownload(target, cptr);
+    const Ui::Setting *preferences = settings.ui;
     if (qDownload != 0) {
-        // A restart writes its file anew, but never into another download's
-        // file, and a queued download never replaces a file it did not write.
-        const bool queuedOne = cptr && cptr->cstatus == DownloadStatus::Queued;
-        if (heldByAnother || (queuedOne && SafeFileOpen::nameTaken(target)))
+        // A listed download never writes into another download's file, goes
+        // on in a file it wrote itself, and replaces what else stands at its
+        // name only when the user chose to overwrite.
+        if (heldByAnother) {
             name = makeUniqueFileName(dir, name);
+        } else if (cptr && cptr->fileWritten) {
+            *mayReplace = true;
+        } else if (SafeFileOpen::nameTaken(target)) {
+            if (preferences->Overwrite->isChecked())
+                *mayReplace = true;
+            else
+                name = makeUniqueFileName(dir, name);
+        }
         return true;
     }
     if (!heldByAnother && !SafeFileOpen::nameTaken(target))
         return true;
-    const Ui::Setting *preferences = settings.ui;
-    if (preferences->Overwrite->isChecked() && !heldByAnother)
+    if (preferences->Overwrite->isChecked() && !heldByAnother) {
+        *mayReplace = true;
         return true;
+    }
     if (preferences->Rename->isChecked()) {
         name = makeUniqueFileName(dir, name);
     } else if (preferences->skip->isChecked()) {

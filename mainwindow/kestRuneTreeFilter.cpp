@@ -193,7 +193,7 @@ void kestRune::removeFinishedCategory(const QString &category)
         }
         finishedList.removeAt(index);
     }
-    saveFinishedDownloads();
+    saveHistoryInBackground();
 }
 
 void kestRune::deleteSelectedRecords(const QString &category, const QString &nodeWord)

@@ -66,6 +66,17 @@ bool readNumber(const QByteArray &raw, int &i, int base, QString *out)
     return true;
 }
 
+QByteArray trimSpaces(const QByteArray &raw)
+{
+    int from = 0;
+    int to = raw.size();
+    while (from < to && raw.at(from) == ' ')
+        ++from;
+    while (to > from && raw.at(to - 1) == ' ')
+        --to;
+    return raw.mid(from, to - from);
+}
+
 // An odd number of backslashes at the end joins the next line.
 bool continuesOnNextLine(const QByteArray &line)
 {
@@ -79,8 +90,9 @@ bool continuesOnNextLine(const QByteArray &line)
 
 bool IniStoreReader::decodeValue(const QByteArray &raw, QString *value)
 {
-    // Spaces around the value go, unless quoted.
-    const QByteArray text = raw.trimmed();
+    // Spaces around the value go, unless quoted. Other blanks at its ends are
+    // control bytes, refused below.
+    const QByteArray text = trimSpaces(raw);
     QString out;
     out.reserve(text.size());
     bool quoted = false;
@@ -88,10 +100,16 @@ bool IniStoreReader::decodeValue(const QByteArray &raw, QString *value)
     while (i < text.size()) {
         const char c = text.at(i);
         if (c == '"') {
+            // Quotes only around the whole value: QSettings joins or drops
+            // what stands outside them in its own way.
+            const bool opens = !quoted && i == 0;
+            const bool closes = quoted && i == text.size() - 1;
+            if (!opens && !closes)
+                return false;
             quoted = !quoted;
             ++i;
-        } else if (c == ',' && !quoted) {
-            // A list to QSettings.
+        } else if ((c == ',' || c == ';') && !quoted) {
+            // A list or the start of a comment to QSettings.
             return false;
         } else if (c == '\\') {
             if (++i >= text.size())
@@ -133,6 +151,12 @@ bool IniStoreReader::decodeValue(const QByteArray &raw, QString *value)
 
 bool IniStoreReader::readLine(const QByteArray &line, bool *inGeneral, const Visitor &visit)
 {
+    // Neither writer puts a raw control byte on a line; QSettings ends lines
+    // at a CR and keeps a VT or FF at a value's end, where trimming drops them.
+    for (const char c : line) {
+        if (uchar(c) < 0x20)
+            return false;
+    }
     const QByteArray trimmed = line.trimmed();
     if (trimmed.isEmpty())
         return true;

@@ -110,7 +110,18 @@ void appendEscaped(QByteArray &out, const QString &text)
     out.resize(int(p - out.constData()));
 }
 
+IniStoreWriter::SyncHook &beforeSync()
+{
+    static IniStoreWriter::SyncHook hook;
+    return hook;
+}
+
 } // namespace
+
+void IniStoreWriter::setBeforeSync(const SyncHook &hook)
+{
+    beforeSync() = hook;
+}
 
 IniStoreWriter::IniStoreWriter(const QString &path)
     : path(path)
@@ -215,6 +226,8 @@ bool IniStoreWriter::commit()
 {
     if (!flush())
         return false;
+    if (beforeSync())
+        beforeSync()(path);
     // On disk before it takes the store's place, so that a power cut leaves
     // either store whole.
     if (fsync(file) != 0)

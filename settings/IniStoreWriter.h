@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Writes a store of plain keys (letters and digits, no groups) in one pass, in
 // the text format QSettings reads and writes for its INI files, so that the
 // stores stay readable by QSettings and by earlier versions of the program.
@@ -45,6 +47,11 @@ public:
     // step failed, with errorString() naming the cause of the first failure.
     bool commit();
     QString errorString() const;
+
+    // Run on the writing thread with the store's path just before its file
+    // is synced: a test slows the disk down or notes the thread with it.
+    using SyncHook = std::function<void(const QString &path)>;
+    static void setBeforeSync(const SyncHook &hook);
 
 private:
     static void appendValue(QByteArray &out, const QString &value);

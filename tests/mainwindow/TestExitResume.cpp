@@ -190,6 +190,8 @@ private slots:
             window.currentList[0].flocation = downloads.path();
             window.currentList[0].furl = path;
             window.currentList[0].filesize = payload.size();
+            // Its file made, as the list's save after the first reply records.
+            window.currentList[0].fileWritten = true;
             window.saveCurrentDownloads();
             QFile::remove(window.dataFolder + QStringLiteral("/dataSegments"));
         }

@@ -5,6 +5,7 @@
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
+#include "settings/IniStoreWriter.h"
 
 #include <QAction>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMutex>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -159,6 +161,7 @@ private slots:
         QCOMPARE(window.finishedList.size(), 2);
         QCOMPARE(window.finishedList.at(0).fileUrl, otherFolder + QStringLiteral("/done.bin"));
         QCOMPARE(window.finishedList.at(1).fileUrl, path);
+        QTRY_VERIFY(!window.listSavePending());
         QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
         QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 2);
     }
@@ -195,6 +198,218 @@ private slots:
         QCOMPARE(window.finishedList.at(0).downId, id);
         QCOMPARE(window.currentList.size(), 1);
         QCOMPARE(window.currentList.at(0).durl, QStringLiteral("http://127.0.0.1:1/other/done.bin"));
+    }
+
+    // A redownload keeps the download's id, yet it is a run of its own: one
+    // cut short by an exit, a kill or a failure stays listed at the next
+    // start, and the history shows only the runs that finished.
+    void aRedownloadCutShortStaysListed_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("exit") << "exit";
+        QTest::newRow("kill") << "kill";
+        QTest::newRow("failure") << "failure";
+    }
+
+    void aRedownloadCutShortStaysListed()
+    {
+        QFETCH(QString, end);
+        seedPreferences({{QStringLiteral("remcancdown"), true}});
+        const QByteArray payload = TestPayload::bytes(4 * 1024 * 1024, 8);
+        TestHttpServer server;
+        server.setRoute("/again.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        const QString url = server.url(QStringLiteral("/again.bin")).toString();
+        const QString folder = downloads.path() + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(folder));
+        {
+            kestRune window;
+            prepareWindow(window, 5);
+            window.settings.ui->savefilesto->setText(folder);
+            window.currentList.clear();
+            window.finishedList.clear();
+            window.startDownloadFromBrowser(url);
+            QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, 1), 30000);
+            QCOMPARE(window.finishedList.size(), 1);
+
+            TestHttpRoute slow = TestHttpRoute::content(payload);
+            slow.bytesPerSecond = 400000;
+            server.setRoute("/again.bin", slow);
+            window.showAllDownloads();
+            window.selectTableRow(0);
+            window.redownload();
+            const auto writing = [&window] {
+                const int slot = window.currentList.at(0).slotIndex;
+                return slot >= 0 && slot < DownloadSlot::count && window.slotWorker[slot]->madeFile;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(writing(), 20000);
+            QCOMPARE(window.currentList.at(0).downId, window.finishedList.at(0).downId);
+            if (end == QLatin1String("exit")) {
+                window.forceExit = true;
+                window.app_close();
+                clearQuitRequest();
+            } else {
+                if (end == QLatin1String("failure"))
+                    window.failedEntry(window.currentList.at(0).slotIndex, QStringLiteral("Connection closed"));
+                // What the list's save left on disk when the program was killed.
+                window.saveCurrentDownloads();
+            }
+        }
+
+        kestRune window;
+        prepareWindow(window, 5);
+        QCOMPARE(window.finishedList.size(), 1);
+        QCOMPARE(window.currentList.size(), 1);
+        const int expected = end == QLatin1String("failure") ? DownloadStatus::Failed : DownloadStatus::PausedAtExit;
+        QCOMPARE(window.currentList.at(0).cstatus, expected);
+
+        // Resumed, it finishes once more: two runs, each listed once.
+        server.setRoute("/again.bin", TestHttpRoute::content(payload));
+        QAction all(QStringLiteral("All Downloads"));
+        window.startAllDownloads(&all);
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, 1) && window.currentList.at(0).cstatus == DownloadStatus::Completed,
+                                 30000);
+        QVERIFY(readAll(folder + QStringLiteral("/again.bin")) == payload);
+        QCOMPARE(window.finishedList.size(), 2);
+    }
+
+    // A download that has not written its file leaves a file the user put at
+    // its name alone, whichever way it was queued or restored, unless the
+    // user chose to overwrite; and no two listed downloads share a path.
+    void aDownloadThatNeverWroteLeavesTheUsersFile_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("batch queue, resumed") << "batch resume" << false;
+        QTest::newRow("batch queue, resumed, overwrite") << "batch resume" << true;
+        QTest::newRow("batch queue, scheduled") << "batch scheduler" << false;
+        QTest::newRow("queued at exit, restored") << "store queued" << false;
+        QTest::newRow("queued at exit, restored, overwrite") << "store queued" << true;
+        QTest::newRow("paused before it started, restored") << "store paused" << false;
+        QTest::newRow("paused before it started, restored, overwrite") << "store paused" << true;
+    }
+
+    void aDownloadThatNeverWroteLeavesTheUsersFile()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, overwrite);
+        const QByteArray payload = TestPayload::bytes(300000, 12);
+        const QByteArray mine("the user's own bytes");
+        TestHttpServer server;
+        server.setRoute("/a/solo1.bin", TestHttpRoute::content(payload));
+        server.setRoute("/b/solo1.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        const QStringList links = {server.url(QStringLiteral("/a/solo1.bin")).toString(),
+                                   server.url(QStringLiteral("/b/solo1.bin")).toString()};
+        const QString folder =
+            downloads.path() + QStringLiteral("/never-") + QString::number(qHash(QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(QDir().mkpath(folder));
+        const QString users = folder + QStringLiteral("/solo1.bin");
+        const bool fromStore = route.startsWith(QLatin1String("store"));
+        if (fromStore) {
+            kestRune window;
+            window.currentList.clear();
+            for (const QString &link : links) {
+                CurrentDownloads download = record(QStringLiteral("solo1.bin"),
+                                                   route == QLatin1String("store queued") ? DownloadStatus::QueuedAtExit
+                                                                                          : DownloadStatus::PausedAtExit);
+                download.downId += link;
+                download.durl = link;
+                download.flocation = folder;
+                download.furl = users;
+                window.currentList << download;
+            }
+            window.saveCurrentDownloads();
+            QFile::remove(window.dataFolder + QStringLiteral("/dataSegments"));
+        }
+        // Put there by the user after the downloads were listed.
+        writeFile(users, mine);
+
+        kestRune window;
+        prepareWindow(window, 5);
+        window.settings.ui->savefilesto->setText(folder);
+        window.settings.ui->Overwrite->setChecked(overwrite);
+        window.settings.ui->Rename->setChecked(!overwrite);
+        if (!fromStore) {
+            window.currentList.clear();
+            window.batchDownload.queued = true;
+            window.startBatchDownload(links, false);
+            QTRY_COMPARE(window.currentList.size(), 2);
+            QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::QueuedAtExit));
+        }
+        QCOMPARE(window.currentList.size(), 2);
+        if (!fromStore)
+            QVERIFY(window.currentList.at(0).furl != window.currentList.at(1).furl);
+        window.showAllDownloads();
+        if (route.endsWith(QLatin1String("scheduler"))) {
+            window.startAllScheduledDownloads();
+        } else {
+            QAction all(QStringLiteral("All Downloads"));
+            window.startAllDownloads(&all);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, 2), 30000);
+        QCOMPARE(statusCount(window, DownloadStatus::Completed), 2);
+        QVERIFY(window.currentList.at(0).furl != window.currentList.at(1).furl);
+        for (const CurrentDownloads &download : qAsConst(window.currentList))
+            QVERIFY2(readAll(download.furl) == payload, qPrintable(download.furl));
+        const bool replaced = std::any_of(window.currentList.cbegin(), window.currentList.cend(),
+                                          [&users](const CurrentDownloads &download) { return download.furl == users; });
+        QCOMPARE(replaced, overwrite);
+        if (!overwrite)
+            QCOMPARE(readAll(users), mine);
+    }
+
+    // A finished download's history entry is written by the list's writer,
+    // off the window's thread, so a slow disk holds no completion up; the
+    // exit save still writes both stores at once.
+    void theHistoryIsWrittenOffTheWindowsThread()
+    {
+        TestHttpServer server;
+        for (int i = 0; i < 3; ++i)
+            server.setRoute(QStringLiteral("/h-%1.bin").arg(i).toLatin1(),
+                            TestHttpRoute::content(TestPayload::bytes(50000, i)));
+        QVERIFY(server.start());
+        kestRune window;
+        prepareWindow(window, 5);
+        window.currentList.clear();
+        window.finishedList.clear();
+        const QString history = window.historyStorePath();
+        QMutex lock;
+        QList<QPair<QString, QThread *>> syncs;
+        IniStoreWriter::setBeforeSync([&](const QString &path) {
+            {
+                QMutexLocker locked(&lock);
+                syncs << qMakePair(path, QThread::currentThread());
+            }
+            // A slow disk.
+            if (path == history)
+                QThread::msleep(300);
+        });
+        for (int i = 0; i < 3; ++i)
+            window.startDownloadFromBrowser(server.url(QStringLiteral("/h-%1.bin").arg(i)).toString());
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, 3), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+        {
+            QMutexLocker locked(&lock);
+            const auto historyWrites = std::count_if(syncs.cbegin(), syncs.cend(),
+                                                     [&history](const QPair<QString, QThread *> &sync) {
+                                                         return sync.first == history;
+                                                     });
+            QVERIFY(historyWrites >= 1);
+            for (const auto &sync : qAsConst(syncs))
+                QVERIFY2(sync.second != window.thread(), qPrintable(sync.first));
+            syncs.clear();
+        }
+        QCOMPARE(QSettings(history, QSettings::IniFormat).value(QStringLiteral("finLength")).toInt(), 3);
+
+        window.saveCurrentDownloads();
+        window.saveFinishedDownloads();
+        IniStoreWriter::setBeforeSync(nullptr);
+        QCOMPARE(syncs.size(), 2);
+        QCOMPARE(syncs.at(0).first, window.listStorePath());
+        QCOMPARE(syncs.at(1).first, history);
+        QCOMPARE(syncs.at(0).second, window.thread());
+        QCOMPARE(syncs.at(1).second, window.thread());
     }
 
     // Many downloads starting and ending close together are written in a

@@ -795,6 +795,8 @@ void TestListRoad::restartNeverTakesAnotherFile()
     window->currentList << record(QStringLiteral("f.bin"), status);
     CurrentDownloads *restarted = &window->currentList.last();
     restarted->durl = serverUrl(QStringLiteral("/f.bin"));
+    // A redownload wrote the file in its earlier run; a queued download never ran.
+    restarted->fileWritten = status == DownloadStatus::Redownloading;
 
     window->starting(restarted->durl, downloadDir(), restarted->fname, 1, 1, restarted);
     const int index = window->currentList.size() - 1;

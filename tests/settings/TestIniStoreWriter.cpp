@@ -187,6 +187,40 @@ private slots:
         QVERIFY(!IniStoreReader::read(file, [](const QString &, const QString &) {}));
     }
 
+    // Lines a hand-edited or older store may hold, with what QSettings makes
+    // of them: a plain reading may differ, so the reader leaves them to QSettings.
+    void readerRefusesLinesQSettingsReadsOtherwise_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("qsettingsReads");
+        QTest::newRow("unquoted ; in a URL") << QByteArray("k=http://h/a;jsessionid=1") << QStringLiteral("http://h/a");
+        QTest::newRow("CR before") << QByteArray("k=\rabc") << QString();
+        QTest::newRow("CR after a quote") << QByteArray("k=\"a \"\r") << QStringLiteral("a ");
+        QTest::newRow("VT before") << QByteArray("k=\vabc") << QStringLiteral("\vabc");
+        QTest::newRow("VT after") << QByteArray("k=abc\v") << QStringLiteral("abc\v");
+        QTest::newRow("FF before") << QByteArray("k=\fabc") << QStringLiteral("\fabc");
+        QTest::newRow("FF after") << QByteArray("k=abc\f") << QStringLiteral("abc\f");
+        QTest::newRow("text after a closing quote") << QByteArray("k=\"abc\"def") << QStringLiteral("abcdef");
+        QTest::newRow("space and text after a closing quote") << QByteArray("k=\"abc\" def") << QStringLiteral("abcdef");
+        QTest::newRow("quotes inside") << QByteArray("k=ab\"c d\"") << QStringLiteral("abc d");
+        QTest::newRow("two quoted parts") << QByteArray("k=\"a\"\"b\"") << QStringLiteral("ab");
+    }
+
+    void readerRefusesLinesQSettingsReadsOtherwise()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, qsettingsReads);
+        // A file of its own per line: QSettings keeps what it read of a path.
+        const QString file = path(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".ini"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write("[General]\nn=1\n" + line + "\nz=2\n");
+        out.close();
+        const QSettings store(file, QSettings::IniFormat);
+        QCOMPARE(store.value(QStringLiteral("k")).toString(), qsettingsReads);
+        QVERIFY(!IniStoreReader::read(file, [](const QString &, const QString &) {}));
+    }
+
     // A write that fails leaves the earlier store whole, names its real
     // cause and leaves no half-written file behind.
     void failedWriteKeepsTheEarlierStore()
