@@ -36,10 +36,14 @@ QString environmentValue(const QProcessEnvironment &environment, const QString &
     return environment.value(*found).trimmed();
 }
 
+// What stands before "://" is shown to the user only when it reads as a
+// scheme: in "me:se://cret@host" it is half of a password.
 QString writtenScheme(const QString &value)
 {
+    static const QRegularExpression schemeForm(QStringLiteral("^[a-z][a-z0-9+.-]*$"));
     const int separator = value.indexOf(QStringLiteral("://"));
-    return separator < 0 ? QStringLiteral("http") : value.left(separator).trimmed().toLower();
+    const QString scheme = value.left(separator).trimmed().toLower();
+    return separator >= 0 && schemeForm.match(scheme).hasMatch() ? scheme : QStringLiteral("http");
 }
 
 bool isKnownScheme(const QString &scheme)

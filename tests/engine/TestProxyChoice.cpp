@@ -301,6 +301,12 @@ void TestProxyChoice::unusableProxyFailsTheDownload_data()
     QTest::newRow("unreadable address in http_proxy")
         << QStringList{"http_proxy=http://:3128"} << fromEnvironment << none << "http://{origin}/f"
         << "The proxy address in http_proxy cannot be read";
+    QTest::newRow("password holding ://, no scheme")
+        << QStringList{"http_proxy=me:se://cret@{proxy}"} << fromEnvironment << none << "http://{origin}/f"
+        << "The proxy address in http_proxy cannot be read";
+    QTest::newRow("by hand: password holding ://")
+        << QStringList() << http << "me:se://cret@{host}" << "http://{origin}/f"
+        << "The proxy address chosen in the preferences cannot be read";
     QTest::newRow("socks4a in all_proxy, ftp")
         << QStringList{"all_proxy=socks4a://{proxy}"} << fromEnvironment << none << "ftp://{origin}/f"
         << "The proxy type socks4a in all_proxy is not supported";
