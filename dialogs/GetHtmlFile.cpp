@@ -32,6 +32,7 @@ GetHtmlFile::GetHtmlFile(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     DialogPlacement::fixAndCentre(this);
+    ProxyChoice::serve(manager);
     connect(manager, &QNetworkAccessManager::finished, this, &GetHtmlFile::finished);
 }
 

@@ -1,5 +1,6 @@
 #include "GetYoutubeTitle.h"
 
+#include "engine/ProxyChoice.h"
 #include "engine/ReplyText.h"
 #include "engine/SafeFileName.h"
 
@@ -54,6 +55,7 @@ GetYoutubeTitle::GetYoutubeTitle(QObject *parent)
     : QObject(parent)
     , manager(new QNetworkAccessManager(this))
 {
+    ProxyChoice::serve(manager);
     connect(manager, &QNetworkAccessManager::finished, this, &GetYoutubeTitle::finished);
 }
 

@@ -1,5 +1,7 @@
 #include "UpdateThread.h"
 
+#include "engine/ProxyChoice.h"
+
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -39,6 +41,7 @@ UpdateThread::UpdateThread(QObject *parent)
     : QObject(parent)
     , manager(new QNetworkAccessManager(this))
 {
+    ProxyChoice::serve(manager);
     connect(manager, &QNetworkAccessManager::finished, this, &UpdateThread::ready);
 }
 

@@ -13,6 +13,7 @@ DownloadNetworkManager::DownloadNetworkManager(QObject *parent)
     : QNetworkAccessManager(parent)
     , m_ftpAnswerTimeoutMs(FtpReply::AnswerTimeoutMs)
 {
+    ProxyChoice::serve(this);
 }
 
 QNetworkReply *DownloadNetworkManager::createRequest(Operation operation, const QNetworkRequest &request,

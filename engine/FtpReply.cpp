@@ -389,6 +389,10 @@ void FtpReply::onDataArrived()
         finishWith(ProtocolFailure, tr("The FTP server sent more data than the %1 bytes it announced").arg(m_size));
         return;
     }
+    // Confirmed while bytes were still on their way: only silence times out,
+    // however slowly the reader takes them.
+    if (m_transferConfirmed && !m_dataEnded)
+        m_answerTimer.start();
     if (!m_published)
         return;
     emit downloadProgress(received(), m_wanted);

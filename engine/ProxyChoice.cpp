@@ -3,6 +3,7 @@
 #include "Guarded.h"
 
 #include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 
 namespace {
@@ -35,10 +36,14 @@ QString environmentValue(const QProcessEnvironment &environment, const QString &
     return environment.value(*found).trimmed();
 }
 
+// What stands before "://" is shown to the user only when it reads as a
+// scheme: in "me:se://cret@host" it is half of a password.
 QString writtenScheme(const QString &value)
 {
+    static const QRegularExpression schemeForm(QStringLiteral("^[a-z][a-z0-9+.-]*$"));
     const int separator = value.indexOf(QStringLiteral("://"));
-    return separator < 0 ? QStringLiteral("http") : value.left(separator).trimmed().toLower();
+    const QString scheme = value.left(separator).trimmed().toLower();
+    return separator >= 0 && schemeForm.match(scheme).hasMatch() ? scheme : QStringLiteral("http");
 }
 
 bool isKnownScheme(const QString &scheme)
@@ -59,15 +64,6 @@ QString typeName(QNetworkProxy::ProxyType type)
     }
 }
 
-bool isLoopback(const QString &host)
-{
-    const QString name = host.toLower();
-    if (name == QLatin1String("localhost") || name.startsWith(QLatin1String("localhost.")))
-        return true;
-    const QHostAddress address(name);
-    return !address.isNull() && address.isLoopback();
-}
-
 QString bareHost(QString host)
 {
     host = host.toLower();
@@ -77,6 +73,27 @@ QString bareHost(QString host)
         host.chop(1);
     return host;
 }
+
+// This machine itself, which no proxy could reach. Only the name localhost
+// counts: "localhost.example.org" is whatever its domain says it is.
+bool isLoopback(const QString &host)
+{
+    const QString name = bareHost(host);
+    if (name == QLatin1String("localhost"))
+        return true;
+    const QHostAddress address(name);
+    return !address.isNull() && address.isLoopback();
+}
+
+// A manager's own factory, which Qt asks for every host.
+class InstalledChoice : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+    {
+        return installedChoice().value().queryProxy(query);
+    }
+};
 
 bool entryNames(QString entry, const QString &host, const QHostAddress &address)
 {
@@ -158,7 +175,7 @@ ProxyChoice::Named ProxyChoice::named(const QString &value, const QString &sourc
 QNetworkProxy ProxyChoice::forUrl(const QUrl &url) const
 {
     const QString scheme = url.scheme().toLower();
-    if (bypasses(noProxy, url.host()))
+    if (isLoopback(url.host()) || bypasses(noProxy, url.host()))
         return goDirect;
     const Named proxy = bySchemes.value(scheme, everyScheme);
     if (proxy.proxy.type() == QNetworkProxy::NoProxy)
@@ -169,7 +186,7 @@ QNetworkProxy ProxyChoice::forUrl(const QUrl &url) const
 QString ProxyChoice::refusal(const QUrl &url) const
 {
     const QString scheme = url.scheme().toLower();
-    if (bypasses(noProxy, url.host()))
+    if (isLoopback(url.host()) || bypasses(noProxy, url.host()))
         return QString();
     return refusalOf(bySchemes.value(scheme, everyScheme), scheme);
 }
@@ -217,10 +234,14 @@ void ProxyChoice::install(const ProxyChoice &choice)
     QNetworkProxyFactory::setApplicationProxyFactory(new ProxyChoice(choice));
 }
 
+void ProxyChoice::serve(QNetworkAccessManager *manager)
+{
+    // The manager owns it.
+    manager->setProxyFactory(new InstalledChoice);
+}
+
 QString ProxyChoice::refusalFor(const QUrl &url)
 {
-    if (isLoopback(url.host()))
-        return QString();
     return installedChoice().value().refusal(url);
 }
 

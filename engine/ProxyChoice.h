@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class QNetworkAccessManager;
+
 // Which proxy a connection takes, chosen per scheme: the proxy the user named,
 // or the one the environment names for the scheme (http_proxy, https_proxy,
 // ftp_proxy, all_proxy as the fallback, upper case too, hosts in no_proxy
@@ -28,8 +30,9 @@ public:
     // with a scheme ("socks5h://host:1080"), which then names its type.
     static ProxyChoice manual(const QNetworkProxy &proxy);
 
-    // The proxy for a connection to url: a NoProxy proxy when it goes direct,
-    // a refusing one (see refuses) when it must not be made at all.
+    // The proxy for a connection to url: a NoProxy proxy when it goes direct
+    // (always to this machine itself), a refusing one (see refuses) when it
+    // must not be made at all.
     QNetworkProxy forUrl(const QUrl &url) const;
     QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override;
     // Why a connection to url must not be made, for the user; empty when it may.
@@ -37,8 +40,11 @@ public:
 
     // Makes choice the one every network client of the program asks.
     static void install(const ProxyChoice &choice);
-    // refusal() of the installed choice. Loopback addresses are never
-    // proxied by Qt, so they are never refused either.
+    // Has manager ask the installed choice itself. Qt's own lookup sends any
+    // host whose name begins with "localhost." direct, without asking: a
+    // page could name one and see the user's own address.
+    static void serve(QNetworkAccessManager *manager);
+    // refusal() of the installed choice.
     static QString refusalFor(const QUrl &url);
     // Whether proxy stands for a refusal: it has no capability at all, so
     // Qt's clients and sockets fail on it before any connection is made.

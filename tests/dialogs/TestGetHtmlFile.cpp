@@ -320,13 +320,20 @@ void TestGetHtmlFile::unusableProxyIsNamedAndNothingConnects()
     environment.insert(QStringLiteral("all_proxy"), QStringLiteral("socks4a://") + hostAndPort);
     ProxyChoice::install(ProxyChoice::fromEnvironment(environment));
 
+    // A site whose name begins with "localhost." is no loopback address. Qt's
+    // own shortcut would look it up and connect: the manager asks the choice.
+    QVERIFY(fetcher->manager->proxyFactory());
     QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
-    fetcher->ui->urlText->setText(QStringLiteral("http://%1/page.html").arg(hostAndPort));
-    QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
-    const bool wasAnswered = answered.wait(10000);
+    for (const QString &page : {QStringLiteral("http://%1/page.html").arg(hostAndPort),
+                                QStringLiteral("http://localhost.kestrune.invalid/page.html")}) {
+        fetcher->show();
+        fetcher->ui->urlText->setText(page);
+        QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
+        QVERIFY2(answered.wait(10000), qPrintable(page));
+        QCOMPARE(fetcher->ui->infoLabel->text(),
+                 QStringLiteral("The proxy type socks4a in all_proxy is not supported"));
+    }
     ProxyChoice::install(ProxyChoice::direct());
-    QVERIFY(wasAnswered);
-    QCOMPARE(fetcher->ui->infoLabel->text(), QStringLiteral("The proxy type socks4a in all_proxy is not supported"));
     QVERIFY(handedOver.isEmpty());
     QTest::qWait(100);
     QCOMPARE(connections, 0);

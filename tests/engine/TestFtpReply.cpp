@@ -29,6 +29,8 @@ private slots:
     void silentServerTimesOut();
     void confirmedTransferOnOpenDataConnection_data();
     void confirmedTransferOnOpenDataConnection();
+    void confirmationBeforeTheLastBytesWaitsForThem_data();
+    void confirmationBeforeTheLastBytesWaitsForThem();
     void overlongAnswerLineFails_data();
     void overlongAnswerLineFails();
     void multiLineAnswersAreReadByTheirLastLine();
@@ -290,6 +292,40 @@ void TestFtpReply::confirmedTransferOnOpenDataConnection()
         QVERIFY(body == payload);
     else
         QCOMPARE(body.size(), contentSize);
+}
+
+void TestFtpReply::confirmationBeforeTheLastBytesWaitsForThem_data()
+{
+    QTest::addColumn<bool>("dataLeftOpen");
+    QTest::newRow("data connection closed") << false;
+    QTest::newRow("data connection left open") << true;
+}
+
+// A server confirms once the kernel took its last bytes; a reader that takes
+// them slowly (a speed limit) may need far longer than an answer's time-out.
+void TestFtpReply::confirmationBeforeTheLastBytesWaitsForThem()
+{
+    QFETCH(bool, dataLeftOpen);
+    HostileFtpServer ftp;
+    QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+    const QByteArray payload = TestPayload::bytes(200000, 71);
+    ftp.setContent(payload);
+    if (dataLeftOpen)
+        ftp.keepDataConnectionsOpen();
+
+    DownloadNetworkManager manager;
+    manager.setFtpAnswerTimeout(300);
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
+    reply->setReadBufferSize(4096);
+    QByteArray body;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&] { body += reply->read(4096); });
+    reader.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    reader.stop();
+    body += reply->readAll();
+    QVERIFY2(reply->error() == QNetworkReply::NoError, qPrintable(reply->errorString()));
+    QVERIFY(body == payload);
 }
 
 void TestFtpReply::overlongAnswerLineFails_data()

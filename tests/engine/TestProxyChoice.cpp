@@ -35,6 +35,8 @@ private slots:
     void unusableProxyFailsTheDownload_data();
     void unusableProxyFailsTheDownload();
     void redirectToARefusedSchemeConnectsNowhere();
+    void onlyThisMachineSkipsTheProxy_data();
+    void onlyThisMachineSkipsTheProxy();
 
 private:
     struct Recorder {
@@ -299,6 +301,12 @@ void TestProxyChoice::unusableProxyFailsTheDownload_data()
     QTest::newRow("unreadable address in http_proxy")
         << QStringList{"http_proxy=http://:3128"} << fromEnvironment << none << "http://{origin}/f"
         << "The proxy address in http_proxy cannot be read";
+    QTest::newRow("password holding ://, no scheme")
+        << QStringList{"http_proxy=me:se://cret@{proxy}"} << fromEnvironment << none << "http://{origin}/f"
+        << "The proxy address in http_proxy cannot be read";
+    QTest::newRow("by hand: password holding ://")
+        << QStringList() << http << "me:se://cret@{host}" << "http://{origin}/f"
+        << "The proxy address chosen in the preferences cannot be read";
     QTest::newRow("socks4a in all_proxy, ftp")
         << QStringList{"all_proxy=socks4a://{proxy}"} << fromEnvironment << none << "ftp://{origin}/f"
         << "The proxy type socks4a in all_proxy is not supported";
@@ -389,6 +397,69 @@ void TestProxyChoice::redirectToARefusedSchemeConnectsNowhere()
     QCOMPARE(origin->connections, 1);
     QCOMPARE(target.connections, 0);
     QCOMPARE(proxy->connections, 0);
+}
+
+void TestProxyChoice::onlyThisMachineSkipsTheProxy_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("url");
+    // "" direct to this machine, "refused" a refusal, else the proxy's first line.
+    QTest::addColumn<QString>("outcome");
+
+    // A page may name any host: one that merely begins with "localhost."
+    // is somebody's site, reached as the user asked.
+    const QString siteUrl = QStringLiteral("http://localhost.kestrune.invalid/f");
+    QTest::newRow("site named localhost.*, http_proxy")
+        << QStringList{"http_proxy=http://{proxy}"} << siteUrl << "GET " + siteUrl + " HTTP/1.1";
+    QTest::newRow("site named LOCALHOST.*, refused proxy")
+        << QStringList{"all_proxy=socks4a://{proxy}"} << "http://LOCALHOST.kestrune.invalid/f" << "refused";
+    QTest::newRow("ftp site named localhost.*, refused proxy")
+        << QStringList{"ftp_proxy=http://{proxy}"} << "ftp://localhost.kestrune.invalid/f" << "refused";
+    QTest::newRow("localhost past a refused proxy")
+        << QStringList{"all_proxy=socks4a://{proxy}"} << "http://localhost:{loopback}/f" << "";
+    QTest::newRow("loopback address past a refused proxy")
+        << QStringList{"all_proxy=socks4a://{proxy}"} << "http://127.0.0.1:{loopback}/f" << "";
+}
+
+void TestProxyChoice::onlyThisMachineSkipsTheProxy()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, url);
+    QFETCH(QString, outcome);
+    listenForCase();
+    QTcpServer loopback;
+    QVERIFY(loopback.listen(QHostAddress::LocalHost));
+    int loopbackConnections = 0;
+    connect(&loopback, &QTcpServer::newConnection, this, [&] {
+        while (QTcpSocket *socket = loopback.nextPendingConnection()) {
+            ++loopbackConnections;
+            socket->close();
+        }
+    });
+    installChoice(environment, -1, QString());
+    const QUrl address(expand(url).replace(QStringLiteral("{loopback}"), QString::number(loopback.serverPort())));
+
+    DownloadNetworkManager manager;
+    manager.setTransferTimeout(5000);
+    // Without a factory of its own the manager takes Qt's shortcut, which
+    // would look the site's name up here and connect to it.
+    QVERIFY(manager.proxyFactory());
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(address)));
+    if (outcome == QLatin1String("refused")) {
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+        QCOMPARE(reply->error(), QNetworkReply::ProxyNotFoundError);
+        QVERIFY(!ProxyChoice::refusalFor(address).isEmpty());
+        QCOMPARE(reply->errorString(), ProxyChoice::refusalFor(address));
+        QCOMPARE(proxy->connections, 0);
+    } else if (outcome.isEmpty()) {
+        QCOMPARE(ProxyChoice::refusalFor(address), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(loopbackConnections > 0, 5000);
+        QCOMPARE(proxy->connections, 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!proxy->firstLines.isEmpty(), 5000);
+        QCOMPARE(proxy->firstLines.first(), outcome);
+    }
+    reply->abort();
 }
 
 QTEST_GUILESS_MAIN(TestProxyChoice)
