@@ -766,7 +766,7 @@ void DownloadThread::cancelDownload()
     m_file.close();
     // A finished download's file is the user's now: a late cancel keeps it.
     if (m_fileOwned && !m_assembling)
-        SafeFileOpen::remove(m_filePath);
+        SafeFileOpen::remove(m_filePath, m_fileIdentity);
     m_fileOwned = false;
     ReservedPaths::release(this);
 }
@@ -1027,7 +1027,7 @@ void DownloadThread::downloadFail(QString message, int code)
         return;
     stopAll();
     if (size <= 0 && m_fileOwned)
-        SafeFileOpen::remove(m_filePath);
+        SafeFileOpen::remove(m_filePath, m_fileIdentity);
     ReservedPaths::release(this);
     emit downloadFailed(slot, message);
 }
@@ -1256,7 +1256,7 @@ void DownloadThread::removeFile()
     // Only a file this download made; never one that was there before.
     if (m_fileOwned) {
         m_file.close();
-        SafeFileOpen::remove(fullPath);
+        SafeFileOpen::remove(fullPath, m_fileIdentity);
         m_fileOwned = false;
     }
 }

@@ -302,11 +302,20 @@ SafeFileOpen::Outcome SafeFileOpen::makeFolders(const QString &path)
     return folder.get() < 0 ? why : Outcome::Opened;
 }
 
-bool SafeFileOpen::remove(const QString &path)
+bool SafeFileOpen::remove(const QString &path, const Identity &expected)
 {
     Place place;
     locate(path, &place);
-    return place.folder.get() >= 0 && unlinkat(place.folder.get(), place.name.constData(), 0) == 0;
+    if (place.folder.get() < 0)
+        return false;
+    if (expected.isKnown()) {
+        // Another file put at the name since is not the download's to remove.
+        struct stat info = {};
+        if (fstatat(place.folder.get(), place.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
+            || identityFrom(info) != expected)
+            return false;
+    }
+    return unlinkat(place.folder.get(), place.name.constData(), 0) == 0;
 }
 
 bool SafeFileOpen::nameTaken(const QString &path)

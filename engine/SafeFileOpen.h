@@ -62,8 +62,9 @@ public:
     static Identity identityOf(const QFile &file);
     // Makes the folder and its missing parents.
     static Outcome makeFolders(const QString &path);
-    // Removes the file at path, reached through trusted folders only.
-    static bool remove(const QString &path);
+    // Removes the file at path, reached through trusted folders only; when
+    // the expected identity is known, only that very file.
+    static bool remove(const QString &path, const Identity &expected = Identity());
     // Anything at the name counts, a dangling link as well.
     static bool nameTaken(const QString &path);
 

@@ -132,9 +132,15 @@ void TestSafeFileOpen::onlyTheFileTheDownloadMadeIsOpenedAgain()
     QCOMPARE(SafeFileOpen::reopen(refused, path, identity), SafeFileOpen::Outcome::NameTaken);
     QCOMPARE(SafeFileOpen::replace(refused, path, identity), SafeFileOpen::Outcome::NameTaken);
     QVERIFY(!refused.isOpen());
+    // A cancel or a failure removes only the file the download made.
+    QVERIFY(!SafeFileOpen::remove(path, identity));
     QCOMPARE(contentOf(path), QByteArray("other"));
     // Without a known identity only the kind of file counts.
     QCOMPARE(SafeFileOpen::reopen(refused, path), SafeFileOpen::Outcome::Opened);
+    const SafeFileOpen::Identity swapped = SafeFileOpen::identityOf(refused);
+    refused.close();
+    QVERIFY(SafeFileOpen::remove(path, swapped));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestSafeFileOpen::foldersAreMadeThroughTrustedLinksOnly()
