@@ -6,6 +6,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 #include "settings/IniStoreWriter.h"
+#include "mainwindow/HandOverJournal.h"
 
 #include <QAction>
 #include <QTimer>
@@ -520,6 +521,86 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
         QVERIFY(!modalSeen);
         QCOMPARE(window.currentList.size(), 1);
+    }
+
+    // A hand-over the journal kept from an earlier run is taken again unless
+    // the list on disk holds the download it made, known by its journal
+    // token: whether or not that list is shown at start, and however many
+    // earlier downloads of the same address it lists.
+    void aJournaledHandOverIsListedOnce_data()
+    {
+        QTest::addColumn<bool>("actedOn");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("replayed");
+        QTest::newRow("acted on, its download paused on disk") << true << "own paused" << false;
+        QTest::newRow("acted on, its download failed, list not shown") << true << "own failed" << false;
+        QTest::newRow("acted on, an earlier download of the address listed") << true << "earlier" << true;
+        QTest::newRow("acted on, never listed") << true << "nothing" << true;
+        QTest::newRow("taken, not acted on") << false << "nothing" << true;
+    }
+
+    void aJournaledHandOverIsListedOnce()
+    {
+        QFETCH(bool, actedOn);
+        QFETCH(QString, listed);
+        QFETCH(bool, replayed);
+        // A list of ended downloads alone is then not shown at start.
+        seedPreferences({{QStringLiteral("remcancdown"), false}});
+        QTemporaryDir journalFolder;
+        const QString url = QStringLiteral("http://127.0.0.1:1/journaled.bin");
+        QString token;
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            token = journal.append(url);
+            QVERIFY(!token.isEmpty());
+            if (actedOn)
+                journal.markHandled(token);
+            QVERIFY(journal.sync());
+        }
+        {
+            kestRune window;
+            window.currentList.clear();
+            if (listed != QLatin1String("nothing")) {
+                const bool failed = listed == QLatin1String("own failed");
+                CurrentDownloads download =
+                    record(QStringLiteral("journaled.bin"), failed ? DownloadStatus::Failed : DownloadStatus::Paused);
+                download.durl = url;
+                if (listed != QLatin1String("earlier"))
+                    download.handOver = token;
+                window.currentList << download;
+            }
+            window.saveCurrentDownloads();
+        }
+
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        QCOMPARE(journal.leftOver().size(), 1);
+        kestRune window;
+        prepareWindow(window, 5);
+        QCOMPARE(window.currentList.isEmpty(), listed != QLatin1String("own paused") && listed != QLatin1String("earlier"));
+        window.useHandOverJournal(&journal);
+        const QVector<HandOverJournal::Entry> again = window.handOversToReplay(journal.leftOver());
+        QCOMPARE(again.size(), replayed ? 1 : 0);
+        if (!replayed) {
+            HandOverJournal reopened(journalFolder.path());
+            QVERIFY(reopened.open());
+            QVERIFY(reopened.leftOver().isEmpty());
+            return;
+        }
+
+        // Taken again, the list's next save holds it under its token and
+        // settles it.
+        window.currentList.clear();
+        window.takeHandOver(again.at(0).token, again.at(0).message);
+        QVERIFY(!window.currentList.isEmpty());
+        QCOMPARE(window.currentList.first().handOver, token);
+        window.saveCurrentDownloads();
+        QCOMPARE(QSettings(window.listStorePath(), QSettings::IniFormat).value(QStringLiteral("0handOver")).toString(),
+                 token);
+        HandOverJournal reopened(journalFolder.path());
+        QVERIFY(reopened.open());
+        QVERIFY(reopened.leftOver().isEmpty());
     }
 
     // A save made at once (as at exit) while a background write of an older
