@@ -274,6 +274,55 @@ private slots:
         QCOMPARE(window.finishedList.size(), 2);
     }
 
+    // A redownload of a finished download that waits for a slot is still a
+    // run of its own: saved while it waits (as a kill leaves it), it is
+    // listed at the next start, although its earlier run lies in the history
+    // under the date the record showed.
+    void aQueuedRedownloadStaysListed()
+    {
+        const QString path = downloads.path() + QStringLiteral("/waits.bin");
+        const QString startedAt = QStringLiteral("12-12-2026 09:00:00");
+        {
+            kestRune window;
+            prepareWindow(window, 1);
+            window.currentList.clear();
+            window.finishedList.clear();
+            CurrentDownloads done = record(QStringLiteral("waits.bin"), DownloadStatus::Completed);
+            done.flocation = downloads.path();
+            done.furl = path;
+            done.dateStarted = startedAt;
+            done.dateFinished = QStringLiteral("12-12-2026 09:05:00");
+            done.downId = startedAt + QStringLiteral("waits.bin");
+            FinishedDownloads entry;
+            entry.name = done.fname;
+            entry.url = done.durl;
+            entry.fileUrl = path;
+            entry.fileLocation = downloads.path();
+            entry.dateStarted = done.dateStarted;
+            entry.dateFinished = done.dateFinished;
+            entry.downId = done.downId;
+            window.currentList << done;
+            window.finishedList << entry;
+            window.saveFinishedDownloads();
+            // The only slot is busy.
+            addSlottedRecord(window, QStringLiteral("busy.bin"), DownloadStatus::Running, 0);
+            window.mapAllRows();
+            window.showAllDownloads();
+            window.selectTableRow(0);
+            window.redownload();
+            QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Queued));
+            QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+            QCOMPARE(QSettings(window.listStorePath(), QSettings::IniFormat).value(QStringLiteral("0cstatus")).toInt(),
+                     int(DownloadStatus::Queued));
+            window.slotWorker[0]->free = true;
+        }
+        kestRune window;
+        QCOMPARE(window.finishedList.size(), 1);
+        QVERIFY(!window.currentList.isEmpty());
+        QCOMPARE(window.currentList.at(0).fname, QStringLiteral("waits.bin"));
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::QueuedAtExit));
+    }
+
     // A download that has not written its file leaves a file the user put at
     // its name alone, whichever way it was queued or restored, unless the
     // user chose to overwrite; and no two listed downloads share a path.
