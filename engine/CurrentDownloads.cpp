@@ -22,4 +22,5 @@ void CurrentDownloads::reset()
     schedOrder = 10000;
     validator.clear();
     fileWritten = false;
+    handOver.clear();
 }

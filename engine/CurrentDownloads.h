@@ -54,6 +54,9 @@ public:
     // in that file, while one that never wrote must not take a name where
     // something else stands.
     bool fileWritten = false;
+    // The hand-over journal's token of the message that made this download:
+    // the next start knows by it that the list on disk already holds it.
+    QString handOver;
 };
 
 #endif

@@ -151,6 +151,8 @@ public:
     QString dialogFirstRecordBefore;
     // Made a record: settled by the next list write that reaches disk.
     QStringList tokensAwaitingSave;
+    // The hand-over tokens of the list on disk at start, loaded or not.
+    QSet<QString> storedHandOvers;
     // Absolute path of the user's data location; holds "dataSegments".
     QString dataFolder;
     // Scratch of the segment drawing.
@@ -781,7 +783,7 @@ public slots:
     void takeHandOver(const QString &token, const QString &message);
     void useHandOverJournal(HandOverJournal *journal);
     // The journal's left-over entries that still need taking: those acted on
-    // whose download the loaded list holds are settled here.
+    // whose download the list on disk holds, by its token, are settled here.
     QVector<HandOverJournal::Entry> handOversToReplay(const QVector<HandOverJournal::Entry> &entries);
     void settleIntake(const QString &token, const QString &firstRecordBefore);
     QString firstRecordId() const;

@@ -67,6 +67,17 @@ ListField optionalField(const char *word, T CurrentDownloads::*member)
     return later;
 }
 
+// A later field that most records leave empty: written only where it says something.
+ListField sparseField(const char *word, QString CurrentDownloads::*member)
+{
+    ListField later = optionalField(word, member);
+    later.write = [member](IniStoreWriter &writer, int index, const QString &word, const CurrentDownloads &record) {
+        if (!(record.*member).isEmpty())
+            writer.add(index, word, record.*member);
+    };
+    return later;
+}
+
 // In the order the full writer writes them; the status comes between
 // "oldfname" and "fdownloaded".
 const QVector<ListField> &listFields()
@@ -98,6 +109,7 @@ const QVector<ListField> &listFields()
         field("schedOrder", &CurrentDownloads::schedOrder),
         optionalField("validator", &CurrentDownloads::validator),
         optionalField("fileWritten", &CurrentDownloads::fileWritten),
+        sparseField("handOver", &CurrentDownloads::handOver),
     };
     return fields;
 }
@@ -201,6 +213,19 @@ int loadedStatus(const QHash<QString, QVariant> &fields)
     return fields.contains(QStringLiteral("durl")) ? DownloadStatus::PausedAtExit : DownloadStatus::Completed;
 }
 
+// The hand-overs whose downloads the stored list holds.
+QSet<QString> handOverTokens(const StoredList &stored)
+{
+    QSet<QString> tokens;
+    const QString word = QStringLiteral("handOver");
+    for (const QHash<QString, QVariant> &fields : stored.records) {
+        const QString token = fields.value(word).toString();
+        if (!token.isEmpty())
+            tokens.insert(token);
+    }
+    return tokens;
+}
+
 bool anyWorkLeft(const StoredList &stored, const NumberedRecords &records)
 {
     const QList<int> indices = records.indices();
@@ -275,10 +300,14 @@ bool writeListStore(const QString &path, const QVector<CurrentDownloads> &record
 }
 
 // Hand-overs whose records a list write put on disk need no replay any more.
+// Synced before any later list write, which may no longer hold their records:
+// the journal on disk never lags behind the list.
 void settleListedHandOvers(HandOverJournal *journal, const QStringList &tokens, bool written)
 {
-    if (journal && written && !tokens.isEmpty())
-        journal->settle(tokens);
+    if (!journal || !written || tokens.isEmpty())
+        return;
+    journal->settle(tokens);
+    journal->sync();
 }
 
 // Kept aside before the next save writes what could be recovered, with the
@@ -427,6 +456,8 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
     const StoredList stored = readStoredList(listStorePath());
     const NumberedRecords records(stored.fieldsFound(), stored.count, wordsInEveryStore());
     keepAsideWhenDamaged(records, stored.path, dataFolder);
+    // Kept whether or not the list is shown: the journal's replay asks.
+    storedHandOvers = handOverTokens(stored);
     if (!alsoWhenAllEnded && !anyWorkLeft(stored, records))
         return;
     // A download ended after the list was last saved, when the program was

@@ -159,6 +159,7 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
         handOverJournal->settle({token});
         return;
     }
+    currentList.first().handOver = token;
     handOverJournal->markHandled(token);
     tokensAwaitingSave << token;
     markListChanged();
@@ -166,24 +167,19 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
 
 QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOverJournal::Entry> &entries)
 {
-    QSet<QString> listedUrls;
     QStringList settled;
     QVector<HandOverJournal::Entry> replayed;
     for (const HandOverJournal::Entry &entry : entries) {
-        // Acted on before the end, and the list on disk got it before the
-        // journal heard so: taking it again would list it twice.
-        if (entry.handled) {
-            if (listedUrls.isEmpty()) {
-                for (const CurrentDownloads &record : qAsConst(currentList))
-                    listedUrls.insert(record.durl);
-            }
-            if (listedUrls.contains(DownloadMessage::parse(entry.message).url)) {
-                settled << entry.token;
-                continue;
-            }
+        // Acted on before the end, and the list on disk got its record before
+        // the journal heard so: taking it again would list it twice. Its
+        // address alone tells nothing; an earlier download may have had it.
+        if (entry.handled && storedHandOvers.contains(entry.token)) {
+            settled << entry.token;
+            continue;
         }
         replayed << entry;
     }
+    storedHandOvers.clear();
     if (handOverJournal)
         handOverJournal->settle(settled);
     return replayed;

@@ -271,6 +271,7 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.chash = previous.chash;
         workingRecord.hashType = previous.hashType;
         workingRecord.fileWritten = previous.fileWritten;
+        workingRecord.handOver = previous.handOver;
         currentList[index] = workingRecord;
     } else if (qDownload == 0) {
         workingRecord.speedChoice = 11;

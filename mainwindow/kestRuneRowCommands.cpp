@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -923,6 +924,10 @@ bool kestRune::resumeSaved(int index, bool mayRaiseLimit)
 void kestRune::restartFromBeginning(int index, int segments)
 {
     CurrentDownloads &record = currentList[index];
+    // A run of its own from now on, even while it waits for a slot: the
+    // history's entry of the finished run carries the date shown so far.
+    if (record.cstatus == DownloadStatus::Completed)
+        record.dateStarted = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
     record.cstatus = DownloadStatus::Redownloading;
     starting(record.durl, record.flocation, record.fname, segments, 1, &record);
 }

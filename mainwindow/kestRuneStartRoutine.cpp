@@ -151,6 +151,8 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
             cptr->cstatus = DownloadStatus::Queued;
             cptr->statusText = tr("Queued") + QStringLiteral(" ...");
             downloadParameters.clear();
+            // Waiting is stored too: a redownload or resume asked for stays asked for.
+            markListChanged();
             return;
         }
         queueDownload(url, dir, name, segments);

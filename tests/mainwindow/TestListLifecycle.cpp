@@ -6,6 +6,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 #include "settings/IniStoreWriter.h"
+#include "mainwindow/HandOverJournal.h"
 
 #include <QAction>
 #include <QTimer>
@@ -273,6 +274,55 @@ private slots:
         QCOMPARE(window.finishedList.size(), 2);
     }
 
+    // A redownload of a finished download that waits for a slot is still a
+    // run of its own: saved while it waits (as a kill leaves it), it is
+    // listed at the next start, although its earlier run lies in the history
+    // under the date the record showed.
+    void aQueuedRedownloadStaysListed()
+    {
+        const QString path = downloads.path() + QStringLiteral("/waits.bin");
+        const QString startedAt = QStringLiteral("12-12-2026 09:00:00");
+        {
+            kestRune window;
+            prepareWindow(window, 1);
+            window.currentList.clear();
+            window.finishedList.clear();
+            CurrentDownloads done = record(QStringLiteral("waits.bin"), DownloadStatus::Completed);
+            done.flocation = downloads.path();
+            done.furl = path;
+            done.dateStarted = startedAt;
+            done.dateFinished = QStringLiteral("12-12-2026 09:05:00");
+            done.downId = startedAt + QStringLiteral("waits.bin");
+            FinishedDownloads entry;
+            entry.name = done.fname;
+            entry.url = done.durl;
+            entry.fileUrl = path;
+            entry.fileLocation = downloads.path();
+            entry.dateStarted = done.dateStarted;
+            entry.dateFinished = done.dateFinished;
+            entry.downId = done.downId;
+            window.currentList << done;
+            window.finishedList << entry;
+            window.saveFinishedDownloads();
+            // The only slot is busy.
+            addSlottedRecord(window, QStringLiteral("busy.bin"), DownloadStatus::Running, 0);
+            window.mapAllRows();
+            window.showAllDownloads();
+            window.selectTableRow(0);
+            window.redownload();
+            QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Queued));
+            QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+            QCOMPARE(QSettings(window.listStorePath(), QSettings::IniFormat).value(QStringLiteral("0cstatus")).toInt(),
+                     int(DownloadStatus::Queued));
+            window.slotWorker[0]->free = true;
+        }
+        kestRune window;
+        QCOMPARE(window.finishedList.size(), 1);
+        QVERIFY(!window.currentList.isEmpty());
+        QCOMPARE(window.currentList.at(0).fname, QStringLiteral("waits.bin"));
+        QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::QueuedAtExit));
+    }
+
     // A download that has not written its file leaves a file the user put at
     // its name alone, whichever way it was queued or restored, unless the
     // user chose to overwrite; and no two listed downloads share a path.
@@ -520,6 +570,86 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
         QVERIFY(!modalSeen);
         QCOMPARE(window.currentList.size(), 1);
+    }
+
+    // A hand-over the journal kept from an earlier run is taken again unless
+    // the list on disk holds the download it made, known by its journal
+    // token: whether or not that list is shown at start, and however many
+    // earlier downloads of the same address it lists.
+    void aJournaledHandOverIsListedOnce_data()
+    {
+        QTest::addColumn<bool>("actedOn");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("replayed");
+        QTest::newRow("acted on, its download paused on disk") << true << "own paused" << false;
+        QTest::newRow("acted on, its download failed, list not shown") << true << "own failed" << false;
+        QTest::newRow("acted on, an earlier download of the address listed") << true << "earlier" << true;
+        QTest::newRow("acted on, never listed") << true << "nothing" << true;
+        QTest::newRow("taken, not acted on") << false << "nothing" << true;
+    }
+
+    void aJournaledHandOverIsListedOnce()
+    {
+        QFETCH(bool, actedOn);
+        QFETCH(QString, listed);
+        QFETCH(bool, replayed);
+        // A list of ended downloads alone is then not shown at start.
+        seedPreferences({{QStringLiteral("remcancdown"), false}});
+        QTemporaryDir journalFolder;
+        const QString url = QStringLiteral("http://127.0.0.1:1/journaled.bin");
+        QString token;
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            token = journal.append(url);
+            QVERIFY(!token.isEmpty());
+            if (actedOn)
+                journal.markHandled(token);
+            QVERIFY(journal.sync());
+        }
+        {
+            kestRune window;
+            window.currentList.clear();
+            if (listed != QLatin1String("nothing")) {
+                const bool failed = listed == QLatin1String("own failed");
+                CurrentDownloads download =
+                    record(QStringLiteral("journaled.bin"), failed ? DownloadStatus::Failed : DownloadStatus::Paused);
+                download.durl = url;
+                if (listed != QLatin1String("earlier"))
+                    download.handOver = token;
+                window.currentList << download;
+            }
+            window.saveCurrentDownloads();
+        }
+
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        QCOMPARE(journal.leftOver().size(), 1);
+        kestRune window;
+        prepareWindow(window, 5);
+        QCOMPARE(window.currentList.isEmpty(), listed != QLatin1String("own paused") && listed != QLatin1String("earlier"));
+        window.useHandOverJournal(&journal);
+        const QVector<HandOverJournal::Entry> again = window.handOversToReplay(journal.leftOver());
+        QCOMPARE(again.size(), replayed ? 1 : 0);
+        if (!replayed) {
+            HandOverJournal reopened(journalFolder.path());
+            QVERIFY(reopened.open());
+            QVERIFY(reopened.leftOver().isEmpty());
+            return;
+        }
+
+        // Taken again, the list's next save holds it under its token and
+        // settles it.
+        window.currentList.clear();
+        window.takeHandOver(again.at(0).token, again.at(0).message);
+        QVERIFY(!window.currentList.isEmpty());
+        QCOMPARE(window.currentList.first().handOver, token);
+        window.saveCurrentDownloads();
+        QCOMPARE(QSettings(window.listStorePath(), QSettings::IniFormat).value(QStringLiteral("0handOver")).toString(),
+                 token);
+        HandOverJournal reopened(journalFolder.path());
+        QVERIFY(reopened.open());
+        QVERIFY(reopened.leftOver().isEmpty());
     }
 
     // A save made at once (as at exit) while a background write of an older

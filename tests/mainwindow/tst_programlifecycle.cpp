@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QSettings>
 #include <QtTest>
 
@@ -40,6 +42,8 @@ private slots:
     void laterStartThatExitedZeroSurvivesTheInstanceEnd();
     void silentClientsUnderALowDescriptorLimitLeaveTheInstanceAnswering();
     void secretsLeaveTheVisibleCommandLine();
+    void browserHostAnswersOnlyForADownloadThatSurvivesAKill_data();
+    void browserHostAnswersOnlyForADownloadThatSurvivesAKill();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -458,6 +462,95 @@ void TestProgramLifecycle::secretsLeaveTheVisibleCommandLine()
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
 }
+
+
+namespace {
+// The browser's side of one native message: the host's reply, or empty.
+QByteArray runBrowserHost(const QProcessEnvironment &environment, const QByteArray &request, qint64 *tookMs)
+{
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    host.start(QString::fromLocal8Bit(qgetenv("KESTRUNE_BINARY_DIR")) + QStringLiteral("/host/kestrune-host"),
+               {QStringLiteral("chrome-extension://abcdefghijklmnop/")});
+    if (!host.waitForStarted(5000))
+        return QByteArray();
+    QByteArray header(4, Qt::Uninitialized);
+    qToLittleEndian(quint32(request.size()), header.data());
+    host.write(header + request);
+    host.closeWriteChannel();
+    if (!host.waitForFinished(20000)) {
+        host.kill();
+        host.waitForFinished(5000);
+        return QByteArray();
+    }
+    *tookMs = clock.elapsed();
+    return host.readAllStandardOutput().mid(4);
+}
+}
+
+void TestProgramLifecycle::browserHostAnswersOnlyForADownloadThatSurvivesAKill_data()
+{
+    QTest::addColumn<bool>("newDownloadDialog");
+    QTest::newRow("started at once") << false;
+    QTest::newRow("behind the New Download dialog") << true;
+}
+
+// The real host starts the real manager: the first start becomes the
+// instance, the second hands over to it. Each answer without an error holds
+// up to a kill -9 of the instance right after, and none waits for a dialog.
+void TestProgramLifecycle::browserHostAnswersOnlyForADownloadThatSurvivesAKill()
+{
+    QFETCH(bool, newDownloadDialog);
+    environment->seedPreferences({{QStringLiteral("shwstdd"), newDownloadDialog},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("remcancdown"), true},
+                                  {QStringLiteral("chrome"), true}});
+    QTemporaryDir bin;
+    QVERIFY(QFile::link(WindowTestEnvironment::programPath(), bin.filePath(QStringLiteral("kestrune"))));
+    QProcessEnvironment hostEnvironment = environment->processEnvironment();
+    hostEnvironment.insert(QStringLiteral("PATH"),
+                           bin.path() + QLatin1Char(':') + hostEnvironment.value(QStringLiteral("PATH")));
+    const QStringList urls = {QStringLiteral("http://127.0.0.1:1/host-first.bin"),
+                              QStringLiteral("http://127.0.0.1:1/host-later.bin")};
+    qint64 instancePid = 0;
+    const auto endInstance = qScopeGuard([&instancePid] {
+        if (instancePid > 0)
+            ::kill(pid_t(instancePid), SIGKILL);
+    });
+    for (const QString &url : urls) {
+        qint64 tookMs = 0;
+        const QByteArray reply = runBrowserHost(
+            hostEnvironment, QStringLiteral(R"({"url":"%1","status":"Y"})").arg(url).toUtf8(), &tookMs);
+        QVERIFY2(reply.startsWith("{\"enable\": \"true\""), reply.constData());
+        QVERIFY2(!reply.contains("\"error\""), reply.constData());
+        // The instance let go of its output once the download was journaled.
+        QVERIFY(tookMs < 8000);
+        if (instancePid == 0) {
+            QString hostName;
+            QString application;
+            qint64 pid = 0;
+            QLockFile lock(SingleApplication::lockFilePath());
+            QVERIFY(lock.getLockInfo(&pid, &hostName, &application));
+            instancePid = pid;
+            QVERIFY(instancePid > 0);
+        }
+    }
+    QCOMPARE(::kill(pid_t(instancePid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(instancePid), 0) != 0, 10000);
+    instancePid = 0;
+
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false}});
+    QProcess restarted;
+    const qint64 pid = startProgram(restarted, SIGTERM);
+    QVERIFY(pid > 0);
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    QTRY_VERIFY_WITH_TIMEOUT(listedUrls(listPath).contains(QSet<QString>(urls.cbegin(), urls.cend())), 30000);
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    QCOMPARE(waitForEnd(restarted, pid), QStringLiteral("exit 0"));
+}
+
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)
 #include "tst_programlifecycle.moc"
