@@ -45,5 +45,9 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QString shown = shownText();
     const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
-    style()->drawItemText(&painter, contentsRect(), int(aligned), palette(), isEnabled(), shown, foregroundRole());
+    // The value reads in its own direction, as in a plain label: a folder
+    // or address in an Arabic window keeps its leading slash at the left.
+    const int direction = text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, contentsRect(), int(aligned) | direction, palette(), isEnabled(), shown,
+                          foregroundRole());
 }

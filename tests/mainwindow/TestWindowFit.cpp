@@ -5,8 +5,11 @@
 #include "ui_kestRune.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -15,7 +18,25 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
 #include <memory>
+
+namespace {
+// Set for a copy of this program that starts its screen and is killed at once.
+const char killedRunVariable[] = "KESTRUNE_KILL_AFTER_SCREEN_START";
+
+// A process that ended is gone, or a zombie where nothing reaps orphans.
+bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int state = line.lastIndexOf(')') + 2;
+    return state > 1 && state < line.size() && line.at(state) != 'Z';
+}
+}
 
 // The main window at its first start, in the real catalogue of every
 // language, on a screen 1280 pixels wide: no tool bar action hides behind the
@@ -35,6 +56,7 @@ private slots:
     void rememberedSizeShrinksToTheScreen();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
+    void virtualScreenEndsWithAKilledTest();
 
 private:
     static QRect availableArea();
@@ -192,7 +214,8 @@ void TestWindowFit::rememberedSizeShrinksToTheScreen()
 void TestWindowFit::everyWindowFitsTheScreen_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"English", "Deutsch", "العربية", "Русский", "Português Brasileiro", "Кыргызча"})
+    for (const char *language : {"English", "Deutsch", "العربية", "فارسی", "Русский", "简体中文", "Türkçe", "Ukranian",
+                                 "Português Brasileiro", "Кыргызча"})
         QTest::newRow(language) << QString::fromUtf8(language);
 }
 
@@ -222,6 +245,27 @@ void TestWindowFit::everyWindowFitsTheScreen()
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
 }
 
+// A test program killed at its time-out, or crashed, runs no destructor; its
+// Xvfb must end with it, or it would keep the test's output open.
+void TestWindowFit::virtualScreenEndsWithAKilledTest()
+{
+    QProcess killed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(killedRunVariable), QStringLiteral("1"));
+    killed.setProcessEnvironment(environment);
+    killed.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(killed.waitForFinished(20000));
+    const QByteArray said = killed.readAllStandardOutput().trimmed();
+    QVERIFY2(said.startsWith("Xvfb "), said.constData());
+    const qint64 server = said.mid(5).toLongLong();
+    QVERIFY(server > 0);
+    const auto stopLeftOver = qScopeGuard([server] {
+        if (processRuns(server))
+            ::kill(pid_t(server), SIGKILL);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(server), 5000);
+}
+
 // The whole program runs on a virtual screen of a common laptop's size.
 int main(int argc, char *argv[])
 {
@@ -229,6 +273,11 @@ int main(int argc, char *argv[])
     if (!screen.isRunning()) {
         qCritical("%s", qPrintable(screen.error()));
         return 1;
+    }
+    if (qEnvironmentVariableIsSet(killedRunVariable)) {
+        std::printf("Xvfb %lld\n", static_cast<long long>(screen.serverProcess()));
+        std::fflush(stdout);
+        ::raise(SIGKILL);
     }
     QApplication application(argc, argv);
     TestWindowFit test;

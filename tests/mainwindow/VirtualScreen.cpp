@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,9 +38,16 @@ VirtualScreen::VirtualScreen(const QSize &size)
     }
     const QByteArray screen = QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height()) + "x24";
     const QByteArray fd = QByteArray::number(channel[1]);
+    const pid_t testProgram = ::getpid();
     server = ::fork();
     if (server == 0) {
         ::close(channel[0]);
+        // A test program that crashes or is killed at its time-out runs no
+        // destructor: the server ends with it all the same, and never keeps
+        // the test's output open.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != testProgram)
+            ::_exit(127);
         ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", screen.constData(), "-nolisten",
                  "tcp", static_cast<char *>(nullptr));
         ::_exit(127);

@@ -7,7 +7,8 @@
 #include <sys/types.h>
 
 // A virtual X screen of a chosen size for one test program: starts Xvfb on a
-// free display, points DISPLAY and the Qt platform at it, and stops it again.
+// free display, points DISPLAY and the Qt platform at it, and stops it again,
+// also when the program ends without its destructors.
 // Create it in main, before the application object.
 class VirtualScreen
 {
@@ -19,6 +20,7 @@ public:
 
     bool isRunning() const { return server > 0; }
     QString error() const { return problem; }
+    pid_t serverProcess() const { return server; }
 
 private:
     void stop();
