@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>لا يمكن استخدام الوكيل المحدد لـ %1</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>أحد المجلدات في الطريق إلى الملف رابط أنشأه مستخدم آخر: لم يُكتب أي شيء!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>أحد المجلدات في الطريق إلى الملف يملكه مستخدم آخر ويمكن لغيره الكتابة فيه: لم يُكتب أي شيء!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>يحتوي عنوان FTP على محرف تحكم (مثل فاصل الأسطر) في مساره أو بيانات الدخول؛ لم يُستخدم.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>يحتوي عنوان FTP على شرطة مائلة مرمَّزة في مساره؛ لا يستطيع FTP طلب اسم كهذا، لذا لم يُستخدم.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>أُلغيت العملية</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>أرسل خادم FTP سطر رد أطول من %1 بايت</translation>
     </message>
 </context>
 <context>
@@ -684,6 +703,37 @@
             <numerusform> يومًا </numerusform>
             <numerusform> يوم </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>نوع الوكيل %1 المختار في التفضيلات غير مدعوم</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>نوع الوكيل %1 الوارد في %2 غير مدعوم</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>لم يُحدَّد عنوان للوكيل في التفضيلات</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>تتعذّر قراءة عنوان الوكيل المختار في التفضيلات</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>تتعذّر قراءة عنوان الوكيل الوارد في %1</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>لا يستطيع وكيل %1 المختار في التفضيلات نقل اتصالات %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>لا يستطيع وكيل %1 الوارد في %2 نقل اتصالات %3</translation>
     </message>
 </context>
 <context>

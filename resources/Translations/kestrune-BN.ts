@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>%1-এর জন্য সেট করা প্রক্সি ব্যবহার করা যায় না</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>ফাইলের পথে থাকা একটি ফোল্ডার অন্য ব্যবহারকারীর তৈরি একটি লিংক: কিছুই লেখা হয়নি!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>ফাইলের পথে থাকা একটি ফোল্ডার অন্য ব্যবহারকারীর এবং অন্যরাও তাতে লিখতে পারে: কিছুই লেখা হয়নি!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>FTP ঠিকানার পথ বা লগইনে একটি নিয়ন্ত্রণ অক্ষর (যেমন লাইন বিরতি) আছে; ঠিকানাটি ব্যবহার করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>FTP ঠিকানার পথে একটি এনকোড করা স্ল্যাশ আছে; FTP এমন নাম চাইতে পারে না, তাই ঠিকানাটি ব্যবহার করা হয়নি।</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>কাজটি বাতিল করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>FTP সার্ভার %1 বাইটের চেয়ে দীর্ঘ একটি উত্তরের লাইন পাঠিয়েছে</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> দিন </numerusform>
             <numerusform> দিন </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>পছন্দসমূহে বেছে নেওয়া প্রক্সির ধরন %1 সমর্থিত নয়</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>%2-এ উল্লিখিত প্রক্সির ধরন %1 সমর্থিত নয়</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>পছন্দসমূহে কোনো প্রক্সি ঠিকানা সেট করা নেই</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>পছন্দসমূহে বেছে নেওয়া প্রক্সি ঠিকানাটি পড়া যায় না</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>%1-এ উল্লিখিত প্রক্সি ঠিকানাটি পড়া যায় না</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>পছন্দসমূহে বেছে নেওয়া %1 প্রক্সি %2 সংযোগ বহন করতে পারে না</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>%2-এ উল্লিখিত %1 প্রক্সি %3 সংযোগ বহন করতে পারে না</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Proxy nastavenou pro %1 nelze použít</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Složka na cestě k souboru je odkaz vytvořený jiným uživatelem: nic nebylo zapsáno!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Složka na cestě k souboru patří jinému uživateli a mohou do ní zapisovat i další: nic nebylo zapsáno!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>Adresa FTP obsahuje v cestě nebo přihlašovacích údajích řídicí znak (například konec řádku); nebyla použita.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>Adresa FTP obsahuje v cestě kódované lomítko; FTP o takový název nemůže požádat, proto nebyla použita.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operace zrušena</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>Server FTP poslal řádek odpovědi delší než %1 bajtů</translation>
     </message>
 </context>
 <context>
@@ -666,6 +685,37 @@
             <numerusform> dny </numerusform>
             <numerusform> dní </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Typ proxy %1 zvolený v předvolbách není podporován</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Typ proxy %1 uvedený v %2 není podporován</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>V předvolbách není nastavena žádná adresa proxy</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Adresu proxy zvolenou v předvolbách nelze přečíst</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>Adresu proxy uvedenou v %1 nelze přečíst</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Proxy %1 zvolená v předvolbách nemůže přenášet spojení %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Proxy %1 uvedená v %2 nemůže přenášet spojení %3</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Der für %1 festgelegte Proxy kann nicht verwendet werden</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Ein Ordner auf dem Weg zur Datei ist ein Link eines anderen Benutzers: Es wurde nichts geschrieben!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Ein Ordner auf dem Weg zur Datei gehört einem anderen Benutzer, und andere können darin schreiben: Es wurde nichts geschrieben!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>Die FTP-Adresse enthält in Pfad oder Anmeldung ein Steuerzeichen (etwa einen Zeilenumbruch); sie wurde nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>Die FTP-Adresse enthält in ihrem Pfad einen kodierten Schrägstrich; FTP kann einen solchen Namen nicht anfordern, daher wurde sie nicht verwendet.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>Der FTP-Server hat eine Antwortzeile gesendet, die länger als %1 Bytes ist</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> Tag </numerusform>
             <numerusform> Tage </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Der in den Einstellungen gewählte Proxy-Typ %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Der Proxy-Typ %1 in %2 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>In den Einstellungen ist keine Proxy-Adresse festgelegt</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Die in den Einstellungen gewählte Proxy-Adresse kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>Die Proxy-Adresse in %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Der in den Einstellungen gewählte %1-Proxy kann keine %2-Verbindungen übertragen</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Der %1-Proxy in %2 kann keine %3-Verbindungen übertragen</translation>
     </message>
 </context>
 <context>

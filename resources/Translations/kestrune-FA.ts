@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>پیشکار تنظیم‌شده برای %1 قابل استفاده نیست</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>یکی از پوشه‌های مسیر پرونده پیوندی است که کاربر دیگری ساخته است: چیزی نوشته نشد!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>یکی از پوشه‌های مسیر پرونده از آنِ کاربر دیگری است و دیگران هم می‌توانند در آن بنویسند: چیزی نوشته نشد!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>نشانی FTP در مسیر یا اطلاعات ورود خود یک نویسه کنترلی (مانند شکست خط) دارد؛ از آن استفاده نشد.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>نشانی FTP در مسیر خود یک خط مورب کدگذاری‌شده دارد؛ FTP نمی‌تواند چنین نامی را درخواست کند، بنابراین از آن استفاده نشد.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>عملیات لغو شد</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>کارساز FTP خط پاسخی طولانی‌تر از %1 بایت فرستاد</translation>
     </message>
 </context>
 <context>
@@ -654,6 +673,37 @@
         <translation>
             <numerusform> روز </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>نوع پیشکار %1 که در ترجیحات انتخاب شده پشتیبانی نمی‌شود</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>نوع پیشکار %1 در %2 پشتیبانی نمی‌شود</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>هیچ نشانی پیشکاری در ترجیحات تنظیم نشده است</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>نشانی پیشکاری که در ترجیحات انتخاب شده خواندنی نیست</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>نشانی پیشکار در %1 خواندنی نیست</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>پیشکار %1 که در ترجیحات انتخاب شده نمی‌تواند اتصال‌های %2 را منتقل کند</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>پیشکار %1 در %2 نمی‌تواند اتصال‌های %3 را منتقل کند</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Le proxy défini pour %1 ne peut pas être utilisé</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Un dossier sur le chemin du fichier est un lien créé par un autre utilisateur : rien n&apos;a été écrit !</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Un dossier sur le chemin du fichier appartient à un autre utilisateur et d&apos;autres peuvent y écrire : rien n&apos;a été écrit !</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>L&apos;adresse FTP contient un caractère de contrôle (comme un saut de ligne) dans son chemin ou son identifiant ; elle n&apos;a pas été utilisée.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>L&apos;adresse FTP contient une barre oblique encodée dans son chemin ; FTP ne peut pas demander un tel nom, elle n&apos;a donc pas été utilisée.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Opération annulée</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>Le serveur FTP a envoyé une ligne de réponse de plus de %1 octets</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> jour </numerusform>
             <numerusform> jours </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Le type de proxy %1 choisi dans les préférences n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Le type de proxy %1 indiqué dans %2 n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>Aucune adresse de proxy n&apos;est définie dans les préférences</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>L&apos;adresse du proxy choisie dans les préférences est illisible</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>L&apos;adresse du proxy indiquée dans %1 est illisible</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Le proxy %1 choisi dans les préférences ne peut pas acheminer de connexions %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Le proxy %1 indiqué dans %2 ne peut pas acheminer de connexions %3</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Proksi yang diatur untuk %1 tidak dapat digunakan</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Sebuah folder di jalur menuju berkas adalah tautan buatan pengguna lain: tidak ada yang ditulis!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Sebuah folder di jalur menuju berkas milik pengguna lain dan pihak lain dapat menulis ke dalamnya: tidak ada yang ditulis!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>Alamat FTP memuat karakter kendali (misalnya pemisah baris) di jalur atau data masuknya; alamat tersebut tidak digunakan.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>Alamat FTP memuat garis miring yang dikodekan di jalurnya; FTP tidak dapat meminta nama seperti itu, sehingga alamat tersebut tidak digunakan.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operasi dibatalkan</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>Server FTP mengirim baris jawaban yang lebih panjang dari %1 bita</translation>
     </message>
 </context>
 <context>
@@ -654,6 +673,37 @@
         <translation>
             <numerusform> hari </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Jenis proksi %1 yang dipilih di preferensi tidak didukung</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Jenis proksi %1 di %2 tidak didukung</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>Tidak ada alamat proksi yang diatur di preferensi</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Alamat proksi yang dipilih di preferensi tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>Alamat proksi di %1 tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Proksi %1 yang dipilih di preferensi tidak dapat meneruskan koneksi %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Proksi %1 di %2 tidak dapat meneruskan koneksi %3</translation>
     </message>
 </context>
 <context>

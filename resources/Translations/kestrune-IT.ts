@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Il proxy impostato per %1 non può essere usato</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Una cartella lungo il percorso del file è un collegamento creato da un altro utente: non è stato scritto nulla!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Una cartella lungo il percorso del file appartiene a un altro utente e altri possono scriverci: non è stato scritto nulla!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>L&apos;indirizzo FTP contiene un carattere di controllo (come un a capo) nel percorso o nelle credenziali di accesso; non è stato usato.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>L&apos;indirizzo FTP contiene una barra codificata nel percorso; FTP non può richiedere un nome simile, quindi non è stato usato.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operazione annullata</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>Il server FTP ha inviato una riga di risposta più lunga di %1 byte</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> giorno </numerusform>
             <numerusform> giorni </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Il tipo di proxy %1 scelto nelle preferenze non è supportato</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Il tipo di proxy %1 indicato in %2 non è supportato</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>Nelle preferenze non è impostato alcun indirizzo proxy</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>L&apos;indirizzo del proxy scelto nelle preferenze è illeggibile</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>L&apos;indirizzo del proxy indicato in %1 è illeggibile</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Il proxy %1 scelto nelle preferenze non può trasportare connessioni %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Il proxy %1 indicato in %2 non può trasportare connessioni %3</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>%1 үчүн коюлган проксини колдонууга болбойт</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Файлга баруучу жолдогу папка башка колдонуучу түзгөн шилтеме: эч нерсе жазылган жок!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Файлга баруучу жолдогу папка башка колдонуучуга таандык жана ага башкалар да жаза алат: эч нерсе жазылган жок!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>FTP дарегинин жолунда же кирүү маалыматында башкаруучу белги (мисалы, сап которуу) бар; ал колдонулган жок.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>FTP дарегинин жолунда коддолгон жантык сызык бар; FTP мындай атты сурай албайт, ошондуктан ал колдонулган жок.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Операция жокко чыгарылды</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>FTP сервери %1 байттан узун жооп сабын жөнөттү</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> күн </numerusform>
             <numerusform> күн </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Жөндөөлөрдө тандалган %1 прокси түрү колдоого алынбайт</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>%2 ичинде көрсөтүлгөн %1 прокси түрү колдоого алынбайт</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>Жөндөөлөрдө прокси дареги коюлган эмес</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Жөндөөлөрдө тандалган прокси дарегин окуу мүмкүн эмес</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>%1 ичинде көрсөтүлгөн прокси дарегин окуу мүмкүн эмес</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Жөндөөлөрдө тандалган %1 проксиси %2 туташууларын өткөрө албайт</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>%2 ичинде көрсөтүлгөн %1 проксиси %3 туташууларын өткөрө албайт</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>De proxy die voor %1 is ingesteld, kan niet worden gebruikt</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Een map op de weg naar het bestand is een link van een andere gebruiker: er is niets geschreven!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Een map op de weg naar het bestand is van een andere gebruiker en anderen kunnen erin schrijven: er is niets geschreven!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>Het FTP-adres bevat een stuurteken (zoals een regeleinde) in het pad of de aanmeldgegevens; het is niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>Het FTP-adres bevat een gecodeerde schuine streep in het pad; FTP kan niet om zo&apos;n naam vragen, dus het is niet gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Bewerking geannuleerd</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>De FTP-server stuurde een antwoordregel die langer is dan %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> dag </numerusform>
             <numerusform> dagen </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Het proxytype %1 dat in de voorkeuren is gekozen, wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Het proxytype %1 in %2 wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>Er is geen proxyadres ingesteld in de voorkeuren</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Het proxyadres dat in de voorkeuren is gekozen, is onleesbaar</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>Het proxyadres in %1 is onleesbaar</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>De %1-proxy die in de voorkeuren is gekozen, kan geen %2-verbindingen doorgeven</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>De %1-proxy in %2 kan geen %3-verbindingen doorgeven</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Nie można użyć proxy ustawionego dla %1</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Katalog na drodze do pliku jest dowiązaniem utworzonym przez innego użytkownika: nic nie zostało zapisane!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Katalog na drodze do pliku należy do innego użytkownika i inni mogą w nim zapisywać: nic nie zostało zapisane!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>Adres FTP zawiera znak sterujący (na przykład koniec wiersza) w ścieżce lub danych logowania; nie został użyty.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>Adres FTP zawiera w ścieżce zakodowany ukośnik; FTP nie może zażądać takiej nazwy, więc adres nie został użyty.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operacja anulowana</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>Serwer FTP wysłał wiersz odpowiedzi dłuższy niż %1 bajtów</translation>
     </message>
 </context>
 <context>
@@ -666,6 +685,37 @@
             <numerusform> dni </numerusform>
             <numerusform> dni </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Typ proxy %1 wybrany w preferencjach nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Typ proxy %1 podany w %2 nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>W preferencjach nie ustawiono adresu proxy</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Nie można odczytać adresu proxy wybranego w preferencjach</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>Nie można odczytać adresu proxy podanego w %1</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Proxy %1 wybrane w preferencjach nie może przekazywać połączeń %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Proxy %1 podane w %2 nie może przekazywać połączeń %3</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>O proxy definido para %1 não pode ser usado</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Uma pasta no caminho até o arquivo é um link criado por outro usuário: nada foi gravado!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Uma pasta no caminho até o arquivo pertence a outro usuário e outros podem gravar nela: nada foi gravado!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>O endereço FTP contém um caractere de controle (como uma quebra de linha) no caminho ou no login; ele não foi usado.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>O endereço FTP contém uma barra codificada no caminho; o FTP não consegue pedir um nome assim, por isso ele não foi usado.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operação cancelada</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>O servidor FTP enviou uma linha de resposta com mais de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> dia </numerusform>
             <numerusform> dias </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>O tipo de proxy %1 escolhido nas preferências não é suportado</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>O tipo de proxy %1 indicado em %2 não é suportado</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>Nenhum endereço de proxy está definido nas preferências</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>O endereço do proxy escolhido nas preferências não pode ser lido</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>O endereço do proxy indicado em %1 não pode ser lido</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>O proxy %1 escolhido nas preferências não pode transportar conexões %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>O proxy %1 indicado em %2 não pode transportar conexões %3</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Невозможно использовать прокси, заданный для %1</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Папка на пути к файлу — ссылка, созданная другим пользователем: ничего не записано!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Папка на пути к файлу принадлежит другому пользователю, и в неё могут писать другие: ничего не записано!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>FTP-адрес содержит управляющий символ (например, перевод строки) в пути или логине; он не был использован.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>FTP-адрес содержит в пути закодированную косую черту; FTP не может запросить такое имя, поэтому адрес не был использован.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Операция отменена</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>FTP-сервер прислал строку ответа длиннее %1 байт</translation>
     </message>
 </context>
 <context>
@@ -666,6 +685,37 @@
             <numerusform> дня </numerusform>
             <numerusform> дней </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Тип прокси %1, выбранный в настройках, не поддерживается</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Тип прокси %1, указанный в %2, не поддерживается</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>В настройках не задан адрес прокси</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Невозможно прочитать адрес прокси, выбранный в настройках</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>Невозможно прочитать адрес прокси, указанный в %1</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Прокси %1, выбранный в настройках, не может передавать соединения %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Прокси %1, указанный в %2, не может передавать соединения %3</translation>
     </message>
 </context>
 <context>

@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>No se puede usar el proxy configurado para %1</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Una carpeta en el camino al archivo es un enlace creado por otro usuario: ¡no se ha escrito nada!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Una carpeta en el camino al archivo pertenece a otro usuario y otros pueden escribir en ella: ¡no se ha escrito nada!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>La dirección FTP contiene un carácter de control (como un salto de línea) en su ruta o en su usuario; no se ha usado.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>La dirección FTP contiene una barra codificada en su ruta; FTP no puede solicitar un nombre así, por lo que no se ha usado.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Operación cancelada</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>El servidor FTP envió una línea de respuesta de más de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -660,6 +679,37 @@
             <numerusform> día </numerusform>
             <numerusform> días </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>No se admite el tipo de proxy %1 elegido en las preferencias</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>No se admite el tipo de proxy %1 indicado en %2</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>No hay ninguna dirección de proxy configurada en las preferencias</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>No se puede leer la dirección del proxy elegida en las preferencias</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>No se puede leer la dirección del proxy indicada en %1</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>El proxy %1 elegido en las preferencias no puede transportar conexiones %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>El proxy %1 indicado en %2 no puede transportar conexiones %3</translation>
     </message>
 </context>
 <context>

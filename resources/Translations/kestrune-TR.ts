@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>%1 için ayarlanan vekil sunucu kullanılamıyor</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Dosyaya giden yoldaki bir klasör, başka bir kullanıcının oluşturduğu bir bağlantı: hiçbir şey yazılmadı!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Dosyaya giden yoldaki bir klasör başka bir kullanıcıya ait ve başkaları da ona yazabiliyor: hiçbir şey yazılmadı!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>FTP adresinin yolunda veya oturum bilgisinde bir denetim karakteri (örneğin satır sonu) var; adres kullanılmadı.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>FTP adresinin yolunda kodlanmış bir eğik çizgi var; FTP böyle bir adı isteyemez, bu yüzden adres kullanılmadı.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>İşlem iptal edildi</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>FTP sunucusu %1 bayttan uzun bir yanıt satırı gönderdi</translation>
     </message>
 </context>
 <context>
@@ -654,6 +673,37 @@
         <translation>
             <numerusform> gün </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Tercihlerde seçilen %1 vekil sunucu türü desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>%2 içinde belirtilen %1 vekil sunucu türü desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>Tercihlerde vekil sunucu adresi ayarlanmamış</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Tercihlerde seçilen vekil sunucu adresi okunamıyor</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>%1 içinde belirtilen vekil sunucu adresi okunamıyor</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Tercihlerde seçilen %1 vekil sunucusu %2 bağlantılarını taşıyamaz</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>%2 içinde belirtilen %1 vekil sunucusu %3 bağlantılarını taşıyamaz</translation>
     </message>
 </context>
 <context>

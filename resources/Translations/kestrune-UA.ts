@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>Неможливо використати проксі, заданий для %1</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>Тека на шляху до файлу — посилання, створене іншим користувачем: нічого не записано!</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>Тека на шляху до файлу належить іншому користувачеві, і до неї можуть писати інші: нічого не записано!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>FTP-адреса містить керівний символ (наприклад, розрив рядка) у шляху чи логіні; її не використано.</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>FTP-адреса містить у шляху закодовану скісну риску; FTP не може запитати таке ім&apos;я, тому її не використано.</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>Операцію скасовано</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>FTP-сервер надіслав рядок відповіді, довший за %1 байтів</translation>
     </message>
 </context>
 <context>
@@ -666,6 +685,37 @@
             <numerusform> дні </numerusform>
             <numerusform> днів </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>Тип проксі %1, вибраний у налаштуваннях, не підтримується</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>Тип проксі %1, вказаний у %2, не підтримується</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>У налаштуваннях не задано адресу проксі</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>Неможливо прочитати адресу проксі, вибрану в налаштуваннях</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>Неможливо прочитати адресу проксі, вказану в %1</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>Проксі %1, вибраний у налаштуваннях, не може передавати з&apos;єднання %2</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>Проксі %1, вказаний у %2, не може передавати з&apos;єднання %3</translation>
     </message>
 </context>
 <context>

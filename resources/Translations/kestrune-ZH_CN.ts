@@ -344,6 +344,13 @@
     </message>
 </context>
 <context>
+    <name>DownloadNetworkManager</name>
+    <message>
+        <source>The proxy set for %1 cannot be used</source>
+        <translation>无法使用为 %1 设置的代理</translation>
+    </message>
+</context>
+<context>
     <name>DownloadSegment</name>
     <message>
         <source>Paused</source>
@@ -460,6 +467,10 @@
         <source>A folder on the way to the file is a link made by another user: nothing was written!</source>
         <translation>通往该文件的路径上有一个文件夹是其他用户创建的链接：未写入任何内容！</translation>
     </message>
+    <message>
+        <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
+        <translation>通往该文件的路径上有一个文件夹属于其他用户，且其他人可以写入：未写入任何内容！</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -470,6 +481,10 @@
     <message>
         <source>The FTP address holds a control character (such as a line break) in its path or login; it was not used.</source>
         <translation>FTP 地址的路径或登录信息中含有控制字符（如换行符），未予使用。</translation>
+    </message>
+    <message>
+        <source>The FTP address holds an encoded slash in its path; FTP cannot ask for such a name, so it was not used.</source>
+        <translation>FTP 地址的路径中含有编码的斜杠；FTP 无法请求这样的名称，因此未予使用。</translation>
     </message>
 </context>
 <context>
@@ -525,6 +540,10 @@
     <message>
         <source>Operation canceled</source>
         <translation>操作已取消</translation>
+    </message>
+    <message>
+        <source>The FTP server sent an answer line longer than %1 bytes</source>
+        <translation>FTP 服务器发送的应答行超过了 %1 字节</translation>
     </message>
 </context>
 <context>
@@ -654,6 +673,37 @@
         <translation>
             <numerusform> 天 </numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ProxyChoice</name>
+    <message>
+        <source>The proxy type %1 chosen in the preferences is not supported</source>
+        <translation>不支持在首选项中选择的代理类型 %1</translation>
+    </message>
+    <message>
+        <source>The proxy type %1 in %2 is not supported</source>
+        <translation>不支持 %2 中的代理类型 %1</translation>
+    </message>
+    <message>
+        <source>No proxy address is set in the preferences</source>
+        <translation>首选项中未设置代理地址</translation>
+    </message>
+    <message>
+        <source>The proxy address chosen in the preferences cannot be read</source>
+        <translation>无法读取在首选项中选择的代理地址</translation>
+    </message>
+    <message>
+        <source>The proxy address in %1 cannot be read</source>
+        <translation>无法读取 %1 中的代理地址</translation>
+    </message>
+    <message>
+        <source>The %1 proxy chosen in the preferences cannot carry %2 connections</source>
+        <translation>在首选项中选择的 %1 代理无法承载 %2 连接</translation>
+    </message>
+    <message>
+        <source>The %1 proxy in %2 cannot carry %3 connections</source>
+        <translation>%2 中的 %1 代理无法承载 %3 连接</translation>
     </message>
 </context>
 <context>
