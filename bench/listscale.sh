@@ -421,7 +421,7 @@ kill_round() {
   listed_urls=$work/c-listed-$tag.txt
   awk '$1 == 0 { print $2 }' "$codes" | sort -u > "$acknowledged"
   stored_urls | grep '/slow/kill-' | sort > "$listed_urls" || true
-  local started exited_zero listed lost duplicates unacknowledged others latest_lost
+  local started exited_zero listed lost duplicates unacknowledged others lost_span
   started=$(wc -l < "$codes")
   exited_zero=$(wc -l < "$acknowledged")
   listed=$(sort -u "$listed_urls" | comm -12 "$acknowledged" - | wc -l)
@@ -429,16 +429,18 @@ kill_round() {
   duplicates=$(uniq -d "$listed_urls" | wc -l)
   unacknowledged=$(sort -u "$listed_urls" | comm -13 "$acknowledged" - | wc -l)
   others=$(awk '$1 != 0 { print $1 }' "$codes" | sort | uniq -c | awk '{ printf "%s%s x%s", sep, $2, $1; sep = ", " }')
-  # How long before the signal the latest lost start had exited 0.
-  latest_lost=$(sort -u "$listed_urls" | comm -23 "$acknowledged" - |
-    awk -v at="$signalled" 'NR == FNR { lost[$1]; next } $1 == 0 && ($2 in lost) { d = at - $3; if (!n++ || d < m) m = d }
-                            END { if (n) printf "%.2f", m }' - "$codes")
+  # When the lost starts had exited 0, in seconds before the signal
+  # (negative: after it, acknowledged just before the instance ended).
+  lost_span=$(sort -u "$listed_urls" | comm -23 "$acknowledged" - |
+    awk -v at="$signalled" 'NR == FNR { lost[$1]; next }
+                            $1 == 0 && ($2 in lost) { d = at - $3; if (!n++) lo = hi = d; if (d < lo) lo = d; if (d > hi) hi = d }
+                            END { if (n) printf "%.2f to %.2f", hi, lo }' - "$codes")
 
   printf 'c. %s, round %s, %s entries: acknowledged %s, listed after restart %s, lost %s, duplicates %s\n' \
     "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"
   printf '   %s starts, %s exited 0%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
     "$started" "$exited_zero" "${others:+ (others: $others)}" "$unacknowledged" "$end_status" "$ended_seconds"
-  printf 'restart settled in %s s%s\n' "$settled" "${latest_lost:+; latest lost start exited 0 $latest_lost s before the signal}"
+  printf 'restart settled in %s s%s\n' "$settled" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
   echo "$signal $exited_zero $lost $duplicates" >> "$work/c-totals.txt"
 }
 
