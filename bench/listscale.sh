@@ -5,14 +5,25 @@
 #     with the right SHA-256, and compared with `aria2c -jP -i list` on the
 #     same URLs;
 #  b. B later starts launched at the same moment, each handing one URL: how
-#     many exit 0, how many downloads arrive, and how long it takes.
+#     many exit 0, how many downloads arrive, and how long it takes;
+#  c. (only with --kill-rounds, instead of a and b) an instance whose stored
+#     list holds COUNT entries is ended by kill -9, then by SIGTERM, in rounds,
+#     KILL_AFTER s into a stream of later starts P at a time; it is started
+#     again, settles and ends with SIGTERM, and every start that exited 0 must
+#     have its download in the saved list or the history, once.
 #
 # Usage: bench/listscale.sh [--files N] [--size-kib N] [--parallel P] [--burst B] [--timeout S]
-#   --files     files of scenario a (default 500)
-#   --size-kib  size of every file (default 64)
-#   --parallel  later starts at a time in a, aria2c's -j (default 16)
-#   --burst     later starts of scenario b (default 200)
-#   --timeout   seconds any one wait may take before it gives up (default 300)
+#                           [--kill-rounds N] [--list-entries COUNT] [--kill-after S]
+#                           [--kill-signals "KILL TERM"]
+#   --files        files of scenario a (default 500)
+#   --size-kib     size of every file (default 64)
+#   --parallel     later starts at a time in a and c, aria2c's -j (default 16)
+#   --burst        later starts of scenario b (default 200)
+#   --timeout      seconds any one wait may take before it gives up (default 300)
+#   --kill-rounds  rounds of scenario c per signal (default 0: a and b run)
+#   --list-entries entries of the stored list in c (default 10000)
+#   --kill-after   seconds into the stream of starts the signal comes (default 1.5)
+#   --kill-signals the signals of c, each round in turn (default "KILL TERM")
 # Every program runs with a private HOME and XDG folders inside a temporary
 # folder and QT_QPA_PLATFORM=offscreen: the user's stores are never touched.
 # Builds kestrune into $KESTRUNE_BUILD_DIR (default: build/), unless
@@ -27,14 +38,25 @@ size_kib=64
 parallel=16
 burst=200
 wait_limit=300
+kill_rounds=0
+list_entries=10000
+kill_after=1.5
+kill_signals="KILL TERM"
+# Later starts the stream of c has ready; the signal stops it long before.
+kill_starts=5000
+usage="usage: $0 [--files N] [--size-kib N] [--parallel P] [--burst B] [--timeout S] [--kill-rounds N] [--list-entries COUNT] [--kill-after S] [--kill-signals \"KILL TERM\"]"
 while [ $# -gt 0 ]; do
   case "$1" in
-    --files)    files=$2; shift 2 ;;
-    --size-kib) size_kib=$2; shift 2 ;;
-    --parallel) parallel=$2; shift 2 ;;
-    --burst)    burst=$2; shift 2 ;;
-    --timeout)  wait_limit=$2; shift 2 ;;
-    *) echo "usage: $0 [--files N] [--size-kib N] [--parallel P] [--burst B] [--timeout S]" >&2; exit 2 ;;
+    --files)        files=$2; shift 2 ;;
+    --size-kib)     size_kib=$2; shift 2 ;;
+    --parallel)     parallel=$2; shift 2 ;;
+    --burst)        burst=$2; shift 2 ;;
+    --timeout)      wait_limit=$2; shift 2 ;;
+    --kill-rounds)  kill_rounds=$2; shift 2 ;;
+    --list-entries) list_entries=$2; shift 2 ;;
+    --kill-after)   kill_after=$2; shift 2 ;;
+    --kill-signals) kill_signals=$2; shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 
@@ -51,17 +73,28 @@ if [ -n "${KESTRUNE_PROGRAM:-}" ]; then
 else
   program=$(build_target kestrune mainwindow/kestrune)
 fi
+# c makes its stored lists as the window writes them, with the list bench.
+if [ "$kill_rounds" -gt 0 ]; then
+  if [ -n "${KESTRUNE_LISTBENCH:-}" ]; then
+    listbench=$(realpath "$KESTRUNE_LISTBENCH")
+  else
+    listbench=$(build_target kestrune-listbench bench/listbench/kestrune-listbench)
+  fi
+fi
 
 # --- work folder, server, private home ----------------------------------------
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrune-listscale.XXXXXX")
 nginx_prefix=$work/nginx
 instance_pid=
+stream_pid=
+# Seconds the exit path gets to save before the program is killed.
+stop_grace=10
 stop_instance() {
   [ -n "$instance_pid" ] || return 0
   if kill -0 "$instance_pid" 2>/dev/null; then
     # SIGTERM takes the program's own exit path; it gets a while to save.
     kill -TERM "$instance_pid" 2>/dev/null || true
-    for _ in $(seq 100); do
+    for _ in $(seq $((stop_grace * 10))); do
       kill -0 "$instance_pid" 2>/dev/null || break
       sleep 0.1
     done
@@ -71,7 +104,14 @@ stop_instance() {
   instance_pid=
 }
 cleanup() {
+  # c's stream takes no further start, and a start that became the instance ends.
+  : > "$work/c-stop" 2>/dev/null || true
+  if [ -n "$stream_pid" ]; then
+    kill -TERM "$stream_pid" 2>/dev/null || true
+    wait "$stream_pid" 2>/dev/null || true
+  fi
   stop_instance
+  stop_stray_instance
   if [ -f "$nginx_prefix/nginx.pid" ]; then
     "$nginx_bin" -p "$nginx_prefix" -c "$nginx_prefix/nginx.conf" -s stop 2>/dev/null || true
   fi
@@ -84,14 +124,20 @@ trap 'exit 130' INT TERM
 chmod 755 "$work"
 mkdir -p "$work/www" "$nginx_prefix/temp"
 chmod 755 "$work/www"
-echo "Creating $files + $burst files of $size_kib KiB in $work ..." >&2
 make_files() {
   local prefix=$1 count=$2
   head -c "$((count * size_kib * 1024))" /dev/urandom |
     split -b "$((size_kib * 1024))" -d -a 4 --additional-suffix=.bin - "$work/www/$prefix-"
 }
-make_files file "$files"
-make_files burst "$burst"
+if [ "$kill_rounds" -gt 0 ]; then
+  # Every download of c fetches this one file, slowly: none ends during a
+  # round, so each stays in the list.
+  head -c $((4 * 1024 * 1024)) /dev/urandom > "$work/www/slow.bin"
+else
+  echo "Creating $files + $burst files of $size_kib KiB in $work ..." >&2
+  make_files file "$files"
+  make_files burst "$burst"
+fi
 chmod 644 "$work"/www/*.bin
 (cd "$work/www" && sha256sum -- *.bin) > "$work/expected.sha256"
 
@@ -126,6 +172,7 @@ http {
   server {
     listen 127.0.0.1:$port;
     location /files/ { alias $work/www/; }
+    location /slow/ { root $work/www; try_files /slow.bin =404; limit_rate 16k; }
   }
 }
 CONF
@@ -153,8 +200,10 @@ urls_of() {
     printf '%s/%s-%04d.bin\n' "$base" "$prefix" "$i"
   done
 }
-urls_of file "$files" > "$work/file-urls.txt"
-urls_of burst "$burst" > "$work/burst-urls.txt"
+if [ "$kill_rounds" -eq 0 ]; then
+  urls_of file "$files" > "$work/file-urls.txt"
+  urls_of burst "$burst" > "$work/burst-urls.txt"
+fi
 
 now() { date +%s.%N; }
 seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
@@ -188,12 +237,35 @@ use_home() {
   export QT_QPA_PLATFORM=offscreen QT_XCB_GL_INTEGRATION=none
 }
 
+# Where the instance keeps its lock (its pid on the first line) and journal.
+lock_file() { echo "$XDG_CONFIG_HOME/kestrune/instance.lock"; }
+journal_file() { echo "$XDG_CONFIG_HOME/kestrune/handover.journal"; }
+lock_holder() { head -n 1 "$(lock_file)" 2>/dev/null || true; }
+
+# A later start that found no instance any more became one: it ends too.
+stop_stray_instance() {
+  # Only ever in one of the bench's own homes.
+  case "${XDG_CONFIG_HOME:-}" in "$work"/*) ;; *) return 0 ;; esac
+  local pid
+  pid=$(lock_holder)
+  case "$pid" in '' | *[!0-9]*) return 0 ;; esac
+  [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$program" ] || return 0
+  kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq $((stop_grace * 10))); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
+
 start_instance() {
   local log=$1
   "$program" --autorun >"$log" 2>&1 &
   instance_pid=$!
   local deadline=$((SECONDS + wait_limit))
-  until find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'kestrune-*' 2>/dev/null | grep -q .; do
+  # The socket of a killed instance is still there: the lock tells.
+  until [ "$(lock_holder)" = "$instance_pid" ] &&
+        find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'kestrune-*' 2>/dev/null | grep -q .; do
     if ! kill -0 "$instance_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
       echo "kestrune did not come up; its output:" >&2
       tail -n 20 "$log" >&2 || true
@@ -243,6 +315,160 @@ wait_for_files() {
     sleep 0.05
   done
 }
+
+# --- c. kill -9 and SIGTERM in a stream of later starts, with a long list -------
+list_store() { echo "$XDG_CONFIG_HOME/kestRune_ALLDOWN/kestRune.conf"; }
+history_store() { echo "$XDG_CONFIG_HOME/kestRune_FINDOWN/kestRune.conf"; }
+
+# Every address the saved list and the history hold, one a line, as often as
+# they hold it.
+stored_urls() {
+  cat "$(list_store)" "$(history_store)" 2>/dev/null |
+    sed -nE 's/^[0-9]+(durl|url)=//p' | sed -E 's/^"(.*)"$/\1/'
+}
+
+# One later start of the stream, unless the stream was stopped: its exit
+# status, its URL and when it ended. One that became the instance itself
+# is ended by timeout's SIGTERM.
+later_start() {
+  [ -e "$work/c-stop" ] && return 0
+  local code=0
+  timeout -s TERM 20 "$program" "$1" >/dev/null 2>&1 || code=$?
+  echo "$code $1 $(date +%s.%N)" >> "$codes"
+}
+
+# Hands over one probe and waits until the journal is empty again: the window
+# has loaded, taken whatever came before the probe and saved a list holding
+# it. Prints the seconds that took, or "timeout".
+settle_instance() {
+  local url=$1 start deadline=$((SECONDS + wait_limit))
+  start=$(now)
+  if ! timeout 60 "$program" "$url" >/dev/null 2>&1; then
+    echo "the probe start did not exit 0" >&2
+    echo timeout
+    return
+  fi
+  while [ -s "$(journal_file)" ]; do
+    if ! kill -0 "$instance_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+      echo timeout
+      return
+    fi
+    sleep 0.05
+  done
+  seconds_since "$start"
+}
+
+signal_name() { [ "$1" = KILL ] && echo "kill -9" || echo "SIG$1"; }
+
+# One round: prints its line, and adds "<signal> <acknowledged> <lost> <duplicates>"
+# to $work/c-totals.txt.
+kill_round() {
+  local signal=$1 round=$2 count=$3 template=$4
+  local tag=$signal-$count-$round
+  make_home "$work/home-c-$tag" "$work/out-c-$tag"
+  echo "remcancdown=true" >> "$work/home-c-$tag/.config/kestRune Settings/kestRune.conf"
+  use_home "$work/home-c-$tag"
+  mkdir -p "$(dirname "$(list_store)")"
+  cp "$template" "$(list_store)"
+  codes=$work/c-codes-$tag.txt
+  export codes
+  : > "$codes"
+  rm -f "$work/c-stop"
+
+  start_instance "$work/kestrune-c-$tag.log"
+  local loaded
+  loaded=$(settle_instance "$base/slow/probe-before.bin")
+  if [ "$loaded" = timeout ]; then
+    echo "c. the instance with $count entries did not settle; its output:" >&2
+    tail -n 20 "$work/kestrune-c-$tag.log" >&2
+    exit 1
+  fi
+
+  # The stream: more starts than it can take before the signal comes.
+  seq -f "$base/slow/kill-%06g.bin" 0 $((kill_starts - 1)) |
+    timeout "$wait_limit" xargs -P "$parallel" -n 1 bash -c 'later_start "$1"' _ &
+  stream_pid=$!
+  sleep "$kill_after"
+  # No start after the signal: one that found no instance would become it.
+  : > "$work/c-stop"
+  local signalled
+  signalled=$(now)
+  kill -"$signal" "$instance_pid"
+  local deadline=$((SECONDS + wait_limit)) end_status=ended
+  while kill -0 "$instance_pid" 2>/dev/null; do
+    if [ $SECONDS -ge $deadline ]; then
+      end_status="did not end in $wait_limit s, killed"
+      kill -KILL "$instance_pid" 2>/dev/null || true
+      break
+    fi
+    sleep 0.05
+  done
+  local ended_seconds
+  ended_seconds=$(seconds_since "$signalled")
+  wait "$instance_pid" 2>/dev/null || true
+  instance_pid=
+  wait "$stream_pid" 2>/dev/null || true
+  stream_pid=
+  stop_stray_instance
+
+  start_instance "$work/kestrune-c-$tag-restart.log"
+  local settled
+  settled=$(settle_instance "$base/slow/probe-after.bin")
+  stop_instance
+
+  local acknowledged listed_urls
+  acknowledged=$work/c-acknowledged-$tag.txt
+  listed_urls=$work/c-listed-$tag.txt
+  awk '$1 == 0 { print $2 }' "$codes" | sort -u > "$acknowledged"
+  stored_urls | grep '/slow/kill-' | sort > "$listed_urls" || true
+  local started exited_zero listed lost duplicates unacknowledged others lost_span
+  started=$(wc -l < "$codes")
+  exited_zero=$(wc -l < "$acknowledged")
+  listed=$(sort -u "$listed_urls" | comm -12 "$acknowledged" - | wc -l)
+  lost=$((exited_zero - listed))
+  duplicates=$(uniq -d "$listed_urls" | wc -l)
+  unacknowledged=$(sort -u "$listed_urls" | comm -13 "$acknowledged" - | wc -l)
+  others=$(awk '$1 != 0 { print $1 }' "$codes" | sort | uniq -c | awk '{ printf "%s%s x%s", sep, $2, $1; sep = ", " }')
+  # When the lost starts had exited 0, in seconds before the signal
+  # (negative: after it, acknowledged just before the instance ended).
+  lost_span=$(sort -u "$listed_urls" | comm -23 "$acknowledged" - |
+    awk -v at="$signalled" 'NR == FNR { lost[$1]; next }
+                            $1 == 0 && ($2 in lost) { d = at - $3; if (!n++) lo = hi = d; if (d < lo) lo = d; if (d > hi) hi = d }
+                            END { if (n) printf "%.2f to %.2f", hi, lo }' - "$codes")
+
+  printf 'c. %s, round %s, %s entries: acknowledged %s, listed after restart %s, lost %s, duplicates %s\n' \
+    "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"
+  printf '   %s starts, %s exited 0%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
+    "$started" "$exited_zero" "${others:+ (others: $others)}" "$unacknowledged" "$end_status" "$ended_seconds"
+  printf 'restart settled in %s s%s\n' "$settled" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
+  echo "$signal $exited_zero $lost $duplicates" >> "$work/c-totals.txt"
+}
+
+run_kill_rounds() {
+  local template=$work/c-store-$list_entries.conf
+  echo "c. writing a stored list of $list_entries entries ..." >&2
+  # The stored downloads point at this server too, where nothing answers them.
+  "$listbench" --write-store "$list_entries" "$template" "$base/stored/" "$work/out-c-stored" >/dev/null 2>&1
+  stop_grace=$wait_limit
+  export program work
+  export -f later_start
+  for round in $(seq "$kill_rounds"); do
+    for signal in $kill_signals; do
+      kill_round "$signal" "$round" "$list_entries" "$template"
+    done
+  done
+  for signal in $kill_signals; do
+    awk -v s="$signal" -v name="$(signal_name "$signal")" -v count="$list_entries" \
+      '$1 == s { n++; a += $2; l += $3; d += $4 }
+       END { printf "c. %s, %d rounds, %s entries: acknowledged %d, lost %d, duplicates %d\n", name, n, count, a, l, d }' \
+      "$work/c-totals.txt"
+  done
+}
+
+if [ "$kill_rounds" -gt 0 ]; then
+  run_kill_rounds
+  exit 0
+fi
 
 # --- a. hand-over of many links, P at a time -------------------------------------
 echo "a. $files files of $size_kib KiB, $parallel later starts at a time ..." >&2

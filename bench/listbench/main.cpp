@@ -7,6 +7,10 @@
 //   "<count> entries: save <s> s (window's thread <ms> ms), load <s> s, store <MB> MB"
 // Load is the whole construction of the window, list and table included.
 // Default counts: 1000 10000 100000.
+//
+// kestrune-listbench --write-store COUNT STORE URL-PREFIX FOLDER: writes such
+// a store of COUNT records, whose addresses begin with URL-PREFIX and whose
+// files are in FOLDER, to the file STORE, for a run of the real program.
 
 #include "BenchHome.h"
 #include "TestHttpServer.h"
@@ -30,6 +34,7 @@
 namespace {
 
 const char loadArgument[] = "--load-in-fresh-window";
+const char writeStoreArgument[] = "--write-store";
 const int loadTimeoutMs = 30 * 60 * 1000;
 
 QString listStorePath()
@@ -59,7 +64,8 @@ int statusOf(int i)
     }
 }
 
-CurrentDownloads record(int i, const QString &folder)
+CurrentDownloads record(int i, const QString &folder,
+                        const QString &urlPrefix = QStringLiteral("https://downloads.example.org/pub/mirror/"))
 {
     static const QStringList names = {
         QStringLiteral("Übersicht der Änderungen %1.pdf"), QStringLiteral("写真アルバム_%1.zip"),
@@ -78,9 +84,8 @@ CurrentDownloads record(int i, const QString &folder)
     entry.fname = name;
     entry.flocation = folder;
     entry.furl = folder + QLatin1Char('/') + name;
-    entry.durl = QStringLiteral("https://downloads.example.org/pub/mirror/%1/")
-                     .arg(i % 97)
-                     + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral("?token=a1b2c3d4e5f6&expires=1735689600");
+    entry.durl = urlPrefix + QString::number(i % 97) + QLatin1Char('/')
+                 + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral("?token=a1b2c3d4e5f6&expires=1735689600");
     entry.referrer = QStringLiteral("https://www.example.org/downloads/Seite-%1?lang=de&ref=liste").arg(i % 500);
     entry.cookie = QStringLiteral("sessionid=9f8e7d6c5b4a3928%1; csrftoken=Zx81kQpLm0aB; _ga=GA1.2.1785432190.1700000000; "
                                   "lang=de_DE; prefs=theme%3Ddark%26größe%3Dgroß")
@@ -108,12 +113,12 @@ CurrentDownloads record(int i, const QString &folder)
     return entry;
 }
 
-void fill(kestRune &window, int count, const QString &folder)
+void fill(kestRune &window, int count, const QString &folder, const QString &urlPrefix = QString())
 {
     window.currentList.clear();
     window.currentList.reserve(count);
     for (int i = 0; i < count; ++i)
-        window.currentList.append(record(i, folder));
+        window.currentList.append(urlPrefix.isEmpty() ? record(i, folder) : record(i, folder, urlPrefix));
 }
 
 // Everything it takes to get the list onto the disk; a save that is only
@@ -236,6 +241,23 @@ bool measure(int count, const QString &folder)
     return true;
 }
 
+// The store a run of count records leaves, as the window writes it, copied to target.
+int writeStore(int count, const QString &target, const QString &urlPrefix, const QString &folder)
+{
+    BenchHome::clearStores(true);
+    {
+        kestRune window;
+        fill(window, count, folder, urlPrefix);
+        saveList(window);
+    }
+    QFile::remove(target);
+    if (count < 1 || !QFile::copy(listStorePath(), target)) {
+        std::fprintf(stderr, "the store could not be written to %s\n", qPrintable(target));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -250,6 +272,10 @@ int main(int argc, char *argv[])
     BenchHome::use(home);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+    if (argc == 6 && qstrcmp(argv[1], writeStoreArgument) == 0) {
+        const QStringList arguments = app.arguments();
+        return writeStore(arguments.at(2).toInt(), arguments.at(3), arguments.at(4), arguments.at(5));
+    }
 
     QList<int> counts;
     for (const QString &argument : app.arguments().mid(1))
