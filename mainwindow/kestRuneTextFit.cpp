@@ -1,12 +1,17 @@
 #include "kestRune.h"
 #include "ui_kestRune.h"
 
+#include "ScreenFit.h"
+
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWindow>
 
 int kestRune::columnTitleWidth(int column) const
 {
@@ -81,9 +86,49 @@ void kestRune::placeWithinScreen()
     if (!screen)
         return;
     // A size remembered on a larger screen, or the form's own, may not fit.
-    const QRect area = screen->availableGeometry();
-    resize(size().boundedTo(area.size()));
-    move(area.center().x() - (width() - 1) / 2, area.center().y() - (height() - 1) / 2);
+    // Before the first show the frame counts as none: fitFrameOnceKnown() follows.
+    placeFrameWithin(screen->availableGeometry(), QMargins());
+}
+
+void kestRune::placeFrameWithin(const QRect &area, const QMargins &frame)
+{
+    const QRect client = ScreenFit::clientGeometry(area, size(), frame);
+    resize(client.size());
+    // A window's position is its frame's.
+    move(client.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void kestRune::fitFrameOnceKnown()
+{
+    if (!frameFitPending || !isVisible() || isMinimized())
+        return;
+    // The window manager sizes a maximised or full-screen window itself.
+    if (isMaximized() || isFullScreen()) {
+        frameFitPending = false;
+        return;
+    }
+    const QWindow *window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    if (frame.isNull() || !window->screen())
+        return;
+    frameFitPending = false;
+    const QRect area = window->screen()->availableGeometry();
+    if (!area.contains(geometry().marginsAdded(frame)))
+        placeFrameWithin(area, frame);
+}
+
+// The window manager moves a window into its frame, or gives it its size,
+// once it has reparented it: the frame is known from then on.
+void kestRune::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrameOnceKnown();
+}
+
+void kestRune::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitFrameOnceKnown();
 }
 
 void kestRune::widenSegmentColumnFor(int column, const QString &text)

@@ -1,5 +1,6 @@
 #include "VirtualScreen.h"
 #include "WindowTestEnvironment.h"
+#include "mainwindow/ScreenFit.h"
 #include "mainwindow/Translations.h"
 #include "mainwindow/kestRune.h"
 #include "ui_kestRune.h"
@@ -21,6 +22,8 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 // Set for a copy of this program that starts its screen and is killed at once.
@@ -54,6 +57,8 @@ private slots:
     void firstRunFitsTheScreen_data();
     void firstRunFitsTheScreen();
     void rememberedSizeShrinksToTheScreen();
+    void frameFitsTheArea_data();
+    void frameFitsTheArea();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
     void virtualScreenEndsWithAKilledTest();
@@ -209,6 +214,53 @@ void TestWindowFit::rememberedSizeShrinksToTheScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(availableArea().contains(window.frameGeometry()));
+}
+
+void TestWindowFit::frameFitsTheArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("client");
+
+    const QRect screen(0, 0, 1024, 768);
+    const QMargins titleBar(1, 30, 1, 1);
+    QTest::newRow("remembered on a larger screen") << screen << QSize(1600, 1100) << titleBar << QSize(1022, 737);
+    QTest::newRow("exactly the area") << screen << QSize(1024, 768) << titleBar << QSize(1022, 737);
+    QTest::newRow("too tall only") << screen << QSize(900, 760) << titleBar << QSize(900, 737);
+    QTest::newRow("fits with its frame") << screen << QSize(800, 600) << titleBar << QSize(800, 600);
+    QTest::newRow("below a panel") << QRect(0, 27, 1024, 741) << QSize(1024, 768) << QMargins(4, 28, 4, 4)
+                                   << QSize(1016, 709);
+    QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(1100, 700) << titleBar << QSize(1022, 700);
+    QTest::newRow("no frame") << screen << QSize(1600, 1100) << QMargins() << QSize(1024, 768);
+}
+
+// The window manager's title bar and frame count: all of the window lies
+// within the available area, centred there.
+void TestWindowFit::frameFitsTheArea()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, wanted);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, client);
+
+    const QRect placed = ScreenFit::clientGeometry(area, wanted, frame);
+    QCOMPARE(placed.size(), client);
+    const QRect outer = placed.marginsAdded(frame);
+    QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("frame at %1,%2 size %3 x %4")
+                                                  .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
+    QVERIFY(qAbs(outer.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(outer.center().y() - area.center().y()) <= 1);
+
+    // The window itself takes that place, whatever the size it had.
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    kestRune window;
+    window.resize(wanted);
+    window.placeFrameWithin(area, frame);
+    QVERIFY(window.width() <= client.width());
+    QVERIFY(window.height() <= client.height());
+    QCOMPARE(window.pos(), outer.topLeft());
 }
 
 void TestWindowFit::everyWindowFitsTheScreen_data()
