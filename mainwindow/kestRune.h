@@ -397,9 +397,21 @@ public:
     // Text fit (kestRuneTextFit.cpp).
     // The narrowest a download-table column may be: its title's width.
     int columnTitleWidth(int column) const;
-    // The first start's widths: each column as wide as its title, the
-    // name column as the form has it.
+    // The width a download-table cell needs to show text whole.
+    int cellTextWidth(const QString &text) const;
+    // The Status column's width: its title or a common status, whichever is wider.
+    int statusColumnNeed() const;
+    // The Name column's width where the screen has room for it.
+    int nameColumnWish() const;
+    // The first start's widths: each column as wide as its title, Status as
+    // wide as a common status, Name as wide as it wishes.
     void fitColumnsToTitles();
+    // At the first start, narrows the Name column to what the window's width
+    // leaves it, never below a readable width.
+    void shareNameColumn();
+    // The window's width beside the download table's columns: tree,
+    // margins, splitter, table frame and scroll bar.
+    int listFrameWidth() const;
     // Widens the category tree to its longest node.
     void fitTreeToNodes();
     // The first start's width: the form's, widened until every tool bar

@@ -111,6 +111,7 @@ void TestWindowFit::firstStartShowsEveryText()
     const int width = window.firstStartWidth(screenWidth);
     QVERIFY2(width <= screenWidth, qPrintable(QString::number(width)));
     window.resize(width, window.height());
+    window.shareNameColumn();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
@@ -136,6 +137,7 @@ void TestWindowFit::firstStartShowsEveryText()
             cut << title;
     }
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("column titles cut: ") + cut.join(QStringLiteral(", "))));
+    QVERIFY2(table->columnWidth(0) >= 160, qPrintable(QString::number(table->columnWidth(0))));
 
     QTreeWidget *tree = window.ui->treeWidget;
     tree->expandAll();
@@ -198,6 +200,15 @@ void TestWindowFit::firstRunFitsTheScreen()
     QVERIFY(area.contains(globalRect(window.ui->mainToolBar, window.ui->mainToolBar->rect())));
     QVERIFY(area.contains(globalRect(window.ui->treeWidget, window.ui->treeWidget->rect())));
     QVERIFY(area.contains(globalRect(window.ui->tableWidget, window.ui->tableWidget->rect())));
+
+    // Names and statuses read as more than their first letters.
+    QTableWidget *table = window.ui->tableWidget;
+    QVERIFY2(table->columnWidth(0) >= 160, qPrintable(QString::number(table->columnWidth(0))));
+    const QString downloading = QCoreApplication::translate("kestRune", "Downloading") + QStringLiteral(" ...");
+    table->setItem(0, 2, new QTableWidgetItem(downloading));
+    const int statusNeed = static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(2);
+    QVERIFY2(table->columnWidth(2) >= statusNeed, qPrintable(QStringLiteral("\"%1\" needs %2, has %3")
+                                                                 .arg(downloading).arg(statusNeed).arg(table->columnWidth(2))));
 }
 
 // A size remembered on a larger screen.
