@@ -3,9 +3,14 @@
 #include "mainwindow/ScreenFit.h"
 #include "mainwindow/Translations.h"
 #include "mainwindow/kestRune.h"
+#include "settings/Setting.h"
+#include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -61,6 +66,8 @@ private slots:
     void frameFitsTheArea();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
+    void settingsPagesKeepTheirRows_data();
+    void settingsPagesKeepTheirRows();
     void virtualScreenEndsWithAKilledTest();
 
 private:
@@ -306,6 +313,42 @@ void TestWindowFit::everyWindowFitsTheScreen()
                            .arg(size.width()).arg(size.height()).arg(widget->x()).arg(widget->y());
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+}
+
+void TestWindowFit::settingsPagesKeepTheirRows_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "Deutsch", "Русский", "العربية"})
+        QTest::newRow(language) << QString::fromUtf8(language);
+}
+
+// The preferences dialog grows, within the screen, to its tallest page, the
+// General page: no check box or field there is squeezed below its height,
+// which clips its text.
+void TestWindowFit::settingsPagesKeepTheirRows()
+{
+    QFETCH(QString, language);
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
+    Translations::install(translator, language);
+    Setting setting;
+    setting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&setting));
+    QVERIFY(availableArea().contains(setting.frameGeometry()));
+
+    QStringList squeezed;
+    const QWidget *general = setting.ui->stackedWidget->widget(0);
+    QCOMPARE(setting.ui->stackedWidget->currentWidget(), general);
+    for (const QWidget *widget : general->findChildren<QWidget *>()) {
+        const bool row = qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+                         || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+        if (row && widget->isVisible() && widget->height() < widget->minimumSizeHint().height())
+            squeezed << QStringLiteral("%1 %2 < %3").arg(widget->objectName()).arg(widget->height())
+                            .arg(widget->minimumSizeHint().height());
+    }
+    squeezed.removeDuplicates();
+    QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
 }
 
 // A test program killed at its time-out, or crashed, runs no destructor; its
