@@ -119,6 +119,9 @@ void DownInfoDialog::fillFields(const QString &name, const QString &size, const 
     ui->statusLabel->setText(status);
     ui->urlLabel->setText(url);
     ui->referrerLabel->setText(referrer);
+    // A long address opens at its scheme and host, not scrolled to its end.
+    ui->urlLabel->setCursorPosition(0);
+    ui->referrerLabel->setCursorPosition(0);
 }
 
 QString DownInfoDialog::editedReferrer(const QString &stored) const

@@ -54,6 +54,9 @@ class QCloseEvent;
 class QSettings;
 class SegmentStateFile;
 class QEvent;
+class QMargins;
+class QMoveEvent;
+class QResizeEvent;
 class QGraphicsRectItem;
 class QMenu;
 class QSocketNotifier;
@@ -173,6 +176,9 @@ public:
     int shownNode = 1;
     int appWidth = 0;
     int appHeight = 0;
+    // The window manager's frame is unknown until the window is first shown;
+    // once it is, the window is fitted to the screen again, frame included.
+    bool frameFitPending = true;
     // Downloads that waited for a slot.
     int queuedCount = 0;
     // Periodic save of the list fields and segment state, 60000 ms while
@@ -391,9 +397,21 @@ public:
     // Text fit (kestRuneTextFit.cpp).
     // The narrowest a download-table column may be: its title's width.
     int columnTitleWidth(int column) const;
-    // The first start's widths: each column as wide as its title, the
-    // name column as the form has it.
+    // The width a download-table cell needs to show text whole.
+    int cellTextWidth(const QString &text) const;
+    // The Status column's width: its title or a common status, whichever is wider.
+    int statusColumnNeed() const;
+    // The Name column's width where the screen has room for it.
+    int nameColumnWish() const;
+    // The first start's widths: each column as wide as its title, Status as
+    // wide as a common status, Name as wide as it wishes.
     void fitColumnsToTitles();
+    // At the first start, narrows the Name column to what the window's width
+    // leaves it, never below a readable width.
+    void shareNameColumn();
+    // The window's width beside the download table's columns: tree,
+    // margins, splitter, table frame and scroll bar.
+    int listFrameWidth() const;
     // Widens the category tree to its longest node.
     void fitTreeToNodes();
     // The first start's width: the form's, widened until every tool bar
@@ -402,6 +420,11 @@ public:
     void fitFirstStartWidth();
     // Shrinks the window to the screen's available area and centres it there.
     void placeWithinScreen();
+    // Fits the window with the given frame margins into area, centred.
+    void placeFrameWithin(const QRect &area, const QMargins &frame);
+    // Once the frame is known after the first show, and only if the frame
+    // then sticks out of the screen, fits the window again.
+    void fitFrameOnceKnown();
     // Widens a segment-table column that text would not fit, such as a
     // downloaded amount followed by " (no resume support)".
     void widenSegmentColumnFor(int column, const QString &text);
@@ -894,6 +917,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createSignalNotifiers();

@@ -1,24 +1,86 @@
 #include "kestRune.h"
 #include "ui_kestRune.h"
 
+#include "ScreenFit.h"
+
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QWindow>
+#include <QtMath>
+
+namespace {
+const int nameColumn = 0;
+const int statusColumn = 2;
+// Room for a file name of this many average characters, when the screen has it.
+const int nameCharacters = 32;
+// Below this a name reads as its first few letters.
+const int narrowestName = 160;
+}
 
 int kestRune::columnTitleWidth(int column) const
 {
     return ui->tableWidget->horizontalHeader()->sectionSizeHint(column);
 }
 
+int kestRune::cellTextWidth(const QString &text) const
+{
+    const QTableWidget *table = ui->tableWidget;
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1)
+                        + table->showGrid();
+    // Fractional advances, as the item delegate lays the text out.
+    return qCeil(QFontMetricsF(table->font()).horizontalAdvance(text)) + margins;
+}
+
+int kestRune::statusColumnNeed() const
+{
+    // The statuses a row shows for long; a failure's reason may still be cut.
+    const QString ellipsis = QStringLiteral(" ...");
+    const QStringList statuses = {tr("Downloading") + ellipsis, tr("Queued") + ellipsis, tr("Paused") + ellipsis,
+                                  tr("Starting") + ellipsis,    tr("Completed!"),        cancelledStatusText(),
+                                  failedStatusText()};
+    int widest = columnTitleWidth(statusColumn);
+    for (const QString &status : statuses)
+        widest = qMax(widest, cellTextWidth(status));
+    return widest;
+}
+
+int kestRune::nameColumnWish() const
+{
+    const QTableWidget *table = ui->tableWidget;
+    const int icon = table->iconSize().isValid() ? table->iconSize().width()
+                                                 : table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, table);
+    const int text = table->fontMetrics().averageCharWidth() * nameCharacters;
+    return qMax(narrowestName, icon + cellTextWidth(QString()) + text);
+}
+
 void kestRune::fitColumnsToTitles()
 {
-    const int nameColumn = 0;
     const int narrowest = 70;
     for (int column = nameColumn + 1; column < ui->tableWidget->columnCount(); ++column)
         ui->tableWidget->setColumnWidth(column, qMax(narrowest, columnTitleWidth(column)));
+    ui->tableWidget->setColumnWidth(statusColumn, statusColumnNeed());
+    ui->tableWidget->setColumnWidth(nameColumn, nameColumnWish());
+}
+
+void kestRune::shareNameColumn()
+{
+    const QTableWidget *table = ui->tableWidget;
+    int others = 0;
+    for (int column = nameColumn + 1; column < table->columnCount(); ++column) {
+        if (!table->isColumnHidden(column))
+            others += table->columnWidth(column);
+    }
+    // What the window leaves, between a readable name and the name's wish:
+    // on a narrow screen the table scrolls rather than cut every name.
+    const int room = width() - listFrameWidth() - others;
+    ui->tableWidget->setColumnWidth(nameColumn, qBound(narrowestName, room, nameColumnWish()));
 }
 
 namespace {
@@ -59,13 +121,19 @@ int kestRune::firstStartWidth(int screenWidth) const
         if (!table->isColumnHidden(column))
             columns += qMax(table->columnWidth(column), columnTitleWidth(column));
     }
-    const int tableFrame = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    const int margins = 2 * ui->verticalLayout->contentsMargins().left()
-                        + style()->pixelMetric(QStyle::PM_SplitterWidth, nullptr, ui->splitter_2);
-    const int listNeed = ui->treeWidget->maximumWidth() + margins + tableFrame + columns;
+    const int listNeed = listFrameWidth() + columns;
 
     // On a narrow screen the tool bar overflows and the table shrinks.
     return qMin(qMax(width(), qMax(toolBarNeed, listNeed)), screenWidth);
+}
+
+int kestRune::listFrameWidth() const
+{
+    const QTableWidget *table = ui->tableWidget;
+    const int tableFrame = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+    const int margins = 2 * ui->verticalLayout->contentsMargins().left()
+                        + style()->pixelMetric(QStyle::PM_SplitterWidth, nullptr, ui->splitter_2);
+    return ui->treeWidget->maximumWidth() + margins + tableFrame;
 }
 
 void kestRune::fitFirstStartWidth()
@@ -73,6 +141,7 @@ void kestRune::fitFirstStartWidth()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : width();
     resize(firstStartWidth(screenWidth), height());
+    shareNameColumn();
 }
 
 void kestRune::placeWithinScreen()
@@ -81,9 +150,49 @@ void kestRune::placeWithinScreen()
     if (!screen)
         return;
     // A size remembered on a larger screen, or the form's own, may not fit.
-    const QRect area = screen->availableGeometry();
-    resize(size().boundedTo(area.size()));
-    move(area.center().x() - (width() - 1) / 2, area.center().y() - (height() - 1) / 2);
+    // Before the first show the frame counts as none: fitFrameOnceKnown() follows.
+    placeFrameWithin(screen->availableGeometry(), QMargins());
+}
+
+void kestRune::placeFrameWithin(const QRect &area, const QMargins &frame)
+{
+    const QRect client = ScreenFit::clientGeometry(area, size(), frame);
+    resize(client.size());
+    // A window's position is its frame's.
+    move(client.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void kestRune::fitFrameOnceKnown()
+{
+    if (!frameFitPending || !isVisible() || isMinimized())
+        return;
+    // The window manager sizes a maximised or full-screen window itself.
+    if (isMaximized() || isFullScreen()) {
+        frameFitPending = false;
+        return;
+    }
+    const QWindow *window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    if (frame.isNull() || !window->screen())
+        return;
+    frameFitPending = false;
+    const QRect area = window->screen()->availableGeometry();
+    if (!area.contains(geometry().marginsAdded(frame)))
+        placeFrameWithin(area, frame);
+}
+
+// The window manager moves a window into its frame, or gives it its size,
+// once it has reparented it: the frame is known from then on.
+void kestRune::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitFrameOnceKnown();
+}
+
+void kestRune::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitFrameOnceKnown();
 }
 
 void kestRune::widenSegmentColumnFor(int column, const QString &text)

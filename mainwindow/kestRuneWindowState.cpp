@@ -60,8 +60,10 @@ void kestRune::readInterfaceSettings()
     QSettings store(QStringLiteral("kestRune Interface"), QStringLiteral("kestRune"));
     for (int column = 0; column < ui->tableWidget->columnCount(); ++column) {
         const int width = store.value(QStringLiteral("col%1").arg(column)).toInt();
+        // A lost width keeps the first start's, which fits names and statuses.
+        const int fallback = qMax(fallbackColumnWidth, ui->tableWidget->columnWidth(column));
         // Never narrower than its title, which another language may lengthen.
-        ui->tableWidget->setColumnWidth(column, qMax(width < 1 ? fallbackColumnWidth : width, columnTitleWidth(column)));
+        ui->tableWidget->setColumnWidth(column, qMax(width < 1 ? fallback : width, columnTitleWidth(column)));
     }
     for (int column = 0; column < ui->tableWidget_2->columnCount(); ++column) {
         const int width = store.value(QStringLiteral("tabcol%1").arg(column)).toInt();

@@ -39,14 +39,12 @@ Setting::Setting(QWidget *parent)
     wrapLongPageNames();
     letTrailingBlanksGive();
     keepStyleNamesLeftToRight();
-    // The designed size, wider where a translation needs it.
-    setFixedSize(qMax(width(), minimumSizeHint().width()), height());
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    centreOnScreen();
-
     ui->firstTime->hide();
     ui->label_11->hide();
     ui->timeout->hide();
+    fixSizeWithinScreen();
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    centreOnScreen();
 
     loadSettings();
     siteLogins.load();
@@ -88,6 +86,18 @@ Setting::Setting(QWidget *parent)
 Setting::~Setting()
 {
     delete ui;
+}
+
+void Setting::fixSizeWithinScreen()
+{
+    // The designed size, wider where a translation needs it, and taller
+    // where the tallest page needs it, so that no page squeezes its rows;
+    // growing taller stops at the screen.
+    const QSize needed = minimumSizeHint();
+    int tallest = needed.height();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        tallest = qMin(tallest, screen->availableGeometry().height());
+    setFixedSize(qMax(width(), needed.width()), qMax(height(), tallest));
 }
 
 void Setting::centreOnScreen()

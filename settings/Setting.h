@@ -116,6 +116,7 @@ private slots:
     void on_safari_toggled(bool on);
 
 private:
+    void fixSizeWithinScreen();
     void centreOnScreen();
     void wrapLongPageNames();
     void letTrailingBlanksGive();

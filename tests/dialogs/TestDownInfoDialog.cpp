@@ -4,6 +4,7 @@
 #include "ui_DownInfoDialog.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -26,6 +27,8 @@ private slots:
     void namesFromRecordsShowAsTyped();
     void okLooksTheRecordUpAgain_data();
     void okLooksTheRecordUpAgain();
+    void longAddressesShowTheirStart_data();
+    void longAddressesShowTheirStart();
 
 private:
     static CurrentDownloads unfinishedRecord(const QString &name = QStringLiteral("disk image.iso"));
@@ -290,6 +293,50 @@ void TestDownInfoDialog::okLooksTheRecordUpAgain()
     const QString shown = finished ? QStringLiteral("b.pdf") : QStringLiteral("b.iso");
     QCOMPARE(typedInto, written ? QStringList{shown} : QStringList());
     verifyReset(dialog);
+}
+
+void TestDownInfoDialog::longAddressesShowTheirStart_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("unfinished") << false;
+    QTest::newRow("finished") << true;
+}
+
+// Scheme and host tell a user where a download comes from: a long address
+// opens at its start, also when the dialog is already open.
+void TestDownInfoDialog::longAddressesShowTheirStart()
+{
+    QFETCH(bool, finished);
+    const QString tail = QStringLiteral("/very/long/path").repeated(20) + QStringLiteral("/file.iso?token=abcdef");
+    CurrentDownloads current = unfinishedRecord();
+    current.durl = QStringLiteral("http://127.0.0.1:8080") + tail;
+    current.referrer = QStringLiteral("http://127.0.0.2") + tail;
+    FinishedDownloads history = finishedRecord();
+    history.url = current.durl;
+    history.referrer = current.referrer;
+
+    DownInfoDialog dialog;
+    for (int opening = 0; opening < 2; ++opening) {
+        if (finished)
+            dialog.showFinished(history);
+        else
+            dialog.showCurrent(current);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QLineEdit *field : {dialog.ui->urlLabel, dialog.ui->referrerLabel}) {
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) > field->width(),
+                     qPrintable(field->objectName()));
+            QCOMPARE(field->cursorPosition(), 0);
+            // The text is not scrolled: its first character sits at the field's left.
+            const int cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+            QVERIFY2(cursor < field->contentsRect().left() + 8,
+                     qPrintable(QStringLiteral("%1 cursor at %2").arg(field->objectName()).arg(cursor)));
+        }
+        if (finished)
+            history.url += QStringLiteral("&again");
+        else
+            current.durl += QStringLiteral("&again");
+    }
 }
 
 QTEST_MAIN(TestDownInfoDialog)

@@ -1,10 +1,16 @@
 #include "VirtualScreen.h"
 #include "WindowTestEnvironment.h"
+#include "mainwindow/ScreenFit.h"
 #include "mainwindow/Translations.h"
 #include "mainwindow/kestRune.h"
+#include "settings/Setting.h"
+#include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -21,6 +27,8 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 // Set for a copy of this program that starts its screen and is killed at once.
@@ -54,8 +62,12 @@ private slots:
     void firstRunFitsTheScreen_data();
     void firstRunFitsTheScreen();
     void rememberedSizeShrinksToTheScreen();
+    void frameFitsTheArea_data();
+    void frameFitsTheArea();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
+    void settingsPagesKeepTheirRows_data();
+    void settingsPagesKeepTheirRows();
     void virtualScreenEndsWithAKilledTest();
 
 private:
@@ -106,6 +118,7 @@ void TestWindowFit::firstStartShowsEveryText()
     const int width = window.firstStartWidth(screenWidth);
     QVERIFY2(width <= screenWidth, qPrintable(QString::number(width)));
     window.resize(width, window.height());
+    window.shareNameColumn();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
@@ -131,6 +144,7 @@ void TestWindowFit::firstStartShowsEveryText()
             cut << title;
     }
     QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("column titles cut: ") + cut.join(QStringLiteral(", "))));
+    QVERIFY2(table->columnWidth(0) >= 160, qPrintable(QString::number(table->columnWidth(0))));
 
     QTreeWidget *tree = window.ui->treeWidget;
     tree->expandAll();
@@ -193,6 +207,15 @@ void TestWindowFit::firstRunFitsTheScreen()
     QVERIFY(area.contains(globalRect(window.ui->mainToolBar, window.ui->mainToolBar->rect())));
     QVERIFY(area.contains(globalRect(window.ui->treeWidget, window.ui->treeWidget->rect())));
     QVERIFY(area.contains(globalRect(window.ui->tableWidget, window.ui->tableWidget->rect())));
+
+    // Names and statuses read as more than their first letters.
+    QTableWidget *table = window.ui->tableWidget;
+    QVERIFY2(table->columnWidth(0) >= 160, qPrintable(QString::number(table->columnWidth(0))));
+    const QString downloading = QCoreApplication::translate("kestRune", "Downloading") + QStringLiteral(" ...");
+    table->setItem(0, 2, new QTableWidgetItem(downloading));
+    const int statusNeed = static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(2);
+    QVERIFY2(table->columnWidth(2) >= statusNeed, qPrintable(QStringLiteral("\"%1\" needs %2, has %3")
+                                                                 .arg(downloading).arg(statusNeed).arg(table->columnWidth(2))));
 }
 
 // A size remembered on a larger screen.
@@ -209,6 +232,53 @@ void TestWindowFit::rememberedSizeShrinksToTheScreen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(availableArea().contains(window.frameGeometry()));
+}
+
+void TestWindowFit::frameFitsTheArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QSize>("client");
+
+    const QRect screen(0, 0, 1024, 768);
+    const QMargins titleBar(1, 30, 1, 1);
+    QTest::newRow("remembered on a larger screen") << screen << QSize(1600, 1100) << titleBar << QSize(1022, 737);
+    QTest::newRow("exactly the area") << screen << QSize(1024, 768) << titleBar << QSize(1022, 737);
+    QTest::newRow("too tall only") << screen << QSize(900, 760) << titleBar << QSize(900, 737);
+    QTest::newRow("fits with its frame") << screen << QSize(800, 600) << titleBar << QSize(800, 600);
+    QTest::newRow("below a panel") << QRect(0, 27, 1024, 741) << QSize(1024, 768) << QMargins(4, 28, 4, 4)
+                                   << QSize(1016, 709);
+    QTest::newRow("second screen") << QRect(1280, 0, 1024, 768) << QSize(1100, 700) << titleBar << QSize(1022, 700);
+    QTest::newRow("no frame") << screen << QSize(1600, 1100) << QMargins() << QSize(1024, 768);
+}
+
+// The window manager's title bar and frame count: all of the window lies
+// within the available area, centred there.
+void TestWindowFit::frameFitsTheArea()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, wanted);
+    QFETCH(QMargins, frame);
+    QFETCH(QSize, client);
+
+    const QRect placed = ScreenFit::clientGeometry(area, wanted, frame);
+    QCOMPARE(placed.size(), client);
+    const QRect outer = placed.marginsAdded(frame);
+    QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("frame at %1,%2 size %3 x %4")
+                                                  .arg(outer.x()).arg(outer.y()).arg(outer.width()).arg(outer.height())));
+    QVERIFY(qAbs(outer.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(outer.center().y() - area.center().y()) <= 1);
+
+    // The window itself takes that place, whatever the size it had.
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    kestRune window;
+    window.resize(wanted);
+    window.placeFrameWithin(area, frame);
+    QVERIFY(window.width() <= client.width());
+    QVERIFY(window.height() <= client.height());
+    QCOMPARE(window.pos(), outer.topLeft());
 }
 
 void TestWindowFit::everyWindowFitsTheScreen_data()
@@ -243,6 +313,42 @@ void TestWindowFit::everyWindowFitsTheScreen()
                            .arg(size.width()).arg(size.height()).arg(widget->x()).arg(widget->y());
     }
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral("; "))));
+}
+
+void TestWindowFit::settingsPagesKeepTheirRows_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "Deutsch", "Русский", "العربية"})
+        QTest::newRow(language) << QString::fromUtf8(language);
+}
+
+// The preferences dialog grows, within the screen, to its tallest page, the
+// General page: no check box or field there is squeezed below its height,
+// which clips its text.
+void TestWindowFit::settingsPagesKeepTheirRows()
+{
+    QFETCH(QString, language);
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
+    Translations::install(translator, language);
+    Setting setting;
+    setting.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&setting));
+    QVERIFY(availableArea().contains(setting.frameGeometry()));
+
+    QStringList squeezed;
+    const QWidget *general = setting.ui->stackedWidget->widget(0);
+    QCOMPARE(setting.ui->stackedWidget->currentWidget(), general);
+    for (const QWidget *widget : general->findChildren<QWidget *>()) {
+        const bool row = qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+                         || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+        if (row && widget->isVisible() && widget->height() < widget->minimumSizeHint().height())
+            squeezed << QStringLiteral("%1 %2 < %3").arg(widget->objectName()).arg(widget->height())
+                            .arg(widget->minimumSizeHint().height());
+    }
+    squeezed.removeDuplicates();
+    QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
 }
 
 // A test program killed at its time-out, or crashed, runs no destructor; its

@@ -57,6 +57,7 @@ private slots:
     void windowStateRoundTrip();
     void missingOrTinyStoredSizeKeepsDesignedSize_data();
     void missingOrTinyStoredSizeKeepsDesignedSize();
+    void lostColumnWidthsKeepTheFirstStartWidths();
 
 private:
     std::unique_ptr<kestRune> makeWindow();
@@ -575,14 +576,35 @@ void TestKestRuneWindow::missingOrTinyStoredSizeKeepsDesignedSize()
     }
     auto window = makeWindow();
     QCOMPARE(window->size(), onScreen(QSize(1126, 669)));
-    // With no store at all, the columns take their fallback widths and the
-    // toolbar and optional columns stay shown.
+    // With no store at all, the columns take their fallback widths (names
+    // stay readable) and the toolbar and optional columns stay shown.
     if (storedWidth < 0) {
+        QVERIFY(window->ui->tableWidget->columnWidth(0) >= 160);
         QCOMPARE(window->ui->tableWidget_2->columnWidth(0), 170);
         QVERIFY(window->ui->actionTool_Bar->isChecked());
         for (int column = 1; column < window->ui->tableWidget->columnCount(); ++column)
             QVERIFY(!window->ui->tableWidget->isColumnHidden(column));
     }
+}
+
+// A store that kept the window's size but lost column widths (hand-edited,
+// or cut short) shows names and statuses as the first start does.
+void TestKestRuneWindow::lostColumnWidthsKeepTheFirstStartWidths()
+{
+    {
+        QSettings interface(QStringLiteral("kestRune Interface"), QStringLiteral("kestRune"));
+        interface.setValue(QStringLiteral("appWidth"), 900);
+        interface.setValue(QStringLiteral("appHeight"), 500);
+        interface.setValue(QStringLiteral("col1"), 0);
+        interface.setValue(QStringLiteral("col3"), 111);
+    }
+    auto window = makeWindow();
+    QCOMPARE(window->size(), onScreen(QSize(900, 500)));
+    const QTableWidget *table = window->ui->tableWidget;
+    QVERIFY2(table->columnWidth(0) >= 160, qPrintable(QString::number(table->columnWidth(0))));
+    QCOMPARE(table->columnWidth(2), window->statusColumnNeed());
+    QCOMPARE(table->columnWidth(1), qMax(70, window->columnTitleWidth(1)));
+    QCOMPARE(table->columnWidth(3), qMax(111, window->columnTitleWidth(3)));
 }
 
 QTEST_MAIN(TestKestRuneWindow)

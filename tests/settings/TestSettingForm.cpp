@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTranslator>
 
 using namespace SettingTestSupport;
@@ -235,7 +236,10 @@ void TestSettingForm::everyPageOfTheDialogIsReachable()
         QCOMPARE(setting.ui->stackedWidget->currentIndex(), row);
         QVERIFY(setting.ui->stackedWidget->currentWidget()->isVisible());
     }
-    QCOMPARE(setting.size(), QSize(663, 588));
+    // The designed size, grown where a page needs more; taller only within the screen.
+    const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+    QCOMPARE(setting.width(), qMax(663, setting.minimumSizeHint().width()));
+    QCOMPARE(setting.height(), qMax(588, qMin(setting.minimumSizeHint().height(), screenHeight)));
     QCOMPARE(setting.minimumSize(), setting.maximumSize());
 }
 

@@ -1,0 +1,18 @@
+#ifndef SCREENFIT_H
+#define SCREENFIT_H
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+// Where a window goes so that all of it, the window manager's title bar and
+// frame included, lies within a screen's available area.
+class ScreenFit
+{
+public:
+    // The client geometry for a window that wants the given client size:
+    // shrunk until client and frame fit the area, the frame centred there.
+    static QRect clientGeometry(const QRect &area, const QSize &wanted, const QMargins &frame);
+};
+
+#endif
