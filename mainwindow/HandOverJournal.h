@@ -54,6 +54,9 @@ private:
     int descriptor = -1;
     QVector<Entry> earlier;
     QHash<QString, Entry> openEntries;
+    // Tokens in the order they were taken, settled ones among them until the
+    // next rewrite: replay keeps that order.
+    QStringList takenOrder;
     qint64 writtenBytes = 0;
 };
 
