@@ -177,10 +177,15 @@ bool HandOverJournal::writeLines(const QByteArray &lines)
     return false;
 }
 
+QString HandOverJournal::newToken()
+{
+    return QString::number(QRandomGenerator::global()->generate64(), 16);
+}
+
 QString HandOverJournal::append(const QString &message)
 {
     QMutexLocker lock(&mutex);
-    const Entry entry{QString::number(QRandomGenerator::global()->generate64(), 16), message, false};
+    const Entry entry{newToken(), message, false};
     if (!writeLines(takenLine(entry)))
         return QString();
     openEntries.insert(entry.token, entry);

@@ -35,6 +35,9 @@ public:
     // What an earlier run took and never settled, oldest first.
     QVector<Entry> leftOver() const;
 
+    // A token like those of the journal's entries, for a hand-over followed
+    // to the list on disk without one.
+    static QString newToken();
     // Writes the message; its token, or empty when the write failed. Not
     // durable until sync().
     QString append(const QString &message);

@@ -142,7 +142,8 @@ public:
     // Their journal tokens, one per held message (empty when not journaled).
     QStringList heldTokens;
     // The journal of taken hand-overs; a token is settled once the list on
-    // disk holds its download, or once it made none. Null: nothing journaled.
+    // disk holds its download, or once it made none. Null: nothing journaled,
+    // yet a hand-over with a token is still followed until it is settled.
     HandOverJournal *handOverJournal = nullptr;
     // The token of the message being taken in, and of the one the New
     // Download dialog shows, with the first record's id before it.
@@ -708,6 +709,9 @@ signals:
                    DownloadParameters *parameters);
     void sendDownloadCompleteDetails(QString address, QString size, QString filePath, QString folder);
     void sendUrls(QStringList urls);
+    // These hand-overs are safe without their journal entries: a list save
+    // on disk holds their downloads, or they made none.
+    void handOversSettled(const QStringList &tokens);
 
 public slots:
     // Termination signals (kestRune.cpp).
