@@ -575,6 +575,7 @@ void TestProgramLifecycle::withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDo
     const QString journalPath = QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(
         QStringLiteral("handover.journal"));
     QTemporaryDir elsewhere;
+    QFile::remove(journalPath);
     QVERIFY(planted == QLatin1String("folder") ? QDir().mkpath(journalPath)
                                                : QFile::link(elsewhere.filePath(QStringLiteral("journal")), journalPath));
     const auto removePlanted = qScopeGuard([&journalPath] {

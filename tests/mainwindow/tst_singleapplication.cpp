@@ -546,7 +546,8 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance()
         laterEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QSignalSpy received(application(), &SingleApplication::messageReceived);
     QCOMPARE(runLaterInstance(arguments, laterEnvironment), 0);
-    QCOMPARE(older.taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver});
+    // Confirmed before the start ended, yet its bytes may come in after the end.
+    QTRY_COMPARE_WITH_TIMEOUT(older.taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver}, 5000);
     QVERIFY(older.keepsItsSocket());
     QCOMPARE(received.count(), 0);
 }
