@@ -783,7 +783,8 @@ public slots:
     // Download message (kestRuneMessageIntake.cpp).
     void startDownloadFromBrowser(QString message);
     void takeHeldMessage();
-    // A journaled hand-over (token empty: not journaled).
+    // A hand-over followed by its token until the list on disk holds it
+    // (journaled when the journal is in use; token empty: not followed).
     void takeHandOver(const QString &token, const QString &message);
     void useHandOverJournal(HandOverJournal *journal);
     // The journal's left-over entries that still need taking: those acted on
