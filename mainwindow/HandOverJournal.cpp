@@ -60,6 +60,16 @@ bool isOurOwnFile(int descriptor)
     return (info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
 }
 
+bool syncFolder(const QString &folder)
+{
+    const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return false;
+    const bool synced = fsync(directory) == 0;
+    ::close(directory);
+    return synced;
+}
+
 QByteArray takenLine(const HandOverJournal::Entry &entry)
 {
     return "T " + entry.token.toLatin1() + ' ' + entry.message.toUtf8().toBase64() + '\n';
@@ -119,7 +129,6 @@ bool HandOverJournal::open()
     }
     descriptor = file;
     writtenBytes = whole;
-    QStringList order;
     const QList<QByteArray> lines = content.left(whole).split('\n');
     for (const QByteArray &line : lines) {
         const QList<QByteArray> parts = line.split(' ');
@@ -128,17 +137,21 @@ bool HandOverJournal::open()
         const QString token = QString::fromLatin1(parts.at(1));
         if (parts.at(0) == "T" && parts.size() == 3) {
             openEntries.insert(token, {token, QString::fromUtf8(QByteArray::fromBase64(parts.at(2))), false});
-            order << token;
+            takenOrder << token;
         } else if (parts.at(0) == "H" && openEntries.contains(token)) {
             openEntries[token].handled = true;
         } else if (parts.at(0) == "D") {
             openEntries.remove(token);
         }
     }
-    for (const QString &token : qAsConst(order)) {
-        if (openEntries.contains(token))
+    QStringList stillOpen;
+    for (const QString &token : qAsConst(takenOrder)) {
+        if (openEntries.contains(token)) {
             earlier << openEntries.value(token);
+            stillOpen << token;
+        }
     }
+    takenOrder = stillOpen;
     if (openEntries.isEmpty() && writtenBytes > 0 && ftruncate(descriptor, 0) == 0)
         writtenBytes = 0;
     return true;
@@ -164,13 +177,19 @@ bool HandOverJournal::writeLines(const QByteArray &lines)
     return false;
 }
 
+QString HandOverJournal::newToken()
+{
+    return QString::number(QRandomGenerator::global()->generate64(), 16);
+}
+
 QString HandOverJournal::append(const QString &message)
 {
     QMutexLocker lock(&mutex);
-    const Entry entry{QString::number(QRandomGenerator::global()->generate64(), 16), message, false};
+    const Entry entry{newToken(), message, false};
     if (!writeLines(takenLine(entry)))
         return QString();
     openEntries.insert(entry.token, entry);
+    takenOrder << entry.token;
     return entry.token;
 }
 
@@ -207,6 +226,7 @@ void HandOverJournal::settle(const QStringList &tokens)
 void HandOverJournal::compact()
 {
     if (openEntries.isEmpty()) {
+        takenOrder.clear();
         if (ftruncate(descriptor, 0) == 0)
             writtenBytes = 0;
         return;
@@ -223,10 +243,15 @@ bool HandOverJournal::rewriteOpenEntries()
     if (file < 0)
         return false;
     QByteArray lines;
-    for (const Entry &entry : qAsConst(openEntries)) {
-        lines += takenLine(entry);
-        if (entry.handled)
-            lines += markLine('H', entry.token);
+    QStringList stillOpen;
+    for (const QString &token : qAsConst(takenOrder)) {
+        const auto entry = openEntries.constFind(token);
+        if (entry == openEntries.constEnd())
+            continue;
+        stillOpen << token;
+        lines += takenLine(*entry);
+        if (entry->handled)
+            lines += markLine('H', token);
     }
     if (!writeAll(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
         || ::rename(fresh.constData(), QFile::encodeName(path()).constData()) != 0) {
@@ -237,5 +262,7 @@ bool HandOverJournal::rewriteOpenEntries()
     ::close(descriptor);
     descriptor = file;
     writtenBytes = lines.size();
-    return true;
+    takenOrder = stillOpen;
+    // The new name holds across a crash only once the folder is on disk.
+    return syncFolder(folder);
 }

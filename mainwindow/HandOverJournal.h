@@ -35,6 +35,9 @@ public:
     // What an earlier run took and never settled, oldest first.
     QVector<Entry> leftOver() const;
 
+    // A token like those of the journal's entries, for a hand-over followed
+    // to the list on disk without one.
+    static QString newToken();
     // Writes the message; its token, or empty when the write failed. Not
     // durable until sync().
     QString append(const QString &message);
@@ -54,6 +57,9 @@ private:
     int descriptor = -1;
     QVector<Entry> earlier;
     QHash<QString, Entry> openEntries;
+    // Tokens in the order they were taken, settled ones among them until the
+    // next rewrite: replay keeps that order.
+    QStringList takenOrder;
     qint64 writtenBytes = 0;
 };
 

@@ -48,6 +48,33 @@ QStringList fallbackChannelParents()
     return {QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
 }
+
+// What versions before the lock moved into the configuration folder named
+// their socket and lock after: that folder's path as given, not resolved.
+QString olderChannelFileName()
+{
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QByteArray digest = QCryptographicHash::hash(QDir(configDir).absolutePath().toUtf8(),
+                                                       QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
+}
+
+bool isHeld(const QString &lockPath)
+{
+    if (lockPath.isEmpty())
+        return false;
+    QLockFile probe(lockPath);
+    probe.setStaleLockTime(0);
+    if (!probe.tryLock(0))
+        return true;
+    probe.unlock();
+    return false;
+}
+
+QString withoutLockSuffix(const QString &lockPath)
+{
+    return lockPath.left(lockPath.size() - int(qstrlen(".lock")));
+}
 }
 
 QString SingleApplication::channelDirectory()
@@ -83,7 +110,21 @@ QString SingleApplication::socketRecordPath()
     const QString lock = lockFilePath();
     if (lock.isEmpty())
         return QString();
-    return lock.left(lock.size() - int(qstrlen(".lock"))) + QLatin1String(".socket");
+    return withoutLockSuffix(lock) + QLatin1String(".socket");
+}
+
+QString SingleApplication::olderLockFilePath()
+{
+    // Only looked up, never made: an older version running made its folder.
+    for (const QString &parent : fallbackChannelParents()) {
+        const QString folder = QDir(parent).absoluteFilePath(QLatin1String(channelFolderName));
+        if (parent.isEmpty() || !PrivateFolder::isPrivate(folder))
+            continue;
+        const QString path = QDir(folder).absoluteFilePath(olderChannelFileName() + QLatin1String(".lock"));
+        // Our own fallback when the configuration folder cannot hold the lock.
+        return path == lockFilePath() ? QString() : path;
+    }
+    return QString();
 }
 
 QStringList SingleApplication::handOverPaths()
@@ -95,6 +136,18 @@ QStringList SingleApplication::handOverPaths()
     const QString own = channelName();
     if (!own.isEmpty() && !paths.contains(own))
         paths << own;
+    // An older version still running listens where it said, or where it
+    // named its socket.
+    const QString olderLock = olderLockFilePath();
+    if (!olderLock.isEmpty()) {
+        const QString olderRecorded = SocketRecord::read(withoutLockSuffix(olderLock) + QLatin1String(".socket"));
+        const QString olderOwn = own.isEmpty() ? QString()
+                                               : QDir(channelDirectory()).absoluteFilePath(olderChannelFileName());
+        for (const QString &path : {olderRecorded, olderOwn}) {
+            if (!path.isEmpty() && !paths.contains(path))
+                paths << path;
+        }
+    }
     return paths;
 }
 
@@ -134,25 +187,23 @@ bool SingleApplication::channelAvailable() const
 bool SingleApplication::isRunning()
 {
     if (role == Undecided && channelAvailable()) {
-        if (lockFile.tryLock(0))
-            becomeFirstInstance();
-        else
+        if (!lockFile.tryLock(0)) {
             role = LaterInstance;
+        } else if (isHeld(olderLockFilePath())) {
+            // An older version runs on these stores with its lock where it
+            // kept it: it stays the instance, and its socket stays.
+            lockFile.unlock();
+            role = LaterInstance;
+        } else {
+            becomeFirstInstance();
+        }
     }
     return role == LaterInstance;
 }
 
 bool SingleApplication::lockIsHeld()
 {
-    const QString path = lockFilePath();
-    if (path.isEmpty())
-        return false;
-    QLockFile probe(path);
-    probe.setStaleLockTime(0);
-    if (!probe.tryLock(0))
-        return true;
-    probe.unlock();
-    return false;
+    return isHeld(lockFilePath()) || isHeld(olderLockFilePath());
 }
 
 void SingleApplication::becomeFirstInstance()

@@ -31,7 +31,8 @@ public:
     bool channelAvailable() const;
     // True when another instance owns the channel; the first call decides.
     bool isRunning();
-    // Whether some process holds the instance lock now; decides nothing.
+    // Whether some process holds the instance lock now, or an older version
+    // its own; decides nothing.
     static bool lockIsHeld();
     // The first instance's journal of taken hand-overs; null elsewhere, or
     // when it could not be opened (hand-overs are then refused).
@@ -55,12 +56,15 @@ public:
     // stores meets it; in the private cache folder, or beside the socket,
     // only when the configuration folder cannot hold one.
     static QString lockFilePath();
+    // Where versions before this lock held theirs, in the private cache (or
+    // configuration) folder; empty when there is none to look at.
+    static QString olderLockFilePath();
     // The configuration folder that holds the stores.
     static QString configurationFolder();
     // Beside the lock: names the socket the instance listens on.
     static QString socketRecordPath();
     // Where a later start looks for the instance: the recorded socket first,
-    // then the one its own environment names.
+    // then the one its own environment names, then an older version's.
     static QStringList handOverPaths();
     // Where the socket and lock live: a folder only this user can enter, never
     // a shared one; empty when there is none.

@@ -145,7 +145,8 @@ public:
     // Their journal tokens, one per held message (empty when not journaled).
     QStringList heldTokens;
     // The journal of taken hand-overs; a token is settled once the list on
-    // disk holds its download, or once it made none. Null: nothing journaled.
+    // disk holds its download, or once it made none. Null: nothing journaled,
+    // yet a hand-over with a token is still followed until it is settled.
     HandOverJournal *handOverJournal = nullptr;
     // The token of the message being taken in, and of the one the New
     // Download dialog shows, with the first record's id before it.
@@ -731,6 +732,9 @@ signals:
                    DownloadParameters *parameters);
     void sendDownloadCompleteDetails(QString address, QString size, QString filePath, QString folder);
     void sendUrls(QStringList urls);
+    // These hand-overs are safe without their journal entries: a list save
+    // on disk holds their downloads, or they made none.
+    void handOversSettled(const QStringList &tokens);
 
 public slots:
     // Termination signals (kestRune.cpp).
@@ -802,7 +806,8 @@ public slots:
     // Download message (kestRuneMessageIntake.cpp).
     void startDownloadFromBrowser(QString message);
     void takeHeldMessage();
-    // A journaled hand-over (token empty: not journaled).
+    // A hand-over followed by its token until the list on disk holds it
+    // (journaled when the journal is in use; token empty: not followed).
     void takeHandOver(const QString &token, const QString &message);
     void useHandOverJournal(HandOverJournal *journal);
     // The journal's left-over entries that still need taking: those acted on

@@ -401,6 +401,8 @@ void kestRune::saveCurrentDownloads()
     settleListedHandOvers(handOverJournal, covered, written);
     if (!written)
         tokensAwaitingSave += covered;
+    else if (!covered.isEmpty())
+        emit handOversSettled(covered);
 }
 
 void kestRune::saveListInBackground()
@@ -426,6 +428,8 @@ void kestRune::saveListInBackground()
             [this, generation, written, path, error, covered] {
                 if (!written)
                     tokensAwaitingSave += covered;
+                else if (!covered.isEmpty())
+                    emit handOversSettled(covered);
                 listWriteEnded(generation, written, path, error);
             },
             Qt::QueuedConnection);

@@ -132,7 +132,7 @@ QString kestRune::firstRecordId() const
 
 void kestRune::takeHandOver(const QString &token, const QString &message)
 {
-    if (token.isEmpty() || !handOverJournal) {
+    if (token.isEmpty()) {
         startDownloadFromBrowser(message);
         return;
     }
@@ -156,11 +156,14 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
 {
     if (firstRecordId() == firstRecordBefore) {
         // Nothing to list: restored, refused, cancelled or looked up.
-        handOverJournal->settle({token});
+        if (handOverJournal)
+            handOverJournal->settle({token});
+        emit handOversSettled({token});
         return;
     }
     currentList.first().handOver = token;
-    handOverJournal->markHandled(token);
+    if (handOverJournal)
+        handOverJournal->markHandled(token);
     tokensAwaitingSave << token;
     markListChanged();
 }

@@ -26,14 +26,29 @@ void reportUnansweredHandOver()
                  qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())));
 }
 
-void releaseStandardOutput()
+// The caller's standard output, held (and never written) until the download
+// on our own command line is safe: a caller that reads it (the browser's
+// host) takes its closing for "the instance has the download".
+int heldStandardOutput = -1;
+
+// Whatever writes to standard output from here on writes to nothing, and never
+// to a pipe whose reader may be gone; only the held copy keeps it open.
+void holdStandardOutput()
 {
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (nowhere < 0)
         return;
     std::fflush(stdout);
+    heldStandardOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     ::dup2(nowhere, STDOUT_FILENO);
     ::close(nowhere);
+}
+
+void releaseStandardOutput()
+{
+    if (heldStandardOutput >= 0)
+        ::close(heldStandardOutput);
+    heldStandardOutput = -1;
 }
 
 void printLines(const QStringList &lines)
@@ -99,18 +114,25 @@ int main(int argc, char *argv[])
     }
 
     // A download on our own command line is journaled like a hand-over, and
-    // only then is standard output let go: a caller that reads it (the
-    // browser's host) takes its closing for "the instance has the download".
+    // only then is standard output let go. Without the journal, that waits
+    // until a list save on disk holds the download (or it made none), or the end.
+    holdStandardOutput();
     HandOverJournal *journal = app.handOverJournal();
     const QString ownMessage = CommandLine::windowMessage(arguments);
     QString ownToken;
+    bool ownMessageSafe = ownMessage.isEmpty();
     if (!ownMessage.isEmpty() && journal) {
         ownToken = journal->append(ownMessage);
-        if (ownToken.isEmpty() || !journal->sync())
-            std::fprintf(stderr, "kestrune: the download could not be journaled in %s; it is taken all the same\n",
-                         qPrintable(QDir::toNativeSeparators(journal->path())));
+        ownMessageSafe = !ownToken.isEmpty() && journal->sync();
     }
-    releaseStandardOutput();
+    if (ownMessageSafe) {
+        releaseStandardOutput();
+    } else {
+        std::fprintf(stderr, "kestrune: the download could not be journaled; it is confirmed once the download "
+                             "list holding it is saved\n");
+        if (ownToken.isEmpty())
+            ownToken = HandOverJournal::newToken();
+    }
 
     const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
     QTranslator qtTranslator;
@@ -128,12 +150,17 @@ int main(int argc, char *argv[])
     window.showAtStart();
     QApplication::setQuitOnLastWindowClosed(false);
 
+    if (!ownMessageSafe) {
+        QObject::connect(&window, &kestRune::handOversSettled, &window, [ownToken](const QStringList &tokens) {
+            if (tokens.contains(ownToken))
+                releaseStandardOutput();
+        });
+    }
     // What an earlier run took but never listed comes in after the lists are
     // loaded, and is listed once.
-    if (journal) {
-        window.useHandOverJournal(journal);
+    window.useHandOverJournal(journal);
+    if (journal)
         app.replay(window.handOversToReplay(journal->leftOver()));
-    }
     if (!ownMessage.isEmpty())
         window.takeHandOver(ownToken, ownMessage);
     QObject::connect(&app, &SingleApplication::handOverReceived, &window, &kestRune::takeHandOver);

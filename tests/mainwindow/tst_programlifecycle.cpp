@@ -44,6 +44,8 @@ private slots:
     void secretsLeaveTheVisibleCommandLine();
     void browserHostAnswersOnlyForADownloadThatSurvivesAKill_data();
     void browserHostAnswersOnlyForADownloadThatSurvivesAKill();
+    void withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload_data();
+    void withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -549,6 +551,70 @@ void TestProgramLifecycle::browserHostAnswersOnlyForADownloadThatSurvivesAKill()
     QTRY_VERIFY_WITH_TIMEOUT(listedUrls(listPath).contains(QSet<QString>(urls.cbegin(), urls.cend())), 30000);
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(restarted, pid), QStringLiteral("exit 0"));
+}
+
+void TestProgramLifecycle::withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<bool>("newDownloadDialog");
+    QTest::newRow("a folder at its name") << "folder" << false;
+    QTest::newRow("a link at its name") << "link" << false;
+    QTest::newRow("behind the New Download dialog") << "folder" << true;
+}
+
+// The first start cannot journal its own download: it lets the host answer
+// only once the list on disk holds it, so a kill -9 right after loses nothing.
+void TestProgramLifecycle::withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, newDownloadDialog);
+    environment->seedPreferences({{QStringLiteral("shwstdd"), newDownloadDialog},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("remcancdown"), true},
+                                  {QStringLiteral("chrome"), true}});
+    const QString journalPath = QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(
+        QStringLiteral("handover.journal"));
+    QTemporaryDir elsewhere;
+    QFile::remove(journalPath);
+    QVERIFY(planted == QLatin1String("folder") ? QDir().mkpath(journalPath)
+                                               : QFile::link(elsewhere.filePath(QStringLiteral("journal")), journalPath));
+    const auto removePlanted = qScopeGuard([&journalPath] {
+        QDir(journalPath).removeRecursively();
+        QFile::remove(journalPath);
+    });
+    QTemporaryDir bin;
+    QVERIFY(QFile::link(WindowTestEnvironment::programPath(), bin.filePath(QStringLiteral("kestrune"))));
+    QProcessEnvironment hostEnvironment = environment->processEnvironment();
+    hostEnvironment.insert(QStringLiteral("PATH"),
+                           bin.path() + QLatin1Char(':') + hostEnvironment.value(QStringLiteral("PATH")));
+    hostEnvironment.insert(QStringLiteral("KESTRUNE_HOST_START_TIMEOUT_MS"), QStringLiteral("3000"));
+    qint64 instancePid = 0;
+    const auto endInstance = qScopeGuard([&instancePid] {
+        if (instancePid > 0)
+            ::kill(pid_t(instancePid), SIGKILL);
+    });
+
+    const QString url = QStringLiteral("http://127.0.0.1:1/unjournaled.bin");
+    qint64 tookMs = 0;
+    const QByteArray reply = runBrowserHost(
+        hostEnvironment, QStringLiteral(R"({"url":"%1","status":"Y"})").arg(url).toUtf8(), &tookMs);
+    QString hostName;
+    QString application;
+    QVERIFY(QLockFile(SingleApplication::lockFilePath()).getLockInfo(&instancePid, &hostName, &application));
+    QVERIFY(instancePid > 0);
+    QVERIFY2(reply.startsWith("{\"enable\": \"true\""), reply.constData());
+    if (newDownloadDialog) {
+        // Nothing is listed while the dialog waits: no success, and the
+        // instance outlives the host that stopped reading.
+        QVERIFY2(reply.contains("\"error\""), reply.constData());
+        QCOMPARE(::kill(pid_t(instancePid), 0), 0);
+        return;
+    }
+    QVERIFY2(!reply.contains("\"error\""), reply.constData());
+    QCOMPARE(::kill(pid_t(instancePid), SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(instancePid), 0) != 0, 10000);
+    instancePid = 0;
+    QVERIFY(listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf")).contains(url));
 }
 
 

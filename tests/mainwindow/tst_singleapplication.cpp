@@ -3,12 +3,16 @@
 #include "mainwindow/SingleApplication.h"
 #include "mainwindow/SocketRecord.h"
 
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
+#include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -44,6 +48,8 @@ private slots:
     void channelFolderIsNeverShared();
     void startWithoutAPrivateFolderFailsLoudly();
     void unansweredInstanceFailsLoudly();
+    void runningOlderVersionStaysTheInstance_data();
+    void runningOlderVersionStaysTheInstance();
 
 private:
     // Runs kestrune to its end while this process keeps serving the channel.
@@ -417,6 +423,133 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
     QVERIFY(program.exitCode() != 0);
     QVERIFY(program.readAllStandardError().contains(QFile::encodeName(otherLock)));
     QVERIFY(!planted.waitForNewConnection(0));
+}
+
+namespace {
+// An instance of the version before the lock moved into the configuration
+// folder: its lock in the cache folder, its socket in the runtime folder and
+// the record of it beside the lock, named from the configuration folder's
+// path as given. It answers hand-overs as every version did.
+class OlderInstance : public QObject
+{
+public:
+    OlderInstance(const QString &cacheFolder, const QString &runtimeFolder, const QString &configFolder)
+    {
+        const QByteArray digest =
+            QCryptographicHash::hash(QDir(configFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1)
+                .toHex()
+                .left(16);
+        const QString name = QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
+        const QString folder = QDir(cacheFolder).absoluteFilePath(QStringLiteral("kestrune"));
+        lockPath = QDir(folder).absoluteFilePath(name + QStringLiteral(".lock"));
+        recordPath = QDir(folder).absoluteFilePath(name + QStringLiteral(".socket"));
+        socketPath = QDir(runtimeFolder).absoluteFilePath(name);
+        connect(&server, &QLocalServer::newConnection, this, &OlderInstance::takeConnections);
+    }
+
+    bool start()
+    {
+        if (!QDir().mkpath(QFileInfo(lockPath).absolutePath())
+            || !QFile::setPermissions(QFileInfo(lockPath).absolutePath(), QFileDevice::Permissions(0x7700)))
+            return false;
+        lock.reset(new QLockFile(lockPath));
+        lock->setStaleLockTime(0);
+        return lock->tryLock(0) && server.listen(socketPath) && SocketRecord::write(recordPath, socketPath)
+            && lstat(QFile::encodeName(socketPath).constData(), &socketAtStart) == 0;
+    }
+
+    // Still there, and still the one it listens on.
+    bool keepsItsSocket() const
+    {
+        struct stat now = {};
+        return lstat(QFile::encodeName(socketPath).constData(), &now) == 0 && now.st_ino == socketAtStart.st_ino
+            && now.st_dev == socketAtStart.st_dev;
+    }
+
+    QStringList taken;
+
+private:
+    void takeConnections()
+    {
+        while (QLocalSocket *socket = server.nextPendingConnection())
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+    }
+
+    void answer(QLocalSocket *socket)
+    {
+        if (!acknowledged.contains(socket)) {
+            if (socket->bytesAvailable() < 4)
+                return;
+            const quint32 size = qFromBigEndian<quint32>(socket->peek(4).constData());
+            if (socket->bytesAvailable() < 4 + qint64(size))
+                return;
+            socket->read(4);
+            acknowledged.insert(socket, QString::fromUtf8(socket->read(size)));
+            socket->putChar(HandOverClient::acknowledgement);
+            return;
+        }
+        char byte = 0;
+        if (socket->getChar(&byte) && byte == HandOverClient::confirmation)
+            taken << acknowledged.take(socket);
+    }
+
+    QString lockPath;
+    QString recordPath;
+    QString socketPath;
+    std::unique_ptr<QLockFile> lock;
+    QLocalServer server;
+    QHash<QLocalSocket *, QString> acknowledged;
+    struct stat socketAtStart = {};
+};
+}
+
+void TestSingleApplication::runningOlderVersionStaysTheInstance_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("runtimeFolderGiven");
+    QTest::addColumn<bool>("configurationThroughALink");
+    QTest::addColumn<QString>("handedOver");
+
+    const QString url = QStringLiteral("http://127.0.0.1:1/to-the-older-one");
+    QTest::newRow("a download") << QStringList{url} << true << false << url;
+    QTest::newRow("no download") << QStringList{"--autorun"} << true << false << QString();
+    QTest::newRow("a download, no runtime folder") << QStringList{url} << false << false << url;
+    QTest::newRow("no download, no runtime folder") << QStringList{"--autorun"} << false << false << QString();
+    QTest::newRow("a download, configuration folder through a link") << QStringList{url} << true << true << url;
+}
+
+void TestSingleApplication::runningOlderVersionStaysTheInstance()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, runtimeFolderGiven);
+    QFETCH(bool, configurationThroughALink);
+    QFETCH(QString, handedOver);
+
+    // The program was upgraded while the older version runs on these stores.
+    QTemporaryDir root;
+    const QString config = QDir(root.path()).absoluteFilePath(QStringLiteral("config"));
+    const QString cache = QDir(root.path()).absoluteFilePath(QStringLiteral("cache"));
+    QVERIFY(QDir().mkpath(config) && QDir().mkpath(cache));
+    QString configAsGiven = config;
+    if (configurationThroughALink) {
+        configAsGiven = QDir(root.path()).absoluteFilePath(QStringLiteral("config-link"));
+        QVERIFY(QFile::link(config, configAsGiven));
+    }
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    OlderInstance older(cache, runtime, configAsGiven);
+    QVERIFY(older.start());
+
+    QProcessEnvironment laterEnvironment = environment.processEnvironment();
+    laterEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), configAsGiven);
+    laterEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    if (!runtimeFolderGiven)
+        laterEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QSignalSpy received(application(), &SingleApplication::messageReceived);
+    QCOMPARE(runLaterInstance(arguments, laterEnvironment), 0);
+    // Confirmed before the start ended, yet its bytes may come in after the end.
+    QTRY_COMPARE_WITH_TIMEOUT(older.taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver}, 5000);
+    QVERIFY(older.keepsItsSocket());
+    QCOMPARE(received.count(), 0);
 }
 
 int main(int argc, char **argv)

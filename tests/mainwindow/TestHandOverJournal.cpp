@@ -1,0 +1,55 @@
+#include "mainwindow/HandOverJournal.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The journal of taken hand-overs, as the next start reads it back.
+class TestHandOverJournal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compactionKeepsTheOrderTheyWereTaken();
+};
+
+void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
+{
+    QTemporaryDir folder;
+    QStringList taken;
+    QStringList tokens;
+    {
+        HandOverJournal journal(folder.path());
+        QVERIFY(journal.open());
+        for (int i = 0; i < 30; ++i) {
+            taken << QStringLiteral("http://127.0.0.1:1/open-%1.bin").arg(i);
+            tokens << journal.append(taken.last());
+            QVERIFY(!tokens.last().isEmpty());
+            if (i % 3 == 0)
+                journal.markHandled(tokens.last());
+        }
+        // Large messages settled one by one fill the file until the open
+        // entries are written anew.
+        const QString large = QStringLiteral("http://127.0.0.1:1/") + QString(1024 * 1024, QLatin1Char('x'));
+        const qint64 before = QFileInfo(journal.path()).size();
+        bool compacted = false;
+        for (int i = 0; i < 8 && !compacted; ++i) {
+            journal.settle({journal.append(large)});
+            compacted = QFileInfo(journal.path()).size() <= before;
+        }
+        QVERIFY(compacted);
+    }
+
+    HandOverJournal reopened(folder.path());
+    QVERIFY(reopened.open());
+    const QVector<HandOverJournal::Entry> leftOver = reopened.leftOver();
+    QStringList replayed;
+    for (const HandOverJournal::Entry &entry : leftOver) {
+        replayed << entry.message;
+        QCOMPARE(entry.handled, tokens.indexOf(entry.token) % 3 == 0);
+    }
+    QCOMPARE(replayed, taken);
+}
+
+QTEST_GUILESS_MAIN(TestHandOverJournal)
+#include "TestHandOverJournal.moc"
