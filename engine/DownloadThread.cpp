@@ -96,6 +96,14 @@ QString DownloadThread::identityKey(const QString &downloadId)
     return QLatin1String(IdentityKeyPrefix) + downloadId;
 }
 
+QByteArray DownloadThread::identityLine(const QString &downloadId, const SafeFileOpen::Identity &file)
+{
+    if (!file.isKnown())
+        return QByteArray();
+    const QByteArray key = identityKey(downloadId).toUtf8();
+    return '\n' + key + RecordSeparator + file.toText() + RecordSeparator + key + '\n';
+}
+
 void DownloadThread::setStallInterval(int milliseconds)
 {
     m_stallIntervalMs = milliseconds;

@@ -48,6 +48,9 @@ public:
     // download's file: a line of its own, which readers of the segment
     // records pass over.
     static QString identityKey(const QString &downloadId);
+    // That line with its leading and trailing line end; empty while the
+    // file is unknown.
+    static QByteArray identityLine(const QString &downloadId, const SafeFileOpen::Identity &file);
 
     void setCategories(const CategoryRule &categories);
     void setupSegmentGradients(bool flat);
