@@ -36,6 +36,9 @@ private:
     // A link at path to target; owned by another user when asked, which
     // only root can arrange: false when it could not be.
     bool plantLink(const QString &target, const QString &path, bool otherUser);
+    // The server's answer at /get: the desktop entry, under the name the
+    // disposition gives (none when empty).
+    void serveEntry(const QByteArray &disposition);
     // Into folder under the window's name; or, for a category folder, from
     // the Videos folder under the server's name, which belongs in the
     // category folder "Others" beside it (no category lists name it).
@@ -81,6 +84,13 @@ bool TestPlantedLinks::plantLink(const QString &target, const QString &path, boo
     if (!QFile::link(target, path))
         return false;
     return !otherUser || AnotherUser::takeLink(path);
+}
+
+void TestPlantedLinks::serveEntry(const QByteArray &disposition)
+{
+    TestHttpRoute route = TestHttpRoute::content(entry);
+    route.contentDisposition = disposition;
+    m_server.setRoute("/get", route);
 }
 
 bool TestPlantedLinks::configureOnTheWay(WorkerHarness &harness, bool categoryFolder, const QString &folder,
@@ -129,9 +139,7 @@ void TestPlantedLinks::linkAtTheNameIsTaken()
     }
     // The link's owner makes no difference at the name itself.
     QVERIFY(plantLink(target, shared(linkName), false));
-    TestHttpRoute route = TestHttpRoute::content(entry);
-    route.contentDisposition = disposition;
-    m_server.setRoute("/get", route);
+    serveEntry(disposition);
 
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/get")), m_shared->path(), windowName, 1);
@@ -165,11 +173,8 @@ void TestPlantedLinks::linkedFolderOnTheWay()
     const QString linkPath = shared(categoryFolder ? QStringLiteral("Others") : QStringLiteral("linked"));
     if (!plantLink(m_outside->path(), linkPath, otherUser))
         QSKIP("a link of another user needs root to be made");
-    TestHttpRoute route = TestHttpRoute::content(entry);
     // No category lists: every name is of "Others".
-    if (categoryFolder)
-        route.contentDisposition = "attachment; filename=\"evil.desktop\"";
-    m_server.setRoute("/get", route);
+    serveEntry(categoryFolder ? QByteArray("attachment; filename=\"evil.desktop\"") : QByteArray());
 
     WorkerHarness harness;
     QVERIFY(configureOnTheWay(harness, categoryFolder, linkPath, QStringLiteral("evil.desktop")));
@@ -207,10 +212,8 @@ void TestPlantedLinks::anotherUsersFolderOnTheWay()
     QFETCH(bool, refused);
     const QString folder = shared(categoryFolder ? QStringLiteral("Others") : QStringLiteral("theirs"));
     QVERIFY(AnotherUser::makeFolder(folder, mode, true));
-    TestHttpRoute route = TestHttpRoute::content(entry);
     // No category lists: every name is of "Others".
-    route.contentDisposition = "attachment; filename=\"tool.zip\"";
-    m_server.setRoute("/get", route);
+    serveEntry("attachment; filename=\"tool.zip\"");
 
     WorkerHarness harness;
     QVERIFY(configureOnTheWay(harness, categoryFolder, folder, QStringLiteral("tool.zip")));
