@@ -8,12 +8,7 @@
 
 QByteArray SegmentStateRecord::format(const DownloadThread &worker)
 {
-    QByteArray record;
-    const SafeFileOpen::Identity file = worker.fileIdentity();
-    if (file.isKnown()) {
-        const QByteArray key = DownloadThread::identityKey(worker.downloadId).toUtf8();
-        record += '\n' + key + "<*>" + file.toText() + "<*>" + key + '\n';
-    }
+    QByteArray record = DownloadThread::identityLine(worker.downloadId, worker.fileIdentity());
     const QByteArray id = worker.downloadId.toUtf8();
     record += '\n' + id + "<*>";
     for (int j = 0; j <= worker.highestSegment.load(); ++j) {

@@ -96,6 +96,14 @@ QString DownloadThread::identityKey(const QString &downloadId)
     return QLatin1String(IdentityKeyPrefix) + downloadId;
 }
 
+QByteArray DownloadThread::identityLine(const QString &downloadId, const SafeFileOpen::Identity &file)
+{
+    if (!file.isKnown())
+        return QByteArray();
+    const QByteArray key = identityKey(downloadId).toUtf8();
+    return '\n' + key + RecordSeparator + file.toText() + RecordSeparator + key + '\n';
+}
+
 void DownloadThread::setStallInterval(int milliseconds)
 {
     m_stallIntervalMs = milliseconds;
@@ -351,9 +359,7 @@ bool DownloadThread::createOutputFile()
     }
     if (outcome != SafeFileOpen::Outcome::Opened) {
         cancelDownload();
-        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::UntrustedLink     ? untrustedLinkText()
-                                  : outcome == SafeFileOpen::Outcome::UntrustedFolder ? untrustedFolderText()
-                                                                                      : tr("Unable to create file!"));
+        emit downloadFailed(slot, fileFailureText(outcome, tr("Unable to create file!")));
         return false;
     }
     m_filePath = fullPath;
@@ -363,15 +369,17 @@ bool DownloadThread::createOutputFile()
     return true;
 }
 
-QString DownloadThread::untrustedLinkText()
+QString DownloadThread::fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise)
 {
-    return tr("A folder on the way to the file is a link made by another user: nothing was written!");
-}
-
-QString DownloadThread::untrustedFolderText()
-{
-    return tr("A folder on the way to the file belongs to another user and others can write to it: "
-              "nothing was written!");
+    switch (outcome) {
+    case SafeFileOpen::Outcome::UntrustedLink:
+        return tr("A folder on the way to the file is a link made by another user: nothing was written!");
+    case SafeFileOpen::Outcome::UntrustedFolder:
+        return tr("A folder on the way to the file belongs to another user and others can write to it: "
+                  "nothing was written!");
+    default:
+        return otherwise;
+    }
 }
 
 void DownloadThread::takeNameFromDisposition(DownloadSegment *seg)
@@ -792,27 +800,11 @@ void DownloadThread::startOverUnderNewName()
     m_fileOwned = false;
     m_fileIdentity = SafeFileOpen::Identity();
     m_keepFileBytes = false;
-    for (int i = 0; i < MaxSegments; ++i) {
-        if (segment(i))
-            dropSegment(i);
-    }
-    if (DownloadSegment *seg0 = segment(0)) {
-        seg0->paused = false;
-        seg0->resuming = false;
-        seg0->retries = 0;
-        seg0->watchIdle = true;
-    }
-    highestSegment = 0;
+    dropSegmentsForNewStart();
     targetSegments = std::max(1, configuredSegments.load());
-    m_activeSegments = 0;
-    m_paused = false;
     m_pausedOnce = false;
     hardResumed = false;
     m_allocationPending = true;
-    // The window shows the size and progress of a new download.
-    m_firstReplyPending = true;
-    size = 0;
-    validator = QString();
     // The numbered name stays, whatever name the server suggests.
     nameFixed = true;
     moveToFreeName();
@@ -838,9 +830,7 @@ void DownloadThread::resume(int first)
         return;
     }
     if (reopened != SafeFileOpen::Outcome::Opened) {
-        emit downloadFailed(slot, reopened == SafeFileOpen::Outcome::UntrustedLink     ? untrustedLinkText()
-                                  : reopened == SafeFileOpen::Outcome::UntrustedFolder ? untrustedFolderText()
-                                                                                       : tr("File Missing!"));
+        emit downloadFailed(slot, fileFailureText(reopened, tr("File Missing!")));
         return;
     }
     nextMirror();
@@ -939,25 +929,30 @@ void DownloadThread::restartChangedFile()
         return;
     }
     m_fileChanged = true;
+    dropSegmentsForNewStart();
+    targetSegments = 1;
+    m_allocationPending = false;
+    startDownload();
+}
+
+void DownloadThread::dropSegmentsForNewStart()
+{
     for (int i = 0; i < MaxSegments; ++i) {
         if (segment(i))
             dropSegment(i);
     }
-    DownloadSegment *seg0 = segment(0);
-    seg0->paused = false;
-    seg0->resuming = false;
-    seg0->retries = 0;
-    seg0->watchIdle = true;
+    if (DownloadSegment *seg0 = segment(0)) {
+        seg0->paused = false;
+        seg0->resuming = false;
+        seg0->retries = 0;
+        seg0->watchIdle = true;
+    }
     highestSegment = 0;
-    targetSegments = 1;
     m_activeSegments = 0;
     m_paused = false;
-    m_allocationPending = false;
     size = 0;
     validator = QString();
-    // The window shows the new size and the progress of a new download.
     m_firstReplyPending = true;
-    startDownload();
 }
 
 void DownloadThread::restartAsSingleSegment()
@@ -1542,10 +1537,9 @@ void DownloadThread::hardResume()
         return;
     }
     if (outcome != SafeFileOpen::Outcome::Opened) {
-        emit downloadFailed(slot, outcome == SafeFileOpen::Outcome::Missing           ? tr("File Missing!")
-                                  : outcome == SafeFileOpen::Outcome::UntrustedLink   ? untrustedLinkText()
-                                  : outcome == SafeFileOpen::Outcome::UntrustedFolder ? untrustedFolderText()
-                                                                                      : tr("File error!"));
+        const QString otherwise =
+            outcome == SafeFileOpen::Outcome::Missing ? tr("File Missing!") : tr("File error!");
+        emit downloadFailed(slot, fileFailureText(outcome, otherwise));
         return;
     }
     m_fileOwned = true;

@@ -48,6 +48,9 @@ public:
     // download's file: a line of its own, which readers of the segment
     // records pass over.
     static QString identityKey(const QString &downloadId);
+    // That line with its leading and trailing line end; empty while the
+    // file is unknown.
+    static QByteArray identityLine(const QString &downloadId, const SafeFileOpen::Identity &file);
 
     void setCategories(const CategoryRule &categories);
     void setupSegmentGradients(bool flat);
@@ -190,8 +193,9 @@ private:
     // Creates (or writes over) the output file at the full path, or fails
     // the download; the only way the file is opened for a first write.
     bool createOutputFile();
-    static QString untrustedLinkText();
-    static QString untrustedFolderText();
+    // Why the file could not be opened, for the user: a folder on the way
+    // that another user controls, or else otherwise.
+    static QString fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise);
     QString reservationOwner() const;
     int prepareSplitSegment(int i);
     int largestRemainingChunk(int n);
@@ -204,6 +208,9 @@ private:
     // The server holds another version of the file: everything starts over
     // from byte 0 in one segment, as a new download into the same file.
     void restartChangedFile();
+    // Every segment dropped and the first one readied to fetch from byte 0:
+    // the window shows a new download from its first reply on.
+    void dropSegmentsForNewStart();
     void nextMirror();
     // The download's own file again, to continue it; the only way it is reopened.
     SafeFileOpen::Outcome reopenOutputFile();

@@ -172,23 +172,24 @@ ProxyChoice::Named ProxyChoice::named(const QString &value, const QString &sourc
     return proxy;
 }
 
+ProxyChoice::Named ProxyChoice::namedFor(const QUrl &url) const
+{
+    if (isLoopback(url.host()) || bypasses(noProxy, url.host()))
+        return Named();
+    return bySchemes.value(url.scheme().toLower(), everyScheme);
+}
+
 QNetworkProxy ProxyChoice::forUrl(const QUrl &url) const
 {
-    const QString scheme = url.scheme().toLower();
-    if (isLoopback(url.host()) || bypasses(noProxy, url.host()))
-        return goDirect;
-    const Named proxy = bySchemes.value(scheme, everyScheme);
+    const Named proxy = namedFor(url);
     if (proxy.proxy.type() == QNetworkProxy::NoProxy)
         return goDirect;
-    return refusalOf(proxy, scheme).isEmpty() ? proxy.proxy : refusingProxy();
+    return refusalOf(proxy, url.scheme().toLower()).isEmpty() ? proxy.proxy : refusingProxy();
 }
 
 QString ProxyChoice::refusal(const QUrl &url) const
 {
-    const QString scheme = url.scheme().toLower();
-    if (isLoopback(url.host()) || bypasses(noProxy, url.host()))
-        return QString();
-    return refusalOf(bySchemes.value(scheme, everyScheme), scheme);
+    return refusalOf(namedFor(url), url.scheme().toLower());
 }
 
 QString ProxyChoice::refusalOf(const Named &proxy, const QString &scheme) const

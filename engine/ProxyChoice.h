@@ -74,6 +74,9 @@ private:
         bool knownType = false;
     };
     static Named named(const QString &value, const QString &source);
+    // The proxy named for url's scheme; none for this machine itself and
+    // the hosts no_proxy names.
+    Named namedFor(const QUrl &url) const;
     QString refusalOf(const Named &proxy, const QString &scheme) const;
 
     QHash<QString, Named> bySchemes;

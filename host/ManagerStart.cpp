@@ -47,12 +47,11 @@ void closeIfOpen(int descriptor)
 // In the child before exec. A browser that started us with a standard
 // descriptor closed hands its number to the next one we open, and that one
 // closes at exec unless told otherwise.
-void placeAt(int descriptor, int target)
+bool placeAt(int descriptor, int target)
 {
     if (descriptor == target)
-        fcntl(target, F_SETFD, 0);
-    else
-        dup2(descriptor, target);
+        return fcntl(target, F_SETFD, 0) == 0;
+    return dup2(descriptor, target) == target;
 }
 
 void pauseBriefly()
@@ -140,13 +139,15 @@ void ManagerStart::execInChild(const QByteArray &path, char *const argv[], int o
     // our standard error, and a manager writing there after the browser
     // closed it would die of SIGPIPE in the middle of its downloads.
     setsid();
-    placeAt(nullDevice, STDIN_FILENO);
-    placeAt(output, STDOUT_FILENO);
-    placeAt(nullDevice, STDERR_FILENO);
+    // A manager without its output on our pipe could never answer, and one
+    // writing into the browser's channel would break it: it is not started.
+    if (placeAt(nullDevice, STDIN_FILENO) && placeAt(output, STDOUT_FILENO)
+        && placeAt(nullDevice, STDERR_FILENO)) {
 #ifdef CLOSE_RANGE_CLOEXEC
-    close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+        close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
 #endif
-    execv(path.constData(), argv);
+        execv(path.constData(), argv);
+    }
     const int error = errno;
     const ssize_t reported = write(execError, &error, sizeof error);
     _exit(reported == ssize_t(sizeof error) ? 127 : 126);

@@ -147,7 +147,7 @@ bool HandOverJournal::open()
     QStringList stillOpen;
     for (const QString &token : qAsConst(takenOrder)) {
         if (openEntries.contains(token)) {
-            earlier << openEntries.value(token);
+            leftOverEntries << openEntries.value(token);
             stillOpen << token;
         }
     }
@@ -160,7 +160,7 @@ bool HandOverJournal::open()
 QVector<HandOverJournal::Entry> HandOverJournal::leftOver() const
 {
     QMutexLocker lock(&mutex);
-    return earlier;
+    return leftOverEntries;
 }
 
 bool HandOverJournal::writeLines(const QByteArray &lines)

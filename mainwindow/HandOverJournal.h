@@ -55,7 +55,7 @@ private:
     const QString folder;
     mutable QMutex mutex;
     int descriptor = -1;
-    QVector<Entry> earlier;
+    QVector<Entry> leftOverEntries;
     QHash<QString, Entry> openEntries;
     // Tokens in the order they were taken, settled ones among them until the
     // next rewrite: replay keeps that order.

@@ -76,10 +76,10 @@ QString HandOverListener::openSocket()
         ::close(descriptor);
         return failure;
     }
-    listening = descriptor;
+    listeningSocket = descriptor;
     socketDevice = info.st_dev;
     socketInode = info.st_ino;
-    notifier = new QSocketNotifier(listening, QSocketNotifier::Read, this);
+    notifier = new QSocketNotifier(listeningSocket, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &HandOverListener::acceptConnections);
     if (!recordPath.isEmpty() && !SocketRecord::write(recordPath, socketPath))
         qWarning("Could not record where the single instance listens: %s", qPrintable(recordPath));
@@ -88,15 +88,15 @@ QString HandOverListener::openSocket()
 
 void HandOverListener::closeSocket()
 {
-    if (listening < 0)
+    if (listeningSocket < 0)
         return;
     delete notifier;
     notifier = nullptr;
     struct stat info = {};
     if (lookUp(socketPath, info) && info.st_dev == socketDevice && info.st_ino == socketInode)
         ::unlink(QFile::encodeName(socketPath).constData());
-    ::close(listening);
-    listening = -1;
+    ::close(listeningSocket);
+    listeningSocket = -1;
 }
 
 void HandOverListener::keepListening()
@@ -104,7 +104,7 @@ void HandOverListener::keepListening()
     if (stopped)
         return;
     struct stat info = {};
-    const bool ours = listening >= 0 && lookUp(socketPath, info) && info.st_dev == socketDevice
+    const bool ours = listeningSocket >= 0 && lookUp(socketPath, info) && info.st_dev == socketDevice
         && info.st_ino == socketInode;
     if (ours) {
         // The record may have been removed or overwritten meanwhile.
@@ -120,8 +120,8 @@ void HandOverListener::keepListening()
 
 void HandOverListener::acceptConnections()
 {
-    while (listening >= 0 && liveConnections < maxConnections) {
-        const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    while (listeningSocket >= 0 && liveConnections < maxConnections) {
+        const int descriptor = ::accept4(listeningSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (descriptor >= 0) {
             takeConnection(descriptor);
             continue;
@@ -136,7 +136,7 @@ void HandOverListener::acceptConnections()
     }
     // Full: the rest wait in the queue until a connection ends, or until
     // silent ones make room for them.
-    if (listening >= 0 && dropSilentConnections() == 0)
+    if (listeningSocket >= 0 && dropSilentConnections() == 0)
         pauseAccepting(acceptRetryMs);
 }
 

@@ -53,7 +53,7 @@ private:
     HandOverJournal *const journal;
     QString socketPath;
     QString recordPath;
-    int listening = -1;
+    int listeningSocket = -1;
     dev_t socketDevice = 0;
     ino_t socketInode = 0;
     QSocketNotifier *notifier = nullptr;

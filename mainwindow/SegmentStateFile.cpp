@@ -105,11 +105,7 @@ QVector<SegmentStateFile::WorkerState> SegmentStateFile::readWorkers(const QList
 QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Range> &ranges,
                                     const SafeFileOpen::Identity &file)
 {
-    QByteArray text;
-    if (file.isKnown()) {
-        const QByteArray key = DownloadThread::identityKey(downloadId).toUtf8();
-        text += '\n' + key + separator + file.toText() + separator + key + '\n';
-    }
+    QByteArray text = DownloadThread::identityLine(downloadId, file);
     const QByteArray id = downloadId.toUtf8();
     text += '\n' + id + separator;
     for (const Range &range : ranges) {

@@ -49,14 +49,20 @@ QStringList fallbackChannelParents()
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
 }
 
+// The socket's name for this user and the configuration folder at that path.
+QString channelFileName(const QString &configurationPath)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(configurationPath.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
+}
+
 // What versions before the lock moved into the configuration folder named
 // their socket and lock after: that folder's path as given, not resolved.
 QString olderChannelFileName()
 {
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QByteArray digest = QCryptographicHash::hash(QDir(configDir).absolutePath().toUtf8(),
-                                                       QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
+    return channelFileName(QDir(configDir).absolutePath());
 }
 
 bool isHeld(const QString &lockPath)
@@ -173,10 +179,7 @@ QString SingleApplication::channelName()
     const QString folder = channelDirectory();
     if (folder.isEmpty())
         return QString();
-    const QByteArray digest = QCryptographicHash::hash(configurationFolder().toUtf8(),
-                                                       QCryptographicHash::Sha1).toHex().left(16);
-    return QDir(folder).absoluteFilePath(
-        QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest)));
+    return QDir(folder).absoluteFilePath(channelFileName(configurationFolder()));
 }
 
 bool SingleApplication::channelAvailable() const

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,8 +41,13 @@ void holdStandardOutput()
         return;
     std::fflush(stdout);
     heldStandardOutput = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::dup2(nowhere, STDOUT_FILENO);
-    ::close(nowhere);
+    // Without a copy to hold, the caller's output stays open where it is until
+    // the end, never let go early; a closed one (EBADF) is filled all the same.
+    if (heldStandardOutput >= 0 || errno == EBADF)
+        ::dup2(nowhere, STDOUT_FILENO);
+    // Opened at the number a closed standard output left free, it stays there.
+    if (nowhere != STDOUT_FILENO)
+        ::close(nowhere);
 }
 
 void releaseStandardOutput()

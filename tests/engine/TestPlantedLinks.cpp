@@ -1,3 +1,4 @@
+#include "AnotherUser.h"
 #include "EngineTestEnvironment.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
@@ -8,7 +9,6 @@
 #include <QtTest>
 
 #include <cstdio>
-#include <sys/stat.h>
 #include <unistd.h>
 
 // Links another local user may plant in a shared download folder: at the
@@ -36,6 +36,14 @@ private:
     // A link at path to target; owned by another user when asked, which
     // only root can arrange: false when it could not be.
     bool plantLink(const QString &target, const QString &path, bool otherUser);
+    // The server's answer at /get: the desktop entry, under the name the
+    // disposition gives (none when empty).
+    void serveEntry(const QByteArray &disposition);
+    // Into folder under the window's name; or, for a category folder, from
+    // the Videos folder under the server's name, which belongs in the
+    // category folder "Others" beside it (no category lists name it).
+    bool configureOnTheWay(WorkerHarness &harness, bool categoryFolder, const QString &folder,
+                           const QString &name) const;
     QString shared(const QString &name) const { return m_shared->filePath(name); }
     QString outside(const QString &name) const { return m_outside->filePath(name); }
     QStringList outsideEntries() const
@@ -51,7 +59,6 @@ private:
 };
 
 namespace {
-const uid_t otherUid = 65534;
 const QByteArray entry = "[Desktop Entry]\nExec=planted\n";
 }
 
@@ -76,7 +83,30 @@ bool TestPlantedLinks::plantLink(const QString &target, const QString &path, boo
 {
     if (!QFile::link(target, path))
         return false;
-    return !otherUser || (geteuid() == 0 && lchown(QFile::encodeName(path).constData(), otherUid, otherUid) == 0);
+    return !otherUser || AnotherUser::takeLink(path);
+}
+
+void TestPlantedLinks::serveEntry(const QByteArray &disposition)
+{
+    TestHttpRoute route = TestHttpRoute::content(entry);
+    route.contentDisposition = disposition;
+    m_server.setRoute("/get", route);
+}
+
+bool TestPlantedLinks::configureOnTheWay(WorkerHarness &harness, bool categoryFolder, const QString &folder,
+                                         const QString &name) const
+{
+    const QUrl url = m_server.url(QStringLiteral("/get"));
+    if (!categoryFolder) {
+        harness.configure(url, folder, name, 1);
+        return true;
+    }
+    const QString videos = shared(QStringLiteral("Videos"));
+    if (!QDir().mkpath(videos))
+        return false;
+    harness.configure(url, videos, QStringLiteral("get"), 1);
+    harness.worker->defaultDownloadFolder = m_shared->path();
+    return true;
 }
 
 void TestPlantedLinks::linkAtTheNameIsTaken_data()
@@ -109,9 +139,7 @@ void TestPlantedLinks::linkAtTheNameIsTaken()
     }
     // The link's owner makes no difference at the name itself.
     QVERIFY(plantLink(target, shared(linkName), false));
-    TestHttpRoute route = TestHttpRoute::content(entry);
-    route.contentDisposition = disposition;
-    m_server.setRoute("/get", route);
+    serveEntry(disposition);
 
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/get")), m_shared->path(), windowName, 1);
@@ -145,21 +173,11 @@ void TestPlantedLinks::linkedFolderOnTheWay()
     const QString linkPath = shared(categoryFolder ? QStringLiteral("Others") : QStringLiteral("linked"));
     if (!plantLink(m_outside->path(), linkPath, otherUser))
         QSKIP("a link of another user needs root to be made");
-    TestHttpRoute route = TestHttpRoute::content(entry);
     // No category lists: every name is of "Others".
-    if (categoryFolder)
-        route.contentDisposition = "attachment; filename=\"evil.desktop\"";
-    m_server.setRoute("/get", route);
+    serveEntry(categoryFolder ? QByteArray("attachment; filename=\"evil.desktop\"") : QByteArray());
 
     WorkerHarness harness;
-    if (categoryFolder) {
-        const QString videos = shared(QStringLiteral("Videos"));
-        QVERIFY(QDir().mkpath(videos));
-        harness.configure(m_server.url(QStringLiteral("/get")), videos, QStringLiteral("get"), 1);
-        harness.worker->defaultDownloadFolder = m_shared->path();
-    } else {
-        harness.configure(m_server.url(QStringLiteral("/get")), linkPath, QStringLiteral("evil.desktop"), 1);
-    }
+    QVERIFY(configureOnTheWay(harness, categoryFolder, linkPath, QStringLiteral("evil.desktop")));
     harness.start();
     QVERIFY(harness.waitFinished());
     if (otherUser) {
@@ -186,36 +204,19 @@ void TestPlantedLinks::anotherUsersFolderOnTheWay_data()
     QTest::newRow("download folder anyone may write") << false << 01777 << true;
 }
 
-// Another user made the folder first. As root the folder is given to nobody;
-// a test that is not root poses as another user instead (SafeFileOpen's own
-// user), so that the folder it made itself is another user's.
+// Another user made the folder first.
 void TestPlantedLinks::anotherUsersFolderOnTheWay()
 {
     QFETCH(bool, categoryFolder);
     QFETCH(int, mode);
     QFETCH(bool, refused);
     const QString folder = shared(categoryFolder ? QStringLiteral("Others") : QStringLiteral("theirs"));
-    QVERIFY(QDir().mkpath(folder));
-    const QByteArray folderName = QFile::encodeName(folder);
-    QCOMPARE(::chmod(folderName.constData(), mode_t(mode)), 0);
-    if (geteuid() == 0)
-        QCOMPARE(::chown(folderName.constData(), otherUid, otherUid), 0);
-    else
-        SafeFileOpen::setOwnUser(uint(geteuid()) + 1);
-    TestHttpRoute route = TestHttpRoute::content(entry);
+    QVERIFY(AnotherUser::makeFolder(folder, mode, true));
     // No category lists: every name is of "Others".
-    route.contentDisposition = "attachment; filename=\"tool.zip\"";
-    m_server.setRoute("/get", route);
+    serveEntry("attachment; filename=\"tool.zip\"");
 
     WorkerHarness harness;
-    if (categoryFolder) {
-        const QString videos = shared(QStringLiteral("Videos"));
-        QVERIFY(QDir().mkpath(videos));
-        harness.configure(m_server.url(QStringLiteral("/get")), videos, QStringLiteral("get"), 1);
-        harness.worker->defaultDownloadFolder = m_shared->path();
-    } else {
-        harness.configure(m_server.url(QStringLiteral("/get")), folder, QStringLiteral("tool.zip"), 1);
-    }
+    QVERIFY(configureOnTheWay(harness, categoryFolder, folder, QStringLiteral("tool.zip")));
     harness.start();
     QVERIFY(harness.waitFinished());
     const QStringList inside = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);

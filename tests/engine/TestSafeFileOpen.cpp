@@ -1,3 +1,4 @@
+#include "AnotherUser.h"
 #include "engine/SafeFileOpen.h"
 
 #include <QTemporaryDir>
@@ -153,7 +154,7 @@ void TestSafeFileOpen::foldersAreMadeThroughTrustedLinksOnly()
 
     const QString planted = shared.filePath(QStringLiteral("planted"));
     QVERIFY(QFile::link(elsewhere.path(), planted));
-    if (geteuid() != 0 || lchown(QFile::encodeName(planted).constData(), 65534, 65534) != 0)
+    if (!AnotherUser::takeLink(planted))
         QSKIP("a link of another user needs root to be made");
     QCOMPARE(SafeFileOpen::makeFolders(planted + QStringLiteral("/c")), SafeFileOpen::Outcome::UntrustedLink);
     QFile file;
@@ -180,9 +181,7 @@ void TestSafeFileOpen::anotherUsersFolderOnTheWay_data()
 }
 
 // The shared folder is a temporary folder under the root-owned, sticky /tmp,
-// which stays usable. As root the category folder is given to nobody; a test
-// that is not root poses as another user instead, so that the folders it
-// made itself are another user's.
+// which stays usable.
 void TestSafeFileOpen::anotherUsersFolderOnTheWay()
 {
     QFETCH(bool, otherUser);
@@ -191,13 +190,7 @@ void TestSafeFileOpen::anotherUsersFolderOnTheWay()
     QTemporaryDir shared;
     // Another user made the category folder first: making it finds it there.
     const QString folder = shared.filePath(QStringLiteral("Compressed"));
-    QVERIFY(QDir().mkpath(folder));
-    const QByteArray name = QFile::encodeName(folder);
-    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
-    if (otherUser && geteuid() == 0)
-        QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
-    else if (otherUser)
-        SafeFileOpen::setOwnUser(uint(geteuid()) + 1);
+    QVERIFY(AnotherUser::makeFolder(folder, mode, otherUser));
 
     using O = SafeFileOpen::Outcome;
     const O expected = trusted ? O::Opened : O::UntrustedFolder;

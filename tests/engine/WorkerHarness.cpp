@@ -109,12 +109,8 @@ qint64 WorkerHarness::written() const
 
 QString WorkerHarness::stateRecord() const
 {
-    QString identity;
-    const SafeFileOpen::Identity file = worker->fileIdentity();
-    if (file.isKnown()) {
-        const QString key = DownloadThread::identityKey(worker->downloadId);
-        identity = QStringLiteral("\n%1<*>%2<*>%1\n").arg(key, QString::fromLatin1(file.toText()));
-    }
+    const QString identity =
+        QString::fromUtf8(DownloadThread::identityLine(worker->downloadId, worker->fileIdentity()));
     QString line = worker->downloadId + QStringLiteral("<*>");
     for (int i = 0; i <= worker->highestSegment && i < DownloadThread::MaxSegments; ++i) {
         const DownloadSegment *seg = worker->segment(i);

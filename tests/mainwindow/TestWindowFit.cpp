@@ -26,6 +26,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 Q_DECLARE_METATYPE(QMargins)
@@ -71,6 +72,9 @@ private slots:
     void virtualScreenEndsWithAKilledTest();
 
 private:
+    static void addLanguageRows(std::initializer_list<const char *> languages);
+    // The stores of a program that ran before in language, and its catalogue.
+    void startAgainIn(const QString &language);
     static QRect availableArea();
     static QRect globalRect(const QWidget *widget, const QRect &local);
 
@@ -90,27 +94,32 @@ void TestWindowFit::cleanup()
     QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-void TestWindowFit::firstStartShowsEveryText_data()
+void TestWindowFit::addLanguageRows(std::initializer_list<const char *> languages)
 {
     QTest::addColumn<QString>("language");
-    const QStringList languages = {
-        QStringLiteral("English"),  QStringLiteral("العربية"),  QStringLiteral("简体中文"),
-        QStringLiteral("Italiano"), QStringLiteral("Czech"),    QStringLiteral("Français"),
-        QStringLiteral("Português Brasileiro"), QStringLiteral("বাংলা"), QStringLiteral("Español"),
-        QStringLiteral("فارسی"),    QStringLiteral("Türkçe"),   QStringLiteral("Polski"),
-        QStringLiteral("Русский"),  QStringLiteral("Deutsch"),  QStringLiteral("Nederlands"),
-        QStringLiteral("Кыргызча"), QStringLiteral("Indonesian"), QStringLiteral("Ukranian")};
-    for (const QString &language : languages)
-        QTest::newRow(qPrintable(language)) << language;
+    for (const char *language : languages)
+        QTest::newRow(language) << QString::fromUtf8(language);
+}
+
+void TestWindowFit::startAgainIn(const QString &language)
+{
+    environment->clearStores();
+    environment->seedCurrentSchema();
+    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
+    Translations::install(translator, language);
+}
+
+void TestWindowFit::firstStartShowsEveryText_data()
+{
+    addLanguageRows({"English", "العربية", "简体中文", "Italiano", "Czech", "Français", "Português Brasileiro", "বাংলা",
+                     "Español", "فارسی", "Türkçe", "Polski", "Русский", "Deutsch", "Nederlands", "Кыргызча",
+                     "Indonesian", "Ukranian"});
 }
 
 void TestWindowFit::firstStartShowsEveryText()
 {
     QFETCH(QString, language);
-    environment->clearStores();
-    environment->seedCurrentSchema();
-    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
-    Translations::install(translator, language);
+    startAgainIn(language);
     kestRune window;
     window.setLayoutDirection(Translations::layoutDirection(language));
 
@@ -174,9 +183,7 @@ QRect TestWindowFit::globalRect(const QWidget *widget, const QRect &local)
 
 void TestWindowFit::firstRunFitsTheScreen_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : {"English", "Deutsch", "العربية", "فارسی", "Русский", "简体中文", "Türkçe", "Ukranian"})
-        QTest::newRow(language) << QString::fromUtf8(language);
+    addLanguageRows({"English", "Deutsch", "العربية", "فارسی", "Русский", "简体中文", "Türkçe", "Ukranian"});
 }
 
 // A genuine first run: no preferences, no window state, the first-run setup
@@ -283,20 +290,15 @@ void TestWindowFit::frameFitsTheArea()
 
 void TestWindowFit::everyWindowFitsTheScreen_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : {"English", "Deutsch", "العربية", "فارسی", "Русский", "简体中文", "Türkçe", "Ukranian",
-                                 "Português Brasileiro", "Кыргызча"})
-        QTest::newRow(language) << QString::fromUtf8(language);
+    addLanguageRows({"English", "Deutsch", "العربية", "فارسی", "Русский", "简体中文", "Türkçe", "Ukranian",
+                     "Português Brasileiro", "Кыргызча"});
 }
 
 // Each dialog and small window the main window owns, as it would open.
 void TestWindowFit::everyWindowFitsTheScreen()
 {
     QFETCH(QString, language);
-    environment->clearStores();
-    environment->seedCurrentSchema();
-    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
-    Translations::install(translator, language);
+    startAgainIn(language);
     kestRune window;
     window.setLayoutDirection(Translations::layoutDirection(language));
 
@@ -317,9 +319,7 @@ void TestWindowFit::everyWindowFitsTheScreen()
 
 void TestWindowFit::settingsPagesKeepTheirRows_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : {"English", "Deutsch", "Русский", "العربية"})
-        QTest::newRow(language) << QString::fromUtf8(language);
+    addLanguageRows({"English", "Deutsch", "Русский", "العربية"});
 }
 
 // The preferences dialog grows, within the screen, to its tallest page, the
@@ -328,10 +328,7 @@ void TestWindowFit::settingsPagesKeepTheirRows_data()
 void TestWindowFit::settingsPagesKeepTheirRows()
 {
     QFETCH(QString, language);
-    environment->clearStores();
-    environment->seedCurrentSchema();
-    environment->seedPreferences({{QStringLiteral("currentLanguage"), language}});
-    Translations::install(translator, language);
+    startAgainIn(language);
     Setting setting;
     setting.show();
     QVERIFY(QTest::qWaitForWindowExposed(&setting));
