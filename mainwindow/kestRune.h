@@ -200,6 +200,9 @@ public:
     bool historyWriteWaiting = false;
     mutable QHash<QString, QString> comparablePathCache;
     mutable QHash<QString, QString> comparableFolderCache;
+    // Raised whenever those caches are renewed; a record's noted key of an
+    // earlier round is resolved again.
+    mutable int comparableCacheRound = 1;
     // File icons by what follows the first dot of a name (".tar.gz").
     QHash<QString, QIcon> fileIconCache;
     // The paths the listed unfinished downloads hold, as holdListedPaths last
@@ -608,6 +611,13 @@ public:
     // Publishes the paths of the unfinished rows to the registry the workers
     // consult before they name or open a file.
     void holdListedPaths();
+    // The whole look through the list, and the one that looks again only at
+    // records that changed (false when holds of records no longer listed
+    // may remain, which only the whole look finds).
+    void holdAllListedPaths();
+    bool holdChangedRecords();
+    // Notes in the record the comparable path of its file; false when it was noted already.
+    bool noteHeldKey(CurrentDownloads &record);
     // The same for one record that arrived or changed its path.
     void holdListedPath(const CurrentDownloads &record);
     // Notes that downloadId holds key; keys whose holders changed are added.

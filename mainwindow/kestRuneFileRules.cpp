@@ -92,26 +92,92 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
     // One file may be spelt in several ways ("/d//a.bin"), and a worker may
     // hold a name its row does not show yet.
     const QString target = SafeFileName::comparablePath(path);
+    const uint targetHash = qHash(target);
     // Spellings of one file end in its name: a link at a name never counts
     // as that file, since no download writes through one.
     const QStringRef targetName = nameOf(path);
     for (const CurrentDownloads &record : currentList) {
-        if (&record != except && holdsItsPath(record.cstatus) && !record.furl.isEmpty()
-            && nameOf(record.furl) == targetName && comparableListedPath(record.furl) == target)
+        if (&record == except || !holdsItsPath(record.cstatus) || record.furl.isEmpty())
+            continue;
+        // The key noted by the last look through the list, unless the path changed since.
+        const bool noted = record.heldKeyFor == record.furl && record.heldKeyRound == comparableCacheRound;
+        if (noted && record.heldKeyHash != targetHash)
+            continue;
+        if (nameOf(record.furl) == targetName && (noted ? record.heldKey : comparableListedPath(record.furl)) == target)
             return true;
     }
     return ReservedPaths::heldByOther(path, except ? except->downId : QString());
 }
 
+bool kestRune::noteHeldKey(CurrentDownloads &record)
+{
+    if (record.heldKeyFor == record.furl && record.heldKeyRound == comparableCacheRound)
+        return false;
+    record.heldKeyFor = record.furl;
+    record.heldKeyRound = comparableCacheRound;
+    record.heldKey = comparableListedPath(record.furl);
+    record.heldKeyHash = qHash(record.heldKey);
+    return true;
+}
+
 void kestRune::holdListedPaths()
 {
-    // Only what changed since the last look goes to the shared registry; a
-    // long list costs one pass over its records.
+    // Only what changed since the last look goes to the shared registry. A
+    // record that still holds what it held costs two comparisons of shared
+    // texts; the paths are resolved and looked up only for those that changed.
+    if (listHoldPass == 0 || !holdChangedRecords())
+        holdAllListedPaths();
+}
+
+bool kestRune::holdChangedRecords()
+{
+    QSet<QString> changedKeys;
+    int holding = 0;
+    for (CurrentDownloads &record : currentList) {
+        const bool holds = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
+        const bool keyChanged = holds && noteHeldKey(record);
+        const bool published = holds && !record.downId.isEmpty();
+        if (published && !keyChanged && record.heldId == record.downId) {
+            ++holding;
+            continue;
+        }
+        if (!record.heldId.isEmpty()) {
+            // It finished, or its id changed: its earlier hold ends.
+            const auto held = listHoldOfDownload.find(record.heldId);
+            if (held == listHoldOfDownload.end()) {
+                publishListHolds(changedKeys);
+                return false;
+            }
+            listHoldersOfKey.remove(held->key, held.key());
+            changedKeys.insert(held->key);
+            listHoldOfDownload.erase(held);
+            record.heldId.clear();
+        }
+        if (!published)
+            continue;
+        noteListHold(record.downId, record.heldKey, &changedKeys);
+        record.heldId = record.downId;
+        ++holding;
+    }
+    publishListHolds(changedKeys);
+    // Records that left the list, or two records of one id, leave holds that
+    // no record accounts for: only a whole look finds them.
+    return holding == listHoldOfDownload.size();
+}
+
+void kestRune::holdAllListedPaths()
+{
     ++listHoldPass;
     QSet<QString> changedKeys;
-    for (const CurrentDownloads &record : qAsConst(currentList)) {
-        if (holdsItsPath(record.cstatus) && !record.furl.isEmpty() && !record.downId.isEmpty())
-            noteListHold(record.downId, comparableListedPath(record.furl), &changedKeys);
+    for (CurrentDownloads &record : currentList) {
+        record.heldId.clear();
+        if (!holdsItsPath(record.cstatus) || record.furl.isEmpty())
+            continue;
+        noteHeldKey(record);
+        if (record.downId.isEmpty())
+            continue;
+        noteListHold(record.downId, record.heldKey, &changedKeys);
+        record.heldId = record.downId;
     }
     for (auto held = listHoldOfDownload.begin(); held != listHoldOfDownload.end();) {
         if (held->pass == listHoldPass) {
@@ -184,6 +250,8 @@ QString kestRune::comparableListedPath(const QString &path) const
     if (comparablePathCache.size() > 2 * currentList.size() + 1024) {
         comparablePathCache.clear();
         comparableFolderCache.clear();
+        // The keys the records noted are resolved again too.
+        ++comparableCacheRound;
     }
     const QString resolved = resolveListedPath(path);
     comparablePathCache.insert(path, resolved);

@@ -586,7 +586,8 @@ void kestRune::failedEntry(int slot, QString reason)
         QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
         record.cstatus = DownloadStatus::Paused;
         record.statusText = tr("Paused") + QStringLiteral(" (") + reason + QLatin1Char(')');
-        showAllDownloads();
+        // Only this download's row changed: a long list is not shown again.
+        showRecordChange(row);
         selectTableRow(row);
         ui->tabWidget->hide();
         return;
@@ -612,7 +613,7 @@ void kestRune::failedEntry(int slot, QString reason)
         widgetIcon.setStatusText(QString());
     trayIcon->setToolTip(QString());
     if (shownNode == 1) {
-        showAllDownloads();
+        showRecordChange(row);
         selectTableRow(row);
     } else if (shownNode == 2) {
         showRunningDownloads();
