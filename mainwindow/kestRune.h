@@ -619,7 +619,7 @@ public:
     // Notes in the record the comparable path of its file; false when it was noted already.
     bool noteHeldKey(CurrentDownloads &record);
     // The same for one record that arrived or changed its path.
-    void holdListedPath(const CurrentDownloads &record);
+    void holdListedPath(CurrentDownloads &record);
     // Notes that downloadId holds key; keys whose holders changed are added.
     void noteListHold(const QString &downloadId, const QString &key, QSet<QString> *changedKeys);
     void publishListHolds(const QSet<QString> &changedKeys);

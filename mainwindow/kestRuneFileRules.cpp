@@ -199,12 +199,23 @@ void kestRune::holdAllListedPaths()
     publishListHolds(changedKeys);
 }
 
-void kestRune::holdListedPath(const CurrentDownloads &record)
+void kestRune::holdListedPath(CurrentDownloads &record)
 {
     if (!holdsItsPath(record.cstatus) || record.furl.isEmpty() || record.downId.isEmpty())
         return;
     QSet<QString> changedKeys;
-    noteListHold(record.downId, comparableListedPath(record.furl), &changedKeys);
+    if (!record.heldId.isEmpty() && record.heldId != record.downId) {
+        // Held under an earlier id: that hold ends.
+        const auto held = listHoldOfDownload.find(record.heldId);
+        if (held != listHoldOfDownload.end()) {
+            listHoldersOfKey.remove(held->key, held.key());
+            changedKeys.insert(held->key);
+            listHoldOfDownload.erase(held);
+        }
+    }
+    noteHeldKey(record);
+    noteListHold(record.downId, record.heldKey, &changedKeys);
+    record.heldId = record.downId;
     publishListHolds(changedKeys);
 }
 

@@ -183,7 +183,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     if (row >= 0 && row < currentList.size()) {
         worker->downloadId = currentList.at(row).downId;
         // The rest of the list was looked through when the name was settled.
-        holdListedPath(currentList.at(row));
+        holdListedPath(currentList[row]);
     }
     if (!ftp && qDownload != 2)
         displaySegments();
