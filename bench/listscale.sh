@@ -411,6 +411,9 @@ kill_round() {
   stream_pid=
   stop_stray_instance
 
+  # The hand-overs the journal still holds: taken, never settled.
+  local waiting
+  waiting=$(awk '$1 == "T" { open[$2] } $1 == "D" { delete open[$2] } END { print length(open) }' "$(journal_file)" 2>/dev/null || echo 0)
   start_instance "$work/kestrune-c-$tag-restart.log"
   local settled
   settled=$(settle_instance "$base/slow/probe-after.bin")
@@ -440,7 +443,7 @@ kill_round() {
     "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"
   printf '   %s starts, %s exited 0%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
     "$started" "$exited_zero" "${others:+ (others: $others)}" "$unacknowledged" "$end_status" "$ended_seconds"
-  printf 'restart settled in %s s%s\n' "$settled" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
+  printf 'restart with %s hand-overs in the journal settled in %s s%s\n' "${waiting:-0}" "$settled" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
   echo "$signal $exited_zero $lost $duplicates" >> "$work/c-totals.txt"
 }
 

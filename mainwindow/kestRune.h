@@ -210,11 +210,16 @@ public:
     struct ListHold
     {
         QString key;
+        // The last part of the path as the record spells it.
+        QString name;
         int pass = 0;
     };
     QHash<QString, ListHold> listHoldOfDownload;
     QMultiHash<QString, QString> listHoldersOfKey;
     int listHoldPass = 0;
+    // The last look found every holding record in the index under an id of
+    // its own, so that a path is looked up there rather than in the list.
+    bool listHoldsExact = false;
     // The record table shows the All Downloads rows, row for record, so that
     // showing them again only corrects what changed.
     bool tableShowsAllRows = false;
@@ -605,8 +610,10 @@ public:
     QString formatSize(qint64 bytes);
     QString categoryForFile(const QString &name);
     QString makeUniqueFileName(const QString &dir, const QString &name);
+    // The same as of the last look through the list (holdListedPaths).
+    QString unheldNumberedName(const QString &dir, const QString &name) const;
     // A download still to be written (not completed, failed or cancelled),
-    // other than except, targets path.
+    // other than except, targets path; as of the last look through the list.
     bool heldByUnfinishedDownload(const QString &path, const CurrentDownloads *except = nullptr) const;
     // Publishes the paths of the unfinished rows to the registry the workers
     // consult before they name or open a file.
@@ -620,8 +627,8 @@ public:
     bool noteHeldKey(CurrentDownloads &record);
     // The same for one record that arrived or changed its path.
     void holdListedPath(CurrentDownloads &record);
-    // Notes that downloadId holds key; keys whose holders changed are added.
-    void noteListHold(const QString &downloadId, const QString &key, QSet<QString> *changedKeys);
+    // Notes that the record's id holds its noted key; keys whose holders changed are added.
+    void noteListHold(const CurrentDownloads &record, QSet<QString> *changedKeys);
     void publishListHolds(const QSet<QString> &changedKeys);
     // SafeFileName::comparablePath of a listed download's path, remembered.
     QString comparableListedPath(const QString &path) const;

@@ -65,6 +65,12 @@ QString kestRune::categoryForFile(const QString &name)
 
 QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
 {
+    holdListedPaths();
+    return unheldNumberedName(dir, name);
+}
+
+QString kestRune::unheldNumberedName(const QString &dir, const QString &name) const
+{
     const auto pathFor = [&](int n) { return dir + QDir::separator() + ReservedPaths::numberedName(name, n); };
     // Repeated until the name is free on disk and among the downloads still to
     // be written, whichever check moved it last.
@@ -96,6 +102,16 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
     // Spellings of one file end in its name: a link at a name never counts
     // as that file, since no download writes through one.
     const QStringRef targetName = nameOf(path);
+    if (listHoldsExact) {
+        // Every listed hold is in the index under a distinct id.
+        const QString exceptId = except ? except->downId : QString();
+        for (auto holder = listHoldersOfKey.constFind(target);
+             holder != listHoldersOfKey.constEnd() && holder.key() == target; ++holder) {
+            if (holder.value() != exceptId && listHoldOfDownload.value(holder.value()).name == targetName)
+                return true;
+        }
+        return ReservedPaths::heldByOther(path, exceptId);
+    }
     for (const CurrentDownloads &record : currentList) {
         if (&record == except || !holdsItsPath(record.cstatus) || record.furl.isEmpty())
             continue;
@@ -133,10 +149,12 @@ bool kestRune::holdChangedRecords()
 {
     QSet<QString> changedKeys;
     int holding = 0;
+    bool withoutId = false;
     for (CurrentDownloads &record : currentList) {
         const bool holds = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
         const bool keyChanged = holds && noteHeldKey(record);
         const bool published = holds && !record.downId.isEmpty();
+        withoutId = withoutId || (holds && !published);
         if (published && !keyChanged && record.heldId == record.downId) {
             ++holding;
             continue;
@@ -155,13 +173,14 @@ bool kestRune::holdChangedRecords()
         }
         if (!published)
             continue;
-        noteListHold(record.downId, record.heldKey, &changedKeys);
+        noteListHold(record, &changedKeys);
         record.heldId = record.downId;
         ++holding;
     }
     publishListHolds(changedKeys);
     // Records that left the list, or two records of one id, leave holds that
     // no record accounts for: only a whole look finds them.
+    listHoldsExact = !withoutId && holding == listHoldOfDownload.size();
     return holding == listHoldOfDownload.size();
 }
 
@@ -169,15 +188,20 @@ void kestRune::holdAllListedPaths()
 {
     ++listHoldPass;
     QSet<QString> changedKeys;
+    int holding = 0;
+    bool withoutId = false;
     for (CurrentDownloads &record : currentList) {
         record.heldId.clear();
         if (!holdsItsPath(record.cstatus) || record.furl.isEmpty())
             continue;
         noteHeldKey(record);
-        if (record.downId.isEmpty())
+        if (record.downId.isEmpty()) {
+            withoutId = true;
             continue;
-        noteListHold(record.downId, record.heldKey, &changedKeys);
+        }
+        noteListHold(record, &changedKeys);
         record.heldId = record.downId;
+        ++holding;
     }
     for (auto held = listHoldOfDownload.begin(); held != listHoldOfDownload.end();) {
         if (held->pass == listHoldPass) {
@@ -188,6 +212,7 @@ void kestRune::holdAllListedPaths()
         changedKeys.insert(held->key);
         held = listHoldOfDownload.erase(held);
     }
+    listHoldsExact = !withoutId && holding == listHoldOfDownload.size();
     if (listHoldPass == 1) {
         // A window's first look replaces whatever list an earlier one left.
         QHash<QString, QString> keyOfDownload;
@@ -214,16 +239,18 @@ void kestRune::holdListedPath(CurrentDownloads &record)
         }
     }
     noteHeldKey(record);
-    noteListHold(record.downId, record.heldKey, &changedKeys);
+    noteListHold(record, &changedKeys);
     record.heldId = record.downId;
     publishListHolds(changedKeys);
 }
 
-void kestRune::noteListHold(const QString &downloadId, const QString &key, QSet<QString> *changedKeys)
+void kestRune::noteListHold(const CurrentDownloads &record, QSet<QString> *changedKeys)
 {
+    const QString &downloadId = record.downId;
+    const QString &key = record.heldKey;
     auto held = listHoldOfDownload.find(downloadId);
     if (held == listHoldOfDownload.end()) {
-        listHoldOfDownload.insert(downloadId, ListHold{key, listHoldPass});
+        listHoldOfDownload.insert(downloadId, ListHold{key, nameOf(record.furl).toString(), listHoldPass});
         listHoldersOfKey.insert(key, downloadId);
         changedKeys->insert(key);
         return;
@@ -235,6 +262,7 @@ void kestRune::noteListHold(const QString &downloadId, const QString &key, QSet<
         listHoldersOfKey.insert(key, downloadId);
         changedKeys->insert(key);
     }
+    held->name = nameOf(record.furl).toString();
     held->pass = listHoldPass;
 }
 
