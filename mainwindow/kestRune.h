@@ -470,6 +470,7 @@ public:
     // Starts the next queued or scheduled download, or runs the end-of-queue action.
     void startNextWork();
     int queuedInList() const;
+    bool anyQueuedInList() const;
     // The first slot whose entry in the map is row, else -1.
     int slotShowingRow(const int *rowOfSlot, int row) const;
     // The index of the record shown at row under "Paused", else -1.
