@@ -81,6 +81,18 @@ QString kestRune::unheldNumberedName(const QString &dir, const QString &name) co
 }
 
 namespace {
+// Texts that share their data are equal without a look at it: a long list's
+// unchanged records cost no reads beyond the records themselves.
+bool sameText(QString &noted, QString &current)
+{
+    if (noted.data_ptr() == current.data_ptr())
+        return true;
+    if (noted != current)
+        return false;
+    noted = current;
+    return true;
+}
+
 QStringRef nameOf(const QString &path)
 {
     return path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -127,7 +139,7 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
 
 bool kestRune::noteHeldKey(CurrentDownloads &record)
 {
-    if (record.heldKeyFor == record.furl && record.heldKeyRound == comparableCacheRound)
+    if (record.heldKeyRound == comparableCacheRound && sameText(record.heldKeyFor, record.furl))
         return false;
     record.heldKeyFor = record.furl;
     record.heldKeyRound = comparableCacheRound;
@@ -155,7 +167,7 @@ bool kestRune::holdChangedRecords()
         const bool keyChanged = holds && noteHeldKey(record);
         const bool published = holds && !record.downId.isEmpty();
         withoutId = withoutId || (holds && !published);
-        if (published && !keyChanged && record.heldId == record.downId) {
+        if (published && !keyChanged && sameText(record.heldId, record.downId)) {
             ++holding;
             continue;
         }
