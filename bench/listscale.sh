@@ -411,9 +411,17 @@ kill_round() {
   stream_pid=
   stop_stray_instance
 
+  # The hand-overs the journal still holds: taken, never settled.
+  # and those of them the window had not acted on yet (no record made).
+  local waiting unhandled
+  read -r waiting unhandled < <(awk '$1 == "T" { open[$2] } $1 == "H" { handled[$2] } $1 == "D" { delete open[$2] }
+    END { n = 0; for (t in open) if (!(t in handled)) n++; print length(open), n }' "$(journal_file)" 2>/dev/null || echo "0 0")
+  local restarted
+  restarted=$(now)
   start_instance "$work/kestrune-c-$tag-restart.log"
-  local settled
+  local settled since_restart
   settled=$(settle_instance "$base/slow/probe-after.bin")
+  since_restart=$(seconds_since "$restarted")
   stop_instance
 
   local acknowledged listed_urls
@@ -440,7 +448,8 @@ kill_round() {
     "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"
   printf '   %s starts, %s exited 0%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
     "$started" "$exited_zero" "${others:+ (others: $others)}" "$unacknowledged" "$end_status" "$ended_seconds"
-  printf 'restart settled in %s s%s\n' "$settled" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
+  printf 'restart with %s hand-overs in the journal (%s not acted on) settled in %s s (%s s after it was started)%s\n' \
+    "${waiting:-0}" "${unhandled:-0}" "$settled" "$since_restart" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
   echo "$signal $exited_zero $lost $duplicates" >> "$work/c-totals.txt"
 }
 

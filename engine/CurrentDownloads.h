@@ -57,6 +57,16 @@ public:
     // The hand-over journal's token of the message that made this download:
     // the next start knows by it that the list on disk already holds it.
     QString handOver;
+
+    // Not stored: the window's note of the path this record holds, so that a
+    // look through a long list recomputes only records that changed. heldKey
+    // is the comparable path of heldKeyFor, heldId the id the hold was
+    // published under (empty: none).
+    QString heldKeyFor;
+    QString heldKey;
+    uint heldKeyHash = 0;
+    int heldKeyRound = 0;
+    QString heldId;
 };
 
 #endif

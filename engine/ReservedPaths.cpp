@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 
 namespace {
@@ -31,6 +32,32 @@ QHash<QString, Hold> &holds()
     return table;
 }
 
+// The keys each worker holds, so that letting a worker's holds go never
+// walks the holds of a long list.
+QHash<const void *, QSet<QString>> &keysOfHolder()
+{
+    static QHash<const void *, QSet<QString>> table;
+    return table;
+}
+
+void noteHolder(const QString &key, const void *holder)
+{
+    if (holder)
+        keysOfHolder()[holder].insert(key);
+}
+
+void forgetHolder(const QString &key, const void *holder)
+{
+    if (!holder)
+        return;
+    const auto keys = keysOfHolder().find(holder);
+    if (keys == keysOfHolder().end())
+        return;
+    keys->remove(key);
+    if (keys->isEmpty())
+        keysOfHolder().erase(keys);
+}
+
 // What the download list wants held, key to owner, whoever holds it now: a
 // path a worker lets go returns to the list's download at once.
 QHash<QString, QString> &listWants()
@@ -42,19 +69,19 @@ QHash<QString, QString> &listWants()
 // Ends the holder's holds; the list takes back the paths it wants.
 void dropHolder(const void *holder)
 {
+    if (!holder)
+        return;
+    const QSet<QString> keys = keysOfHolder().take(holder);
     QHash<QString, Hold> &table = holds();
-    for (auto it = table.begin(); it != table.end();) {
-        if (it->holder != holder) {
-            ++it;
+    for (const QString &key : keys) {
+        auto it = table.find(key);
+        if (it == table.end() || it->holder != holder)
             continue;
-        }
-        const auto wanted = listWants().constFind(it.key());
-        if (wanted != listWants().constEnd()) {
+        const auto wanted = listWants().constFind(key);
+        if (wanted != listWants().constEnd())
             *it = Hold{wanted.value(), nullptr};
-            ++it;
-        } else {
-            it = table.erase(it);
-        }
+        else
+            table.erase(it);
     }
 }
 
@@ -89,11 +116,14 @@ bool ReservedPaths::claim(const QString &path, const QString &owner, const void 
     auto it = holds().find(key);
     if (it == holds().end()) {
         holds().insert(key, Hold{owner, holder});
+        noteHolder(key, holder);
         return true;
     }
     if (it->owner != owner)
         return false;
+    forgetHolder(key, it->holder);
     it->holder = holder;
+    noteHolder(key, holder);
     return true;
 }
 
@@ -110,6 +140,7 @@ QString ReservedPaths::claimUnique(const QString &dir, const QString &name, cons
         // wherever the link points.
         if (!holds().contains(key) && !SafeFileOpen::nameTaken(path)) {
             holds().insert(key, Hold{owner, holder});
+            noteHolder(key, holder);
             return candidate;
         }
     }

@@ -207,6 +207,9 @@ public:
     bool historyWriteWaiting = false;
     mutable QHash<QString, QString> comparablePathCache;
     mutable QHash<QString, QString> comparableFolderCache;
+    // Raised whenever those caches are renewed; a record's noted key of an
+    // earlier round is resolved again.
+    mutable int comparableCacheRound = 1;
     // File icons by what follows the first dot of a name (".tar.gz").
     QHash<QString, QIcon> fileIconCache;
     // The paths the listed unfinished downloads hold, as holdListedPaths last
@@ -214,11 +217,16 @@ public:
     struct ListHold
     {
         QString key;
+        // The last part of the path as the record spells it.
+        QString name;
         int pass = 0;
     };
     QHash<QString, ListHold> listHoldOfDownload;
     QMultiHash<QString, QString> listHoldersOfKey;
     int listHoldPass = 0;
+    // The last look found every holding record in the index under an id of
+    // its own, so that a path is looked up there rather than in the list.
+    bool listHoldsExact = false;
     // The record table shows the All Downloads rows, row for record, so that
     // showing them again only corrects what changed.
     bool tableShowsAllRows = false;
@@ -486,6 +494,7 @@ public:
     // Starts the next queued or scheduled download, or runs the end-of-queue action.
     void startNextWork();
     int queuedInList() const;
+    bool anyQueuedInList() const;
     // The first slot whose entry in the map is row, else -1.
     int slotShowingRow(const int *rowOfSlot, int row) const;
     // The index of the record shown at row under "Paused", else -1.
@@ -626,16 +635,25 @@ public:
     QString formatSize(qint64 bytes);
     QString categoryForFile(const QString &name);
     QString makeUniqueFileName(const QString &dir, const QString &name);
+    // The same as of the last look through the list (holdListedPaths).
+    QString unheldNumberedName(const QString &dir, const QString &name) const;
     // A download still to be written (not completed, failed or cancelled),
-    // other than except, targets path.
+    // other than except, targets path; as of the last look through the list.
     bool heldByUnfinishedDownload(const QString &path, const CurrentDownloads *except = nullptr) const;
     // Publishes the paths of the unfinished rows to the registry the workers
     // consult before they name or open a file.
     void holdListedPaths();
+    // The whole look through the list, and the one that looks again only at
+    // records that changed (false when holds of records no longer listed
+    // may remain, which only the whole look finds).
+    void holdAllListedPaths();
+    bool holdChangedRecords();
+    // Notes in the record the comparable path of its file; false when it was noted already.
+    bool noteHeldKey(CurrentDownloads &record);
     // The same for one record that arrived or changed its path.
-    void holdListedPath(const CurrentDownloads &record);
-    // Notes that downloadId holds key; keys whose holders changed are added.
-    void noteListHold(const QString &downloadId, const QString &key, QSet<QString> *changedKeys);
+    void holdListedPath(CurrentDownloads &record);
+    // Notes that the record's id holds its noted key; keys whose holders changed are added.
+    void noteListHold(const CurrentDownloads &record, QSet<QString> *changedKeys);
     void publishListHolds(const QSet<QString> &changedKeys);
     // SafeFileName::comparablePath of a listed download's path, remembered.
     QString comparableListedPath(const QString &path) const;

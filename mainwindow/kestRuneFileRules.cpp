@@ -65,6 +65,12 @@ QString kestRune::categoryForFile(const QString &name)
 
 QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
 {
+    holdListedPaths();
+    return unheldNumberedName(dir, name);
+}
+
+QString kestRune::unheldNumberedName(const QString &dir, const QString &name) const
+{
     const auto pathFor = [&](int n) { return dir + QDir::separator() + ReservedPaths::numberedName(name, n); };
     // Repeated until the name is free on disk and among the downloads still to
     // be written, whichever check moved it last.
@@ -75,6 +81,18 @@ QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)
 }
 
 namespace {
+// Texts that share their data are equal without a look at it: a long list's
+// unchanged records cost no reads beyond the records themselves.
+bool sameText(QString &noted, QString &current)
+{
+    if (noted.data_ptr() == current.data_ptr())
+        return true;
+    if (noted != current)
+        return false;
+    noted = current;
+    return true;
+}
+
 QStringRef nameOf(const QString &path)
 {
     return path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -92,26 +110,110 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
     // One file may be spelt in several ways ("/d//a.bin"), and a worker may
     // hold a name its row does not show yet.
     const QString target = SafeFileName::comparablePath(path);
+    const uint targetHash = qHash(target);
     // Spellings of one file end in its name: a link at a name never counts
     // as that file, since no download writes through one.
     const QStringRef targetName = nameOf(path);
+    if (listHoldsExact) {
+        // Every listed hold is in the index under a distinct id.
+        const QString exceptId = except ? except->downId : QString();
+        for (auto holder = listHoldersOfKey.constFind(target);
+             holder != listHoldersOfKey.constEnd() && holder.key() == target; ++holder) {
+            if (holder.value() != exceptId && listHoldOfDownload.value(holder.value()).name == targetName)
+                return true;
+        }
+        return ReservedPaths::heldByOther(path, exceptId);
+    }
     for (const CurrentDownloads &record : currentList) {
-        if (&record != except && holdsItsPath(record.cstatus) && !record.furl.isEmpty()
-            && nameOf(record.furl) == targetName && comparableListedPath(record.furl) == target)
+        if (&record == except || !holdsItsPath(record.cstatus) || record.furl.isEmpty())
+            continue;
+        // The key noted by the last look through the list, unless the path changed since.
+        const bool noted = record.heldKeyFor == record.furl && record.heldKeyRound == comparableCacheRound;
+        if (noted && record.heldKeyHash != targetHash)
+            continue;
+        if (nameOf(record.furl) == targetName && (noted ? record.heldKey : comparableListedPath(record.furl)) == target)
             return true;
     }
     return ReservedPaths::heldByOther(path, except ? except->downId : QString());
 }
 
+bool kestRune::noteHeldKey(CurrentDownloads &record)
+{
+    if (record.heldKeyRound == comparableCacheRound && sameText(record.heldKeyFor, record.furl))
+        return false;
+    record.heldKeyFor = record.furl;
+    record.heldKeyRound = comparableCacheRound;
+    record.heldKey = comparableListedPath(record.furl);
+    record.heldKeyHash = qHash(record.heldKey);
+    return true;
+}
+
 void kestRune::holdListedPaths()
 {
-    // Only what changed since the last look goes to the shared registry; a
-    // long list costs one pass over its records.
+    // Only what changed since the last look goes to the shared registry. A
+    // record that still holds what it held costs two comparisons of shared
+    // texts; the paths are resolved and looked up only for those that changed.
+    if (listHoldPass == 0 || !holdChangedRecords())
+        holdAllListedPaths();
+}
+
+bool kestRune::holdChangedRecords()
+{
+    QSet<QString> changedKeys;
+    int holding = 0;
+    bool withoutId = false;
+    for (CurrentDownloads &record : currentList) {
+        const bool holds = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
+        const bool keyChanged = holds && noteHeldKey(record);
+        const bool published = holds && !record.downId.isEmpty();
+        withoutId = withoutId || (holds && !published);
+        if (published && !keyChanged && sameText(record.heldId, record.downId)) {
+            ++holding;
+            continue;
+        }
+        if (!record.heldId.isEmpty()) {
+            // It finished, or its id changed: its earlier hold ends.
+            const auto held = listHoldOfDownload.find(record.heldId);
+            if (held == listHoldOfDownload.end()) {
+                publishListHolds(changedKeys);
+                return false;
+            }
+            listHoldersOfKey.remove(held->key, held.key());
+            changedKeys.insert(held->key);
+            listHoldOfDownload.erase(held);
+            record.heldId.clear();
+        }
+        if (!published)
+            continue;
+        noteListHold(record, &changedKeys);
+        record.heldId = record.downId;
+        ++holding;
+    }
+    publishListHolds(changedKeys);
+    // Records that left the list, or two records of one id, leave holds that
+    // no record accounts for: only a whole look finds them.
+    listHoldsExact = !withoutId && holding == listHoldOfDownload.size();
+    return holding == listHoldOfDownload.size();
+}
+
+void kestRune::holdAllListedPaths()
+{
     ++listHoldPass;
     QSet<QString> changedKeys;
-    for (const CurrentDownloads &record : qAsConst(currentList)) {
-        if (holdsItsPath(record.cstatus) && !record.furl.isEmpty() && !record.downId.isEmpty())
-            noteListHold(record.downId, comparableListedPath(record.furl), &changedKeys);
+    int holding = 0;
+    bool withoutId = false;
+    for (CurrentDownloads &record : currentList) {
+        record.heldId.clear();
+        if (!holdsItsPath(record.cstatus) || record.furl.isEmpty())
+            continue;
+        noteHeldKey(record);
+        if (record.downId.isEmpty()) {
+            withoutId = true;
+            continue;
+        }
+        noteListHold(record, &changedKeys);
+        record.heldId = record.downId;
+        ++holding;
     }
     for (auto held = listHoldOfDownload.begin(); held != listHoldOfDownload.end();) {
         if (held->pass == listHoldPass) {
@@ -122,6 +224,7 @@ void kestRune::holdListedPaths()
         changedKeys.insert(held->key);
         held = listHoldOfDownload.erase(held);
     }
+    listHoldsExact = !withoutId && holding == listHoldOfDownload.size();
     if (listHoldPass == 1) {
         // A window's first look replaces whatever list an earlier one left.
         QHash<QString, QString> keyOfDownload;
@@ -133,20 +236,33 @@ void kestRune::holdListedPaths()
     publishListHolds(changedKeys);
 }
 
-void kestRune::holdListedPath(const CurrentDownloads &record)
+void kestRune::holdListedPath(CurrentDownloads &record)
 {
     if (!holdsItsPath(record.cstatus) || record.furl.isEmpty() || record.downId.isEmpty())
         return;
     QSet<QString> changedKeys;
-    noteListHold(record.downId, comparableListedPath(record.furl), &changedKeys);
+    if (!record.heldId.isEmpty() && record.heldId != record.downId) {
+        // Held under an earlier id: that hold ends.
+        const auto held = listHoldOfDownload.find(record.heldId);
+        if (held != listHoldOfDownload.end()) {
+            listHoldersOfKey.remove(held->key, held.key());
+            changedKeys.insert(held->key);
+            listHoldOfDownload.erase(held);
+        }
+    }
+    noteHeldKey(record);
+    noteListHold(record, &changedKeys);
+    record.heldId = record.downId;
     publishListHolds(changedKeys);
 }
 
-void kestRune::noteListHold(const QString &downloadId, const QString &key, QSet<QString> *changedKeys)
+void kestRune::noteListHold(const CurrentDownloads &record, QSet<QString> *changedKeys)
 {
+    const QString &downloadId = record.downId;
+    const QString &key = record.heldKey;
     auto held = listHoldOfDownload.find(downloadId);
     if (held == listHoldOfDownload.end()) {
-        listHoldOfDownload.insert(downloadId, ListHold{key, listHoldPass});
+        listHoldOfDownload.insert(downloadId, ListHold{key, nameOf(record.furl).toString(), listHoldPass});
         listHoldersOfKey.insert(key, downloadId);
         changedKeys->insert(key);
         return;
@@ -158,6 +274,7 @@ void kestRune::noteListHold(const QString &downloadId, const QString &key, QSet<
         listHoldersOfKey.insert(key, downloadId);
         changedKeys->insert(key);
     }
+    held->name = nameOf(record.furl).toString();
     held->pass = listHoldPass;
 }
 
@@ -184,6 +301,8 @@ QString kestRune::comparableListedPath(const QString &path) const
     if (comparablePathCache.size() > 2 * currentList.size() + 1024) {
         comparablePathCache.clear();
         comparableFolderCache.clear();
+        // The keys the records noted are resolved again too.
+        ++comparableCacheRound;
     }
     const QString resolved = resolveListedPath(path);
     comparablePathCache.insert(path, resolved);

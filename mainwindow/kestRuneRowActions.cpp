@@ -827,7 +827,7 @@ void kestRune::on_actionDelete_triggered()
             return;
         settleTableAfterDeletion(lastRow);
         // Only when a slot is free: otherwise the download would just be queued again.
-        if (queuedInList() > 0 && findFreeSlot() != DownloadSlot::noneFree)
+        if (anyQueuedInList() && findFreeSlot() != DownloadSlot::noneFree)
             startQueuedDownload();
     } else if (nodeStatus == DownloadStatus::Completed) {
         deleteSelectedRecords(QStringLiteral("Completed"), QStringLiteral("completed"));

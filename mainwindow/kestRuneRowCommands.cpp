@@ -111,6 +111,14 @@ int kestRune::pausedNodeRecord(int row) const
     return -1;
 }
 
+bool kestRune::anyQueuedInList() const
+{
+    // New downloads are listed first: a waiting one is found near the top.
+    return std::any_of(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
+        return record.cstatus == DownloadStatus::Queued;
+    });
+}
+
 int kestRune::queuedInList() const
 {
     return int(std::count_if(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
@@ -382,7 +390,7 @@ void kestRune::cancelUpdate(int id)
         clearSegmentDisplay();
         showAllDownloads();
         selectTableRow(row);
-        if (queuedInList() > 0)
+        if (anyQueuedInList())
             startQueuedDownload();
     } else if (refreshIdKind == -1) {
         refreshOpen = false;
@@ -501,7 +509,7 @@ void kestRune::cancelRowsOfAllNode(bool redownload)
                 ui->tableWidget_2->clearContents();
             } else {
                 clearSegmentDisplay();
-                if (queuedInList() > 0)
+                if (anyQueuedInList())
                     startQueuedDownload();
             }
         } else if (record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit) {
@@ -564,7 +572,7 @@ void kestRune::cancelRowOfSlotNode(bool runningNode, bool redownload)
         showPausedDownloads();
     retireSlotWorker(slot, false);
     clearSegmentDisplay();
-    if (!redownload && queuedInList() > 0)
+    if (!redownload && anyQueuedInList())
         startQueuedDownload();
 }
 
@@ -586,7 +594,8 @@ void kestRune::failedEntry(int slot, QString reason)
         QMetaObject::invokeMethod(slotWorker[slot], "pauseDownload", Qt::QueuedConnection);
         record.cstatus = DownloadStatus::Paused;
         record.statusText = tr("Paused") + QStringLiteral(" (") + reason + QLatin1Char(')');
-        showAllDownloads();
+        // Only this download's row changed: a long list is not shown again.
+        showRecordChange(row);
         selectTableRow(row);
         ui->tabWidget->hide();
         return;
@@ -612,7 +621,7 @@ void kestRune::failedEntry(int slot, QString reason)
         widgetIcon.setStatusText(QString());
     trayIcon->setToolTip(QString());
     if (shownNode == 1) {
-        showAllDownloads();
+        showRecordChange(row);
         selectTableRow(row);
     } else if (shownNode == 2) {
         showRunningDownloads();
@@ -628,7 +637,7 @@ void kestRune::startNextWork()
     if (scheduledRun && startNextScheduledDownload())
         return;
     // The list itself says what waits; a counter left stale must not block the queue's end.
-    if (queuedInList() > 0) {
+    if (anyQueuedInList()) {
         startQueuedDownload();
         return;
     }

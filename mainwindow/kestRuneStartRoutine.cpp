@@ -183,7 +183,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     if (row >= 0 && row < currentList.size()) {
         worker->downloadId = currentList.at(row).downId;
         // The rest of the list was looked through when the name was settled.
-        holdListedPath(currentList.at(row));
+        holdListedPath(currentList[row]);
     }
     if (!ftp && qDownload != 2)
         displaySegments();
@@ -238,14 +238,14 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
         // on in a file it wrote itself, and replaces what else stands at its
         // name only when the user chose to overwrite.
         if (heldByAnother) {
-            name = makeUniqueFileName(dir, name);
+            name = unheldNumberedName(dir, name);
         } else if (cptr && cptr->fileWritten) {
             *mayReplace = true;
         } else if (SafeFileOpen::nameTaken(target)) {
             if (preferences->Overwrite->isChecked())
                 *mayReplace = true;
             else
-                name = makeUniqueFileName(dir, name);
+                name = unheldNumberedName(dir, name);
         }
         return true;
     }
@@ -256,14 +256,14 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
         return true;
     }
     if (preferences->Rename->isChecked()) {
-        name = makeUniqueFileName(dir, name);
+        name = unheldNumberedName(dir, name);
     } else if (preferences->skip->isChecked()) {
         completionMessage = false;
         trayIcon->showMessage(tr("File Exists"), tr("File already exists!         "), QSystemTrayIcon::Information,
                               PreferenceChoices::notificationSeconds(preferences->timeOut->currentIndex()) * 1000);
         return false;
     } else if (heldByAnother) {
-        name = makeUniqueFileName(dir, name);
+        name = unheldNumberedName(dir, name);
     }
     return true;
 }

@@ -165,7 +165,10 @@ double longestHandOverStall(int count, const QString &folder)
     kestRune window;
     window.settings.ui->savefilesto->setText(folder);
     fill(window, count, folder);
+    // As the window does once it has loaded its list: shown, and the paths
+    // of its unfinished downloads held.
     window.showAllDownloads();
+    window.holdListedPaths();
     QElapsedTimer sinceTick;
     qint64 longestStall = 0;
     QTimer ticker;

@@ -8,6 +8,7 @@
 #include "TestPayload.h"
 #include "engine/DownloadThread.h"
 #include "engine/FtpAddressCheck.h"
+#include "engine/ReservedPaths.h"
 #include "engine/SafeFileName.h"
 
 #include <QAction>
@@ -72,6 +73,8 @@ private slots:
     void simultaneousDownloadsOfOneNameKeepTheirFiles();
     void renamedDownloadLeavesAHeldNameAlone();
     void failedDownloadGivesUpItsName();
+    void heldPathsFollowChangesOfTheList_data();
+    void heldPathsFollowChangesOfTheList();
     void headerPrecedence_data();
     void headerPrecedence();
     void siteLoginMatchesTheNormalisedHost_data();
@@ -889,6 +892,73 @@ void TestListRoad::renamedDownloadLeavesAHeldNameAlone()
     QFile second(downloadDir() + QStringLiteral("/same(2).bin"));
     QVERIFY(second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), content);
+}
+
+void TestListRoad::heldPathsFollowChangesOfTheList_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("unchanged") << "none" << "a.zip" << true;
+    QTest::newRow("renamed: old name free") << "rename" << "a.zip" << false;
+    QTest::newRow("renamed: new name held") << "rename" << "named.zip" << true;
+    QTest::newRow("completed") << "complete" << "a.zip" << false;
+    QTest::newRow("failed") << "fail" << "a.zip" << false;
+    QTest::newRow("deleted") << "delete" << "a.zip" << false;
+    QTest::newRow("redownloaded") << "redownload" << "done.zip" << true;
+    QTest::newRow("moved in the queue") << "move" << "a.zip" << true;
+    QTest::newRow("moved, then completed") << "move and complete" << "a.zip" << false;
+    QTest::newRow("given a new id") << "new id" << "a.zip" << true;
+    QTest::newRow("new id, then completed") << "new id and complete" << "a.zip" << false;
+    QTest::newRow("other records kept") << "delete" << "b.zip" << true;
+}
+
+// The list's held paths are looked up again only for records that changed:
+// every kind of change must still reach both the window's own check and the
+// registry the workers consult.
+void TestListRoad::heldPathsFollowChangesOfTheList()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, probe);
+    QFETCH(bool, held);
+
+    QList<CurrentDownloads> &list = window->currentList;
+    list = {record("a.zip", DownloadStatus::Queued), record("b.zip", DownloadStatus::Paused),
+            record("done.zip", DownloadStatus::Completed), record("c.zip", DownloadStatus::PausedAtExit)};
+    window->holdListedPaths();
+    const auto indexOf = [&list](const QString &name) {
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).fname == name)
+                return i;
+        }
+        return -1;
+    };
+    if (change.startsWith(QLatin1String("move")))
+        list.move(indexOf("a.zip"), list.size() - 1);
+    if (change.startsWith(QLatin1String("new id")))
+        list[indexOf("a.zip")].downId = QStringLiteral("another id");
+    if (change == "rename") {
+        CurrentDownloads &renamed = list[indexOf("a.zip")];
+        renamed.fname = QStringLiteral("named.zip");
+        renamed.furl = downloadDir() + QStringLiteral("/named.zip");
+    } else if (change.endsWith(QLatin1String("complete"))) {
+        list[indexOf("a.zip")].cstatus = DownloadStatus::Completed;
+    } else if (change == "fail") {
+        list[indexOf("a.zip")].cstatus = DownloadStatus::Failed;
+    } else if (change == "delete") {
+        window->removeRecordAt(indexOf("a.zip"));
+    } else if (change == "redownload") {
+        list[indexOf("done.zip")].cstatus = DownloadStatus::Redownloading;
+    }
+    window->holdListedPaths();
+
+    const QString path = downloadDir() + QLatin1Char('/') + probe;
+    QCOMPARE(window->heldByUnfinishedDownload(path), held);
+    QCOMPARE(ReservedPaths::heldByOther(path, QString()), held);
+    // A second look changes nothing.
+    window->holdListedPaths();
+    QCOMPARE(window->heldByUnfinishedDownload(path), held);
+    QCOMPARE(ReservedPaths::heldByOther(path, QString()), held);
 }
 
 void TestListRoad::failedDownloadGivesUpItsName()
