@@ -43,6 +43,10 @@ kestRune::kestRune(QWidget *parent)
     listSaveTimer = new QTimer(this);
     listSaveTimer->setSingleShot(true);
     connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveListInBackground);
+    trayTipTimer = new QTimer(this);
+    trayTipTimer->setSingleShot(true);
+    trayTipTimer->setInterval(trayTipIntervalMs);
+    connect(trayTipTimer, &QTimer::timeout, this, &kestRune::refreshTrayToolTip);
     listWriter = new QThreadPool(this);
     listWriter->setMaxThreadCount(1);
     // Its thread goes soon after the write: an idle program keeps few threads.

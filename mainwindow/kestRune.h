@@ -288,6 +288,10 @@ public:
     GetYoutubeTitle youtubeTitle;
     GetYoutubeTitle batchVideoLookup;
     QPoint trayTipPoint;
+    // The tray's list of running downloads is made anew at most this often,
+    // however many downloads report progress: making it walks the whole list.
+    QTimer *trayTipTimer = nullptr;
+    static const int trayTipIntervalMs = 500;
     bool browserLookupBusy = false;
     bool batchLookupBusy = false;
     // The video id of the batch lookup in flight.
@@ -723,6 +727,7 @@ public:
     // reading direction's start.
     void placeSegmentBar(QGraphicsRectItem *bar, qint64 start, qint64 received, qint64 total) const;
     QString trayToolTip() const;
+    void refreshTrayToolTip();
     QColor statusColour(int status) const;
     void writeRecordRow(int row, const CurrentDownloads &record, bool allColumns, const QColor &colour);
     // Empties the record table for a view other than All Downloads.

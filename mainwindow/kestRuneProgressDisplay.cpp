@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -337,7 +338,20 @@ void kestRune::downloadedSize(int slot, QString downloaded, QString percent, QSt
     record->fdownloaded = downloaded;
     record->percent = percent + QLatin1Char('%');
     record->timeLeft = est;
+    if (!trayTipTimer->isActive())
+        trayTipTimer->start();
 
+    const int row = shownRowOfSlot(slot);
+    if (row < 0)
+        return;
+    QTableWidget *table = ui->tableWidget;
+    table->setItem(row, 3, centred(downloaded));
+    table->setItem(row, 5, centred(percent + QLatin1Char('%')));
+    table->setItem(row, 6, centred(shownNode == 3 ? QStringLiteral("---") : est));
+}
+
+void kestRune::refreshTrayToolTip()
+{
     const QString tip = trayToolTip();
     trayIcon->setToolTip(tip);
     const QPoint cursor = QCursor::pos();
@@ -353,14 +367,6 @@ void kestRune::downloadedSize(int slot, QString downloaded, QString percent, QSt
         else
             QToolTip::hideText();
     }
-
-    const int row = shownRowOfSlot(slot);
-    if (row < 0)
-        return;
-    QTableWidget *table = ui->tableWidget;
-    table->setItem(row, 3, centred(downloaded));
-    table->setItem(row, 5, centred(percent + QLatin1Char('%')));
-    table->setItem(row, 6, centred(shownNode == 3 ? QStringLiteral("---") : est));
 }
 
 void kestRune::totalSpeed(int slot, QString speed)

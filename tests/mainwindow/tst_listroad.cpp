@@ -526,6 +526,10 @@ void TestListRoad::progressHandlersWriteTheirCells()
              QStringList({"1 MB", "5 KB/s", "50%", "10 seconds"}));
     QCOMPARE(window->currentList.at(1).percent, QStringLiteral("50%"));
     QVERIFY(cell(0, 3).isEmpty());
+    // The tray's list follows a burst of reports once, a moment later.
+    for (int report = 0; report < 50; ++report)
+        window->downloadedSize(3, QStringLiteral("1 MB"), QString::number(report), QStringLiteral("10 seconds"));
+    QTRY_VERIFY(window->trayIcon->toolTip().contains(QStringLiteral("49%")));
 
     // A slot that serves no record changes nothing.
     window->totalSpeed(9, QStringLiteral("9 KB/s"));
