@@ -34,7 +34,11 @@ int MessagingHost::run(const QString &firstArgument, int inFd, int outFd)
     // The answer waits for the start, so that it can tell whether the
     // download was taken.
     const QStringList arguments = managerArguments(request);
-    const QString failure = arguments.isEmpty() ? QString() : handOver(arguments);
+    QString failure;
+    if (!arguments.isEmpty())
+        failure = handOver(arguments);
+    else if (asksForDownload(request))
+        failure = QStringLiteral("the download message was refused");
     NativeMessageChannel::writeMessage(outFd, replyText(enable, ignoreList, failure).toUtf8());
     return 0;
 }
@@ -81,6 +85,13 @@ QString MessagingHost::rewriteBrowserMessage(const QString &request)
     text.replace(QLatin1String("<*>status==Y"), QLatin1String("<*>status==OK"));
     text.replace(QLatin1String("<*>vid=="), QLatin1String("<*>-g<*>"));
     return text;
+}
+
+bool MessagingHost::asksForDownload(const QString &request)
+{
+    // Refused all the same, a message that asked for a download is told so:
+    // the browser must not take it for started.
+    return request.endsWith(QLatin1String("\"status\":\"Y\"}"));
 }
 
 QStringList MessagingHost::managerArguments(const QString &request)

@@ -41,6 +41,8 @@ private:
     static bool splitsOnlyBetweenMembers(const QString &request, QStringList *keys);
     static bool hasOnlyConvertedKeys(const QStringList &keys);
     static bool isDownloadAddress(const QString &url);
+    // Its last member is the status that asks for a download.
+    static bool asksForDownload(const QString &request);
     // Turns the values among the split arguments from JSON string content
     // into their text; false when one cannot be handed on.
     static bool decodeValues(QStringList &arguments);

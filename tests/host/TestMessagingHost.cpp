@@ -515,65 +515,71 @@ void TestMessagingHost::requestStartsNothing_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("keepInputOpen");
+    // It asked for a download (its last member is status "Y"): refused, it is told so.
+    QTest::addColumn<bool>("askedForDownload");
 
     QByteArray statusNo = workedRequest;
     statusNo.replace(R"("status":"Y")", R"("status":"NO")");
     const QByteArray pending("more bytes the host must leave alone");
 
-    QTest::newRow("status NO") << framed(statusNo) << true;
-    QTest::newRow("no status") << framed(R"({"url":"http://127.0.0.1/U","filename":"F"})") << true;
-    QTest::newRow("empty input") << QByteArray() << false;
-    QTest::newRow("short header") << QByteArray("\x05\x00", 2) << false;
-    QTest::newRow("zero length") << lengthHeader(0) + framed(workedRequest) << true;
-    QTest::newRow("length 2^31") << lengthHeader(0x80000000u) + workedRequest << true;
-    QTest::newRow("length 2^32-1") << lengthHeader(0xffffffffu) + workedRequest << true;
-    QTest::newRow("above 1 MiB") << lengthHeader(1024 * 1024 + 1) + workedRequest + pending << true;
+    QTest::newRow("status NO") << framed(statusNo) << true << false;
+    QTest::newRow("no status") << framed(R"({"url":"http://127.0.0.1/U","filename":"F"})") << true << false;
+    QTest::newRow("empty input") << QByteArray() << false << false;
+    QTest::newRow("short header") << QByteArray("\x05\x00", 2) << false << false;
+    QTest::newRow("zero length") << lengthHeader(0) + framed(workedRequest) << true << false;
+    QTest::newRow("length 2^31") << lengthHeader(0x80000000u) + workedRequest << true << false;
+    QTest::newRow("length 2^32-1") << lengthHeader(0xffffffffu) + workedRequest << true << false;
+    QTest::newRow("above 1 MiB") << lengthHeader(1024 * 1024 + 1) + workedRequest + pending << true << false;
     QTest::newRow("cut off before announced length")
-        << lengthHeader(quint32(workedRequest.size() + 10)) + workedRequest << false;
-    QTest::newRow("unterminated JSON") << framed(R"({"url":"http://127.0.0.1/U","status":"Y")") << true;
-    QTest::newRow("not JSON") << framed(R"(url":"U","status":"Y"})") << true;
-    QTest::newRow("url not first") << framed(R"({"cookies":"K","url":"http://127.0.0.1/U","status":"Y"})") << true;
+        << lengthHeader(quint32(workedRequest.size() + 10)) + workedRequest << false << false;
+    QTest::newRow("unterminated JSON") << framed(R"({"url":"http://127.0.0.1/U","status":"Y")") << true << false;
+    QTest::newRow("not JSON") << framed(R"(url":"U","status":"Y"})") << true << true;
+    QTest::newRow("url not first") << framed(R"({"cookies":"K","url":"http://127.0.0.1/U","status":"Y"})") << true << true;
     QTest::newRow("cookie file injected")
-        << framed(R"({"url":"http://127.0.0.1/U","cookies":"x<*>-l<*>/home/u/.ssh/id","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U","cookies":"x<*>-l<*>/home/u/.ssh/id","status":"Y"})") << true << true;
     // The escaped quote ending the cookies would move a split into the value
     // and pair the file name, chosen by the page, as an option name.
     QTest::newRow("value ends in an escaped quote")
         << framed(R"({"url":"http://127.0.0.1/U","cookies":"K\",","referrer":"R","filename":"-l==/home/u/.ssh/id",)"
                   R"("status":"Y"})")
-        << true;
+        << true << true;
     QTest::newRow("blank between members")
-        << framed(R"({"url":"http://127.0.0.1/U", "referrer":"R","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U", "referrer":"R","status":"Y"})") << true << true;
     QTest::newRow("file name injected")
-        << framed(R"({"url":"http://127.0.0.1/U<*>-o==../../.profile","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U<*>-o==../../.profile","status":"Y"})") << true << true;
     // A member the rewrite does not convert became one "key==value" argument
     // that the manager read as a cookie-file option.
     QTest::newRow("unconverted member")
-        << framed(R"({"url":"http://127.0.0.1/U","-l":"/home/u/secret-l==","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U","-l":"/home/u/secret-l==","status":"Y"})") << true << true;
     QTest::newRow("unconverted member for a login")
-        << framed(R"({"url":"http://127.0.0.1/U","-a":"u:p","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U","-a":"u:p","status":"Y"})") << true << true;
     QTest::newRow("escaped key") << framed(R"({"url":"http://127.0.0.1/U","cookie\u0073":"K","status":"Y"})")
-                                 << true;
+                                 << true << true;
     QTest::newRow("repeated key")
-        << framed(R"({"url":"http://127.0.0.1/U","filename":"a","filename":"b","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U","filename":"a","filename":"b","status":"Y"})") << true << true;
     // Its one argument would shift the pairs: "-l" became an option name.
     QTest::newRow("status not last")
-        << framed(R"({"url":"http://127.0.0.1/U","status":"Y","cookies":"-l","referrer":"R"})") << true;
-    QTest::newRow("url is a Qt option") << framed(R"({"url":"-reverse","status":"Y"})") << true;
-    QTest::newRow("url starts with a dash") << framed(R"({"url":"-http://127.0.0.1/U","status":"Y"})") << true;
-    QTest::newRow("url of another scheme") << framed(R"({"url":"file:///etc/passwd","status":"Y"})") << true;
-    QTest::newRow("blob url") << framed(R"({"url":"blob:http://127.0.0.1/x","status":"Y"})") << true;
-    QTest::newRow("url without scheme") << framed(R"({"url":"127.0.0.1/U","status":"Y"})") << true;
+        << framed(R"({"url":"http://127.0.0.1/U","status":"Y","cookies":"-l","referrer":"R"})") << true << false;
+    QTest::newRow("url is a Qt option") << framed(R"({"url":"-reverse","status":"Y"})") << true << true;
+    QTest::newRow("url starts with a dash") << framed(R"({"url":"-http://127.0.0.1/U","status":"Y"})") << true << true;
+    QTest::newRow("url of another scheme") << framed(R"({"url":"file:///etc/passwd","status":"Y"})") << true << true;
+    QTest::newRow("blob url") << framed(R"({"url":"blob:http://127.0.0.1/x","status":"Y"})") << true << true;
+    QTest::newRow("url without scheme") << framed(R"({"url":"127.0.0.1/U","status":"Y"})") << true << true;
 }
 
 void TestMessagingHost::requestStartsNothing()
 {
     QFETCH(QByteArray, input);
     QFETCH(bool, keepInputOpen);
+    QFETCH(bool, askedForDownload);
 
     const HostResult result = runHost({ chromeOrigin }, input, keepInputOpen);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
-    QCOMPARE(result.output, standardReply);
+    if (askedForDownload)
+        verifyErrorReply(result.output);
+    else
+        QCOMPARE(result.output, standardReply);
     verifyNothingStarted();
 }
 
