@@ -7,10 +7,12 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <QSettings>
+#include <QTextCodec>
 #include <QUrl>
 
 namespace {
 const QString separator = QStringLiteral("<*>");
+constexpr int utf8Mib = 106;
 
 // The members the rewrite turns into the manager's options; any other member
 // would reach the manager as an option of the page's choosing.
@@ -29,18 +31,56 @@ int MessagingHost::run(const QString &firstArgument, int inFd, int outFd)
 
     const QString enable = preference(kind);
     const QString ignoreList = preference(QStringLiteral("ignoreFileTypeList")).trimmed();
-    const QString request = QString::fromUtf8(NativeMessageChannel::readMessage(inFd));
+    const NativeMessageChannel::Incoming incoming =
+        NativeMessageChannel::readMessage(inFd, readTimeoutMs());
 
     // The answer waits for the start, so that it can tell whether the
     // download was taken.
-    const QStringList arguments = managerArguments(request);
-    QString failure;
-    if (!arguments.isEmpty())
-        failure = handOver(arguments);
-    else if (asksForDownload(request))
-        failure = QStringLiteral("the download message was refused");
+    QString request;
+    QString failure = readFailure(incoming, &request);
+    if (failure.isEmpty())
+        failure = actOn(request);
     NativeMessageChannel::writeMessage(outFd, replyText(enable, ignoreList, failure).toUtf8());
+    if (incoming.status == NativeMessageChannel::Incoming::TooLong)
+        NativeMessageChannel::discard(inFd, incoming.unreadLength, readTimeoutMs());
     return 0;
+}
+
+QString MessagingHost::readFailure(const NativeMessageChannel::Incoming &incoming, QString *request)
+{
+    // Whatever such a message asked for, the browser must not take it for done.
+    switch (incoming.status) {
+    case NativeMessageChannel::Incoming::Closed:
+        return QString();
+    case NativeMessageChannel::Incoming::TooLong:
+        return QStringLiteral("the message is larger than 1 MiB");
+    case NativeMessageChannel::Incoming::CutShort:
+        return QStringLiteral("the message did not arrive whole");
+    case NativeMessageChannel::Incoming::Complete:
+        break;
+    }
+    if (!decodeUtf8(incoming.message, request))
+        return QStringLiteral("the message is not valid UTF-8");
+    return QString();
+}
+
+bool MessagingHost::decodeUtf8(const QByteArray &bytes, QString *text)
+{
+    // Lenient decoding would hand on an address or a file name with U+FFFD
+    // where the page put bytes we cannot read.
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull | QTextCodec::IgnoreHeader);
+    *text = QTextCodec::codecForMib(utf8Mib)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+QString MessagingHost::actOn(const QString &request)
+{
+    const QStringList arguments = managerArguments(request);
+    if (!arguments.isEmpty())
+        return handOver(arguments);
+    if (asksForDownload(request))
+        return QStringLiteral("the download message was refused");
+    return QString();
 }
 
 QString MessagingHost::browserKind(const QString &firstArgument)
@@ -277,10 +317,18 @@ QString MessagingHost::handOver(const QStringList &arguments)
 
 int MessagingHost::startTimeoutMs()
 {
-    // Tests shorten the wait; nothing may lengthen it.
+    return shortenedByTest("KESTRUNE_HOST_START_TIMEOUT_MS", ManagerStart::defaultTimeoutMs);
+}
+
+int MessagingHost::readTimeoutMs()
+{
+    return shortenedByTest("KESTRUNE_HOST_READ_TIMEOUT_MS", NativeMessageChannel::defaultTimeoutMs);
+}
+
+int MessagingHost::shortenedByTest(const char *variable, int defaultMs)
+{
+    // Tests shorten a wait; nothing may lengthen it.
     bool isNumber = false;
-    const int shortened = qEnvironmentVariableIntValue("KESTRUNE_HOST_START_TIMEOUT_MS", &isNumber);
-    return isNumber && shortened > 0 && shortened < ManagerStart::defaultTimeoutMs
-               ? shortened
-               : ManagerStart::defaultTimeoutMs;
+    const int shortened = qEnvironmentVariableIntValue(variable, &isNumber);
+    return isNumber && shortened > 0 && shortened < defaultMs ? shortened : defaultMs;
 }

@@ -1,6 +1,8 @@
 #ifndef MESSAGINGHOST_H
 #define MESSAGINGHOST_H
 
+#include "NativeMessageChannel.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +35,14 @@ public:
     static QStringList managerArguments(const QString &request);
 
 private:
+    // Why a message cannot be acted on at all, or empty with its text.
+    static QString readFailure(const NativeMessageChannel::Incoming &incoming, QString *request);
+    // False for anything but well-formed UTF-8: overlong forms and
+    // surrogates included.
+    static bool decodeUtf8(const QByteArray &bytes, QString *text);
+    // Starts the download a request asks for; empty unless it asked for one
+    // that was not taken, otherwise why.
+    static QString actOn(const QString &request);
     static QString preference(const QString &key);
     static QString jsonEscaped(const QString &value);
     static bool isWellFormedRequest(const QString &request);
@@ -51,6 +61,8 @@ private:
     // otherwise why it did not.
     static QString handOver(const QStringList &arguments);
     static int startTimeoutMs();
+    static int readTimeoutMs();
+    static int shortenedByTest(const char *variable, int defaultMs);
 };
 
 #endif

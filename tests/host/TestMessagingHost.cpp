@@ -45,6 +45,8 @@ struct HostResult
     bool finished = false;
     int exitCode = -1;
     QByteArray output;
+    // All input reached the host's side of the pipe.
+    bool inputTaken = false;
 };
 
 } // namespace
@@ -190,6 +192,7 @@ HostResult TestMessagingHost::runHost(const QStringList &arguments, const QByteA
     }
     result.exitCode = host.exitCode();
     result.output = host.readAllStandardOutput();
+    result.inputTaken = host.bytesToWrite() == 0 && host.error() != QProcess::WriteError;
     return result;
 }
 
@@ -515,23 +518,46 @@ void TestMessagingHost::requestStartsNothing_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("keepInputOpen");
-    // It asked for a download (its last member is status "Y"): refused, it is told so.
-    QTest::addColumn<bool>("askedForDownload");
+    // Refused and told so: it asked for a download (its last member is status
+    // "Y"), was not read whole, or is not UTF-8.
+    QTest::addColumn<bool>("toldRefused");
 
     QByteArray statusNo = workedRequest;
     statusNo.replace(R"("status":"Y")", R"("status":"NO")");
-    const QByteArray pending("more bytes the host must leave alone");
+    const QByteArray pending("more of the message than the host keeps");
+    const QByteArray formPost = R"({"url":"http://127.0.0.1/U","postdata":")"
+                                + QByteArray(1100 * 1024, 'p') + R"(","status":"Y"})";
+    const QByteArray fillToMiB(1024 * 1024 - statusNo.size(), 'v');
+    QByteArray mibAskingNothing = statusNo;
+    mibAskingNothing.replace(R"("vid":"V")", R"("vid":"V)" + fillToMiB + '"');
+    const auto withFileName = [](const QByteArray &name) {
+        return framed(R"({"url":"http://127.0.0.1/U","filename":")" + name + R"(","status":"Y"})");
+    };
 
     QTest::newRow("status NO") << framed(statusNo) << true << false;
     QTest::newRow("no status") << framed(R"({"url":"http://127.0.0.1/U","filename":"F"})") << true << false;
     QTest::newRow("empty input") << QByteArray() << false << false;
-    QTest::newRow("short header") << QByteArray("\x05\x00", 2) << false << false;
     QTest::newRow("zero length") << lengthHeader(0) + framed(workedRequest) << true << false;
-    QTest::newRow("length 2^31") << lengthHeader(0x80000000u) + workedRequest << true << false;
-    QTest::newRow("length 2^32-1") << lengthHeader(0xffffffffu) + workedRequest << true << false;
-    QTest::newRow("above 1 MiB") << lengthHeader(1024 * 1024 + 1) + workedRequest + pending << true << false;
+    QTest::newRow("1 MiB asking for nothing") << framed(mibAskingNothing) << true << false;
+
+    QTest::newRow("short header") << QByteArray("\x05\x00", 2) << false << true;
+    QTest::newRow("short header, channel kept open") << QByteArray("\x05\x00", 2) << true << true;
+    QTest::newRow("length 2^31") << lengthHeader(0x80000000u) + workedRequest << true << true;
+    QTest::newRow("length 2^32-1") << lengthHeader(0xffffffffu) + workedRequest << true << true;
+    QTest::newRow("above 1 MiB") << lengthHeader(1024 * 1024 + 1) + workedRequest + pending << true << true;
+    QTest::newRow("form post of 1.1 MiB") << framed(formPost) << true << true;
     QTest::newRow("cut off before announced length")
-        << lengthHeader(quint32(workedRequest.size() + 10)) + workedRequest << false << false;
+        << lengthHeader(quint32(workedRequest.size() + 10)) + workedRequest << false << true;
+    QTest::newRow("cut off, channel kept open")
+        << lengthHeader(quint32(workedRequest.size() + 10)) + workedRequest << true << true;
+
+    QTest::newRow("invalid byte in a value") << withFileName("a\xff.bin") << true << true;
+    QTest::newRow("overlong form") << withFileName("..\xc0\xaf.profile") << true << true;
+    QTest::newRow("encoded surrogate") << withFileName("\xed\xa0\xbd\xed\xb8\x80.png") << true << true;
+    QTest::newRow("beyond U+10FFFF") << withFileName("\xf4\x90\x80\x80.png") << true << true;
+    QTest::newRow("invalid byte asking for nothing")
+        << framed(QByteArray(statusNo).replace("\"V\"", "\"\xff\"")) << true << true;
+    QTest::newRow("sequence cut at the end") << framed(workedRequest + "\xe6\x96") << true << true;
     QTest::newRow("unterminated JSON") << framed(R"({"url":"http://127.0.0.1/U","status":"Y")") << true << false;
     QTest::newRow("not JSON") << framed(R"(url":"U","status":"Y"})") << true << true;
     QTest::newRow("url not first") << framed(R"({"cookies":"K","url":"http://127.0.0.1/U","status":"Y"})") << true << true;
@@ -571,15 +597,20 @@ void TestMessagingHost::requestStartsNothing()
 {
     QFETCH(QByteArray, input);
     QFETCH(bool, keepInputOpen);
-    QFETCH(bool, askedForDownload);
+    QFETCH(bool, toldRefused);
+    QProcessEnvironment environment = hostEnvironment();
+    environment.insert(QStringLiteral("KESTRUNE_HOST_READ_TIMEOUT_MS"), QStringLiteral("1000"));
 
-    const HostResult result = runHost({ chromeOrigin }, input, keepInputOpen);
+    const HostResult result = runHost({ chromeOrigin }, input, keepInputOpen, environment);
     QVERIFY(result.finished);
     QCOMPARE(result.exitCode, 0);
-    if (askedForDownload)
+    if (toldRefused)
         verifyErrorReply(result.output);
     else
         QCOMPARE(result.output, standardReply);
+    // A browser whose write fails may close the channel before it reads the
+    // reply, so even a message too long to keep is read to its end.
+    QVERIFY(result.inputTaken);
     verifyNothingStarted();
 }
 
