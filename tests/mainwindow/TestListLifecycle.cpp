@@ -684,8 +684,10 @@ private slots:
         TestHttpServer server;
         QStringList answers = firstRun + afterRestart;
         answers.removeAll(QStringLiteral("start"));
-        for (int i = 0; i < answers.size(); ++i)
-            server.setRoute("/link" + QByteArray::number(i) + ".bin", TestHttpRoute::content(TestPayload::bytes(20000, i)));
+        for (int i = 0; i < answers.size(); ++i) {
+            server.setRoute("/link" + QByteArray::number(i) + ".bin",
+                            TestHttpRoute::content(TestPayload::bytes(20000, i)));
+        }
         server.setRoute("/other.bin", TestHttpRoute::content(TestPayload::bytes(20000, 7)));
         QVERIFY(server.start());
         QStringList urls;
