@@ -184,10 +184,8 @@ void kestRune::connectMembers()
     connect(&authenticationDialog, &AuthenticationDialog::authenticationParameters, this,
             &kestRune::setAuthentication);
     connect(&authenticationDialog, &AuthenticationDialog::cancelDownload, this, &kestRune::failedEntry);
-    connect(&newDownloadDialog, &startDownload::startDownloading, this,
-            [this](QString url, QString dir, QString name, int segments) { starting(url, dir, name, segments); });
-    connect(&newDownloadDialog, &startDownload::hidden, this,
-            [this] { QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection); });
+    connect(&newDownloadDialog, &startDownload::startDownloading, this, &kestRune::takeDialogAnswer);
+    connect(&newDownloadDialog, &startDownload::hidden, this, &kestRune::newDownloadDialogHidden);
     connect(&youtubeTitle, &GetYoutubeTitle::titleFound, this, &kestRune::showYoutubeGrabber);
     connect(&batchVideoLookup, &GetYoutubeTitle::titleFound, this, &kestRune::showBatchFormats);
     connect(ui->tableWidget, &QTableWidget::itemSelectionChanged, this, &kestRune::displaySegments);

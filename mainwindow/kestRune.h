@@ -149,10 +149,9 @@ public:
     // yet a hand-over with a token is still followed until it is settled.
     HandOverJournal *handOverJournal = nullptr;
     // The token of the message being taken in, and of the one the New
-    // Download dialog shows, with the first record's id before it.
+    // Download dialog shows until its answer settles it.
     QString intakeToken;
     QString dialogToken;
-    QString dialogFirstRecordBefore;
     // Made a record: settled by the next list write that reaches disk.
     QStringList tokensAwaitingSave;
     // The hand-over tokens of the list on disk at start, loaded or not.
@@ -837,6 +836,13 @@ public slots:
     // whose download the list on disk holds, by its token, are settled here.
     QVector<HandOverJournal::Entry> handOversToReplay(const QVector<HandOverJournal::Entry> &entries);
     void settleIntake(const QString &token, const QString &firstRecordBefore);
+    void settleUnlisted(const QString &token);
+    // The New Download dialog's Start or Queue: settles the hand-over it
+    // shows by what the start routine made of it.
+    void takeDialogAnswer(const QString &url, const QString &dir, const QString &fileName, int segments);
+    // Settles a hand-over left without an answer, then lets the next held
+    // message have the dialog.
+    void newDownloadDialogHidden();
     QString firstRecordId() const;
 
     // Current-list store (kestRuneListStore.cpp).

@@ -110,18 +110,31 @@ void kestRune::takeHeldMessage()
 void kestRune::useHandOverJournal(HandOverJournal *journal)
 {
     handOverJournal = journal;
-    // The dialog's message is settled once the dialog is gone and the start
-    // routine (which closes it first) has made its record, or not.
-    connect(&newDownloadDialog, &startDownload::hidden, this, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (dialogToken.isEmpty() || newDownloadDialog.isVisible())
-                    return;
-                settleIntake(std::exchange(dialogToken, QString()), dialogFirstRecordBefore);
-            },
-            Qt::QueuedConnection);
-    });
+}
+
+void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QString &fileName, int segments)
+{
+    // The shown hand-over is settled by this answer, once the start routine
+    // made its record or not, never by the closing that comes first. Closed
+    // here, not by the start routine: a download the queue or the scheduler
+    // starts meanwhile leaves the dialog to its link.
+    const QString token = std::exchange(dialogToken, QString());
+    const QString firstBefore = firstRecordId();
+    newDownloadDialog.close();
+    starting(url, dir, fileName, segments);
+    if (!token.isEmpty())
+        settleIntake(token, firstBefore);
+}
+
+void kestRune::newDownloadDialogHidden()
+{
+    // Gone without Start or Queue (Cancel, its close button, Escape): nothing
+    // was listed. Settled now, before the next message can take the dialog.
+    if (!dialogToken.isEmpty())
+        settleUnlisted(std::exchange(dialogToken, QString()));
+    // Not inside the answer: its start routine is still using the window's
+    // options, which the next message would replace.
+    QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection);
 }
 
 QString kestRune::firstRecordId() const
@@ -146,7 +159,6 @@ void kestRune::takeHandOver(const QString &token, const QString &message)
         return;
     if (!dialogWasOpen && newDownloadDialog.isVisible()) {
         dialogToken = token;
-        dialogFirstRecordBefore = firstBefore;
         return;
     }
     settleIntake(token, firstBefore);
@@ -156,9 +168,7 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
 {
     if (firstRecordId() == firstRecordBefore) {
         // Nothing to list: restored, refused, cancelled or looked up.
-        if (handOverJournal)
-            handOverJournal->settle({token});
-        emit handOversSettled({token});
+        settleUnlisted(token);
         return;
     }
     currentList.first().handOver = token;
@@ -166,6 +176,13 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
         handOverJournal->markHandled(token);
     tokensAwaitingSave << token;
     markListChanged();
+}
+
+void kestRune::settleUnlisted(const QString &token)
+{
+    if (handOverJournal)
+        handOverJournal->settle({token});
+    emit handOversSettled({token});
 }
 
 QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOverJournal::Entry> &entries)

@@ -71,7 +71,6 @@ int kestRune::indexOfRecord(const CurrentDownloads *record) const
 void kestRune::starting(QString url, QString dir, QString name, int segments, int qDownload, CurrentDownloads *cptr,
                         FinishedDownloads *fptr)
 {
-    newDownloadDialog.close();
     if (cptr && !hasSupportedScheme(url)) {
         // A record of the list fails in its row: a box for each one would
         // hold up the queue behind it.

@@ -8,6 +8,7 @@
 #include "settings/IniStoreWriter.h"
 #include "mainwindow/HandOverJournal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
 #include <QApplication>
@@ -650,6 +651,139 @@ private slots:
         HandOverJournal reopened(journalFolder.path());
         QVERIFY(reopened.open());
         QVERIFY(reopened.leftOver().isEmpty());
+    }
+
+    // Links handed over while the New Download dialog shows another wait
+    // their turn, and each is settled by its own answer (Cancel: nothing
+    // listed; Start or Queue: listed once), whatever waits behind it. An exit
+    // with the dialog open keeps the unanswered ones, and only those, for the
+    // next start, which asks about them again. "start" is another download
+    // starting while the dialog waits: it leaves the dialog to its link.
+    void handOversBehindTheDialogAreSettledByTheirOwnAnswers_data()
+    {
+        QTest::addColumn<QStringList>("firstRun");
+        QTest::addColumn<QStringList>("afterRestart");
+        QTest::newRow("two: cancel, start") << QStringList{"cancel", "ok"} << QStringList();
+        QTest::newRow("two: start, cancel") << QStringList{"ok", "cancel"} << QStringList();
+        QTest::newRow("three: queue, cancel, start") << QStringList{"queue", "cancel", "ok"} << QStringList();
+        QTest::newRow("three: another download starts meanwhile")
+            << QStringList{"ok", "start", "cancel", "queue"} << QStringList();
+        QTest::newRow("two: cancel, exit with one open; start") << QStringList{"cancel"} << QStringList{"ok"};
+        QTest::newRow("three: start, exit with one open and one held; queue, cancel")
+            << QStringList{"ok"} << QStringList{"queue", "cancel"};
+        QTest::newRow("three: exit before any answer; cancel, start, queue")
+            << QStringList() << QStringList{"cancel", "ok", "queue"};
+    }
+
+    void handOversBehindTheDialogAreSettledByTheirOwnAnswers()
+    {
+        QFETCH(QStringList, firstRun);
+        QFETCH(QStringList, afterRestart);
+        QTemporaryDir journalFolder;
+        QTemporaryDir saveFolder;
+        TestHttpServer server;
+        QStringList answers = firstRun + afterRestart;
+        answers.removeAll(QStringLiteral("start"));
+        for (int i = 0; i < answers.size(); ++i) {
+            server.setRoute("/link" + QByteArray::number(i) + ".bin",
+                            TestHttpRoute::content(TestPayload::bytes(20000, i)));
+        }
+        server.setRoute("/other.bin", TestHttpRoute::content(TestPayload::bytes(20000, 7)));
+        QVERIFY(server.start());
+        QStringList urls;
+        for (int i = 0; i < answers.size(); ++i)
+            urls << server.url(QStringLiteral("/link%1.bin").arg(i)).toString();
+
+        auto openWindow = [&](kestRune &window, HandOverJournal &journal) {
+            prepareWindow(window, 5);
+            window.settings.ui->savefilesto->setText(saveFolder.path());
+            window.settings.ui->shwstdd->setChecked(true);
+            window.useHandOverJournal(&journal);
+        };
+        // Answers the dialog step by step; the tokens it answered, in order.
+        auto answerInTurn = [&](kestRune &window, const QStringList &steps, const QStringList &tokens, int first) {
+            QStringList answered;
+            for (const QString &step : steps) {
+                QTRY_VERIFY(window.newDownloadDialog.isVisible());
+                const int shown = first + answered.size();
+                QCOMPARE(window.newDownloadDialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(),
+                         urls.at(shown));
+                if (step == QLatin1String("start")) {
+                    window.starting(server.url(QStringLiteral("/other.bin")).toString(), saveFolder.path(),
+                                    QStringLiteral("other.bin"), 1);
+                    QVERIFY(window.newDownloadDialog.isVisible());
+                    continue;
+                }
+                window.newDownloadDialog.findChild<QAbstractButton *>(step)->click();
+                answered << tokens.at(shown);
+            }
+            QTRY_VERIFY(statusCount(window, DownloadStatus::Running) == 0);
+            // Listed once by Start or Queue, not at all by Cancel.
+            for (int i = 0; i < answered.size(); ++i) {
+                const int listed = int(std::count_if(window.currentList.cbegin(), window.currentList.cend(),
+                                                     [&](const CurrentDownloads &download) {
+                                                         return download.handOver == answered.at(i);
+                                                     }));
+                QCOMPARE(listed, answers.at(first + i) == QLatin1String("cancel") ? 0 : 1);
+            }
+        };
+        auto leftOverTokens = [&journalFolder] {
+            HandOverJournal journal(journalFolder.path());
+            QStringList tokens;
+            if (journal.open()) {
+                for (const HandOverJournal::Entry &entry : journal.leftOver())
+                    tokens << entry.token;
+            }
+            return tokens;
+        };
+
+        QStringList tokens;
+        const int answeredFirst = firstRun.size() - firstRun.count(QStringLiteral("start"));
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            kestRune window;
+            window.currentList.clear();
+            openWindow(window, journal);
+            for (const QString &url : qAsConst(urls)) {
+                tokens << journal.append(url);
+                window.takeHandOver(tokens.last(), url);
+            }
+            QVERIFY(journal.sync());
+            answerInTurn(window, firstRun, tokens, 0);
+            if (QTest::currentTestFailed())
+                return;
+            window.app_close();
+        }
+        QCOMPARE(leftOverTokens(), tokens.mid(answeredFirst));
+
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            kestRune window;
+            openWindow(window, journal);
+            const QVector<HandOverJournal::Entry> again = window.handOversToReplay(journal.leftOver());
+            QCOMPARE(again.size(), answers.size() - answeredFirst);
+            for (const HandOverJournal::Entry &entry : again)
+                window.takeHandOver(entry.token, entry.message);
+            answerInTurn(window, afterRestart, tokens, answeredFirst);
+            if (QTest::currentTestFailed())
+                return;
+            window.app_close();
+        }
+        QVERIFY(leftOverTokens().isEmpty());
+        // Nothing was fetched twice under a numbered name.
+        QStringList expected;
+        for (int i = 0; i < answers.size(); ++i) {
+            if (answers.at(i) == QLatin1String("ok"))
+                expected << QStringLiteral("link%1.bin").arg(i);
+        }
+        if (firstRun.contains(QStringLiteral("start")))
+            expected << QStringLiteral("other.bin");
+        QStringList files = QDir(saveFolder.path()).entryList(QDir::Files);
+        files.sort();
+        expected.sort();
+        QCOMPARE(files, expected);
     }
 
     // A save made at once (as at exit) while a background write of an older
