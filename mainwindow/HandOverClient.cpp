@@ -97,19 +97,24 @@ private:
     int descriptor = -1;
 };
 
-HandOverClient::Result deliver(Connection &connection, const QString &message, const QElapsedTimer &clock,
-                               int timeoutMs)
+enum class Delivery { Delivered, TurnedAway, Unanswered };
+
+Delivery deliver(Connection &connection, const QString &message, const QElapsedTimer &clock, int timeoutMs)
 {
+    // Turned away, the instance may have closed before the frame was written whole.
+    const bool sent = connection.writeAll(HandOverClient::frame(message), clock, timeoutMs);
     char answer = 0;
-    if (!connection.writeAll(HandOverClient::frame(message), clock, timeoutMs)
-        || !connection.readByte(&answer, clock, timeoutMs) || answer != HandOverClient::acknowledgement)
-        return HandOverClient::Unanswered;
+    if (!connection.readByte(&answer, clock, timeoutMs))
+        return Delivery::Unanswered;
+    if (answer == HandOverClient::tryAgain)
+        return Delivery::TurnedAway;
+    if (!sent || answer != HandOverClient::acknowledgement)
+        return Delivery::Unanswered;
     // Sent however late: the instance got the text and waits only for this.
     const QByteArray confirmation(1, HandOverClient::confirmation);
     QElapsedTimer unbounded;
     unbounded.start();
-    return connection.writeAll(confirmation, unbounded, timeoutMs) ? HandOverClient::Delivered
-                                                                   : HandOverClient::Unanswered;
+    return connection.writeAll(confirmation, unbounded, timeoutMs) ? Delivery::Delivered : Delivery::Unanswered;
 }
 }
 
@@ -132,7 +137,17 @@ HandOverClient::Result HandOverClient::send(const QStringList &socketPaths, cons
             Connection connection;
             switch (connection.connectTo(path)) {
             case Connection::Connected:
-                return deliver(connection, message, clock, timeoutMs);
+                switch (deliver(connection, message, clock, timeoutMs)) {
+                case Delivery::Delivered:
+                    return Delivered;
+                case Delivery::Unanswered:
+                    return Unanswered;
+                case Delivery::TurnedAway:
+                    // Nothing of ours was taken: as if the queue had been full.
+                    busy = true;
+                    break;
+                }
+                break;
             case Connection::Busy:
                 busy = true;
                 break;

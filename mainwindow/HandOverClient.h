@@ -8,7 +8,9 @@
 // application object: the frame (32-bit big-endian length, UTF-8 text), then
 // the instance's one-byte acknowledgement once it read the text whole, then
 // our confirmation. The instance acts on a text only once confirmed, so a
-// start that gave up waiting has handed nothing over.
+// start that gave up waiting has handed nothing over. An instance crowded by
+// connections may instead answer "try again" to one that has not sent its
+// frame whole, which then connects anew.
 class HandOverClient
 {
 public:
@@ -22,6 +24,7 @@ public:
 
     static constexpr char acknowledgement = 1;
     static constexpr char confirmation = 1;
+    static constexpr char tryAgain = 2;
 
     // Tries the socket paths in order within timeoutMs. With keepTrying, a
     // start whose instance holds the lock but does not listen yet tries again

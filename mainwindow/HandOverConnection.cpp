@@ -6,15 +6,18 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <sys/socket.h>
+
 namespace {
 // A message larger than this is not ours; drop the connection.
 const quint32 maxMessageBytes = 16 * 1024 * 1024;
 }
 
-HandOverConnection::HandOverConnection(QLocalSocket *socket, QObject *parent)
+HandOverConnection::HandOverConnection(QLocalSocket *socket, int confirmationDeadlineMs, QObject *parent)
     : QObject(parent)
     , socket(socket)
     , deadline(new QTimer(this))
+    , confirmationDeadline(confirmationDeadlineMs)
 {
     socket->setParent(this);
     connect(socket, &QLocalSocket::readyRead, this, &HandOverConnection::readAvailable);
@@ -22,12 +25,12 @@ HandOverConnection::HandOverConnection(QLocalSocket *socket, QObject *parent)
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, this, &HandOverConnection::deadlinePassed);
     deadline->start(frameDeadlineMs);
-    age.start();
+    silence.start();
 }
 
-bool HandOverConnection::silentFor(int ms) const
+qint64 HandOverConnection::silentMs() const
 {
-    return state == ReadingFrame && age.elapsed() >= ms;
+    return state == ReadingFrame ? silence.elapsed() : -1;
 }
 
 void HandOverConnection::start()
@@ -41,8 +44,10 @@ void HandOverConnection::start()
 
 void HandOverConnection::readAvailable()
 {
-    if (state == ReadingFrame)
+    if (state == ReadingFrame && socket->bytesAvailable() > 0) {
+        silence.restart();
         readFrame();
+    }
     if (state == AwaitingConfirmation)
         readConfirmation();
 }
@@ -79,7 +84,7 @@ void HandOverConnection::acknowledge()
     state = AwaitingConfirmation;
     socket->putChar(HandOverClient::acknowledgement);
     socket->flush();
-    deadline->start(confirmationDeadlineMs);
+    deadline->start(confirmationDeadline);
     // The confirmation may be there already.
     readConfirmation();
 }
@@ -90,6 +95,15 @@ void HandOverConnection::refuse()
         return;
     if (!token.isEmpty())
         emit abandoned(token);
+    finish(true);
+}
+
+void HandOverConnection::turnAway()
+{
+    if (state != ReadingFrame)
+        return;
+    socket->putChar(HandOverClient::tryAgain);
+    socket->flush();
     finish(true);
 }
 
@@ -107,13 +121,29 @@ void HandOverConnection::readConfirmation()
 
 void HandOverConnection::deadlinePassed()
 {
-    readAvailable();
     if (state == AwaitingConfirmation)
+        closeUnconfirmed();
+    else
+        refuse();
+}
+
+void HandOverConnection::closeUnconfirmed()
+{
+    // Once shut, the start's confirmation can no longer be written, so it
+    // reports failure; one written before is still here to read. Settling
+    // first would let a confirmation slip in while the journal syncs, and
+    // the start would exit 0 for a download dropped.
+    const int descriptor = int(socket->socketDescriptor());
+    if (descriptor >= 0)
+        ::shutdown(descriptor, SHUT_RDWR);
+    char answer = 0;
+    const bool answered =
+        socket->getChar(&answer) || (descriptor >= 0 && ::recv(descriptor, &answer, 1, MSG_DONTWAIT) == 1);
+    if (answered && answer == HandOverClient::confirmation)
+        emit messageTaken(token, message);
+    else
         emit abandoned(token);
-    else if (state == AwaitingJournal)
-        return refuse();
-    if (state != Finished)
-        finish(true);
+    finish(true);
 }
 
 void HandOverConnection::peerClosed()
@@ -128,6 +158,8 @@ void HandOverConnection::peerClosed()
 
 void HandOverConnection::finish(bool abort)
 {
+    if (state == Finished)
+        return;
     state = Finished;
     deadline->stop();
     disconnect(socket, nullptr, this, nullptr);
@@ -135,5 +167,6 @@ void HandOverConnection::finish(bool abort)
         socket->abort();
     else
         socket->disconnectFromServer();
+    emit ended();
     deleteLater();
 }

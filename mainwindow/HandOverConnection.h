@@ -18,7 +18,7 @@ class HandOverConnection : public QObject
     Q_OBJECT
 public:
     // Takes the socket; the connection deletes itself when the socket closes.
-    explicit HandOverConnection(QLocalSocket *socket, QObject *parent = nullptr);
+    HandOverConnection(QLocalSocket *socket, int confirmationDeadlineMs, QObject *parent = nullptr);
     // Reads what already came; call once the signals are connected.
     void start();
 
@@ -28,8 +28,11 @@ public:
     void acknowledge();
     // Ends a hand-over not yet acknowledged, unanswered.
     void refuse();
-    // Connected this long ago and still no whole frame.
-    bool silentFor(int ms) const;
+    // Ends a connection that sent no whole frame yet, telling it to connect
+    // again: its place is wanted by one waiting behind it.
+    void turnAway();
+    // How long no byte of the frame came; -1 once the frame is whole.
+    qint64 silentMs() const;
 
     // A start writes its frame as soon as it is connected; one that does not
     // within this long only holds a descriptor.
@@ -42,6 +45,8 @@ signals:
     void messageTaken(const QString &token, const QString &message);
     // Journaled, but the start went without confirming.
     void abandoned(const QString &token);
+    // The socket is closed; the object goes on the next turn of the event loop.
+    void ended();
 
 private:
     enum State { ReadingFrame, AwaitingJournal, AwaitingConfirmation, Finished };
@@ -50,12 +55,14 @@ private:
     bool readFrame();
     void readConfirmation();
     void deadlinePassed();
+    void closeUnconfirmed();
     void peerClosed();
     void finish(bool abort);
 
     QLocalSocket *socket;
     QTimer *deadline;
-    QElapsedTimer age;
+    const int confirmationDeadline;
+    QElapsedTimer silence;
     QString message;
     QString token;
     State state = ReadingFrame;

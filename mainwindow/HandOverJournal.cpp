@@ -79,6 +79,17 @@ QByteArray markLine(char kind, const QString &token)
 {
     return QByteArray(1, kind) + ' ' + token.toLatin1() + '\n';
 }
+
+HandOverJournal::SyncHook &beforeSync()
+{
+    static HandOverJournal::SyncHook hook;
+    return hook;
+}
+}
+
+void HandOverJournal::setBeforeSync(const SyncHook &hook)
+{
+    beforeSync() = hook;
 }
 
 HandOverJournal::HandOverJournal(const QString &folder)
@@ -195,6 +206,8 @@ QString HandOverJournal::append(const QString &message)
 
 bool HandOverJournal::sync()
 {
+    if (beforeSync())
+        beforeSync()();
     QMutexLocker lock(&mutex);
     return descriptor >= 0 && fdatasync(descriptor) == 0;
 }

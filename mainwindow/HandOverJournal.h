@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // Hand-overs taken but not yet safe in the download list: a later start is
 // answered only once its message is on disk here, and the next start replays
 // what the list never got. A private file, safe to use from any thread.
@@ -46,6 +48,11 @@ public:
     void markHandled(const QString &token);
     // Drops these entries; the file is emptied once nothing is open.
     void settle(const QStringList &tokens);
+
+    // Run on the syncing thread just before the file is synced: a test slows
+    // the disk down with it.
+    using SyncHook = std::function<void()>;
+    static void setBeforeSync(const SyncHook &hook);
 
 private:
     bool writeLines(const QByteArray &lines);

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -23,8 +24,10 @@ namespace {
 const int watchIntervalMs = 1000;
 // After running out of descriptors, accepting is tried again this much later.
 const int acceptRetryMs = 100;
-// While connections wait in the queue, a frame has this long to come.
-const int crowdedFrameDeadlineMs = 200;
+// While connections wait in the queue, one that has sent nothing for this
+// long gives its place to the next; a later start that was only slow to
+// write connects again.
+const int crowdedFrameDeadlineMs = 20;
 
 bool lookUp(const QString &path, struct stat &info)
 {
@@ -35,6 +38,7 @@ bool lookUp(const QString &path, struct stat &info)
 HandOverListener::HandOverListener(HandOverJournal *journal, QObject *parent)
     : QObject(parent)
     , journal(journal)
+    , confirmationDeadlineMs(HandOverConnection::confirmationDeadlineMs)
 {
 }
 
@@ -120,7 +124,18 @@ void HandOverListener::keepListening()
 
 void HandOverListener::acceptConnections()
 {
-    while (listeningSocket >= 0 && liveConnections < maxConnections) {
+    while (listeningSocket >= 0) {
+        if (liveConnections >= maxConnections) {
+            if (!connectionWaiting())
+                return;
+            // Idle connections that reconnect as soon as they are dropped
+            // must not keep a start that wrote its frame waiting behind them.
+            const int waitMs = makeRoom();
+            if (waitMs > 0) {
+                pauseAccepting(waitMs);
+                return;
+            }
+        }
         const int descriptor = ::accept4(listeningSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (descriptor >= 0) {
             takeConnection(descriptor);
@@ -134,26 +149,32 @@ void HandOverListener::acceptConnections()
             pauseAccepting(acceptRetryMs);
         return;
     }
-    // Full: the rest wait in the queue until a connection ends, or until
-    // silent ones make room for them.
-    if (listeningSocket >= 0 && dropSilentConnections() == 0)
-        pauseAccepting(acceptRetryMs);
 }
 
-int HandOverListener::dropSilentConnections()
+bool HandOverListener::connectionWaiting() const
 {
-    // A later start writes its frame with its connection: one that has not
-    // by now only keeps the starts behind it waiting.
-    int dropped = 0;
+    pollfd queue = {listeningSocket, POLLIN, 0};
+    return ::poll(&queue, 1, 0) > 0 && (queue.revents & POLLIN);
+}
+
+int HandOverListener::makeRoom()
+{
+    HandOverConnection *silentLongest = nullptr;
     const QList<HandOverConnection *> connections =
         findChildren<HandOverConnection *>(QString(), Qt::FindDirectChildrenOnly);
     for (HandOverConnection *connection : connections) {
-        if (connection->silentFor(crowdedFrameDeadlineMs)) {
-            connection->refuse();
-            ++dropped;
-        }
+        if (connection->silentMs() >= 0
+            && (!silentLongest || connection->silentMs() > silentLongest->silentMs()))
+            silentLongest = connection;
     }
-    return dropped;
+    // All of them are answering starts: room comes when one of them ends.
+    if (!silentLongest)
+        return acceptRetryMs;
+    const qint64 silentMs = silentLongest->silentMs();
+    if (silentMs < crowdedFrameDeadlineMs)
+        return int(crowdedFrameDeadlineMs - silentMs);
+    silentLongest->turnAway();
+    return 0;
 }
 
 void HandOverListener::pauseAccepting(int retryMs)
@@ -177,8 +198,8 @@ void HandOverListener::takeConnection(int descriptor)
         return;
     }
     ++liveConnections;
-    auto *connection = new HandOverConnection(socket, this);
-    connect(connection, &QObject::destroyed, this, &HandOverListener::connectionEnded);
+    auto *connection = new HandOverConnection(socket, confirmationDeadlineMs, this);
+    connect(connection, &HandOverConnection::ended, this, &HandOverListener::connectionEnded);
     connect(connection, &HandOverConnection::frameRead, this, &HandOverListener::journalFrame);
     connect(connection, &HandOverConnection::messageTaken, this, &HandOverListener::messageTaken);
     connect(connection, &HandOverConnection::abandoned, this, &HandOverListener::dropAbandoned);

@@ -31,6 +31,9 @@ public:
     // was not acknowledged yet.
     Q_INVOKABLE void stop();
 
+    // How long a start has to confirm after its acknowledgement; tests shorten it.
+    void setConfirmationDeadline(int milliseconds) { confirmationDeadlineMs = milliseconds; }
+
     // Connections served at once; more wait in the socket's queue.
     static const int maxConnections = 64;
 
@@ -43,7 +46,9 @@ private:
     void keepListening();
     void acceptConnections();
     void pauseAccepting(int retryMs);
-    int dropSilentConnections();
+    bool connectionWaiting() const;
+    // Turns away the connection silent longest; else how long until one may be.
+    int makeRoom();
     void takeConnection(int descriptor);
     void journalFrame(HandOverConnection *connection, const QString &message);
     void acknowledgeBurst();
@@ -59,6 +64,7 @@ private:
     QSocketNotifier *notifier = nullptr;
     QTimer *watch = nullptr;
     int liveConnections = 0;
+    int confirmationDeadlineMs;
     QList<QPointer<HandOverConnection>> awaitingJournal;
     bool burstScheduled = false;
     bool stopped = false;
