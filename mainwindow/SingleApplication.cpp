@@ -254,13 +254,15 @@ bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
 {
     if (!channelAvailable())
         return false;
-    // The first instance may hold the lock but not yet listen: keep trying.
-    return HandOverClient::send(handOverPaths(), message, timeoutMs, true) == HandOverClient::Delivered;
+    // The first instance may hold the lock but not yet listen, nor have
+    // recorded where it will: keep looking.
+    return HandOverClient::send(&SingleApplication::handOverPaths, message, timeoutMs, true)
+        == HandOverClient::Delivered;
 }
 
 HandOverClient::Result SingleApplication::handOverBeforeStart(const QString &message, int timeoutMs)
 {
-    return HandOverClient::send(handOverPaths(), message, timeoutMs, false);
+    return HandOverClient::send(&SingleApplication::handOverPaths, message, timeoutMs, false);
 }
 
 void SingleApplication::queueMessage(const QString &token, const QString &message)

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -48,6 +49,7 @@ private slots:
     void channelFolderIsNeverShared();
     void startWithoutAPrivateFolderFailsLoudly();
     void unansweredInstanceFailsLoudly();
+    void racingStartWithItsOwnFoldersFindsTheInstance();
     void runningOlderVersionStaysTheInstance_data();
     void runningOlderVersionStaysTheInstance();
 
@@ -426,14 +428,26 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
 }
 
 namespace {
-// An instance of the version before the lock moved into the configuration
-// folder: its lock in the cache folder, its socket in the runtime folder and
-// the record of it beside the lock, named from the configuration folder's
-// path as given. It answers hand-overs as every version did.
-class OlderInstance : public QObject
+// An instance as the manager runs one, seen from outside: it holds its lock,
+// listens on its socket with the record of it beside the lock, and answers
+// hand-overs as every version did. The lock and the listening may come apart
+// in time, as in a start that has just taken the lock.
+class EmulatedInstance : public QObject
 {
 public:
-    OlderInstance(const QString &cacheFolder, const QString &runtimeFolder, const QString &configFolder)
+    EmulatedInstance(const QString &lockPath, const QString &recordPath, const QString &socketPath)
+        : lockPath(lockPath)
+        , recordPath(recordPath)
+        , socketPath(socketPath)
+    {
+        connect(&server, &QLocalServer::newConnection, this, &EmulatedInstance::takeConnections);
+    }
+
+    // The version before the lock moved into the configuration folder: its
+    // lock in the cache folder, its socket in the runtime folder, all named
+    // from the configuration folder's path as given.
+    static EmulatedInstance *older(const QString &cacheFolder, const QString &runtimeFolder,
+                                   const QString &configFolder)
     {
         const QByteArray digest =
             QCryptographicHash::hash(QDir(configFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1)
@@ -441,20 +455,26 @@ public:
                 .left(16);
         const QString name = QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
         const QString folder = QDir(cacheFolder).absoluteFilePath(QStringLiteral("kestrune"));
-        lockPath = QDir(folder).absoluteFilePath(name + QStringLiteral(".lock"));
-        recordPath = QDir(folder).absoluteFilePath(name + QStringLiteral(".socket"));
-        socketPath = QDir(runtimeFolder).absoluteFilePath(name);
-        connect(&server, &QLocalServer::newConnection, this, &OlderInstance::takeConnections);
+        return new EmulatedInstance(QDir(folder).absoluteFilePath(name + QStringLiteral(".lock")),
+                                    QDir(folder).absoluteFilePath(name + QStringLiteral(".socket")),
+                                    QDir(runtimeFolder).absoluteFilePath(name));
     }
 
-    bool start()
+    bool start() { return holdLock() && listen(); }
+
+    bool holdLock()
     {
         if (!QDir().mkpath(QFileInfo(lockPath).absolutePath())
             || !QFile::setPermissions(QFileInfo(lockPath).absolutePath(), QFileDevice::Permissions(0x7700)))
             return false;
         lock.reset(new QLockFile(lockPath));
         lock->setStaleLockTime(0);
-        return lock->tryLock(0) && server.listen(socketPath) && SocketRecord::write(recordPath, socketPath)
+        return lock->tryLock(0);
+    }
+
+    bool listen()
+    {
+        return server.listen(socketPath) && SocketRecord::write(recordPath, socketPath)
             && lstat(QFile::encodeName(socketPath).constData(), &socketAtStart) == 0;
     }
 
@@ -503,6 +523,90 @@ private:
 };
 }
 
+namespace {
+// What this program makes of its paths for a start on configFolder.
+QString forConfiguration(const QString &configFolder, QString (*path)())
+{
+    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder));
+    const QString result = path();
+    qputenv("XDG_CONFIG_HOME", ownConfig);
+    return result;
+}
+
+// Counts the times a file was opened for reading and closed again.
+class ReadsOf
+{
+public:
+    explicit ReadsOf(const QString &path)
+        : name(QFile::encodeName(QFileInfo(path).fileName()))
+        , watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(watch, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_CLOSE_NOWRITE);
+    }
+    ~ReadsOf() { ::close(watch); }
+
+    int count()
+    {
+        alignas(inotify_event) char events[4096];
+        ssize_t got = 0;
+        while ((got = ::read(watch, events, sizeof events)) > 0) {
+            for (const char *at = events; at < events + got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && name == event->name)
+                    ++seen;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen;
+    }
+
+private:
+    const QByteArray name;
+    const int watch;
+    int seen = 0;
+};
+}
+
+void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
+{
+    // A browser's sandbox starts the program with a home, cache and runtime
+    // folder of its own, just as another start becomes the instance: that
+    // one holds the lock, but records where it listens only a moment later.
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    QProcessEnvironment laterEnvironment = environment.processEnvironment();
+    laterEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    for (const QString &variable : {QStringLiteral("HOME"), QStringLiteral("XDG_CACHE_HOME"),
+                                    QStringLiteral("XDG_RUNTIME_DIR")}) {
+        const QString folder = root.filePath(variable);
+        QVERIFY(QDir().mkpath(folder) && QFile::setPermissions(folder, QFileDevice::Permissions(0x7700)));
+        laterEnvironment.insert(variable, folder);
+    }
+    const QString recordPath = forConfiguration(config, &SingleApplication::socketRecordPath);
+    EmulatedInstance instance(forConfiguration(config, &SingleApplication::lockFilePath), recordPath,
+                              QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absoluteFilePath(QStringLiteral("racing")));
+    QVERIFY(instance.holdLock());
+    // Left by the instance before it, which is gone.
+    QVERIFY(SocketRecord::write(recordPath, root.filePath(QStringLiteral("gone"))));
+    ReadsOf recordReads(recordPath);
+
+    const QString url = QStringLiteral("http://127.0.0.1:1/raced");
+    QProcess later;
+    later.setProcessEnvironment(laterEnvironment);
+    QSignalSpy finished(&later, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    later.start(WindowTestEnvironment::programPath(), {url});
+    // It looked once before the toolkit, and again once it found the lock held.
+    QTRY_VERIFY_WITH_TIMEOUT(recordReads.count() >= 2, 10000);
+    QVERIFY(instance.listen());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(instance.taken, QStringList{url}, 5000);
+    QVERIFY(QDir(root.filePath(QStringLiteral("XDG_RUNTIME_DIR"))).isEmpty());
+}
+
 void TestSingleApplication::runningOlderVersionStaysTheInstance_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -536,8 +640,8 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance()
         QVERIFY(QFile::link(config, configAsGiven));
     }
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    OlderInstance older(cache, runtime, configAsGiven);
-    QVERIFY(older.start());
+    const std::unique_ptr<EmulatedInstance> older(EmulatedInstance::older(cache, runtime, configAsGiven));
+    QVERIFY(older->start());
 
     QProcessEnvironment laterEnvironment = environment.processEnvironment();
     laterEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), configAsGiven);
@@ -547,8 +651,8 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance()
     QSignalSpy received(application(), &SingleApplication::messageReceived);
     QCOMPARE(runLaterInstance(arguments, laterEnvironment), 0);
     // Confirmed before the start ended, yet its bytes may come in after the end.
-    QTRY_COMPARE_WITH_TIMEOUT(older.taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver}, 5000);
-    QVERIFY(older.keepsItsSocket());
+    QTRY_COMPARE_WITH_TIMEOUT(older->taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver}, 5000);
+    QVERIFY(older->keepsItsSocket());
     QCOMPARE(received.count(), 0);
 }
 
