@@ -50,6 +50,9 @@ private slots:
     void startWithoutAPrivateFolderFailsLoudly();
     void unansweredInstanceFailsLoudly();
     void racingStartWithItsOwnFoldersFindsTheInstance();
+    void somethingElseAtTheLockStopsTheStartWithAReason_data();
+    void somethingElseAtTheLockStopsTheStartWithAReason();
+    void onAScreenTheReasonIsShownInABox();
     void runningOlderVersionStaysTheInstance_data();
     void runningOlderVersionStaysTheInstance();
 
@@ -203,6 +206,16 @@ void TestSingleApplication::channelLivesInAFolderOfTheUserAlone()
              QFile::Permissions());
     QVERIFY(QFileInfo::exists(SingleApplication::channelName()));
     QVERIFY(QFileInfo::exists(SingleApplication::lockFilePath()));
+    // A build that locks with QLockFile sees the lock held, by this process.
+    QLockFile otherBuild(SingleApplication::lockFilePath());
+    otherBuild.setStaleLockTime(0);
+    QVERIFY(!otherBuild.tryLock(0));
+    qint64 holder = 0;
+    QString hostName;
+    QString program;
+    QVERIFY(otherBuild.getLockInfo(&holder, &hostName, &program));
+    QCOMPARE(holder, qint64(getpid()));
+    QCOMPARE(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 void TestSingleApplication::lockIsOneWhateverTheRuntimeFolder()
@@ -605,6 +618,112 @@ void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
     QCOMPARE(later.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(instance.taken, QStringList{url}, 5000);
     QVERIFY(QDir(root.filePath(QStringLiteral("XDG_RUNTIME_DIR"))).isEmpty());
+}
+
+void TestSingleApplication::somethingElseAtTheLockStopsTheStartWithAReason_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList download{QStringLiteral("http://127.0.0.1:1/never-listed")};
+    const QStringList autorun{QStringLiteral("--autorun")};
+    QTest::newRow("a pipe, no download") << "pipe" << autorun;
+    QTest::newRow("a pipe, bare start") << "pipe" << QStringList();
+    QTest::newRow("a pipe, a download") << "pipe" << download;
+    QTest::newRow("a link to a file") << "link" << autorun;
+    QTest::newRow("a link to a file, bare start") << "link" << QStringList();
+    QTest::newRow("a dangling link, a download") << "dangling link" << download;
+    QTest::newRow("a folder") << "folder" << autorun;
+    QTest::newRow("a folder, bare start") << "folder" << QStringList();
+    QTest::newRow("another name of a file") << "second name" << autorun;
+}
+
+void TestSingleApplication::somethingElseAtTheLockStopsTheStartWithAReason()
+{
+    QFETCH(QString, planted);
+    QFETCH(QStringList, arguments);
+
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString lockPath = forConfiguration(config, &SingleApplication::lockFilePath);
+    const QString victim = root.filePath(QStringLiteral("victim"));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write("keep me") == 7);
+    victimFile.close();
+    const QByteArray lockName = QFile::encodeName(lockPath);
+    const QByteArray nowhere = QFile::encodeName(root.filePath(QStringLiteral("nowhere")));
+    if (planted == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(lockName.constData(), 0600), 0);
+    else if (planted == QLatin1String("link"))
+        QCOMPARE(symlink(QFile::encodeName(victim).constData(), lockName.constData()), 0);
+    else if (planted == QLatin1String("dangling link"))
+        QCOMPARE(symlink(nowhere.constData(), lockName.constData()), 0);
+    else if (planted == QLatin1String("folder"))
+        QCOMPARE(mkdir(lockName.constData(), 0700), 0);
+    else
+        QCOMPARE(link(QFile::encodeName(victim).constData(), lockName.constData()), 0);
+
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    QProcess program;
+    program.setProcessEnvironment(processEnvironment);
+    program.start(WindowTestEnvironment::programPath(), arguments);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QVERIFY2(ended, "the start hangs at its lock");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QByteArray error = program.readAllStandardError();
+    QVERIFY2(error.contains(lockName) && error.contains("not a lock file"), error.constData());
+    QVERIFY2(!error.contains("download"), error.constData());
+    // It neither wrote through the name nor became an instance beside it.
+    QVERIFY(victimFile.open(QIODevice::ReadOnly));
+    QCOMPARE(victimFile.readAll(), QByteArray("keep me"));
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(nowhere)));
+    QVERIFY(!QFileInfo::exists(forConfiguration(config, &SingleApplication::channelName)));
+}
+
+void TestSingleApplication::onAScreenTheReasonIsShownInABox()
+{
+    // Started from a menu, nobody reads standard error.
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
+                 && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xvfb-run and xdotool are needed to see the box as a user does");
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString lockPath = forConfiguration(config, &SingleApplication::lockFilePath);
+    QCOMPARE(mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+
+    const QString script = QStringLiteral(
+        "\"$0\" --autorun & pid=$!\n"
+        "w=$(timeout 10 xdotool search --sync --onlyvisible --name '^KestRune$' | head -n 1)\n"
+        "[ -n \"$w\" ] || { kill -9 $pid; echo 'no box'; exit 0; }\n"
+        "echo box\n"
+        "for try in 1 2 3 4 5; do\n"
+        "  kill -0 $pid 2>/dev/null || break\n"
+        "  xdotool windowactivate --sync \"$w\" 2>/dev/null || xdotool windowfocus --sync \"$w\"\n"
+        "  xdotool key Return\n"
+        "  sleep 1\n"
+        "done\n"
+        "wait $pid\n"
+        "echo \"exit $?\"\n");
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    processEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    processEnvironment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    QProcess screen;
+    screen.setProcessEnvironment(processEnvironment);
+    screen.start(QStringLiteral("xvfb-run"),
+                 {QStringLiteral("-a"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+                  WindowTestEnvironment::programPath()});
+    QVERIFY(screen.waitForFinished(40000));
+    QCOMPARE(QString::fromLatin1(screen.readAllStandardOutput()).simplified(), QStringLiteral("box exit 1"));
+    QVERIFY(screen.readAllStandardError().contains(QFile::encodeName(lockPath)));
 }
 
 void TestSingleApplication::runningOlderVersionStaysTheInstance_data()
