@@ -126,14 +126,14 @@ QByteArray HandOverClient::frame(const QString &message)
     return framed + text;
 }
 
-HandOverClient::Result HandOverClient::send(const QStringList &socketPaths, const QString &message, int timeoutMs,
-                                            bool keepTrying)
+HandOverClient::Result HandOverClient::send(const std::function<QStringList()> &socketPaths, const QString &message,
+                                            int timeoutMs, bool keepTrying)
 {
     QElapsedTimer clock;
     clock.start();
     for (;;) {
         bool busy = false;
-        for (const QString &path : socketPaths) {
+        for (const QString &path : socketPaths()) {
             Connection connection;
             switch (connection.connectTo(path)) {
             case Connection::Connected:

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
+
 // The later start's side of a hand-over, on plain sockets so that it needs no
 // application object: the frame (32-bit big-endian length, UTF-8 text), then
 // the instance's one-byte acknowledgement once it read the text whole, then
@@ -26,10 +28,13 @@ public:
     static constexpr char confirmation = 1;
     static constexpr char tryAgain = 2;
 
-    // Tries the socket paths in order within timeoutMs. With keepTrying, a
-    // start whose instance holds the lock but does not listen yet tries again
-    // until the time is up; without it, one round decides.
-    static Result send(const QStringList &socketPaths, const QString &message, int timeoutMs, bool keepTrying);
+    // Tries the socket paths in order within timeoutMs, asking socketPaths
+    // anew each round: an instance records where it listens only once it
+    // does. With keepTrying, a start whose instance holds the lock but does
+    // not listen yet tries again until the time is up; without it, one round
+    // decides.
+    static Result send(const std::function<QStringList()> &socketPaths, const QString &message, int timeoutMs,
+                       bool keepTrying);
 
     static QByteArray frame(const QString &message);
 };

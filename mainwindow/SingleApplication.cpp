@@ -12,6 +12,7 @@
 #include <QMetaMethod>
 #include <QStandardPaths>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -26,10 +27,8 @@ const char lockName[] = "instance.lock";
 SingleApplication::SingleApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , channel(channelName())
-    , lockFile(lockFilePath())
+    , lock(lockFilePath())
 {
-    // A lock whose holder still runs is never taken over, however old it is.
-    lockFile.setStaleLockTime(0);
 }
 
 SingleApplication::~SingleApplication()
@@ -63,18 +62,6 @@ QString olderChannelFileName()
 {
     const QString configDir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return channelFileName(QDir(configDir).absolutePath());
-}
-
-bool isHeld(const QString &lockPath)
-{
-    if (lockPath.isEmpty())
-        return false;
-    QLockFile probe(lockPath);
-    probe.setStaleLockTime(0);
-    if (!probe.tryLock(0))
-        return true;
-    probe.unlock();
-    return false;
 }
 
 QString withoutLockSuffix(const QString &lockPath)
@@ -190,12 +177,12 @@ bool SingleApplication::channelAvailable() const
 bool SingleApplication::isRunning()
 {
     if (role == Undecided && channelAvailable()) {
-        if (!lockFile.tryLock(0)) {
-            role = LaterInstance;
-        } else if (isHeld(olderLockFilePath())) {
+        if (!lock.tryLock()) {
+            role = lock.failure() == InstanceLock::Held ? LaterInstance : LockUnusable;
+        } else if (InstanceLock::probe(olderLockFilePath()) == InstanceLock::Held) {
             // An older version runs on these stores with its lock where it
             // kept it: it stays the instance, and its socket stays.
-            lockFile.unlock();
+            lock.unlock();
             role = LaterInstance;
         } else {
             becomeFirstInstance();
@@ -204,9 +191,23 @@ bool SingleApplication::isRunning()
     return role == LaterInstance;
 }
 
-bool SingleApplication::lockIsHeld()
+QString SingleApplication::lockProblem() const
 {
-    return isHeld(lockFilePath()) || isHeld(olderLockFilePath());
+    if (role != LockUnusable)
+        return QString();
+    const QString path = QDir::toNativeSeparators(lock.path());
+    if (lock.failure() == InstanceLock::NotALockFile)
+        return tr("Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only "
+                  "one copy of it run. Remove it and start KestRune again.")
+            .arg(path);
+    return tr("KestRune cannot use the lock that lets only one copy of it run, %1: %2")
+        .arg(path, QString::fromLocal8Bit(std::strerror(lock.error())));
+}
+
+bool SingleApplication::instanceMayRun()
+{
+    return InstanceLock::probe(lockFilePath()) != InstanceLock::NoFailure
+        || InstanceLock::probe(olderLockFilePath()) == InstanceLock::Held;
 }
 
 void SingleApplication::becomeFirstInstance()
@@ -254,13 +255,15 @@ bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
 {
     if (!channelAvailable())
         return false;
-    // The first instance may hold the lock but not yet listen: keep trying.
-    return HandOverClient::send(handOverPaths(), message, timeoutMs, true) == HandOverClient::Delivered;
+    // The first instance may hold the lock but not yet listen, nor have
+    // recorded where it will: keep looking.
+    return HandOverClient::send(&SingleApplication::handOverPaths, message, timeoutMs, true)
+        == HandOverClient::Delivered;
 }
 
 HandOverClient::Result SingleApplication::handOverBeforeStart(const QString &message, int timeoutMs)
 {
-    return HandOverClient::send(handOverPaths(), message, timeoutMs, false);
+    return HandOverClient::send(&SingleApplication::handOverPaths, message, timeoutMs, false);
 }
 
 void SingleApplication::queueMessage(const QString &token, const QString &message)

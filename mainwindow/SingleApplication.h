@@ -3,9 +3,9 @@
 
 #include "HandOverClient.h"
 #include "HandOverJournal.h"
+#include "InstanceLock.h"
 
 #include <QApplication>
-#include <QLockFile>
 #include <QPair>
 #include <QStringList>
 #include <QThread>
@@ -30,10 +30,15 @@ public:
     // process can then neither become the instance nor reach one.
     bool channelAvailable() const;
     // True when another instance owns the channel; the first call decides.
+    // False as well when the lock cannot be used: lockProblem() says why.
     bool isRunning();
-    // Whether some process holds the instance lock now, or an older version
-    // its own; decides nothing.
-    static bool lockIsHeld();
+    // Why the first call of isRunning() could neither take the lock nor find
+    // it held, in the user's language; empty when it could.
+    QString lockProblem() const;
+    // False only when nobody holds the instance lock, nor an older version
+    // its own; decides nothing. A lock that cannot be used counts as held:
+    // the start goes on to say what is wrong.
+    static bool instanceMayRun();
     // The first instance's journal of taken hand-overs; null elsewhere, or
     // when it could not be opened (hand-overs are then refused).
     HandOverJournal *handOverJournal() const;
@@ -86,7 +91,7 @@ private slots:
     void deliverPending();
 
 private:
-    enum Role { Undecided, FirstInstance, LaterInstance };
+    enum Role { Undecided, FirstInstance, LaterInstance, LockUnusable };
 
     void becomeFirstInstance();
     void queueMessage(const QString &token, const QString &message);
@@ -95,7 +100,7 @@ private:
 
     Role role = Undecided;
     const QString channel;
-    QLockFile lockFile;
+    InstanceLock lock;
     std::unique_ptr<HandOverJournal> journal;
     QThread listenerThread;
     HandOverListener *listener = nullptr;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTranslator>
 
@@ -20,11 +21,28 @@
 namespace {
 const int handOffTimeoutMs = 5000;
 
-void reportUnansweredHandOver()
+void reportUnansweredHandOver(const QString &download)
 {
-    std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s did not "
-                         "take the download; nothing was started\n",
-                 qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())));
+    std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s %s\n",
+                 qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())),
+                 download.isEmpty() ? "did not answer" : "did not take the download; nothing was started");
+}
+
+// Only a platform that shows windows to someone may hold the start in a box:
+// elsewhere nobody could ever close it.
+bool showsWindows()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// A start that cannot run says why before it ends: on standard error, and
+// where a window can be up, in a box.
+void reportStartFailure(const QString &reason)
+{
+    std::fprintf(stderr, "kestrune: %s\n", qPrintable(reason));
+    if (showsWindows())
+        QMessageBox::critical(nullptr, QCoreApplication::translate("kestRune", "KestRune"), reason);
 }
 
 // The caller's standard output, held (and never written) until the download
@@ -88,7 +106,7 @@ int main(int argc, char *argv[])
         case HandOverClient::Delivered:
             return 0;
         case HandOverClient::Unanswered:
-            reportUnansweredHandOver();
+            reportUnansweredHandOver(CommandLine::windowMessage(arguments));
             return 1;
         case HandOverClient::NotReached:
             break;
@@ -109,14 +127,30 @@ int main(int argc, char *argv[])
     // Decided before becoming the instance: an instance takes hand-overs from
     // its first moment, and one that then ended at once would lose them.
     const bool grabberOnAtStart = preferences.value(QStringLiteral("autoStartGrabber")).toBool();
-    if (!grabberOnAtStart && CommandLine::carriesVideoId(arguments) && !SingleApplication::lockIsHeld())
+    if (!grabberOnAtStart && CommandLine::carriesVideoId(arguments) && !SingleApplication::instanceMayRun())
         return 0;
+
+    // Before the instance is decided, so that a start that cannot run says
+    // why in the user's language.
+    const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
+    QTranslator qtTranslator;
+    Translations::installToolkit(qtTranslator, language, QLocale::system(),
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    QTranslator programTranslator;
+    Translations::install(programTranslator, language);
+
+    const QString ownMessage = CommandLine::windowMessage(arguments);
     if (app.isRunning()) {
         if (!handOffText.isEmpty() && !app.sendMessage(handOffText, handOffTimeoutMs)) {
-            reportUnansweredHandOver();
+            reportUnansweredHandOver(ownMessage);
             return 1;
         }
         return 0;
+    }
+    const QString lockProblem = app.lockProblem();
+    if (!lockProblem.isEmpty()) {
+        reportStartFailure(lockProblem);
+        return 1;
     }
 
     // A download on our own command line is journaled like a hand-over, and
@@ -124,7 +158,6 @@ int main(int argc, char *argv[])
     // until a list save on disk holds the download (or it made none), or the end.
     holdStandardOutput();
     HandOverJournal *journal = app.handOverJournal();
-    const QString ownMessage = CommandLine::windowMessage(arguments);
     QString ownToken;
     bool ownMessageSafe = ownMessage.isEmpty();
     if (!ownMessage.isEmpty() && journal) {
@@ -139,13 +172,6 @@ int main(int argc, char *argv[])
         if (ownToken.isEmpty())
             ownToken = HandOverJournal::newToken();
     }
-
-    const QString language = preferences.value(QStringLiteral("currentLanguage")).toString();
-    QTranslator qtTranslator;
-    Translations::installToolkit(qtTranslator, language, QLocale::system(),
-                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath));
-    QTranslator programTranslator;
-    Translations::install(programTranslator, language);
 
     CrashHandler::install();
     QCoreApplication::setApplicationName(QStringLiteral("kestrune"));

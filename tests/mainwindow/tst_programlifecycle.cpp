@@ -542,6 +542,11 @@ void TestProgramLifecycle::browserHostAnswersOnlyForADownloadThatSurvivesAKill()
     QCOMPARE(::kill(pid_t(instancePid), SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(instancePid), 0) != 0, 10000);
     instancePid = 0;
+    // What the killed instance left, a build that locks with QLockFile takes over.
+    QLockFile otherBuild(SingleApplication::lockFilePath());
+    otherBuild.setStaleLockTime(0);
+    QVERIFY(otherBuild.tryLock(0));
+    otherBuild.unlock();
 
     environment->seedPreferences({{QStringLiteral("shwstdd"), false}});
     QProcess restarted;

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -48,6 +49,10 @@ private slots:
     void channelFolderIsNeverShared();
     void startWithoutAPrivateFolderFailsLoudly();
     void unansweredInstanceFailsLoudly();
+    void racingStartWithItsOwnFoldersFindsTheInstance();
+    void somethingElseAtTheLockStopsTheStartWithAReason_data();
+    void somethingElseAtTheLockStopsTheStartWithAReason();
+    void onAScreenTheReasonIsShownInABox();
     void runningOlderVersionStaysTheInstance_data();
     void runningOlderVersionStaysTheInstance();
 
@@ -201,6 +206,16 @@ void TestSingleApplication::channelLivesInAFolderOfTheUserAlone()
              QFile::Permissions());
     QVERIFY(QFileInfo::exists(SingleApplication::channelName()));
     QVERIFY(QFileInfo::exists(SingleApplication::lockFilePath()));
+    // A build that locks with QLockFile sees the lock held, by this process.
+    QLockFile otherBuild(SingleApplication::lockFilePath());
+    otherBuild.setStaleLockTime(0);
+    QVERIFY(!otherBuild.tryLock(0));
+    qint64 holder = 0;
+    QString hostName;
+    QString program;
+    QVERIFY(otherBuild.getLockInfo(&holder, &hostName, &program));
+    QCOMPARE(holder, qint64(getpid()));
+    QCOMPARE(program, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
 
 void TestSingleApplication::lockIsOneWhateverTheRuntimeFolder()
@@ -426,14 +441,26 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
 }
 
 namespace {
-// An instance of the version before the lock moved into the configuration
-// folder: its lock in the cache folder, its socket in the runtime folder and
-// the record of it beside the lock, named from the configuration folder's
-// path as given. It answers hand-overs as every version did.
-class OlderInstance : public QObject
+// An instance as the manager runs one, seen from outside: it holds its lock,
+// listens on its socket with the record of it beside the lock, and answers
+// hand-overs as every version did. The lock and the listening may come apart
+// in time, as in a start that has just taken the lock.
+class EmulatedInstance : public QObject
 {
 public:
-    OlderInstance(const QString &cacheFolder, const QString &runtimeFolder, const QString &configFolder)
+    EmulatedInstance(const QString &lockPath, const QString &recordPath, const QString &socketPath)
+        : lockPath(lockPath)
+        , recordPath(recordPath)
+        , socketPath(socketPath)
+    {
+        connect(&server, &QLocalServer::newConnection, this, &EmulatedInstance::takeConnections);
+    }
+
+    // The version before the lock moved into the configuration folder: its
+    // lock in the cache folder, its socket in the runtime folder, all named
+    // from the configuration folder's path as given.
+    static EmulatedInstance *older(const QString &cacheFolder, const QString &runtimeFolder,
+                                   const QString &configFolder)
     {
         const QByteArray digest =
             QCryptographicHash::hash(QDir(configFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1)
@@ -441,20 +468,26 @@ public:
                 .left(16);
         const QString name = QStringLiteral("kestrune-%1-%2").arg(getuid()).arg(QString::fromLatin1(digest));
         const QString folder = QDir(cacheFolder).absoluteFilePath(QStringLiteral("kestrune"));
-        lockPath = QDir(folder).absoluteFilePath(name + QStringLiteral(".lock"));
-        recordPath = QDir(folder).absoluteFilePath(name + QStringLiteral(".socket"));
-        socketPath = QDir(runtimeFolder).absoluteFilePath(name);
-        connect(&server, &QLocalServer::newConnection, this, &OlderInstance::takeConnections);
+        return new EmulatedInstance(QDir(folder).absoluteFilePath(name + QStringLiteral(".lock")),
+                                    QDir(folder).absoluteFilePath(name + QStringLiteral(".socket")),
+                                    QDir(runtimeFolder).absoluteFilePath(name));
     }
 
-    bool start()
+    bool start() { return holdLock() && listen(); }
+
+    bool holdLock()
     {
         if (!QDir().mkpath(QFileInfo(lockPath).absolutePath())
             || !QFile::setPermissions(QFileInfo(lockPath).absolutePath(), QFileDevice::Permissions(0x7700)))
             return false;
         lock.reset(new QLockFile(lockPath));
         lock->setStaleLockTime(0);
-        return lock->tryLock(0) && server.listen(socketPath) && SocketRecord::write(recordPath, socketPath)
+        return lock->tryLock(0);
+    }
+
+    bool listen()
+    {
+        return server.listen(socketPath) && SocketRecord::write(recordPath, socketPath)
             && lstat(QFile::encodeName(socketPath).constData(), &socketAtStart) == 0;
     }
 
@@ -503,6 +536,196 @@ private:
 };
 }
 
+namespace {
+// What this program makes of its paths for a start on configFolder.
+QString forConfiguration(const QString &configFolder, QString (*path)())
+{
+    const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder));
+    const QString result = path();
+    qputenv("XDG_CONFIG_HOME", ownConfig);
+    return result;
+}
+
+// Counts the times a file was opened for reading and closed again.
+class ReadsOf
+{
+public:
+    explicit ReadsOf(const QString &path)
+        : name(QFile::encodeName(QFileInfo(path).fileName()))
+        , watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(watch, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_CLOSE_NOWRITE);
+    }
+    ~ReadsOf() { ::close(watch); }
+
+    int count()
+    {
+        alignas(inotify_event) char events[4096];
+        ssize_t got = 0;
+        while ((got = ::read(watch, events, sizeof events)) > 0) {
+            for (const char *at = events; at < events + got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len > 0 && name == event->name)
+                    ++seen;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return seen;
+    }
+
+private:
+    const QByteArray name;
+    const int watch;
+    int seen = 0;
+};
+}
+
+void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
+{
+    // A browser's sandbox starts the program with a home, cache and runtime
+    // folder of its own, just as another start becomes the instance: that
+    // one holds the lock, but records where it listens only a moment later.
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    QProcessEnvironment laterEnvironment = environment.processEnvironment();
+    laterEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    for (const QString &variable : {QStringLiteral("HOME"), QStringLiteral("XDG_CACHE_HOME"),
+                                    QStringLiteral("XDG_RUNTIME_DIR")}) {
+        const QString folder = root.filePath(variable);
+        QVERIFY(QDir().mkpath(folder) && QFile::setPermissions(folder, QFileDevice::Permissions(0x7700)));
+        laterEnvironment.insert(variable, folder);
+    }
+    const QString recordPath = forConfiguration(config, &SingleApplication::socketRecordPath);
+    EmulatedInstance instance(forConfiguration(config, &SingleApplication::lockFilePath), recordPath,
+                              QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absoluteFilePath(QStringLiteral("racing")));
+    QVERIFY(instance.holdLock());
+    // Left by the instance before it, which is gone.
+    QVERIFY(SocketRecord::write(recordPath, root.filePath(QStringLiteral("gone"))));
+    ReadsOf recordReads(recordPath);
+
+    const QString url = QStringLiteral("http://127.0.0.1:1/raced");
+    QProcess later;
+    later.setProcessEnvironment(laterEnvironment);
+    QSignalSpy finished(&later, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    later.start(WindowTestEnvironment::programPath(), {url});
+    // It looked once before the toolkit, and again once it found the lock held.
+    QTRY_VERIFY_WITH_TIMEOUT(recordReads.count() >= 2, 10000);
+    QVERIFY(instance.listen());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(instance.taken, QStringList{url}, 5000);
+    QVERIFY(QDir(root.filePath(QStringLiteral("XDG_RUNTIME_DIR"))).isEmpty());
+}
+
+void TestSingleApplication::somethingElseAtTheLockStopsTheStartWithAReason_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList download{QStringLiteral("http://127.0.0.1:1/never-listed")};
+    const QStringList autorun{QStringLiteral("--autorun")};
+    QTest::newRow("a pipe, no download") << "pipe" << autorun;
+    QTest::newRow("a pipe, bare start") << "pipe" << QStringList();
+    QTest::newRow("a pipe, a download") << "pipe" << download;
+    QTest::newRow("a link to a file") << "link" << autorun;
+    QTest::newRow("a link to a file, bare start") << "link" << QStringList();
+    QTest::newRow("a dangling link, a download") << "dangling link" << download;
+    QTest::newRow("a folder") << "folder" << autorun;
+    QTest::newRow("a folder, bare start") << "folder" << QStringList();
+    QTest::newRow("another name of a file") << "second name" << autorun;
+}
+
+void TestSingleApplication::somethingElseAtTheLockStopsTheStartWithAReason()
+{
+    QFETCH(QString, planted);
+    QFETCH(QStringList, arguments);
+
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString lockPath = forConfiguration(config, &SingleApplication::lockFilePath);
+    const QString victim = root.filePath(QStringLiteral("victim"));
+    QFile victimFile(victim);
+    QVERIFY(victimFile.open(QIODevice::WriteOnly) && victimFile.write("keep me") == 7);
+    victimFile.close();
+    const QByteArray lockName = QFile::encodeName(lockPath);
+    const QByteArray nowhere = QFile::encodeName(root.filePath(QStringLiteral("nowhere")));
+    if (planted == QLatin1String("pipe"))
+        QCOMPARE(mkfifo(lockName.constData(), 0600), 0);
+    else if (planted == QLatin1String("link"))
+        QCOMPARE(symlink(QFile::encodeName(victim).constData(), lockName.constData()), 0);
+    else if (planted == QLatin1String("dangling link"))
+        QCOMPARE(symlink(nowhere.constData(), lockName.constData()), 0);
+    else if (planted == QLatin1String("folder"))
+        QCOMPARE(mkdir(lockName.constData(), 0700), 0);
+    else
+        QCOMPARE(link(QFile::encodeName(victim).constData(), lockName.constData()), 0);
+
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    QProcess program;
+    program.setProcessEnvironment(processEnvironment);
+    program.start(WindowTestEnvironment::programPath(), arguments);
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QVERIFY2(ended, "the start hangs at its lock");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QByteArray error = program.readAllStandardError();
+    QVERIFY2(error.contains(lockName) && error.contains("not a lock file"), error.constData());
+    QVERIFY2(!error.contains("download"), error.constData());
+    // It neither wrote through the name nor became an instance beside it.
+    QVERIFY(victimFile.open(QIODevice::ReadOnly));
+    QCOMPARE(victimFile.readAll(), QByteArray("keep me"));
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(nowhere)));
+    QVERIFY(!QFileInfo::exists(forConfiguration(config, &SingleApplication::channelName)));
+}
+
+void TestSingleApplication::onAScreenTheReasonIsShownInABox()
+{
+    // Started from a menu, nobody reads standard error.
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()
+                 && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+             "xvfb-run and xdotool are needed to see the box as a user does");
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString lockPath = forConfiguration(config, &SingleApplication::lockFilePath);
+    QCOMPARE(mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+
+    const QString script = QStringLiteral(
+        "\"$0\" --autorun & pid=$!\n"
+        "w=$(timeout 10 xdotool search --sync --onlyvisible --name '^KestRune$' | head -n 1)\n"
+        "[ -n \"$w\" ] || { kill -9 $pid; echo 'no box'; exit 0; }\n"
+        "echo box\n"
+        "for try in 1 2 3 4 5; do\n"
+        "  kill -0 $pid 2>/dev/null || break\n"
+        "  xdotool windowactivate --sync \"$w\" 2>/dev/null || xdotool windowfocus --sync \"$w\"\n"
+        "  xdotool key Return\n"
+        "  sleep 1\n"
+        "done\n"
+        "wait $pid\n"
+        "echo \"exit $?\"\n");
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    processEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    processEnvironment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+    QProcess screen;
+    screen.setProcessEnvironment(processEnvironment);
+    screen.start(QStringLiteral("xvfb-run"),
+                 {QStringLiteral("-a"), QStringLiteral("bash"), QStringLiteral("-c"), script,
+                  WindowTestEnvironment::programPath()});
+    QVERIFY(screen.waitForFinished(40000));
+    QCOMPARE(QString::fromLatin1(screen.readAllStandardOutput()).simplified(), QStringLiteral("box exit 1"));
+    QVERIFY(screen.readAllStandardError().contains(QFile::encodeName(lockPath)));
+}
+
 void TestSingleApplication::runningOlderVersionStaysTheInstance_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -536,8 +759,8 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance()
         QVERIFY(QFile::link(config, configAsGiven));
     }
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    OlderInstance older(cache, runtime, configAsGiven);
-    QVERIFY(older.start());
+    const std::unique_ptr<EmulatedInstance> older(EmulatedInstance::older(cache, runtime, configAsGiven));
+    QVERIFY(older->start());
 
     QProcessEnvironment laterEnvironment = environment.processEnvironment();
     laterEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), configAsGiven);
@@ -547,8 +770,8 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance()
     QSignalSpy received(application(), &SingleApplication::messageReceived);
     QCOMPARE(runLaterInstance(arguments, laterEnvironment), 0);
     // Confirmed before the start ended, yet its bytes may come in after the end.
-    QTRY_COMPARE_WITH_TIMEOUT(older.taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver}, 5000);
-    QVERIFY(older.keepsItsSocket());
+    QTRY_COMPARE_WITH_TIMEOUT(older->taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver}, 5000);
+    QVERIFY(older->keepsItsSocket());
     QCOMPARE(received.count(), 0);
 }
 
