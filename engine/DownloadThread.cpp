@@ -42,6 +42,7 @@ QString hostOf(const QString &url)
 
 DownloadThread::DownloadThread(QObject *parent)
     : QObject(parent)
+    , m_table(this)
     , m_output(this)
     , m_stallTimer(new QTimer(this))
     , m_autoResumeTimer(new QTimer(this))
@@ -50,10 +51,6 @@ DownloadThread::DownloadThread(QObject *parent)
     , m_pausedGradient(0, 0, 0, 20)
     , m_spareGradient(0, 0, 0, 20)
 {
-    for (int i = 0; i < MaxSegments; ++i) {
-        m_segments[i].store(nullptr);
-        m_chunks[i] = new Chunk(this);
-    }
     dataFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath();
     connect(m_stallTimer, &QTimer::timeout, this, &DownloadThread::checkFileSize);
     connect(m_autoResumeTimer, &QTimer::timeout, this, &DownloadThread::autoResume);
@@ -77,9 +74,7 @@ QString DownloadThread::reservationOwner() const
 
 DownloadSegment *DownloadThread::segment(int i) const
 {
-    if (i < 0 || i >= MaxSegments)
-        return nullptr;
-    return m_segments[i].load();
+    return m_table.segment(i);
 }
 
 SafeFileOpen::Identity DownloadThread::fileIdentity() const
@@ -134,7 +129,7 @@ DownloadSegment *DownloadThread::createSegment(int i)
         connect(seg, &DownloadSegment::authenticationRequest, this, &DownloadThread::authenticationRequest);
         connect(seg, &DownloadSegment::downloadFailed, this, &DownloadThread::downloadFail);
     }
-    m_segments[i].store(seg);
+    m_table.store(i, seg);
     return seg;
 }
 
@@ -252,11 +247,7 @@ void DownloadThread::invokeSegmentation(qint64 total)
         m_firstReplyPending = false;
         emit entryReady(slot);
     }
-    Chunk *chunk0 = m_chunks[0];
-    chunk0->start = 0;
-    chunk0->downloaded = seg0->downloaded;
-    chunk0->end = total;
-    chunk0->active = true;
+    m_table.setChunk(0, 0, total, seg0->downloaded);
 
     if (total <= 0)
         targetSegments = std::min(targetSegments.load(), 1);
@@ -401,30 +392,6 @@ void DownloadThread::moveToFreeName()
 
 // ------------------------------------------------------------- segmentation
 
-void DownloadThread::syncChunksFromSegments()
-{
-    for (int i = 0; i < targetSegments && i < MaxSegments; ++i) {
-        DownloadSegment *seg = segment(i);
-        Chunk *chunk = m_chunks[i];
-        if (seg && chunk->active) {
-            chunk->start = seg->start;
-            chunk->downloaded = seg->downloaded;
-            chunk->end = seg->end;
-        }
-    }
-}
-
-int DownloadThread::largestRemainingChunk(int n)
-{
-    syncChunksFromSegments();
-    int best = 0;
-    for (int i = 1; i < n && i < MaxSegments; ++i) {
-        if (m_chunks[i]->active && m_chunks[i]->remaining() > m_chunks[best]->remaining())
-            best = i;
-    }
-    return best;
-}
-
 int DownloadThread::prepareSplitSegment(int i)
 {
     if (i <= 0 || i >= MaxSegments)
@@ -432,14 +399,15 @@ int DownloadThread::prepareSplitSegment(int i)
     DownloadSegment *seg = segment(i);
     if (!seg)
         seg = createSegment(i);
-    const int donorIndex = largestRemainingChunk(i);
-    const qint64 remaining = m_chunks[donorIndex]->remaining();
+    m_table.syncChunks(targetSegments);
+    const int donorIndex = m_table.largestRemainingChunk(i);
+    const qint64 remaining = m_table.chunk(donorIndex)->remaining();
     if (remaining < 0 || remaining <= 600000 || m_fileChanged)
         return 1;
     DownloadSegment *donor = segment(donorIndex);
     if (!donor || double(donor->downloaded) > 0.95 * double(donor->end - donor->start))
         return 1;
-    const Chunk *chunk = m_chunks[donorIndex];
+    const Chunk *chunk = m_table.chunk(donorIndex);
     seg->start = chunk->start + chunk->downloaded + remaining / 2;
     seg->end = seg->start + (remaining - remaining / 2);
     seg->downloaded = 0;
@@ -468,23 +436,6 @@ void DownloadThread::startSegments(int i)
     seg->displayTimer->start(m_displayIntervalMs);
 }
 
-int DownloadThread::predecessorOf(int i) const
-{
-    const DownloadSegment *seg = segment(i);
-    int best = 0;
-    qint64 bestStart = -1;
-    for (int j = 0; j < highestSegment && j < MaxSegments; ++j) {
-        const DownloadSegment *other = segment(j);
-        if (j == i || !other)
-            continue;
-        if (other->start < seg->start && other->start >= bestStart) {
-            best = j;
-            bestStart = other->start;
-        }
-    }
-    return best;
-}
-
 void DownloadThread::segmentReplied(qint64 received, qint64 total, int i)
 {
     if (m_pausedOnce)
@@ -505,7 +456,7 @@ void DownloadThread::dropSegment(int i)
     seg->ranged = false;
     seg->killed = false;
     seg->awaitingAllocation = true;
-    m_chunks[i]->active = false;
+    m_table.chunk(i)->active = false;
 }
 
 void DownloadThread::refuseAllocation(int i, bool otherVersion)
@@ -550,13 +501,10 @@ void DownloadThread::segmentAlloc(qint64 received, qint64 total, int i)
         refuseAllocation(i);
         return;
     }
-    DownloadSegment *donor = segment(predecessorOf(i));
+    DownloadSegment *donor = segment(m_table.predecessorOf(i, highestSegment));
     if (donor->start + donor->downloaded < seg->start && seg->reply()) {
         donor->end = seg->start.load();
-        m_chunks[i]->start = seg->start;
-        m_chunks[i]->downloaded = seg->downloaded;
-        m_chunks[i]->end = seg->end;
-        m_chunks[i]->active = true;
+        m_table.setChunk(i, seg->start, seg->end, seg->downloaded);
         seg->ranged = true;
         m_redirectCount = 0;
     } else {
@@ -602,7 +550,7 @@ void DownloadThread::assembleFile()
     if (speedLimit > 0)
         setDownloadRate(speedLimit);
     const qint64 total = size;
-    const qint64 covered = finishedBytes();
+    const qint64 covered = m_table.finishedBytes();
     if (total <= 0 || covered >= total) {
         readyToAssemble();
         return;
@@ -613,29 +561,6 @@ void DownloadThread::assembleFile()
             || (total > 2097152 && d < 0.99 * total))
             addSegment();
     }
-}
-
-qint64 DownloadThread::finishedBytes() const
-{
-    // Ranges of finished segments may overlap when a donor ran past a split
-    // before the split was accepted, so the bytes covered are counted, not summed.
-    QVector<QPair<qint64, qint64>> ranges;
-    for (int i = 0; i < MaxSegments; ++i) {
-        const DownloadSegment *seg = segment(i);
-        if (seg && seg->done && seg->downloaded > 0)
-            ranges.append({seg->start.load(), seg->start + seg->downloaded});
-    }
-    std::sort(ranges.begin(), ranges.end());
-    qint64 covered = 0;
-    qint64 reached = 0;
-    for (const auto &range : qAsConst(ranges)) {
-        const qint64 from = std::max(range.first, reached);
-        if (range.second > from) {
-            covered += range.second - from;
-            reached = range.second;
-        }
-    }
-    return covered;
 }
 
 void DownloadThread::addSegment()
@@ -666,7 +591,7 @@ void DownloadThread::removeSegment()
     DownloadSegment *seg = segment(h);
     if (h <= 0 || !seg || seg->done || !seg->ranged)
         return;
-    DownloadSegment *predecessor = segment(predecessorOf(h));
+    DownloadSegment *predecessor = segment(m_table.predecessorOf(h, highestSegment));
     if (!predecessor || predecessor->done || predecessor->end != seg->start)
         return;
     predecessor->end = seg->end.load();
@@ -749,17 +674,7 @@ void DownloadThread::cancelDownload()
 SafeFileOpen::Outcome DownloadThread::reopenOutputFile()
 {
     const QString path = m_output.path().isEmpty() ? fullPath.value() : m_output.path();
-    return m_output.reopen(path, bytesWritten());
-}
-
-qint64 DownloadThread::bytesWritten() const
-{
-    qint64 end = 0;
-    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
-        if (const DownloadSegment *seg = segment(i))
-            end = std::max(end, seg->start + seg->downloaded);
-    }
-    return end;
+    return m_output.reopen(path, m_table.writtenEnd(highestSegment));
 }
 
 void DownloadThread::startOverUnderNewName()
@@ -943,7 +858,7 @@ void DownloadThread::restartAsSingleSegment()
     if (m_restartedWhole)
         ++seg0->retries;
     m_restartedWhole = true;
-    m_chunks[0]->active = true;
+    m_table.chunk(0)->active = true;
     highestSegment = 0;
     targetSegments = 1;
     m_activeSegments = 0;
@@ -1038,12 +953,7 @@ void DownloadThread::autoResume()
 
 void DownloadThread::checkFileSize()
 {
-    qint64 total = 0;
-    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
-        if (const DownloadSegment *seg = segment(i))
-            total += seg->downloaded;
-    }
-    m_currentTotal = total;
+    m_currentTotal = m_table.downloadedSum(highestSegment);
     if (m_currentTotal == m_previousTotal)
         emit stall(slot);
     m_previousTotal = m_currentTotal;
@@ -1066,7 +976,7 @@ void DownloadThread::handleSegmentErrors(int i, int status)
     seg->end = 0;
     seg->killed = false;
     seg->awaitingAllocation = true;
-    m_chunks[i]->active = false;
+    m_table.chunk(i)->active = false;
     if (highestSegment == 1) {
         --m_activeSegments;
         highestSegment = 0;
@@ -1303,14 +1213,8 @@ QString DownloadThread::formatTimeLeft(float speed, float downloaded) const
 void DownloadThread::updateProgress(QString status, QString speed, QString downloaded, int index)
 {
     const qint64 total = size;
-    float totalSpeed = 0;
-    qint64 sum = 0;
-    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
-        if (const DownloadSegment *seg = segment(i)) {
-            totalSpeed += seg->rate;
-            sum += seg->downloaded;
-        }
-    }
+    const float totalSpeed = m_table.rateSum(highestSegment);
+    const qint64 sum = m_table.downloadedSum(highestSegment);
     const qint64 shown = total > 0 ? std::min(sum, total) : sum;
     const QString downloadedText = calc_size(shown);
     const QString percentText = ProgressText::percent(float(shown), float(total));
@@ -1443,13 +1347,9 @@ void DownloadThread::hardResume()
         emit downloadFailed(slot, tr("File error!"));
         return;
     }
-    QVector<SegmentRecord::Range> &ranges = record.ranges;
-    qint64 written = 0;
-    for (const SegmentRecord::Range &range : qAsConst(ranges))
-        written = std::max(written, range.start + range.downloaded);
     // Read-write without truncation: every segment writes at its own offset.
     m_output.close();
-    const SafeFileOpen::Outcome outcome = m_output.reopen(fullPath, written);
+    const SafeFileOpen::Outcome outcome = m_output.reopen(fullPath, record.writtenEnd());
     if (outcome == SafeFileOpen::Outcome::NameTaken) {
         startOverUnderNewName();
         return;
@@ -1464,18 +1364,14 @@ void DownloadThread::hardResume()
     // Counts past the end of a file that was cut short are not on disk:
     // those bytes are fetched again instead of trusted.
     const qint64 onDisk = m_output.size();
-    qint64 largestEnd = 0;
-    for (SegmentRecord::Range &range : ranges) {
-        largestEnd = std::max(largestEnd, range.end);
-        if (range.start + range.downloaded > onDisk)
-            range.downloaded = std::max<qint64>(0, onDisk - range.start);
-    }
+    record.keepWithin(onDisk);
     if (size <= 0)
-        size = largestEnd > 0 ? largestEnd : 0;
+        size = record.largestEnd();
     if (size > 0 && onDisk < size && !m_output.resize(size)) {
         emit downloadFailed(slot, tr("Insufficient disk space!"));
         return;
     }
+    const QVector<SegmentRecord::Range> &ranges = record.ranges;
     const int count = ranges.size();
     highestSegment = count - 1;
     targetSegments = std::max(targetSegments.load(), count);
@@ -1496,10 +1392,7 @@ void DownloadThread::hardResume()
         seg->downloaded = range.downloaded;
         // A range of unknown size (end 0) has nothing to continue from.
         seg->ranged = range.end > 0;
-        m_chunks[k]->active = true;
-        m_chunks[k]->start = range.start;
-        m_chunks[k]->end = range.end;
-        m_chunks[k]->downloaded = range.downloaded;
+        m_table.setChunk(k, range.start, range.end, range.downloaded);
         if (range.end > 0 && range.end - range.start <= range.downloaded) {
             seg->done = true;
             seg->downloaded = range.end - range.start;

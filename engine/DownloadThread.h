@@ -5,6 +5,7 @@
 #include "Guarded.h"
 #include "OutputFile.h"
 #include "SafeFileOpen.h"
+#include "SegmentTable.h"
 
 #include <QByteArray>
 #include <QLinearGradient>
@@ -14,7 +15,6 @@
 
 #include <atomic>
 
-class Chunk;
 class DownloadSegment;
 class QAuthenticator;
 class QNetworkCookieJar;
@@ -33,7 +33,7 @@ class DownloadThread : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int MaxSegments = 32;
+    static constexpr int MaxSegments = SegmentTable::Size;
 
     explicit DownloadThread(QObject *parent = nullptr);
     ~DownloadThread() override;
@@ -194,9 +194,6 @@ private:
     static QString fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise);
     QString reservationOwner() const;
     int prepareSplitSegment(int i);
-    int largestRemainingChunk(int n);
-    void syncChunksFromSegments();
-    int predecessorOf(int i) const;
     void continueChain();
     void dropSegment(int i);
     void refuseAllocation(int i, bool otherVersion = false);
@@ -211,19 +208,15 @@ private:
     // The download's own file again, to continue it, or still at its name
     // while it is open; the only way it is reopened.
     SafeFileOpen::Outcome reopenOutputFile();
-    // The end of the bytes the segments count as written.
-    qint64 bytesWritten() const;
     // Something else stands at the name now: the download starts again from
     // byte 0 under the next free numbered name and leaves that thing alone.
     void startOverUnderNewName();
     void restartFromZero();
     QString hashFile() const;
-    qint64 finishedBytes() const;
     qint64 perTick(qint64 bytesPerSecond) const;
     void stopAll();
 
-    std::atomic<DownloadSegment *> m_segments[MaxSegments];
-    Chunk *m_chunks[MaxSegments];
+    SegmentTable m_table;
     OutputFile m_output;
     // The current name was picked by this worker, not by the window.
     bool m_nameChosenHere = false;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 const char Separator[] = "<*>";
@@ -86,6 +88,30 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
         return record;
     record.state = parse(parts, mostRanges, &record.ranges) ? State::Found : State::Damaged;
     return record;
+}
+
+qint64 SegmentRecord::writtenEnd() const
+{
+    qint64 end = 0;
+    for (const Range &range : ranges)
+        end = std::max(end, range.start + range.downloaded);
+    return end;
+}
+
+qint64 SegmentRecord::largestEnd() const
+{
+    qint64 end = 0;
+    for (const Range &range : ranges)
+        end = std::max(end, range.end);
+    return end;
+}
+
+void SegmentRecord::keepWithin(qint64 bytes)
+{
+    for (Range &range : ranges) {
+        if (range.start + range.downloaded > bytes)
+            range.downloaded = std::max<qint64>(0, bytes - range.start);
+    }
 }
 
 bool SegmentRecord::parse(const QStringList &parts, int mostRanges, QVector<Range> *ranges)

@@ -50,6 +50,13 @@ public:
     // damaged.
     static SegmentRecord read(const QString &dataFolder, const QString &downloadId, int mostRanges);
 
+    // The end of the bytes the segments count as written.
+    qint64 writtenEnd() const;
+    // The largest end of a segment; 0 when none is known.
+    qint64 largestEnd() const;
+    // No count runs past bytes on disk.
+    void keepWithin(qint64 bytes);
+
     State state = State::Absent;
     QVector<Range> ranges;
     // Unknown when no line names the file (a record of an older version).
