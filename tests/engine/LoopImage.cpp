@@ -88,9 +88,10 @@ bool LoopImage::remountElsewhere(QString *why)
 
 bool LoopImage::attach(const QString &image, const QString &device, QString *attached, QString *why)
 {
+    const QString losetup = QStringLiteral("losetup");
     if (device.isEmpty())
-        return run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image}, attached, why);
-    if (!run(QStringLiteral("losetup"), {device, image}, nullptr, why))
+        return run(losetup, {QStringLiteral("--find"), QStringLiteral("--show"), image}, attached, why);
+    if (!run(losetup, {device, image}, nullptr, why))
         return false;
     *attached = device;
     return true;
