@@ -209,9 +209,11 @@ void BenchRunner::onDone(int)
 {
     if (sender() != m_worker)
         return;
+    // The size of the file the download wrote, whatever its name leads to now.
     const QFileInfo file(m_worker->fullPath.value());
     const QString seconds = QString::number(double(m_clock.nsecsElapsed()) / 1e9, 'f', 3);
-    finish(0, QStringLiteral("done %1 %2 %3").arg(file.size()).arg(seconds, file.absoluteFilePath()));
+    const qint64 size = m_worker->finishedSize;
+    finish(0, QStringLiteral("done %1 %2 %3").arg(size).arg(seconds, file.absoluteFilePath()));
 }
 
 void BenchRunner::onFailed(int, const QString &message)

@@ -2,24 +2,24 @@
 
 #include "DownloadSegment.h"
 #include "DownloadThread.h"
+#include "SegmentRecord.h"
 
 #include <QDir>
 #include <QFile>
 
 QByteArray SegmentStateRecord::format(const DownloadThread &worker)
 {
-    QByteArray record = DownloadThread::identityLine(worker.downloadId, worker.fileIdentity());
-    const QByteArray id = worker.downloadId.toUtf8();
-    record += '\n' + id + "<*>";
+    QVector<SegmentRecord::Range> ranges;
     for (int j = 0; j <= worker.highestSegment.load(); ++j) {
-        const DownloadSegment *segment = worker.segment(j);
-        const qint64 start = segment ? segment->start.load() : 0;
-        const qint64 end = segment ? segment->end.load() : 0;
-        const qint64 downloaded = segment ? segment->downloaded.load() : 0;
-        record += QByteArray::number(start) + ',' + QByteArray::number(end) + ','
-            + QByteArray::number(downloaded) + "<*>";
+        SegmentRecord::Range range;
+        if (const DownloadSegment *segment = worker.segment(j)) {
+            range.start = segment->start;
+            range.end = segment->end;
+            range.downloaded = segment->downloaded;
+        }
+        ranges << range;
     }
-    return record + id + '\n';
+    return SegmentRecord::format(worker.downloadId, ranges, worker.fileIdentity());
 }
 
 bool SegmentStateRecord::append(const QString &dataFolder, const QByteArray &record)

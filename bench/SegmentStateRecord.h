@@ -6,10 +6,8 @@
 class DownloadThread;
 
 // One record of the segment-state file "dataSegments", written as the main
-// window writes it: a line end, the download id, "<*>", per segment its
-// start, end and downloaded count joined by "," and followed by "<*>", the id
-// again and a line end; before it, when the worker knows its file, the line
-// of the file's identity.
+// window writes it (SegmentRecord), with the line of the file's identity
+// when the worker knows its file.
 class SegmentStateRecord
 {
 public:

@@ -11,9 +11,9 @@
 #include "ReservedPaths.h"
 #include "SafeFileName.h"
 #include "SafeFileOpen.h"
+#include "SegmentRecord.h"
 
 #include <QAuthenticator>
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +22,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
 #include <QVector>
@@ -33,8 +32,6 @@ namespace {
 
 constexpr qint64 UnlimitedShare = 400000000;
 constexpr int MaxRedirects = 20;
-const char RecordSeparator[] = "<*>";
-const char IdentityKeyPrefix[] = "file:";
 
 QString hostOf(const QString &url)
 {
@@ -45,7 +42,8 @@ QString hostOf(const QString &url)
 
 DownloadThread::DownloadThread(QObject *parent)
     : QObject(parent)
-    , m_file(this)
+    , m_table(this)
+    , m_output(this)
     , m_stallTimer(new QTimer(this))
     , m_autoResumeTimer(new QTimer(this))
     , m_cookieJar(new QNetworkCookieJar(this))
@@ -53,10 +51,6 @@ DownloadThread::DownloadThread(QObject *parent)
     , m_pausedGradient(0, 0, 0, 20)
     , m_spareGradient(0, 0, 0, 20)
 {
-    for (int i = 0; i < MaxSegments; ++i) {
-        m_segments[i].store(nullptr);
-        m_chunks[i] = new Chunk(this);
-    }
     dataFolder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).absolutePath();
     connect(m_stallTimer, &QTimer::timeout, this, &DownloadThread::checkFileSize);
     connect(m_autoResumeTimer, &QTimer::timeout, this, &DownloadThread::autoResume);
@@ -80,28 +74,12 @@ QString DownloadThread::reservationOwner() const
 
 DownloadSegment *DownloadThread::segment(int i) const
 {
-    if (i < 0 || i >= MaxSegments)
-        return nullptr;
-    return m_segments[i].load();
+    return m_table.segment(i);
 }
 
 SafeFileOpen::Identity DownloadThread::fileIdentity() const
 {
-    return m_fileIdentity;
-}
-
-QString DownloadThread::identityKey(const QString &downloadId)
-{
-    // A download id begins with its date: no id is ever another's key.
-    return QLatin1String(IdentityKeyPrefix) + downloadId;
-}
-
-QByteArray DownloadThread::identityLine(const QString &downloadId, const SafeFileOpen::Identity &file)
-{
-    if (!file.isKnown())
-        return QByteArray();
-    const QByteArray key = identityKey(downloadId).toUtf8();
-    return '\n' + key + RecordSeparator + file.toText() + RecordSeparator + key + '\n';
+    return m_output.identity();
 }
 
 void DownloadThread::setStallInterval(int milliseconds)
@@ -151,7 +129,7 @@ DownloadSegment *DownloadThread::createSegment(int i)
         connect(seg, &DownloadSegment::authenticationRequest, this, &DownloadThread::authenticationRequest);
         connect(seg, &DownloadSegment::downloadFailed, this, &DownloadThread::downloadFail);
     }
-    m_segments[i].store(seg);
+    m_table.store(i, seg);
     return seg;
 }
 
@@ -178,7 +156,7 @@ void DownloadThread::prepareSegmentRequest(DownloadSegment *seg)
     seg->host = hostOf(url);
     seg->baseUrl = url;
     seg->ftp = ftpMode;
-    seg->file = &m_file;
+    seg->file = m_output.device();
     seg->maxRetries = maxRetries;
     seg->rateLimited = speedLimit > 0;
     seg->knownSize = size > 0 ? size.load() : -1;
@@ -269,11 +247,7 @@ void DownloadThread::invokeSegmentation(qint64 total)
         m_firstReplyPending = false;
         emit entryReady(slot);
     }
-    Chunk *chunk0 = m_chunks[0];
-    chunk0->start = 0;
-    chunk0->downloaded = seg0->downloaded;
-    chunk0->end = total;
-    chunk0->active = true;
+    m_table.setChunk(0, 0, total, seg0->downloaded);
 
     if (total <= 0)
         targetSegments = std::min(targetSegments.load(), 1);
@@ -288,24 +262,19 @@ void DownloadThread::invokeSegmentation(qint64 total)
     validator = QString::fromLatin1(FileValidator::of(seg0->reply()));
 
     // A restart after the file changed keeps the name the download has.
-    if (!nameFixed && !m_fileOwned)
+    if (!nameFixed && !m_output.isOwned())
         takeNameFromDisposition(seg0);
 
     claimOutputPath();
     qDebug() << QStringLiteral("\"%1\"").arg(fullPath.value());
     if (!createOutputFile())
         return;
-    if (total > 0) {
-        const QStorageInfo storage(QFileInfo(m_filePath).absolutePath());
-        const bool roomKnown = storage.isValid() && storage.bytesAvailable() >= 0;
-        // A file written over already holds its own room.
-        if ((roomKnown && storage.bytesAvailable() < total - m_file.size()) || !m_file.resize(total)) {
-            cancelDownload();
-            emit downloadFailed(slot, tr("Insufficient disk space!"));
-            return;
-        }
+    if (total > 0 && !m_output.reserve(total)) {
+        cancelDownload();
+        emit downloadFailed(slot, tr("Insufficient disk space!"));
+        return;
     }
-    seg0->file = &m_file;
+    seg0->file = m_output.device();
     // From here on a retry or redirect of segment 0 continues its range.
     seg0->ranged = total > 0;
     seg0->rateLimited = speedLimit > 0 && total > 0;
@@ -333,28 +302,23 @@ void DownloadThread::invokeSegmentation(qint64 total)
 bool DownloadThread::createOutputFile()
 {
     // A restart after the file changed starts its own file over.
-    const bool ownFile = m_fileOwned && m_filePath == fullPath.value();
-    m_file.close();
+    const bool ownFile = m_output.isOwnFileAt(fullPath);
+    m_output.close();
     SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::Failed;
     if (SafeFileName::entryLiesInside(saveDir, fullPath)) {
         // A name this worker chose must be a new file: whatever is there
         // belongs to someone else. The window's name was settled by the
         // user's rule and may be written over.
-        if ((m_nameChosenHere || !mayReplaceFile) && !ownFile) {
-            outcome = SafeFileOpen::createNew(m_file, fullPath);
-        } else if (m_keepFileBytes) {
-            // Started again from byte 0: the bytes are written over, never
-            // emptied first, so a restart that fails leaves the file whole.
-            outcome = SafeFileOpen::reopen(m_file, fullPath, m_fileIdentity);
-            if (outcome == SafeFileOpen::Outcome::Missing)
-                outcome = SafeFileOpen::replace(m_file, fullPath);
-        } else {
-            outcome = SafeFileOpen::replace(m_file, fullPath, ownFile ? m_fileIdentity : SafeFileOpen::Identity());
-        }
+        if ((m_nameChosenHere || !mayReplaceFile) && !ownFile)
+            outcome = m_output.createNew(fullPath);
+        else if (m_keepFileBytes)
+            outcome = m_output.writeOver(fullPath);
+        else
+            outcome = m_output.replace(fullPath);
         if (outcome == SafeFileOpen::Outcome::NameTaken) {
             // A link, or a file that is not ours, holds the name.
             moveToFreeName();
-            outcome = SafeFileOpen::createNew(m_file, fullPath);
+            outcome = m_output.createNew(fullPath);
         }
     }
     if (outcome != SafeFileOpen::Outcome::Opened) {
@@ -362,9 +326,6 @@ bool DownloadThread::createOutputFile()
         emit downloadFailed(slot, fileFailureText(outcome, tr("Unable to create file!")));
         return false;
     }
-    m_filePath = fullPath;
-    m_fileOwned = true;
-    m_fileIdentity = SafeFileOpen::identityOf(m_file);
     madeFile = true;
     return true;
 }
@@ -431,30 +392,6 @@ void DownloadThread::moveToFreeName()
 
 // ------------------------------------------------------------- segmentation
 
-void DownloadThread::syncChunksFromSegments()
-{
-    for (int i = 0; i < targetSegments && i < MaxSegments; ++i) {
-        DownloadSegment *seg = segment(i);
-        Chunk *chunk = m_chunks[i];
-        if (seg && chunk->active) {
-            chunk->start = seg->start;
-            chunk->downloaded = seg->downloaded;
-            chunk->end = seg->end;
-        }
-    }
-}
-
-int DownloadThread::largestRemainingChunk(int n)
-{
-    syncChunksFromSegments();
-    int best = 0;
-    for (int i = 1; i < n && i < MaxSegments; ++i) {
-        if (m_chunks[i]->active && m_chunks[i]->remaining() > m_chunks[best]->remaining())
-            best = i;
-    }
-    return best;
-}
-
 int DownloadThread::prepareSplitSegment(int i)
 {
     if (i <= 0 || i >= MaxSegments)
@@ -462,14 +399,15 @@ int DownloadThread::prepareSplitSegment(int i)
     DownloadSegment *seg = segment(i);
     if (!seg)
         seg = createSegment(i);
-    const int donorIndex = largestRemainingChunk(i);
-    const qint64 remaining = m_chunks[donorIndex]->remaining();
+    m_table.syncChunks(targetSegments);
+    const int donorIndex = m_table.largestRemainingChunk(i);
+    const qint64 remaining = m_table.chunk(donorIndex)->remaining();
     if (remaining < 0 || remaining <= 600000 || m_fileChanged)
         return 1;
     DownloadSegment *donor = segment(donorIndex);
     if (!donor || double(donor->downloaded) > 0.95 * double(donor->end - donor->start))
         return 1;
-    const Chunk *chunk = m_chunks[donorIndex];
+    const Chunk *chunk = m_table.chunk(donorIndex);
     seg->start = chunk->start + chunk->downloaded + remaining / 2;
     seg->end = seg->start + (remaining - remaining / 2);
     seg->downloaded = 0;
@@ -498,23 +436,6 @@ void DownloadThread::startSegments(int i)
     seg->displayTimer->start(m_displayIntervalMs);
 }
 
-int DownloadThread::predecessorOf(int i) const
-{
-    const DownloadSegment *seg = segment(i);
-    int best = 0;
-    qint64 bestStart = -1;
-    for (int j = 0; j < highestSegment && j < MaxSegments; ++j) {
-        const DownloadSegment *other = segment(j);
-        if (j == i || !other)
-            continue;
-        if (other->start < seg->start && other->start >= bestStart) {
-            best = j;
-            bestStart = other->start;
-        }
-    }
-    return best;
-}
-
 void DownloadThread::segmentReplied(qint64 received, qint64 total, int i)
 {
     if (m_pausedOnce)
@@ -535,7 +456,7 @@ void DownloadThread::dropSegment(int i)
     seg->ranged = false;
     seg->killed = false;
     seg->awaitingAllocation = true;
-    m_chunks[i]->active = false;
+    m_table.chunk(i)->active = false;
 }
 
 void DownloadThread::refuseAllocation(int i, bool otherVersion)
@@ -580,13 +501,10 @@ void DownloadThread::segmentAlloc(qint64 received, qint64 total, int i)
         refuseAllocation(i);
         return;
     }
-    DownloadSegment *donor = segment(predecessorOf(i));
+    DownloadSegment *donor = segment(m_table.predecessorOf(i, highestSegment));
     if (donor->start + donor->downloaded < seg->start && seg->reply()) {
         donor->end = seg->start.load();
-        m_chunks[i]->start = seg->start;
-        m_chunks[i]->downloaded = seg->downloaded;
-        m_chunks[i]->end = seg->end;
-        m_chunks[i]->active = true;
+        m_table.setChunk(i, seg->start, seg->end, seg->downloaded);
         seg->ranged = true;
         m_redirectCount = 0;
     } else {
@@ -632,7 +550,7 @@ void DownloadThread::assembleFile()
     if (speedLimit > 0)
         setDownloadRate(speedLimit);
     const qint64 total = size;
-    const qint64 covered = finishedBytes();
+    const qint64 covered = m_table.finishedBytes();
     if (total <= 0 || covered >= total) {
         readyToAssemble();
         return;
@@ -643,29 +561,6 @@ void DownloadThread::assembleFile()
             || (total > 2097152 && d < 0.99 * total))
             addSegment();
     }
-}
-
-qint64 DownloadThread::finishedBytes() const
-{
-    // Ranges of finished segments may overlap when a donor ran past a split
-    // before the split was accepted, so the bytes covered are counted, not summed.
-    QVector<QPair<qint64, qint64>> ranges;
-    for (int i = 0; i < MaxSegments; ++i) {
-        const DownloadSegment *seg = segment(i);
-        if (seg && seg->done && seg->downloaded > 0)
-            ranges.append({seg->start.load(), seg->start + seg->downloaded});
-    }
-    std::sort(ranges.begin(), ranges.end());
-    qint64 covered = 0;
-    qint64 reached = 0;
-    for (const auto &range : qAsConst(ranges)) {
-        const qint64 from = std::max(range.first, reached);
-        if (range.second > from) {
-            covered += range.second - from;
-            reached = range.second;
-        }
-    }
-    return covered;
 }
 
 void DownloadThread::addSegment()
@@ -696,7 +591,7 @@ void DownloadThread::removeSegment()
     DownloadSegment *seg = segment(h);
     if (h <= 0 || !seg || seg->done || !seg->ranged)
         return;
-    DownloadSegment *predecessor = segment(predecessorOf(h));
+    DownloadSegment *predecessor = segment(m_table.predecessorOf(h, highestSegment));
     if (!predecessor || predecessor->done || predecessor->end != seg->start)
         return;
     predecessor->end = seg->end.load();
@@ -753,10 +648,7 @@ void DownloadThread::hardPauseDownload()
         seg->stopSegment();
     }
     // The saved counts must never run ahead of the bytes on disk.
-    if (m_file.isOpen()) {
-        m_file.flush();
-        m_file.close();
-    }
+    m_output.close();
 }
 
 void DownloadThread::cancelDownload()
@@ -771,34 +663,25 @@ void DownloadThread::cancelDownload()
         seg->cancelled = true;
         seg->cancelSegment();
     }
-    m_file.close();
     // A finished download's file is the user's now: a late cancel keeps it.
-    if (m_fileOwned && !m_assembling)
-        SafeFileOpen::remove(m_filePath, m_fileIdentity);
-    m_fileOwned = false;
+    if (m_assembling)
+        m_output.forget();
+    else
+        m_output.remove();
     ReservedPaths::release(this);
 }
 
 SafeFileOpen::Outcome DownloadThread::reopenOutputFile()
 {
-    if (m_file.isOpen())
-        return SafeFileOpen::Outcome::Opened;
-    if (m_filePath.isEmpty())
-        m_filePath = fullPath;
-    const SafeFileOpen::Outcome outcome = SafeFileOpen::reopen(m_file, m_filePath, m_fileIdentity);
-    // A record of an older version names no file: from now on it is this one.
-    if (outcome == SafeFileOpen::Outcome::Opened && !m_fileIdentity.isKnown())
-        m_fileIdentity = SafeFileOpen::identityOf(m_file);
-    return outcome;
+    const QString path = m_output.path().isEmpty() ? fullPath.value() : m_output.path();
+    return m_output.reopen(path, m_table.writtenEnd(highestSegment));
 }
 
 void DownloadThread::startOverUnderNewName()
 {
     qInfo() << "Another file stands at the download's name: it starts again under a new name";
-    m_file.close();
     // What stands at the old name is not this download's to remove.
-    m_fileOwned = false;
-    m_fileIdentity = SafeFileOpen::Identity();
+    m_output.forget();
     m_keepFileBytes = false;
     dropSegmentsForNewStart();
     targetSegments = std::max(1, configuredSegments.load());
@@ -975,7 +858,7 @@ void DownloadThread::restartAsSingleSegment()
     if (m_restartedWhole)
         ++seg0->retries;
     m_restartedWhole = true;
-    m_chunks[0]->active = true;
+    m_table.chunk(0)->active = true;
     highestSegment = 0;
     targetSegments = 1;
     m_activeSegments = 0;
@@ -1021,8 +904,8 @@ void DownloadThread::downloadFail(QString message, int code)
     if (highestSegment != 0)
         return;
     stopAll();
-    if (size <= 0 && m_fileOwned)
-        SafeFileOpen::remove(m_filePath, m_fileIdentity);
+    if (size <= 0)
+        m_output.remove();
     ReservedPaths::release(this);
     emit downloadFailed(slot, message);
 }
@@ -1058,7 +941,7 @@ void DownloadThread::stopAll()
             seg->cancelSegment();
         }
     }
-    m_file.close();
+    m_output.close();
 }
 
 void DownloadThread::autoResume()
@@ -1070,12 +953,7 @@ void DownloadThread::autoResume()
 
 void DownloadThread::checkFileSize()
 {
-    qint64 total = 0;
-    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
-        if (const DownloadSegment *seg = segment(i))
-            total += seg->downloaded;
-    }
-    m_currentTotal = total;
+    m_currentTotal = m_table.downloadedSum(highestSegment);
     if (m_currentTotal == m_previousTotal)
         emit stall(slot);
     m_previousTotal = m_currentTotal;
@@ -1098,7 +976,7 @@ void DownloadThread::handleSegmentErrors(int i, int status)
     seg->end = 0;
     seg->killed = false;
     seg->awaitingAllocation = true;
-    m_chunks[i]->active = false;
+    m_table.chunk(i)->active = false;
     if (highestSegment == 1) {
         --m_activeSegments;
         highestSegment = 0;
@@ -1249,17 +1127,26 @@ void DownloadThread::authenticate(QNetworkReply *reply, QAuthenticator *authenti
 void DownloadThread::removeFile()
 {
     // Only a file this download made; never one that was there before.
-    if (m_fileOwned) {
-        m_file.close();
-        SafeFileOpen::remove(fullPath, m_fileIdentity);
-        m_fileOwned = false;
-    }
+    m_output.remove();
 }
 
 // ------------------------------------------------ completion and progress
 
 void DownloadThread::readyToAssemble()
 {
+    // Done is reported at the name: it must still lead to the file the
+    // segments wrote.
+    if (m_output.isOpen()) {
+        const SafeFileOpen::Outcome atName = m_output.confirm();
+        if (atName == SafeFileOpen::Outcome::NameTaken) {
+            startOverUnderNewName();
+            return;
+        }
+        if (atName != SafeFileOpen::Outcome::Opened) {
+            failDownload(fileFailureText(atName, tr("File Missing!")));
+            return;
+        }
+    }
     m_assembling = true;
     m_stallTimer->stop();
     for (int i = 0; i < MaxSegments; ++i) {
@@ -1281,38 +1168,36 @@ void DownloadThread::readyToAssemble()
 void DownloadThread::assembleFileThread()
 {
     qDebug() << "Download Finished";
-    if (size <= 0 && m_file.isOpen()) {
+    if (size <= 0 && m_output.isOpen()) {
         // Drop whatever an earlier, longer attempt left past the end.
         if (const DownloadSegment *seg0 = segment(0))
-            m_file.resize(seg0->downloaded);
+            m_output.resize(seg0->downloaded);
     }
-    m_file.close();
-    ReservedPaths::release(this);
+    finishedSize = m_output.size();
     if (expectedChecksum.isEmpty()) {
+        m_output.close();
+        ReservedPaths::release(this);
         emit doneEntry(slot);
         return;
     }
     emit calculatingHash(slot);
-    emit hashResult(slot, hashFile());
+    const QString digest = hashFile();
+    m_output.close();
+    ReservedPaths::release(this);
+    emit hashResult(slot, digest);
     emit doneEntry(slot);
 }
 
 QString DownloadThread::hashFile() const
 {
-    QFile file(fullPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr("Unable to read the file: %1").arg(file.errorString());
-    QCryptographicHash hash(checksumType == 0 ? QCryptographicHash::Md5 : QCryptographicHash::Sha1);
-    QByteArray buffer(8192, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = file.read(buffer.data(), buffer.size());
-        if (got < 0)
-            return tr("Unable to read the file: %1").arg(file.errorString());
-        if (got == 0)
-            break;
-        hash.addData(buffer.constData(), int(got));
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    // Through the download's own descriptor: whatever stands at its name
+    // now is not what it wrote.
+    QString failure;
+    const QByteArray digest =
+        m_output.digest(checksumType == 0 ? QCryptographicHash::Md5 : QCryptographicHash::Sha1, &failure);
+    if (!failure.isEmpty())
+        return tr("Unable to read the file: %1").arg(failure);
+    return QString::fromLatin1(digest.toHex());
 }
 
 QString DownloadThread::calc_size(qint64 bytes) const
@@ -1328,14 +1213,8 @@ QString DownloadThread::formatTimeLeft(float speed, float downloaded) const
 void DownloadThread::updateProgress(QString status, QString speed, QString downloaded, int index)
 {
     const qint64 total = size;
-    float totalSpeed = 0;
-    qint64 sum = 0;
-    for (int i = 0; i <= highestSegment && i < MaxSegments; ++i) {
-        if (const DownloadSegment *seg = segment(i)) {
-            totalSpeed += seg->rate;
-            sum += seg->downloaded;
-        }
-    }
+    const float totalSpeed = m_table.rateSum(highestSegment);
+    const qint64 sum = m_table.downloadedSum(highestSegment);
     const qint64 shown = total > 0 ? std::min(sum, total) : sum;
     const QString downloadedText = calc_size(shown);
     const QString percentText = ProgressText::percent(float(shown), float(total));
@@ -1437,47 +1316,6 @@ void DownloadThread::verifyMirrorUrls(QStringList &urls)
 
 // ------------------------------------------------------------ hard resume
 
-bool DownloadThread::readSavedRecord(QStringList &parts, SafeFileOpen::Identity *identity) const
-{
-    QFile file(dataFolder + QStringLiteral("/dataSegments"));
-    if (downloadId.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QString head = downloadId + QLatin1String(RecordSeparator);
-    const QString tail = QLatin1String(RecordSeparator) + downloadId;
-    const QString key = identityKey(downloadId);
-    const QString identityHead = key + QLatin1String(RecordSeparator);
-    const QString identityTail = QLatin1String(RecordSeparator) + key;
-    QString record;
-    bool found = false;
-    while (!file.atEnd()) {
-        QString line = QString::fromUtf8(file.readLine());
-        while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        // A record is one whole line; a line cut short by a crash lacks the closing id.
-        if (line == downloadId + QLatin1String(RecordSeparator) + downloadId) {
-            record.clear();
-            found = true;
-        } else if (line.length() >= head.length() + tail.length() && line.startsWith(head) && line.endsWith(tail)) {
-            record = line.mid(head.length(), line.length() - head.length() - tail.length());
-            found = true;
-        } else if (line.length() > identityHead.length() + identityTail.length() && line.startsWith(identityHead)
-                   && line.endsWith(identityTail)) {
-            *identity = SafeFileOpen::Identity::fromText(
-                line.mid(identityHead.length(), line.length() - identityHead.length() - identityTail.length()));
-        }
-    }
-    if (!found)
-        return false;
-    parts = record.split(QLatin1String(RecordSeparator), Qt::SkipEmptyParts);
-    return true;
-}
-
-bool DownloadThread::savedStateReadable() const
-{
-    QFile file(dataFolder + QStringLiteral("/dataSegments"));
-    return !file.exists() || file.open(QIODevice::ReadOnly);
-}
-
 void DownloadThread::restartFromZero()
 {
     qDebug() << "No saved segment state: starting again from byte 0";
@@ -1492,12 +1330,12 @@ void DownloadThread::restartFromZero()
 
 void DownloadThread::hardResume()
 {
-    QStringList parts;
-    const bool recorded = readSavedRecord(parts, &m_fileIdentity) && !parts.isEmpty();
+    SegmentRecord record = SegmentRecord::read(dataFolder, downloadId, MaxSegments);
+    m_output.expect(record.file);
     // Killed before its first save, a download has no segments to continue:
     // like a redownload of the same file, it starts again from byte 0. A
     // state file that cannot be read may hold them: the resume fails instead.
-    if (!recorded && savedStateReadable()) {
+    if (record.state == SegmentRecord::State::Absent) {
         restartFromZero();
         return;
     }
@@ -1505,33 +1343,13 @@ void DownloadThread::hardResume()
     m_paused = true;
     m_pausedOnce = true;
     emit entryReady(slot);
-
-    struct Range { qint64 start, end, downloaded; };
-    QVector<Range> ranges;
-    bool valid = recorded && parts.size() <= MaxSegments;
-    for (const QString &part : qAsConst(parts)) {
-        if (!valid)
-            break;
-        const QStringList fields = part.split(QLatin1Char(','));
-        bool ok[3] = {false, false, false};
-        Range range{};
-        if (fields.size() == 3) {
-            range.start = fields[0].toLongLong(&ok[0]);
-            range.end = fields[1].toLongLong(&ok[1]);
-            range.downloaded = fields[2].toLongLong(&ok[2]);
-        }
-        valid = ok[0] && ok[1] && ok[2] && range.start >= 0 && range.downloaded >= 0
-                && (range.end >= range.start || range.end == 0);
-        ranges.append(range);
-    }
-    if (!valid) {
+    if (record.state != SegmentRecord::State::Found) {
         emit downloadFailed(slot, tr("File error!"));
         return;
     }
     // Read-write without truncation: every segment writes at its own offset.
-    m_file.close();
-    m_filePath = fullPath;
-    const SafeFileOpen::Outcome outcome = reopenOutputFile();
+    m_output.close();
+    const SafeFileOpen::Outcome outcome = m_output.reopen(fullPath, record.writtenEnd());
     if (outcome == SafeFileOpen::Outcome::NameTaken) {
         startOverUnderNewName();
         return;
@@ -1542,23 +1360,18 @@ void DownloadThread::hardResume()
         emit downloadFailed(slot, fileFailureText(outcome, otherwise));
         return;
     }
-    m_fileOwned = true;
     madeFile = true;
     // Counts past the end of a file that was cut short are not on disk:
     // those bytes are fetched again instead of trusted.
-    const qint64 onDisk = m_file.size();
-    qint64 largestEnd = 0;
-    for (Range &range : ranges) {
-        largestEnd = std::max(largestEnd, range.end);
-        if (range.start + range.downloaded > onDisk)
-            range.downloaded = std::max<qint64>(0, onDisk - range.start);
-    }
+    const qint64 onDisk = m_output.size();
+    record.keepWithin(onDisk);
     if (size <= 0)
-        size = largestEnd > 0 ? largestEnd : 0;
-    if (size > 0 && onDisk < size && !m_file.resize(size)) {
+        size = record.largestEnd();
+    if (size > 0 && onDisk < size && !m_output.resize(size)) {
         emit downloadFailed(slot, tr("Insufficient disk space!"));
         return;
     }
+    const QVector<SegmentRecord::Range> &ranges = record.ranges;
     const int count = ranges.size();
     highestSegment = count - 1;
     targetSegments = std::max(targetSegments.load(), count);
@@ -1571,18 +1384,15 @@ void DownloadThread::hardResume()
     bool unfinished = false;
     for (int k = 0; k < count; ++k) {
         DownloadSegment *seg = segment(k) ? segment(k) : createSegment(k);
-        const Range &range = ranges.at(k);
-        seg->file = &m_file;
+        const SegmentRecord::Range &range = ranges.at(k);
+        seg->file = m_output.device();
         seg->host = hostOf(currentUrl);
         seg->start = range.start;
         seg->end = range.end;
         seg->downloaded = range.downloaded;
         // A range of unknown size (end 0) has nothing to continue from.
         seg->ranged = range.end > 0;
-        m_chunks[k]->active = true;
-        m_chunks[k]->start = range.start;
-        m_chunks[k]->end = range.end;
-        m_chunks[k]->downloaded = range.downloaded;
+        m_table.setChunk(k, range.start, range.end, range.downloaded);
         if (range.end > 0 && range.end - range.start <= range.downloaded) {
             seg->done = true;
             seg->downloaded = range.end - range.start;

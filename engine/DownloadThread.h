@@ -3,10 +3,11 @@
 
 #include "CategoryRule.h"
 #include "Guarded.h"
+#include "OutputFile.h"
 #include "SafeFileOpen.h"
+#include "SegmentTable.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QLinearGradient>
 #include <QObject>
 #include <QString>
@@ -14,7 +15,6 @@
 
 #include <atomic>
 
-class Chunk;
 class DownloadSegment;
 class QAuthenticator;
 class QNetworkCookieJar;
@@ -33,7 +33,7 @@ class DownloadThread : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int MaxSegments = 32;
+    static constexpr int MaxSegments = SegmentTable::Size;
 
     explicit DownloadThread(QObject *parent = nullptr);
     ~DownloadThread() override;
@@ -44,13 +44,6 @@ public:
     // The file the download made and writes; read in the worker's thread or
     // while the worker stands still. Unknown before the file exists.
     SafeFileOpen::Identity fileIdentity() const;
-    // The key of the segment-state file's line that keeps the identity of a
-    // download's file: a line of its own, which readers of the segment
-    // records pass over.
-    static QString identityKey(const QString &downloadId);
-    // That line with its leading and trailing line end; empty while the
-    // file is unknown.
-    static QByteArray identityLine(const QString &downloadId, const SafeFileOpen::Identity &file);
 
     void setCategories(const CategoryRule &categories);
     void setupSegmentGradients(bool flat);
@@ -118,6 +111,9 @@ public:
     bool mayReplaceFile = true;
     // The worker opened its file for writing: the file is this download's.
     std::atomic<bool> madeFile{false};
+    // The size of the finished file, read from its own descriptor before
+    // doneEntry; -1 until then.
+    std::atomic<qint64> finishedSize{-1};
 
 signals:
     void downloadProgress_t(QString status, QString speed, QString downloaded, QString host, int segment, int slot);
@@ -198,9 +194,6 @@ private:
     static QString fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise);
     QString reservationOwner() const;
     int prepareSplitSegment(int i);
-    int largestRemainingChunk(int n);
-    void syncChunksFromSegments();
-    int predecessorOf(int i) const;
     void continueChain();
     void dropSegment(int i);
     void refuseAllocation(int i, bool otherVersion = false);
@@ -212,28 +205,19 @@ private:
     // the window shows a new download from its first reply on.
     void dropSegmentsForNewStart();
     void nextMirror();
-    // The download's own file again, to continue it; the only way it is reopened.
+    // The download's own file again, to continue it, or still at its name
+    // while it is open; the only way it is reopened.
     SafeFileOpen::Outcome reopenOutputFile();
     // Something else stands at the name now: the download starts again from
     // byte 0 under the next free numbered name and leaves that thing alone.
     void startOverUnderNewName();
-    bool readSavedRecord(QStringList &parts, SafeFileOpen::Identity *identity) const;
-    // No state file, or one that can be opened.
-    bool savedStateReadable() const;
     void restartFromZero();
     QString hashFile() const;
-    qint64 finishedBytes() const;
     qint64 perTick(qint64 bytesPerSecond) const;
     void stopAll();
 
-    std::atomic<DownloadSegment *> m_segments[MaxSegments];
-    Chunk *m_chunks[MaxSegments];
-    QFile m_file;
-    // Where m_file was opened; the file carries no name of its own.
-    QString m_filePath;
-    bool m_fileOwned = false;
-    // Which file m_file is: a reopen by name must find that very file.
-    SafeFileOpen::Identity m_fileIdentity;
+    SegmentTable m_table;
+    OutputFile m_output;
     // The current name was picked by this worker, not by the window.
     bool m_nameChosenHere = false;
     QTimer *m_stallTimer = nullptr;

@@ -175,12 +175,25 @@ void locate(const QString &path, Place *place)
     place->name = name;
 }
 
-SafeFileOpen::Identity identityFrom(const struct stat &info)
+// The birth time comes from statx alone; a file system or kernel that
+// keeps none leaves it unknown.
+SafeFileOpen::Identity identityFrom(const struct stat &info, int folder, const char *name, int flags)
 {
     SafeFileOpen::Identity identity;
     identity.device = quint64(info.st_dev);
     identity.inode = quint64(info.st_ino);
+    struct statx extra = {};
+    if (statx(folder, name, flags | AT_STATX_SYNC_AS_STAT, STATX_INO | STATX_BTIME, &extra) == 0
+        && (extra.stx_mask & STATX_BTIME) && (extra.stx_mask & STATX_INO) && extra.stx_ino == info.st_ino) {
+        identity.birth = qint64(extra.stx_btime.tv_sec) * 1000000000 + qint64(extra.stx_btime.tv_nsec);
+        identity.birthKnown = true;
+    }
     return identity;
+}
+
+SafeFileOpen::Identity identityOfDescriptor(int fd, const struct stat &info)
+{
+    return identityFrom(info, fd, "", AT_EMPTY_PATH);
 }
 
 Outcome adopt(QFile &file, int fd, QIODevice::OpenMode mode)
@@ -194,10 +207,16 @@ Outcome adopt(QFile &file, int fd, QIODevice::OpenMode mode)
     return Outcome::Opened;
 }
 
+// A second name may be one another user made to a file of this user's
+// elsewhere.
+bool isOwnSingleFile(const struct stat &info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
+}
+
 // An existing entry at the name, opened without following a link and
 // without waiting on a pipe; kept only when it is this user's regular file
-// of one name and, when its identity is known, the expected file. A second
-// name may be one another user made to a file of this user's elsewhere.
+// of one name and, when its identity is known, the expected file.
 int openOwnRegular(const Place &place, int access, const SafeFileOpen::Identity &expected, Outcome *why)
 {
     const int fd = openat(place.folder.get(), place.name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -208,8 +227,8 @@ int openOwnRegular(const Place &place, int access, const SafeFileOpen::Identity 
         return -1;
     }
     struct stat info = {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid() || info.st_nlink != 1
-        || (expected.isKnown() && expected != identityFrom(info))) {
+    if (fstat(fd, &info) != 0 || !isOwnSingleFile(info)
+        || (expected.isKnown() && !expected.sameFileAs(identityOfDescriptor(fd, info)))) {
         ::close(fd);
         *why = Outcome::NameTaken;
         return -1;
@@ -221,10 +240,10 @@ int openOwnRegular(const Place &place, int access, const SafeFileOpen::Identity 
 Outcome createIn(QFile &file, const Place &place)
 {
     const int fd = openat(place.folder.get(), place.name.constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Outcome::NameTaken : Outcome::Failed;
-    return adopt(file, fd, QIODevice::WriteOnly);
+    return adopt(file, fd, QIODevice::ReadWrite);
 }
 
 } // namespace
@@ -245,14 +264,15 @@ SafeFileOpen::Outcome SafeFileOpen::replace(QFile &file, const QString &path, co
     if (place.folder.get() < 0)
         return place.why;
     Outcome why = Outcome::Failed;
-    const int fd = openOwnRegular(place, O_WRONLY, expected, &why);
+    // Read-write, so that the finished file is hashed through this very descriptor.
+    const int fd = openOwnRegular(place, O_RDWR, expected, &why);
     if (fd < 0)
         return why == Outcome::Missing ? createIn(file, place) : why;
     if (ftruncate(fd, 0) != 0) {
         ::close(fd);
         return Outcome::Failed;
     }
-    return adopt(file, fd, QIODevice::WriteOnly);
+    return adopt(file, fd, QIODevice::ReadWrite);
 }
 
 SafeFileOpen::Outcome SafeFileOpen::reopen(QFile &file, const QString &path, const Identity &expected)
@@ -266,17 +286,50 @@ SafeFileOpen::Outcome SafeFileOpen::reopen(QFile &file, const QString &path, con
     return fd < 0 ? why : adopt(file, fd, QIODevice::ReadWrite);
 }
 
+SafeFileOpen::Outcome SafeFileOpen::confirm(const QFile &file, const QString &path)
+{
+    struct stat held = {};
+    if (!file.isOpen() || fstat(file.handle(), &held) != 0)
+        return Outcome::Failed;
+    Place place;
+    locate(path, &place);
+    if (place.folder.get() < 0)
+        return place.why;
+    // Looked at, not opened: a link is not followed, a pipe not waited on.
+    struct stat named = {};
+    if (fstatat(place.folder.get(), place.name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
+    if (!isOwnSingleFile(named) || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+        return Outcome::NameTaken;
+    return Outcome::Opened;
+}
+
 SafeFileOpen::Identity SafeFileOpen::identityOf(const QFile &file)
 {
     struct stat info = {};
     if (!file.isOpen() || fstat(file.handle(), &info) != 0)
         return Identity();
-    return identityFrom(info);
+    return identityOfDescriptor(file.handle(), info);
+}
+
+bool SafeFileOpen::Identity::sameFileAs(const Identity &other) const
+{
+    if (inode != other.inode)
+        return false;
+    // Another file of the same inode number and birth time on another file
+    // system cannot be made at will; a file put in place on this one has
+    // another inode number, or the same one born later.
+    if (birthKnown && other.birthKnown)
+        return birth == other.birth;
+    return device == other.device;
 }
 
 QByteArray SafeFileOpen::Identity::toText() const
 {
-    return QByteArray::number(device) + ',' + QByteArray::number(inode);
+    QByteArray text = QByteArray::number(device) + ',' + QByteArray::number(inode);
+    if (birthKnown)
+        text += ',' + QByteArray::number(birth);
+    return text;
 }
 
 SafeFileOpen::Identity SafeFileOpen::Identity::fromText(const QString &text)
@@ -285,11 +338,16 @@ SafeFileOpen::Identity SafeFileOpen::Identity::fromText(const QString &text)
     Identity identity;
     bool deviceRead = false;
     bool inodeRead = false;
-    if (fields.size() == 2) {
+    bool birthRead = true;
+    if (fields.size() == 2 || fields.size() == 3) {
         identity.device = fields.at(0).toULongLong(&deviceRead);
         identity.inode = fields.at(1).toULongLong(&inodeRead);
     }
-    return deviceRead && inodeRead ? identity : Identity();
+    if (fields.size() == 3) {
+        identity.birth = fields.at(2).toLongLong(&birthRead);
+        identity.birthKnown = birthRead;
+    }
+    return deviceRead && inodeRead && birthRead ? identity : Identity();
 }
 
 SafeFileOpen::Outcome SafeFileOpen::makeFolders(const QString &path)
@@ -310,9 +368,11 @@ bool SafeFileOpen::remove(const QString &path, const Identity &expected)
         return false;
     if (expected.isKnown()) {
         // Another file put at the name since is not the download's to remove.
+        const int folder = place.folder.get();
+        const char *name = place.name.constData();
         struct stat info = {};
-        if (fstatat(place.folder.get(), place.name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0
-            || identityFrom(info) != expected)
+        if (fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0
+            || !expected.sameFileAs(identityFrom(info, folder, name, AT_SYMLINK_NOFOLLOW)))
             return false;
     }
     return unlinkat(place.folder.get(), place.name.constData(), 0) == 0;

@@ -17,19 +17,32 @@ class SafeFileOpen
 {
 public:
     // Which file a download made: a file reopened to continue must be that
-    // very file, not another one put at its name since.
+    // very file, not another one put at its name since. The device number
+    // may change when the same file system is mounted again (another order
+    // of disks, a subvolume, a network share): where the file system keeps
+    // a birth time, the inode and that time tell the file, and the device is
+    // only a hint; elsewhere the device and the inode must both match.
     struct Identity {
-        Identity() : device(0), inode(0) {}
+        Identity() : device(0), inode(0), birthKnown(false), birth(0) {}
 
         quint64 device;
         quint64 inode;
+        bool birthKnown;
+        // Nanoseconds since the epoch.
+        qint64 birth;
 
         bool isKnown() const { return inode != 0; }
-        bool operator==(const Identity &other) const { return device == other.device && inode == other.inode; }
+        bool sameFileAs(const Identity &other) const;
+        bool operator==(const Identity &other) const
+        {
+            return device == other.device && inode == other.inode && birthKnown == other.birthKnown
+                && birth == other.birth;
+        }
         bool operator!=(const Identity &other) const { return !(*this == other); }
-        // "device,inode" in decimal.
+        // "device,inode" in decimal, then ",birth" when it is known: a
+        // reader of the older form takes the longer one for an unknown file.
         QByteArray toText() const;
-        // Unknown for anything but that form.
+        // Unknown for anything but those forms.
         static Identity fromText(const QString &text);
     };
 
@@ -48,7 +61,7 @@ public:
         Failed
     };
 
-    // A file that did not exist, write-only: O_CREAT|O_EXCL|O_NOFOLLOW.
+    // A file that did not exist, read-write: O_CREAT|O_EXCL|O_NOFOLLOW.
     static Outcome createNew(QFile &file, const QString &path);
     // The file written anew from byte 0: this user's own regular file with
     // one link (and, when known, the expected one) is truncated, nothing at
@@ -58,6 +71,9 @@ public:
     // regular file of this user with one link, and the expected file when
     // its identity is known.
     static Outcome reopen(QFile &file, const QString &path, const Identity &expected = Identity());
+    // The name still leads to the open file: this user's regular file of
+    // one name, and no other. Opened when it does; nothing is opened.
+    static Outcome confirm(const QFile &file, const QString &path);
     // The identity of an open file; unknown when it cannot be told.
     static Identity identityOf(const QFile &file);
     // Makes the folder and its missing parents.

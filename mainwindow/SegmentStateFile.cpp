@@ -105,14 +105,7 @@ QVector<SegmentStateFile::WorkerState> SegmentStateFile::readWorkers(const QList
 QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Range> &ranges,
                                     const SafeFileOpen::Identity &file)
 {
-    QByteArray text = DownloadThread::identityLine(downloadId, file);
-    const QByteArray id = downloadId.toUtf8();
-    text += '\n' + id + separator;
-    for (const Range &range : ranges) {
-        text += QByteArray::number(range.start) + ',' + QByteArray::number(range.end) + ','
-            + QByteArray::number(range.downloaded) + separator;
-    }
-    return text + id + '\n';
+    return SegmentRecord::format(downloadId, ranges, file);
 }
 
 bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const
@@ -120,7 +113,7 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
     // A download's file identity goes with its segments.
     QSet<QString> keptKeys = keptIds;
     for (const QString &id : keptIds)
-        keptKeys << DownloadThread::identityKey(id);
+        keptKeys << SegmentRecord::identityKey(id);
     QHash<QString, QString> newest;
     QFile old(m_path);
     // A record's id is what comes before its first separator, unless the id
@@ -148,7 +141,7 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
     ids.sort();
     QByteArray kept;
     for (const QString &id : qAsConst(ids)) {
-        const QString key = DownloadThread::identityKey(id);
+        const QString key = SegmentRecord::identityKey(id);
         if (newest.contains(key) && newest.contains(id))
             kept += '\n' + newest.value(key).toUtf8() + '\n';
         if (newest.contains(id))

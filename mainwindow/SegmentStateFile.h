@@ -8,24 +8,17 @@
 #include <QVector>
 
 #include "engine/SafeFileOpen.h"
+#include "engine/SegmentRecord.h"
 
 class DownloadThread;
 
-// The segment-state file "dataSegments": one line per save and download, the
-// download id, "<*>", per segment "start,end,downloaded<*>", and the id again.
-// Before it, in a line of its own, the identity of the download's file: its
-// key (DownloadThread::identityKey), "<*>", "device,inode", "<*>" and the key
-// again; readers of the segment line pass it over, and it stands first so
-// that the id's last two occurrences are still the segment line's.
-// A reader takes the newest complete line of an id.
+// The segment-state file "dataSegments": per save and download the record
+// SegmentRecord formats (the line of the file's identity, then the segment
+// line). A reader takes the newest complete line of an id.
 class SegmentStateFile
 {
 public:
-    struct Range {
-        qint64 start = 0;
-        qint64 end = 0;
-        qint64 downloaded = 0;
-    };
+    using Range = SegmentRecord::Range;
 
     // A worker's counters, read in its own thread so that they agree with
     // each other and with the bytes already written to the file.

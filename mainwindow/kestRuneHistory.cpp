@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QTimer>
@@ -181,7 +180,9 @@ void kestRune::doneEntry(int slot)
     if (record.fsize != QLatin1String("unknown") && record.fsize != tr("unknown") && !record.fsize.isEmpty()) {
         record.fdownloaded = record.fsize;
     } else {
-        record.fdownloaded = formatSize(QFileInfo(worker->fullPath.value()).size());
+        // From the finished file's own descriptor: a link put at the name
+        // since must not lend it another size.
+        record.fdownloaded = formatSize(qMax<qint64>(0, worker->finishedSize));
         record.fsize = record.fdownloaded;
     }
 

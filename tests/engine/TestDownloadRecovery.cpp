@@ -1,9 +1,12 @@
 #include "EngineTestEnvironment.h"
+#include "LoopImage.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "WorkerHarness.h"
 
 #include "engine/DownloadSegment.h"
+#include "engine/SafeFileOpen.h"
+#include "engine/SegmentRecord.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -27,6 +30,8 @@ private slots:
     void truncatedFileIsFetchedAgain();
     void hardResumeErrors_data();
     void hardResumeErrors();
+    void resumeAcrossARemount_data();
+    void resumeAcrossARemount();
     void withoutASegmentRecordTheDownloadStartsAgain_data();
     void withoutASegmentRecordTheDownloadStartsAgain();
     void aFileStartedAgainIsWrittenOverNotEmptied();
@@ -293,6 +298,62 @@ void TestDownloadRecovery::hardResumeErrors()
     QCOMPARE(QFile::exists(filePath()), fileExists);
     if (fileExists)
         QCOMPARE(EngineTestEnvironment::readFile(filePath()), QByteArray(3300, 'x'));
+}
+
+void TestDownloadRecovery::resumeAcrossARemount_data()
+{
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("the file as it was") << false;
+    // Known by its inode and birth time alone, it must still hold what the
+    // segments wrote.
+    QTest::newRow("the file cut short") << true;
+}
+
+// The same file system mounted again from another device: the paused
+// download goes on into its own file, not under a new name from byte 0.
+void TestDownloadRecovery::resumeAcrossARemount()
+{
+    QFETCH(bool, cutShort);
+    LoopImage image(m_dir->path());
+    QString why;
+    if (!image.mount(&why))
+        QSKIP(qPrintable(QStringLiteral("no loop-mounted file system to remount here (%1)").arg(why)));
+    const QByteArray payload = TestPayload::bytes(2000000, 113);
+    const QString path = image.mountPoint() + QStringLiteral("/file.bin");
+    {
+        // Made as the worker makes it: new, sized in advance, half written.
+        QFile partial;
+        QCOMPARE(SafeFileOpen::createNew(partial, path), SafeFileOpen::Outcome::Opened);
+        QVERIFY(partial.write(payload.left(1000000)) == 1000000 && partial.resize(payload.size()));
+        const SafeFileOpen::Identity identity = SafeFileOpen::identityOf(partial);
+        if (!identity.birthKnown)
+            QSKIP("this kernel reports no birth time for ext4 files");
+        writeStateFile(QString::fromUtf8(
+            SegmentRecord::format(QStringLiteral("id"), {{0, payload.size(), 1000000}}, identity)));
+    }
+    if (cutShort)
+        QVERIFY(QFile::resize(path, 500000));
+    const quint64 before = image.device();
+    QVERIFY2(image.remountElsewhere(&why), qPrintable(why));
+    QVERIFY(image.device() != before);
+
+    m_server.setRoute("/remount.bin", TestHttpRoute::content(payload));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/remount.bin")), image.mountPoint(), QStringLiteral("file.bin"), 1);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.worker->size = payload.size();
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished());
+    QCOMPARE(harness.failures, QStringList());
+    const QString written = cutShort ? image.mountPoint() + QStringLiteral("/file(1).bin") : path;
+    QCOMPARE(harness.worker->fullPath.value(), written);
+    QVERIFY(EngineTestEnvironment::readFile(written) == payload);
+    const QList<TestHttpRequest> requests = m_server.requests("/remount.bin");
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().header("Range"), cutShort ? QByteArray() : QByteArray("bytes=1000000-2000000"));
+    if (cutShort)
+        QCOMPARE(QFileInfo(path).size(), qint64(500000));
 }
 
 void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain_data()

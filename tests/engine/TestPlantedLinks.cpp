@@ -5,16 +5,20 @@
 #include "WorkerHarness.h"
 #include "engine/SafeFileOpen.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Links another local user may plant in a shared download folder: at the
-// download's name, as a category folder, or in place of a paused download's
-// file; and folders another user made first, that anyone may write to. Server
-// data must never land where such a link points, nor in such a folder.
+// download's name, as a category folder, or in place of a running or paused
+// download's file; and folders another user made first, that anyone may write
+// to. Server data must never land where such a link points, nor in such a
+// folder, and nothing planted is read as the download's file.
 class TestPlantedLinks : public QObject
 {
     Q_OBJECT
@@ -31,6 +35,8 @@ private slots:
     void anotherUsersFolderOnTheWay();
     void resumeNeverWritesThroughALink_data();
     void resumeNeverWritesThroughALink();
+    void checksumReadsTheDownloadsOwnFile_data();
+    void checksumReadsTheDownloadsOwnFile();
 
 private:
     // A link at path to target; owned by another user when asked, which
@@ -233,8 +239,33 @@ void TestPlantedLinks::anotherUsersFolderOnTheWay()
 }
 
 namespace {
-enum class Resume { AfterHardPause, FromRecord, FromOlderRecord };
-enum class Planted { LinkToVictim, SecondNameOfVictim, OwnOtherFile };
+enum class Resume { AfterPause, AfterHardPause, FromRecord, FromOlderRecord };
+enum class Planted { LinkToVictim, SecondNameOfVictim, OwnOtherFile, Pipe, LinkToDevice };
+
+bool isPipe(const QString &path)
+{
+    struct stat info = {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Puts another file of the user at path in one step, as a rename over it does.
+bool renameOtherFileTo(const QString &path, const QString &swap)
+{
+    QFile other(swap);
+    if (!other.open(QIODevice::WriteOnly) || other.write("other") != 5)
+        return false;
+    other.close();
+    return ::rename(QFile::encodeName(swap).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// The worker still reading a pipe at the name is let go: it then reads
+// nothing and the test fails instead of hanging.
+void unblockPipe(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0)
+        ::close(fd);
+}
 }
 Q_DECLARE_METATYPE(Resume)
 Q_DECLARE_METATYPE(Planted)
@@ -243,8 +274,9 @@ void TestPlantedLinks::resumeNeverWritesThroughALink_data()
 {
     QTest::addColumn<Resume>("resume");
     QTest::addColumn<Planted>("planted");
-    // A hard pause closes the file (a soft one keeps writing where it was).
-    const QList<QPair<const char *, Resume>> ways{{"after a hard pause", Resume::AfterHardPause},
+    // A soft pause keeps the file open, a hard pause closes it.
+    const QList<QPair<const char *, Resume>> ways{{"after a pause", Resume::AfterPause},
+                                                  {"after a hard pause", Resume::AfterHardPause},
                                                   {"after a restart", Resume::FromRecord},
                                                   {"after a restart, older record", Resume::FromOlderRecord}};
     for (const auto &way : ways) {
@@ -254,6 +286,7 @@ void TestPlantedLinks::resumeNeverWritesThroughALink_data()
         if (way.second != Resume::FromOlderRecord)
             QTest::addRow("%s, another file of the user", way.first) << way.second << Planted::OwnOtherFile;
     }
+    QTest::newRow("after a pause, pipe") << Resume::AfterPause << Planted::Pipe;
 }
 
 // Whatever stands at the name is not the file the download made: it is left
@@ -274,10 +307,10 @@ void TestPlantedLinks::resumeNeverWritesThroughALink()
 
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/big.bin")), m_shared->path(), QStringLiteral("big.bin"), 1);
-    if (resume == Resume::AfterHardPause) {
+    if (resume == Resume::AfterPause || resume == Resume::AfterHardPause) {
         harness.start();
         QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= 300000, 20000);
-        harness.invokeAndWait("hardPauseDownload");
+        harness.invokeAndWait(resume == Resume::AfterPause ? "pauseDownload" : "hardPauseDownload");
     } else {
         QFile partial(path);
         QVERIFY(partial.open(QIODevice::WriteOnly) && partial.write(payload.left(500000)) == 500000);
@@ -300,11 +333,7 @@ void TestPlantedLinks::resumeNeverWritesThroughALink()
     if (planted == Planted::OwnOtherFile) {
         // Made while the partial file still stands, so that it cannot get
         // the partial file's inode number again.
-        const QString swap = shared(QStringLiteral("swap.bin"));
-        QFile other(swap);
-        QVERIFY(other.open(QIODevice::WriteOnly) && other.write("other") == 5);
-        other.close();
-        QCOMPARE(::rename(QFile::encodeName(swap).constData(), pathName.constData()), 0);
+        QVERIFY(renameOtherFileTo(path, shared(QStringLiteral("swap.bin"))));
     } else {
         QVERIFY(QFile::remove(path));
     }
@@ -313,7 +342,11 @@ void TestPlantedLinks::resumeNeverWritesThroughALink()
     // What another user can make when hard links are not protected.
     if (planted == Planted::SecondNameOfVictim)
         QCOMPARE(::link(QFile::encodeName(victim).constData(), pathName.constData()), 0);
-    if (resume == Resume::AfterHardPause)
+    if (planted == Planted::Pipe)
+        QCOMPARE(mkfifo(pathName.constData(), 0600), 0);
+    // The file is fetched again whole: no need to wait for it.
+    m_server.setRoute("/big.bin", TestHttpRoute::content(payload));
+    if (resume == Resume::AfterPause || resume == Resume::AfterHardPause)
         harness.invoke("resume", 0);
     else
         harness.start("hardResume");
@@ -323,12 +356,74 @@ void TestPlantedLinks::resumeNeverWritesThroughALink()
     QCOMPARE(harness.worker->fullPath.value(), renamed);
     QVERIFY(harness.corrections >= 1);
     QVERIFY(EngineTestEnvironment::readFile(renamed) == payload);
+    // The size shown is the finished file's own, not what the name leads to.
+    QCOMPARE(harness.worker->finishedSize.load(), qint64(payload.size()));
     QCOMPARE(EngineTestEnvironment::readFile(victim), QByteArray("mine"));
     if (planted == Planted::LinkToVictim)
         QVERIFY(QFileInfo(path).isSymLink());
+    else if (planted == Planted::Pipe)
+        QVERIFY(isPipe(path));
     else
         QCOMPARE(EngineTestEnvironment::readFile(path), planted == Planted::OwnOtherFile ? QByteArray("other")
                                                                                          : QByteArray("mine"));
+}
+
+void TestPlantedLinks::checksumReadsTheDownloadsOwnFile_data()
+{
+    QTest::addColumn<Planted>("planted");
+    QTest::newRow("pipe") << Planted::Pipe;
+    QTest::newRow("link to a device") << Planted::LinkToDevice;
+    QTest::newRow("another file of the user") << Planted::OwnOtherFile;
+}
+
+// Put at the name while the download runs: the segments write on through
+// their descriptor, and the checksum must be of what they wrote. Done is
+// reported at a name that leads to the file, so the download starts again
+// under the next numbered name and leaves the planted thing alone.
+void TestPlantedLinks::checksumReadsTheDownloadsOwnFile()
+{
+    QFETCH(Planted, planted);
+    const QByteArray payload = TestPayload::bytes(2000000, 89);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.bytesPerSecond = 1500000;
+    m_server.setRoute("/summed.bin", route);
+    const QString path = shared(QStringLiteral("summed.bin"));
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/summed.bin")), m_shared->path(), QStringLiteral("summed.bin"), 1);
+    harness.worker->expectedChecksum = "anything";
+    harness.start();
+    QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= 300000, 20000);
+    QVERIFY(!harness.finished());
+    const QByteArray pathName = QFile::encodeName(path);
+    if (planted == Planted::OwnOtherFile) {
+        QVERIFY(renameOtherFileTo(path, shared(QStringLiteral("swap.bin"))));
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (planted == Planted::Pipe)
+            QCOMPARE(mkfifo(pathName.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    m_server.setRoute("/summed.bin", TestHttpRoute::content(payload));
+    if (!harness.waitFinished(20000)) {
+        unblockPipe(path);
+        if (!harness.waitFinished(5000))
+            qFatal("The checksum never ended: it reads what stands at the download's name");
+    }
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.hashes,
+             QStringList{QString::fromLatin1(QCryptographicHash::hash(payload, QCryptographicHash::Md5).toHex())});
+    const QString renamed = shared(QStringLiteral("summed(1).bin"));
+    QCOMPARE(harness.worker->fullPath.value(), renamed);
+    QVERIFY(EngineTestEnvironment::readFile(renamed) == payload);
+    QCOMPARE(harness.worker->finishedSize.load(), qint64(payload.size()));
+    if (planted == Planted::Pipe)
+        QVERIFY(isPipe(path));
+    else if (planted == Planted::LinkToDevice)
+        QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/zero"));
+    else
+        QCOMPARE(EngineTestEnvironment::readFile(path), QByteArray("other"));
 }
 
 QTEST_GUILESS_MAIN(TestPlantedLinks)

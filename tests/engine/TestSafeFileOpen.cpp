@@ -19,6 +19,8 @@ private slots:
     void entryAtTheName_data();
     void entryAtTheName();
     void onlyTheFileTheDownloadMadeIsOpenedAgain();
+    void recordedFileFoundAgain_data();
+    void recordedFileFoundAgain();
     void foldersAreMadeThroughTrustedLinksOnly();
     void anotherUsersFolderOnTheWay_data();
     void anotherUsersFolderOnTheWay();
@@ -142,6 +144,37 @@ void TestSafeFileOpen::onlyTheFileTheDownloadMadeIsOpenedAgain()
     refused.close();
     QVERIFY(SafeFileOpen::remove(path, swapped));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestSafeFileOpen::recordedFileFoundAgain_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("same");
+    const QString born = QStringLiteral(",1765611000123456789");
+    QTest::newRow("same device, inode and birth") << "2049,131" + born << "2049,131" + born << true;
+    QTest::newRow("mounted from another device") << "2049,131" + born << "1793,131" + born << true;
+    QTest::newRow("inode number used again") << "2049,131" + born << "2049,131,1765611000123456790" << false;
+    QTest::newRow("another inode") << "2049,131" + born << "1793,132" + born << false;
+    // A record of an older version, or a file system that keeps no birth time.
+    QTest::newRow("no birth recorded, same device") << "2049,131" << "2049,131" + born << true;
+    QTest::newRow("no birth recorded, another device") << "2049,131" << "1793,131" + born << false;
+    QTest::newRow("no birth kept, another device") << "2049,131" << "1793,131" << false;
+}
+
+void TestSafeFileOpen::recordedFileFoundAgain()
+{
+    QFETCH(QString, recorded);
+    QFETCH(QString, found);
+    QFETCH(bool, same);
+    const SafeFileOpen::Identity before = SafeFileOpen::Identity::fromText(recorded);
+    const SafeFileOpen::Identity now = SafeFileOpen::Identity::fromText(found);
+    QVERIFY(before.isKnown() && now.isKnown());
+    QCOMPARE(QString::fromLatin1(before.toText()), recorded);
+    QCOMPARE(before.sameFileAs(now), same);
+    QCOMPARE(now.sameFileAs(before), same);
+    QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("2049,131,1,7")).isKnown());
+    QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("2049,131,soon")).isKnown());
 }
 
 void TestSafeFileOpen::foldersAreMadeThroughTrustedLinksOnly()

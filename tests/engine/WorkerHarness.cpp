@@ -1,6 +1,7 @@
 #include "WorkerHarness.h"
 
 #include "engine/DownloadSegment.h"
+#include "engine/SegmentRecord.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -109,15 +110,17 @@ qint64 WorkerHarness::written() const
 
 QString WorkerHarness::stateRecord() const
 {
-    const QString identity =
-        QString::fromUtf8(DownloadThread::identityLine(worker->downloadId, worker->fileIdentity()));
-    QString line = worker->downloadId + QStringLiteral("<*>");
+    QVector<SegmentRecord::Range> ranges;
     for (int i = 0; i <= worker->highestSegment && i < DownloadThread::MaxSegments; ++i) {
-        const DownloadSegment *seg = worker->segment(i);
-        line += QStringLiteral("%1,%2,%3<*>").arg(seg ? seg->start.load() : 0).arg(seg ? seg->end.load() : 0)
-                    .arg(seg ? seg->downloaded.load() : 0);
+        SegmentRecord::Range range;
+        if (const DownloadSegment *seg = worker->segment(i)) {
+            range.start = seg->start;
+            range.end = seg->end;
+            range.downloaded = seg->downloaded;
+        }
+        ranges << range;
     }
-    return identity + QStringLiteral("\n") + line + worker->downloadId + QStringLiteral("\n");
+    return QString::fromUtf8(SegmentRecord::format(worker->downloadId, ranges, worker->fileIdentity()));
 }
 
 void WorkerHarness::onDone(int)

@@ -1,0 +1,136 @@
+#include "SegmentRecord.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+const char Separator[] = "<*>";
+const char IdentityKeyPrefix[] = "file:";
+
+QString lineWithoutEnd(const QByteArray &raw)
+{
+    QString line = QString::fromUtf8(raw);
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+// What stands between "key<*>" and "<*>key" in a whole line; false for
+// any other line, and for one cut short by a crash, which lacks the closing key.
+bool lineBody(const QString &line, const QString &key, QString *body)
+{
+    const QString head = key + QLatin1String(Separator);
+    const QString tail = QLatin1String(Separator) + key;
+    if (line == key + QLatin1String(Separator) + key) {
+        body->clear();
+        return true;
+    }
+    if (line.length() < head.length() + tail.length() || !line.startsWith(head) || !line.endsWith(tail))
+        return false;
+    *body = line.mid(head.length(), line.length() - head.length() - tail.length());
+    return true;
+}
+
+} // namespace
+
+QString SegmentRecord::identityKey(const QString &downloadId)
+{
+    return QLatin1String(IdentityKeyPrefix) + downloadId;
+}
+
+QByteArray SegmentRecord::format(const QString &downloadId, const QVector<Range> &ranges,
+                                 const SafeFileOpen::Identity &file)
+{
+    QByteArray text;
+    if (file.isKnown()) {
+        const QByteArray key = identityKey(downloadId).toUtf8();
+        text += '\n' + key + Separator + file.toText() + Separator + key + '\n';
+    }
+    const QByteArray id = downloadId.toUtf8();
+    text += '\n' + id + Separator;
+    for (const Range &range : ranges) {
+        text += QByteArray::number(range.start) + ',' + QByteArray::number(range.end) + ','
+            + QByteArray::number(range.downloaded) + Separator;
+    }
+    return text + id + '\n';
+}
+
+SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &downloadId, int mostRanges)
+{
+    SegmentRecord record;
+    QFile file(dataFolder + QStringLiteral("/dataSegments"));
+    if (!file.exists())
+        return record;
+    if (!file.open(QIODevice::ReadOnly)) {
+        // It may hold the record: the bytes on disk are kept, never fetched again.
+        record.state = State::Damaged;
+        return record;
+    }
+    if (downloadId.isEmpty())
+        return record;
+    const QString key = identityKey(downloadId);
+    QString segments;
+    bool found = false;
+    while (!file.atEnd()) {
+        const QString line = lineWithoutEnd(file.readLine());
+        QString body;
+        if (lineBody(line, downloadId, &body)) {
+            segments = body;
+            found = true;
+        } else if (lineBody(line, key, &body) && !body.isEmpty()) {
+            record.file = SafeFileOpen::Identity::fromText(body);
+        }
+    }
+    const QStringList parts = segments.split(QLatin1String(Separator), Qt::SkipEmptyParts);
+    if (!found || parts.isEmpty())
+        return record;
+    record.state = parse(parts, mostRanges, &record.ranges) ? State::Found : State::Damaged;
+    return record;
+}
+
+qint64 SegmentRecord::writtenEnd() const
+{
+    qint64 end = 0;
+    for (const Range &range : ranges)
+        end = std::max(end, range.start + range.downloaded);
+    return end;
+}
+
+qint64 SegmentRecord::largestEnd() const
+{
+    qint64 end = 0;
+    for (const Range &range : ranges)
+        end = std::max(end, range.end);
+    return end;
+}
+
+void SegmentRecord::keepWithin(qint64 bytes)
+{
+    for (Range &range : ranges) {
+        if (range.start + range.downloaded > bytes)
+            range.downloaded = std::max<qint64>(0, bytes - range.start);
+    }
+}
+
+bool SegmentRecord::parse(const QStringList &parts, int mostRanges, QVector<Range> *ranges)
+{
+    if (parts.size() > mostRanges)
+        return false;
+    for (const QString &part : parts) {
+        const QStringList fields = part.split(QLatin1Char(','));
+        if (fields.size() != 3)
+            return false;
+        bool ok[3] = {false, false, false};
+        Range range;
+        range.start = fields.at(0).toLongLong(&ok[0]);
+        range.end = fields.at(1).toLongLong(&ok[1]);
+        range.downloaded = fields.at(2).toLongLong(&ok[2]);
+        if (!ok[0] || !ok[1] || !ok[2] || range.start < 0 || range.downloaded < 0
+            || (range.end < range.start && range.end != 0))
+            return false;
+        ranges->append(range);
+    }
+    return true;
+}

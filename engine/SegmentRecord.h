@@ -1,0 +1,69 @@
+#ifndef SEGMENTRECORD_H
+#define SEGMENTRECORD_H
+
+#include "SafeFileOpen.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One download's record in the segment-state file "dataSegments": the one
+// owner of its format, written by the window (and the bench) and read back
+// by a worker that resumes after a restart.
+//
+// The segment line: the download id, "<*>", per segment "start,end,downloaded"
+// followed by "<*>", and the id again. Before it, in a line of its own, the
+// identity of the download's file: its key (identityKey), "<*>", the
+// identity's text ("device,inode", with ",birth" where the file system keeps
+// one) and the key again; readers of the segment line, older ones too, pass
+// it over, and it stands first so that the id's last two occurrences are
+// still the segment line's. Each line of a save is preceded and followed by
+// a line end; a reader takes the newest complete line of an id.
+class SegmentRecord
+{
+public:
+    struct Range {
+        qint64 start = 0;
+        qint64 end = 0;
+        qint64 downloaded = 0;
+    };
+
+    enum class State {
+        // The newest complete record, with at least one segment.
+        Found,
+        // No state file, no record of the download, or one without segments.
+        Absent,
+        // A state file that cannot be read, or a record that cannot be used.
+        Damaged
+    };
+
+    // The key of the identity's line: a download id begins with its date,
+    // so no id is ever another's key.
+    static QString identityKey(const QString &downloadId);
+    // The record with its line ends; the identity's line only when the file
+    // is known.
+    static QByteArray format(const QString &downloadId, const QVector<Range> &ranges,
+                             const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
+    // The newest record of the download in dataFolder's state file; one of
+    // more than mostRanges segments, or with a field that is no count, is
+    // damaged.
+    static SegmentRecord read(const QString &dataFolder, const QString &downloadId, int mostRanges);
+
+    // The end of the bytes the segments count as written.
+    qint64 writtenEnd() const;
+    // The largest end of a segment; 0 when none is known.
+    qint64 largestEnd() const;
+    // No count runs past bytes on disk.
+    void keepWithin(qint64 bytes);
+
+    State state = State::Absent;
+    QVector<Range> ranges;
+    // Unknown when no line names the file (a record of an older version).
+    SafeFileOpen::Identity file;
+
+private:
+    static bool parse(const QStringList &parts, int mostRanges, QVector<Range> *ranges);
+};
+
+#endif

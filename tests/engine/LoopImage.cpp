@@ -1,0 +1,119 @@
+#include "LoopImage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+const QStringList systemFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"),
+                                QStringLiteral("/bin")};
+
+bool makeImage(const QString &path, qint64 bytes)
+{
+    QFile image(path);
+    return image.open(QIODevice::WriteOnly) && image.resize(bytes);
+}
+}
+
+LoopImage::LoopImage(const QString &folder)
+    : m_image(folder + QStringLiteral("/fs.img"))
+    , m_holder(folder + QStringLiteral("/holder.img"))
+    , m_mountPoint(folder + QStringLiteral("/mnt"))
+{
+}
+
+LoopImage::~LoopImage()
+{
+    unmount();
+    QString ignored;
+    if (!m_device.isEmpty())
+        run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device}, nullptr, &ignored);
+    if (!m_heldDevice.isEmpty())
+        run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_heldDevice}, nullptr, &ignored);
+}
+
+bool LoopImage::run(const QString &program, const QStringList &arguments, QString *output, QString *why)
+{
+    const QString path = QStandardPaths::findExecutable(program, systemFolders);
+    if (path.isEmpty()) {
+        *why = program + QStringLiteral(" is not installed");
+        return false;
+    }
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        *why = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        return false;
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    return true;
+}
+
+bool LoopImage::mount(QString *why)
+{
+    if (geteuid() != 0) {
+        *why = QStringLiteral("loop devices and mount need root");
+        return false;
+    }
+    if (!QFile::exists(QStringLiteral("/dev/loop-control"))) {
+        *why = QStringLiteral("no /dev/loop-control");
+        return false;
+    }
+    if (!makeImage(m_image, 32 * 1024 * 1024) || !makeImage(m_holder, 1024 * 1024) || !QDir().mkpath(m_mountPoint)) {
+        *why = QStringLiteral("the image could not be made");
+        return false;
+    }
+    // Inodes of 256 bytes keep a birth time, also on a file system this small.
+    return run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
+                                             QStringLiteral("256"), m_image},
+               nullptr, why)
+        && attach(m_image, QString(), &m_device, why) && mountAttached(why);
+}
+
+bool LoopImage::remountElsewhere(QString *why)
+{
+    unmount();
+    const QString left = m_device;
+    if (!run(QStringLiteral("losetup"), {QStringLiteral("-d"), left}, nullptr, why))
+        return false;
+    m_device.clear();
+    return attach(m_holder, left, &m_heldDevice, why) && attach(m_image, QString(), &m_device, why)
+        && mountAttached(why);
+}
+
+bool LoopImage::attach(const QString &image, const QString &device, QString *attached, QString *why)
+{
+    const QString losetup = QStringLiteral("losetup");
+    if (device.isEmpty())
+        return run(losetup, {QStringLiteral("--find"), QStringLiteral("--show"), image}, attached, why);
+    if (!run(losetup, {device, image}, nullptr, why))
+        return false;
+    *attached = device;
+    return true;
+}
+
+bool LoopImage::mountAttached(QString *why)
+{
+    m_mounted = run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("ext4"), m_device, m_mountPoint},
+                    nullptr, why);
+    return m_mounted;
+}
+
+void LoopImage::unmount()
+{
+    QString ignored;
+    if (m_mounted)
+        run(QStringLiteral("umount"), {m_mountPoint}, nullptr, &ignored);
+    m_mounted = false;
+}
+
+quint64 LoopImage::device() const
+{
+    struct stat info = {};
+    return stat(QFile::encodeName(m_mountPoint).constData(), &info) == 0 ? quint64(info.st_dev) : 0;
+}

@@ -1,0 +1,42 @@
+#ifndef LOOPIMAGE_H
+#define LOOPIMAGE_H
+
+#include <QString>
+
+// A small ext4 file system in an image file, attached to a loop device and
+// mounted in a folder; mounted again on another loop device, its files keep
+// their inode numbers and birth times but get another device number, as
+// after a reboot that found the disks in another order. Needs root, loop
+// devices and mount; whatever it attached or mounted goes in its destructor.
+class LoopImage
+{
+public:
+    explicit LoopImage(const QString &folder);
+    ~LoopImage();
+    LoopImage(const LoopImage &) = delete;
+    LoopImage &operator=(const LoopImage &) = delete;
+
+    // Made and mounted; false with the reason when this machine cannot.
+    bool mount(QString *why);
+    // Unmounted, and mounted at the same place from another loop device.
+    bool remountElsewhere(QString *why);
+    QString mountPoint() const { return m_mountPoint; }
+    // The device number of the mounted file system.
+    quint64 device() const;
+
+private:
+    bool attach(const QString &image, const QString &device, QString *attached, QString *why);
+    bool mountAttached(QString *why);
+    void unmount();
+    static bool run(const QString &program, const QStringList &arguments, QString *output, QString *why);
+
+    QString m_image;
+    QString m_holder;
+    QString m_mountPoint;
+    QString m_device;
+    // Holds the device the image left, so that it comes back on another.
+    QString m_heldDevice;
+    bool m_mounted = false;
+};
+
+#endif
