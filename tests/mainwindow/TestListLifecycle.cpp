@@ -8,6 +8,8 @@
 #include "settings/IniStoreWriter.h"
 #include "mainwindow/HandOverJournal.h"
 
+#include "SyncTrace.h"
+
 #include <QAction>
 #include <QTimer>
 #include <QApplication>
@@ -650,6 +652,64 @@ private slots:
         HandOverJournal reopened(journalFolder.path());
         QVERIFY(reopened.open());
         QVERIFY(reopened.leftOver().isEmpty());
+    }
+
+    // A hand-over is settled only once the list's new name is on disk: the
+    // list's folder is synced before the journal hears of it, and a folder
+    // the disk refuses to sync leaves the hand-over in the journal until a
+    // later save gets through.
+    void aHandOverIsSettledOnlyOnceTheListIsOnDisk()
+    {
+        QTemporaryDir journalFolder;
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        const QString url = QStringLiteral("http://127.0.0.1:1/synced.bin");
+        const QString token = journal.append(url);
+        QVERIFY(journal.sync());
+        const auto stillOpen = [&journalFolder] {
+            HandOverJournal reopened(journalFolder.path());
+            return reopened.open() ? reopened.leftOver().size() : -1;
+        };
+
+        kestRune window;
+        prepareWindow(window, 5);
+        window.currentList.clear();
+        window.useHandOverJournal(&journal);
+        // As the descriptor names it, whether or not the folder is there yet.
+        const QFileInfo listFolderName(QFileInfo(window.listStorePath()).absolutePath());
+        const QString listFolder =
+            QFileInfo(listFolderName.absolutePath()).canonicalFilePath() + QLatin1Char('/') + listFolderName.fileName();
+        QMutex lock;
+        int folderError = EIO;
+        int folderSyncs = 0;
+        QByteArray journalAtFolderSync;
+        SyncTrace::setRule([&](const QString &path) {
+            if (path != listFolder)
+                return 0;
+            QMutexLocker locked(&lock);
+            ++folderSyncs;
+            journalAtFolderSync = readAll(journal.path());
+            return folderError;
+        });
+        const auto syncsSeen = [&] {
+            QMutexLocker locked(&lock);
+            return folderSyncs;
+        };
+        window.takeHandOver(token, url);
+        QCOMPARE(window.currentList.first().handOver, token);
+        QTRY_VERIFY_WITH_TIMEOUT(syncsSeen() >= 1 && !window.listSavePending(), 10000);
+        QCOMPARE(stillOpen(), 1);
+
+        const int refused = syncsSeen();
+        {
+            QMutexLocker locked(&lock);
+            folderError = 0;
+        }
+        window.markListChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(syncsSeen() > refused && !window.listSavePending(), 10000);
+        SyncTrace::setRule(nullptr);
+        QVERIFY(!journalAtFolderSync.contains("D " + token.toLatin1()));
+        QCOMPARE(stillOpen(), 0);
     }
 
     // A save made at once (as at exit) while a background write of an older
