@@ -169,6 +169,73 @@ private slots:
         QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 2);
     }
 
+    // A download that started and finished within one second, killed
+    // between the history's save and the list's: the list on disk still has
+    // it running, in the second its history entry says it started and ended.
+    // Known by its run, it stays finished. A redownload asked in that very
+    // second and killed while it runs is a run of its own and stays listed.
+    void aOneSecondDownloadKilledBeforeTheListsSaveStaysFinished_data()
+    {
+        QTest::addColumn<bool>("redownloaded");
+        QTest::newRow("its only run") << false;
+        QTest::newRow("redownloaded in that second") << true;
+    }
+
+    void aOneSecondDownloadKilledBeforeTheListsSaveStaysFinished()
+    {
+        QFETCH(bool, redownloaded);
+        const QByteArray payload = TestPayload::bytes(1024 * 1024, 14);
+        TestHttpServer server;
+        TestHttpRoute steady = TestHttpRoute::content(payload);
+        // Long enough for a list save while it runs.
+        steady.bytesPerSecond = 1000000;
+        server.setRoute("/second.bin", steady);
+        QVERIFY(server.start());
+        const QString folder = downloads.path() + QStringLiteral("/second-") + QString::number(redownloaded);
+        QVERIFY(QDir().mkpath(folder));
+        QString list;
+        QByteArray listWhileRunning;
+        {
+            kestRune window;
+            prepareWindow(window, 5);
+            window.settings.ui->savefilesto->setText(folder);
+            window.currentList.clear();
+            window.finishedList.clear();
+            list = window.listStorePath();
+            const auto storedRunning = [&list] { return readAll(list).contains("\n0cstatus=2\n"); };
+            window.startDownloadFromBrowser(server.url(QStringLiteral("/second.bin")).toString());
+            QTRY_VERIFY_WITH_TIMEOUT(storedRunning(), 10000);
+            listWhileRunning = readAll(list);
+            QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, 1), 20000);
+            QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Completed));
+            QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+            if (redownloaded) {
+                window.showAllDownloads();
+                window.selectTableRow(0);
+                window.redownload();
+                QTRY_VERIFY_WITH_TIMEOUT(storedRunning(), 10000);
+                listWhileRunning = readAll(list);
+            }
+        }
+        // As the kill left them: the list as saved while it ran, the history
+        // with the run started and ended in the second the list shows.
+        writeFile(list, listWhileRunning);
+        const QString startedAt = QSettings(list, QSettings::IniFormat).value(QStringLiteral("0dateStarted")).toString();
+        QVERIFY(!startedAt.isEmpty());
+        {
+            QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+            QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 1);
+            history.setValue(QStringLiteral("0dateStarted"), startedAt);
+            history.setValue(QStringLiteral("0dateFinished"), startedAt);
+        }
+
+        kestRune window;
+        QCOMPARE(window.finishedList.size(), 1);
+        QCOMPARE(window.currentList.size(), redownloaded ? 1 : 0);
+        if (redownloaded)
+            QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+    }
+
     // The list saved while the download still waited (no start date, the
     // name before the server renamed it), the history written when it ended:
     // its id and address in the history mark it finished. Another address
@@ -279,7 +346,7 @@ private slots:
     // A redownload of a finished download that waits for a slot is still a
     // run of its own: saved while it waits (as a kill leaves it), it is
     // listed at the next start, although its earlier run lies in the history
-    // under the date the record showed.
+    // under the date and the run the record showed.
     void aQueuedRedownloadStaysListed()
     {
         const QString path = downloads.path() + QStringLiteral("/waits.bin");
@@ -295,6 +362,8 @@ private slots:
             done.dateStarted = startedAt;
             done.dateFinished = QStringLiteral("12-12-2026 09:05:00");
             done.downId = startedAt + QStringLiteral("waits.bin");
+            // The run that finished, as the record and its entry both carry it.
+            done.beginRun();
             FinishedDownloads entry;
             entry.name = done.fname;
             entry.url = done.durl;
@@ -303,6 +372,7 @@ private slots:
             entry.dateStarted = done.dateStarted;
             entry.dateFinished = done.dateFinished;
             entry.downId = done.downId;
+            entry.runId = done.runId;
             window.currentList << done;
             window.finishedList << entry;
             window.saveFinishedDownloads();
