@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -753,6 +754,8 @@ private slots:
         int folderError = EIO;
         int folderSyncs = 0;
         QByteArray journalAtFolderSync;
+        // Gone with the test's locals, whatever check fails first.
+        const auto noRuleLeft = qScopeGuard([] { SyncTrace::setRule(nullptr); });
         SyncTrace::setRule([&](const QString &path) {
             if (path != listFolder)
                 return 0;
@@ -777,7 +780,6 @@ private slots:
         }
         window.markListChanged();
         QTRY_VERIFY_WITH_TIMEOUT(syncsSeen() > refused && !window.listSavePending(), 10000);
-        SyncTrace::setRule(nullptr);
         QVERIFY(!journalAtFolderSync.contains("D " + token.toLatin1()));
         QCOMPARE(stillOpen(), 0);
     }

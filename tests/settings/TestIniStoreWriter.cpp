@@ -305,8 +305,9 @@ private slots:
         });
         IniStoreWriter again(store);
         again.add(QStringLiteral("currLength"), 8);
-        QVERIFY(again.commit());
+        const bool committedAgain = again.commit();
         SyncTrace::setRule(nullptr);
+        QVERIFY(committedAgain);
         QCOMPARE(synced.size(), 2);
         QCOMPARE(synced.last(), folder);
     }
