@@ -1,5 +1,7 @@
 #include "CurrentDownloads.h"
 
+#include <QRandomGenerator>
+
 CurrentDownloads::CurrentDownloads()
 {
     reset();
@@ -23,4 +25,11 @@ void CurrentDownloads::reset()
     validator.clear();
     fileWritten = false;
     handOver.clear();
+    runId.clear();
+}
+
+void CurrentDownloads::beginRun()
+{
+    // Random, unlike a start time in whole seconds: no two runs share one.
+    runId = QString::number(QRandomGenerator::global()->generate64(), 16);
 }

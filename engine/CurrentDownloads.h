@@ -14,6 +14,8 @@ public:
     // Restores the counters, statuses and defaults of a fresh record while
     // keeping names, URLs, dates, headers, checksum and icon.
     void reset();
+    // A new run of this download: a first start, or one from the beginning.
+    void beginRun();
 
     qint32 slotIndex;
     qint32 tsegs;
@@ -57,6 +59,10 @@ public:
     // The hand-over journal's token of the message that made this download:
     // the next start knows by it that the list on disk already holds it.
     QString handOver;
+    // The run this record is in, unique to it; a resume goes on in the same
+    // run. The history's entry of the run carries it too, so that the next
+    // start knows the run finished even when the list was last saved before.
+    QString runId;
 
     // Not stored: the window's note of the path this record holds, so that a
     // look through a long list recomputes only records that changed. heldKey

@@ -22,6 +22,8 @@ public:
     // The list record's id, so that a restart knows the download ended even
     // when the list was last saved before it did.
     QString downId;
+    // The run of the record that finished (CurrentDownloads::runId).
+    QString runId;
 };
 
 #endif

@@ -57,6 +57,8 @@ bool writeHistoryStore(const QString &path, const QList<FinishedDownloads> &entr
         store.add(key(i, "name"), entry.name);
         // Added later, so not among the fields every entry has.
         store.add(key(i, "downId"), entry.downId);
+        if (!entry.runId.isEmpty())
+            store.add(key(i, "runId"), entry.runId);
     }
     // Last, so that a file cut short loses its count (see the list store).
     store.add(QStringLiteral("finLength"), entries.size());
@@ -88,6 +90,7 @@ void kestRune::loadFinishedDownloads()
         entry.dateFinished = store.value(key(i, "dateFinished")).toString();
         entry.userAgent = store.value(key(i, "userAgent")).toString();
         entry.downId = store.value(key(i, "downId")).toString();
+        entry.runId = store.value(key(i, "runId")).toString();
         finishedList.append(entry);
     }
 }
@@ -209,6 +212,7 @@ void kestRune::doneEntry(int slot)
     entry.fcategory = categoryForFile(entry.name);
     entry.dateFinished = record.dateFinished;
     entry.downId = record.downId;
+    entry.runId = record.runId;
     finishedList.prepend(entry);
     while (finishedList.size() > historyLimit)
         finishedList.removeLast();

@@ -110,6 +110,7 @@ const QVector<ListField> &listFields()
         optionalField("validator", &CurrentDownloads::validator),
         optionalField("fileWritten", &CurrentDownloads::fileWritten),
         sparseField("handOver", &CurrentDownloads::handOver),
+        sparseField("runId", &CurrentDownloads::runId),
     };
     return fields;
 }
@@ -466,17 +467,23 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
         return;
     // A download ended after the list was last saved, when the program was
     // stopped between the history's save and the list's: it is finished.
-    // Entries written since they carry the record's id are found by it.
+    // Entries written since they carry the record's run are known by it;
+    // older ones by the record's id or file and the times of the run.
+    QSet<QString> finishedRunIds;
     QHash<QString, QList<FinishedRun>> finishedRuns;
     QHash<QString, QList<FinishedRun>> finishedIds;
     for (const FinishedDownloads &entry : qAsConst(finishedList)) {
+        if (!entry.runId.isEmpty())
+            finishedRunIds.insert(entry.runId);
         const FinishedRun run{momentOf(entry.dateStarted), momentOf(entry.dateFinished)};
         if (!entry.dateStarted.isEmpty())
             finishedRuns[finishedRunKey(entry.dateStarted, entry.fileUrl)] << run;
         if (!entry.downId.isEmpty())
             finishedIds[finishedIdKey(entry.downId, entry.url)] << run;
     }
-    const auto finishedEarlier = [&finishedRuns, &finishedIds](const CurrentDownloads &stored) {
+    const auto finishedEarlier = [&finishedRunIds, &finishedRuns, &finishedIds](const CurrentDownloads &stored) {
+        if (!stored.runId.isEmpty() && finishedRunIds.contains(stored.runId))
+            return true;
         if (!stored.dateStarted.isEmpty()) {
             const auto byRun = finishedRuns.constFind(finishedRunKey(stored.dateStarted, stored.furl));
             if (byRun != finishedRuns.constEnd() && finishedInStoredRun(stored.dateStarted, *byRun))
@@ -593,6 +600,7 @@ CurrentDownloads kestRune::queuedRecord(const QString &url, const QString &dir, 
 
     record.percent = QStringLiteral("0%");
     record.fsize.clear();
+    record.beginRun();
     const QDateTime now = QDateTime::currentDateTime();
     record.downId = uniqueDownloadId(now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
                                      + now.toString(QStringLiteral("hh:mm:ss")) + url.right(6));

@@ -244,6 +244,7 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
                                 + now.toString(QStringLiteral("hh:mm:ss"));
     workingRecord.dateFinished = QStringLiteral("---");
     workingRecord.downId = workingRecord.dateStarted + workingRecord.oldfname;
+    workingRecord.beginRun();
     workingRecord.referrer = worker->referrer.isEmpty() ? QStringLiteral("unknown") : QString::fromUtf8(worker->referrer);
 
     ui->actionCancel->setEnabled(true);
@@ -273,6 +274,9 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.hashType = previous.hashType;
         workingRecord.fileWritten = previous.fileWritten;
         workingRecord.handOver = previous.handOver;
+        // A resume goes on in its run; a start from the beginning began one.
+        if (!previous.runId.isEmpty())
+            workingRecord.runId = previous.runId;
         currentList[index] = workingRecord;
     } else if (qDownload == 0) {
         workingRecord.speedChoice = 11;

@@ -937,6 +937,11 @@ void kestRune::restartFromBeginning(int index, int segments)
     // history's entry of the finished run carries the date shown so far.
     if (record.cstatus == DownloadStatus::Completed)
         record.dateStarted = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+    // A queued download has not started the run it waits for; every other
+    // start from the beginning is a new run.
+    const bool waitingToRun = record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit;
+    if (!waitingToRun || record.runId.isEmpty())
+        record.beginRun();
     record.cstatus = DownloadStatus::Redownloading;
     starting(record.durl, record.flocation, record.fname, segments, 1, &record);
 }

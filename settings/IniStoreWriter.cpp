@@ -110,6 +110,19 @@ void appendEscaped(QByteArray &out, const QString &text)
     out.resize(int(p - out.constData()));
 }
 
+// 0 once the folder's entries are on disk, else the cause. A file system
+// that cannot sync a folder (EINVAL) keeps its names its own way; there is
+// nothing more to wait for.
+int syncFolder(const QString &folder)
+{
+    const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return errno;
+    const int cause = fsync(directory) == 0 ? 0 : errno;
+    ::close(directory);
+    return cause == EINVAL ? 0 : cause;
+}
+
 IniStoreWriter::SyncHook &beforeSync()
 {
     static IniStoreWriter::SyncHook hook;
@@ -187,10 +200,13 @@ bool IniStoreWriter::open()
 {
     if (file >= 0)
         return true;
+    const QString folder = QFileInfo(path).absolutePath();
+    // A folder made here is a new name in its parent, synced with the store.
+    madeFolder = !QFileInfo::exists(folder);
     // The stores hold cookies, POST data and logins. A folder linked in from
     // elsewhere is not narrowed but still gets a private file; a folder that
     // cannot be made shows as the cause of the failure just below.
-    PrivateFolder::make(QFileInfo(path).absolutePath());
+    PrivateFolder::make(folder);
     // mkostemp makes a new file (never through a link) with mode 0600.
     temporaryPath = QFile::encodeName(path) + leftoverMark + "XXXXXX";
     file = mkostemp(temporaryPath.data(), O_CLOEXEC);
@@ -239,6 +255,15 @@ bool IniStoreWriter::commit()
     if (::rename(temporaryPath.constData(), QFile::encodeName(path).constData()) != 0)
         return fail(errno);
     temporaryPath.clear();
+    // The new name is on disk only once its folder is: until then a power
+    // cut may bring back the earlier store, while those who wait on this
+    // write (the hand-over journal) would count it as saved.
+    if (const int cause = syncFolder(QFileInfo(path).absolutePath()))
+        return fail(cause);
+    if (madeFolder) {
+        if (const int cause = syncFolder(QFileInfo(QFileInfo(path).absolutePath()).absolutePath()))
+            return fail(cause);
+    }
     removeLeftovers();
     return true;
 }

@@ -43,8 +43,11 @@ public:
         endLine();
     }
 
-    // Writes what was added and puts it in the store's place; false when any
-    // step failed, with errorString() naming the cause of the first failure.
+    // Writes what was added and puts it in the store's place, and returns
+    // once the new store and its name are on disk; false when any step
+    // failed, with errorString() naming the cause of the first failure. A
+    // folder that could not be synced leaves the new store in place, though
+    // a power cut may still bring back the earlier one.
     bool commit();
     QString errorString() const;
 
@@ -72,6 +75,7 @@ private:
     QByteArray pending;
     int file = -1;
     int error = 0;
+    bool madeFolder = false;
 };
 
 #endif

@@ -109,6 +109,7 @@ CurrentDownloads record(int i, const QString &folder,
     entry.queueNum = i % 3 == 0 ? 1 : 0;
     entry.schedOrder = entry.queueNum ? i : 10000;
     entry.isScheduled = false;
+    entry.beginRun();
     entry.statusText = started ? QStringLiteral("Paused") : QStringLiteral("Queued ...");
     return entry;
 }

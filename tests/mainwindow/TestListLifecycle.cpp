@@ -8,6 +8,8 @@
 #include "settings/IniStoreWriter.h"
 #include "mainwindow/HandOverJournal.h"
 
+#include "SyncTrace.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -168,6 +171,73 @@ private slots:
         QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 2);
     }
 
+    // A download that started and finished within one second, killed
+    // between the history's save and the list's: the list on disk still has
+    // it running, in the second its history entry says it started and ended.
+    // Known by its run, it stays finished. A redownload asked in that very
+    // second and killed while it runs is a run of its own and stays listed.
+    void aOneSecondDownloadKilledBeforeTheListsSaveStaysFinished_data()
+    {
+        QTest::addColumn<bool>("redownloaded");
+        QTest::newRow("its only run") << false;
+        QTest::newRow("redownloaded in that second") << true;
+    }
+
+    void aOneSecondDownloadKilledBeforeTheListsSaveStaysFinished()
+    {
+        QFETCH(bool, redownloaded);
+        const QByteArray payload = TestPayload::bytes(1024 * 1024, 14);
+        TestHttpServer server;
+        TestHttpRoute steady = TestHttpRoute::content(payload);
+        // Long enough for a list save while it runs.
+        steady.bytesPerSecond = 1000000;
+        server.setRoute("/second.bin", steady);
+        QVERIFY(server.start());
+        const QString folder = downloads.path() + QStringLiteral("/second-") + QString::number(redownloaded);
+        QVERIFY(QDir().mkpath(folder));
+        QString list;
+        QByteArray listWhileRunning;
+        {
+            kestRune window;
+            prepareWindow(window, 5);
+            window.settings.ui->savefilesto->setText(folder);
+            window.currentList.clear();
+            window.finishedList.clear();
+            list = window.listStorePath();
+            const auto storedRunning = [&list] { return readAll(list).contains("\n0cstatus=2\n"); };
+            window.startDownloadFromBrowser(server.url(QStringLiteral("/second.bin")).toString());
+            QTRY_VERIFY_WITH_TIMEOUT(storedRunning(), 10000);
+            listWhileRunning = readAll(list);
+            QTRY_VERIFY_WITH_TIMEOUT(allEnded(window, 1), 20000);
+            QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Completed));
+            QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+            if (redownloaded) {
+                window.showAllDownloads();
+                window.selectTableRow(0);
+                window.redownload();
+                QTRY_VERIFY_WITH_TIMEOUT(storedRunning(), 10000);
+                listWhileRunning = readAll(list);
+            }
+        }
+        // As the kill left them: the list as saved while it ran, the history
+        // with the run started and ended in the second the list shows.
+        writeFile(list, listWhileRunning);
+        const QString startedAt = QSettings(list, QSettings::IniFormat).value(QStringLiteral("0dateStarted")).toString();
+        QVERIFY(!startedAt.isEmpty());
+        {
+            QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+            QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 1);
+            history.setValue(QStringLiteral("0dateStarted"), startedAt);
+            history.setValue(QStringLiteral("0dateFinished"), startedAt);
+        }
+
+        kestRune window;
+        QCOMPARE(window.finishedList.size(), 1);
+        QCOMPARE(window.currentList.size(), redownloaded ? 1 : 0);
+        if (redownloaded)
+            QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::PausedAtExit));
+    }
+
     // The list saved while the download still waited (no start date, the
     // name before the server renamed it), the history written when it ended:
     // its id and address in the history mark it finished. Another address
@@ -278,7 +348,7 @@ private slots:
     // A redownload of a finished download that waits for a slot is still a
     // run of its own: saved while it waits (as a kill leaves it), it is
     // listed at the next start, although its earlier run lies in the history
-    // under the date the record showed.
+    // under the date and the run the record showed.
     void aQueuedRedownloadStaysListed()
     {
         const QString path = downloads.path() + QStringLiteral("/waits.bin");
@@ -294,6 +364,8 @@ private slots:
             done.dateStarted = startedAt;
             done.dateFinished = QStringLiteral("12-12-2026 09:05:00");
             done.downId = startedAt + QStringLiteral("waits.bin");
+            // The run that finished, as the record and its entry both carry it.
+            done.beginRun();
             FinishedDownloads entry;
             entry.name = done.fname;
             entry.url = done.durl;
@@ -302,6 +374,7 @@ private slots:
             entry.dateStarted = done.dateStarted;
             entry.dateFinished = done.dateFinished;
             entry.downId = done.downId;
+            entry.runId = done.runId;
             window.currentList << done;
             window.finishedList << entry;
             window.saveFinishedDownloads();
@@ -784,6 +857,65 @@ private slots:
         files.sort();
         expected.sort();
         QCOMPARE(files, expected);
+    }
+
+    // A hand-over is settled only once the list's new name is on disk: the
+    // list's folder is synced before the journal hears of it, and a folder
+    // the disk refuses to sync leaves the hand-over in the journal until a
+    // later save gets through.
+    void aHandOverIsSettledOnlyOnceTheListIsOnDisk()
+    {
+        QTemporaryDir journalFolder;
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        const QString url = QStringLiteral("http://127.0.0.1:1/synced.bin");
+        const QString token = journal.append(url);
+        QVERIFY(journal.sync());
+        const auto stillOpen = [&journalFolder] {
+            HandOverJournal reopened(journalFolder.path());
+            return reopened.open() ? reopened.leftOver().size() : -1;
+        };
+
+        kestRune window;
+        prepareWindow(window, 5);
+        window.currentList.clear();
+        window.useHandOverJournal(&journal);
+        // As the descriptor names it, whether or not the folder is there yet.
+        const QFileInfo listFolderName(QFileInfo(window.listStorePath()).absolutePath());
+        const QString listFolder =
+            QFileInfo(listFolderName.absolutePath()).canonicalFilePath() + QLatin1Char('/') + listFolderName.fileName();
+        QMutex lock;
+        int folderError = EIO;
+        int folderSyncs = 0;
+        QByteArray journalAtFolderSync;
+        // Gone with the test's locals, whatever check fails first.
+        const auto noRuleLeft = qScopeGuard([] { SyncTrace::setRule(nullptr); });
+        SyncTrace::setRule([&](const QString &path) {
+            if (path != listFolder)
+                return 0;
+            QMutexLocker locked(&lock);
+            ++folderSyncs;
+            journalAtFolderSync = readAll(journal.path());
+            return folderError;
+        });
+        const auto syncsSeen = [&] {
+            QMutexLocker locked(&lock);
+            return folderSyncs;
+        };
+        window.takeHandOver(token, url);
+        QCOMPARE(window.currentList.first().handOver, token);
+        QTRY_VERIFY_WITH_TIMEOUT(syncsSeen() >= 1 && !window.listSavePending(), 10000);
+        QCOMPARE(stillOpen(), 1);
+
+        const int refused = syncsSeen();
+        {
+            QMutexLocker locked(&lock);
+            folderError = 0;
+        }
+        window.markListChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(syncsSeen() > refused && !window.listSavePending(), 10000);
+        QVERIFY(!journalAtFolderSync.contains("D " + token.toLatin1()));
+        QCOMPARE(stillOpen(), 0);
     }
 
     // A save made at once (as at exit) while a background write of an older

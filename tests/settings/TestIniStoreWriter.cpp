@@ -1,9 +1,12 @@
 #include "settings/IniStoreReader.h"
 #include "settings/IniStoreWriter.h"
 
+#include "SyncTrace.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -251,6 +254,62 @@ private slots:
         }
         QCOMPARE(readAll(store), earlier);
         QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.conf")});
+    }
+
+    // The new store's name is on disk before the write counts: the folder is
+    // synced once the store's name holds the new file, and so is the parent
+    // of a folder made for it. A folder the disk refuses to sync fails the
+    // write; one whose file system cannot sync folders has nothing to wait for.
+    void storesNameIsOnDiskBeforeTheWriteCounts_data()
+    {
+        QTest::addColumn<int>("folderError");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("synced") << 0 << true;
+        QTest::newRow("disk error") << EIO << false;
+        QTest::newRow("file system without folder sync") << EINVAL << true;
+    }
+
+    void storesNameIsOnDiskBeforeTheWriteCounts()
+    {
+        QFETCH(int, folderError);
+        QFETCH(bool, written);
+        QTemporaryDir own;
+        const QString parent = QFileInfo(own.path()).canonicalFilePath();
+        const QString folder = parent + QStringLiteral("/made");
+        const QString store = folder + QStringLiteral("/list.conf");
+        QStringList synced;
+        QByteArray storeAtFolderSync;
+        SyncTrace::setRule([&](const QString &path) {
+            synced << path;
+            if (path != folder)
+                return 0;
+            storeAtFolderSync = readAll(store);
+            return folderError;
+        });
+        IniStoreWriter writer(store);
+        writer.add(QStringLiteral("currLength"), 7);
+        const bool committed = writer.commit();
+        SyncTrace::setRule(nullptr);
+        QCOMPARE(committed, written);
+        QVERIFY2(synced.contains(folder), qPrintable(synced.join(QLatin1Char(' '))));
+        QCOMPARE(storeAtFolderSync, QByteArray("[General]\ncurrLength=7\n"));
+        QCOMPARE(synced.contains(parent), written);
+        if (!written)
+            QCOMPARE(writer.errorString(), QString::fromLocal8Bit(std::strerror(folderError)));
+
+        // Into a folder that was there already, only that folder is synced.
+        synced.clear();
+        SyncTrace::setRule([&](const QString &path) {
+            synced << path;
+            return 0;
+        });
+        IniStoreWriter again(store);
+        again.add(QStringLiteral("currLength"), 8);
+        const bool committedAgain = again.commit();
+        SyncTrace::setRule(nullptr);
+        QVERIFY(committedAgain);
+        QCOMPARE(synced.size(), 2);
+        QCOMPARE(synced.last(), folder);
     }
 
     // A write cut short by a kill leaves its file behind: the next write
