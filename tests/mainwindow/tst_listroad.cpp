@@ -73,6 +73,7 @@ private slots:
     void simultaneousDownloadsOfOneNameKeepTheirFiles();
     void renamedDownloadLeavesAHeldNameAlone();
     void failedDownloadGivesUpItsName();
+    void neverConnectedShowsNoProgress();
     void heldPathsFollowChangesOfTheList_data();
     void heldPathsFollowChangesOfTheList();
     void headerPrecedence_data();
@@ -985,6 +986,29 @@ void TestListRoad::failedDownloadGivesUpItsName()
     QCOMPARE(window->currentList.size(), 2);
     QCOMPARE(window->currentList.at(0).fname, QStringLiteral("locked.bin"));
     waitForStatus(0, DownloadStatus::Completed);
+}
+
+// A download that never reached its server has done nothing: beside
+// "0 bytes" its row shows 0%, not 100%, also once the list is loaded again,
+// and so does a row that an earlier version stored with 100%.
+void TestListRoad::neverConnectedShowsNoProgress()
+{
+    window->starting(QStringLiteral("http://127.0.0.1:1/never.iso"), downloadDir(), QStringLiteral("never.iso"), 1);
+    waitForStatus(0, DownloadStatus::Failed);
+    QCOMPARE(cell(0, 3), QStringLiteral("0 bytes"));
+    QCOMPARE(cell(0, 5), QStringLiteral("0%"));
+    window->saveCurrentDownloads();
+
+    window.reset(new kestRune);
+    QCOMPARE(window->currentList.size(), 1);
+    QCOMPARE(cell(0, 0), QStringLiteral("never.iso"));
+    QCOMPARE(cell(0, 5), QStringLiteral("0%"));
+
+    window.reset();
+    QSettings(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"))
+        .setValue(QStringLiteral("0percent"), QStringLiteral("100%"));
+    window.reset(new kestRune);
+    QCOMPARE(cell(0, 5), QStringLiteral("0%"));
 }
 
 void TestListRoad::headerPrecedence_data()
