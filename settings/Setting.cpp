@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -141,6 +142,17 @@ void Setting::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     fitFrameOnceKnown();
+}
+
+void Setting::tellLanguageAppliesAtNextStart(QWidget *parent)
+{
+    QMessageBox::information(parent, tr("Language"), tr("The chosen language applies when KestRune starts again."));
+}
+
+void Setting::on_chooseLanguage_activated(int index)
+{
+    if (ui->chooseLanguage->itemText(index) != currentLanguage)
+        tellLanguageAppliesAtNextStart(this);
 }
 
 QString Setting::ignoreFileListPath()

@@ -54,6 +54,10 @@ public:
     // Where the browser integration's ignored file types are written.
     static QString ignoreFileListPath();
 
+    // The form's texts are set once, as it is built: a language chosen later
+    // applies at the next start, which the user is told.
+    static void tellLanguageAppliesAtNextStart(QWidget *parent);
+
     Ui::Setting *ui;
     AddSite addSite;
     SiteLoginStore siteLogins;
@@ -107,6 +111,7 @@ public slots:
     void on_browserIntegrationButton_clicked();
     void on_groupBox_8_toggled(bool on);
     void on_mtti_toggled(bool on);
+    void on_chooseLanguage_activated(int index);
 
     // Escape takes the Cancel path, so unsaved edits never stay live.
     void reject() override;

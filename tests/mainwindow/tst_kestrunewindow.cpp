@@ -458,18 +458,31 @@ void TestKestRuneWindow::languageMenuChoosesForTheNextStart()
     window->languageActions.at(5)->setChecked(true);
     window->languageActions.at(0)->setChecked(false);
 
-    // Picking the current language again keeps it and writes nothing.
+    // Picking the current language again keeps it, writes nothing and says nothing.
+    ModalDialogCloser closer;
     window->languageActions.at(5)->trigger();
     QVERIFY(window->languageActions.at(5)->isChecked());
     QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
     QVERIFY(!preferences.contains(QStringLiteral("currentLanguage")));
+    QCOMPARE(closer.closedCount(), 0);
 
+    // Another one is stored, and the user is told that it applies at the next start.
+    const QStringList note{QStringLiteral("The chosen language applies when KestRune starts again.")};
     window->languageActions.at(2)->trigger();
     QCOMPARE(languages->currentIndex(), 2);
     for (int index = 0; index < window->languageActions.size(); ++index)
         QCOMPARE(window->languageActions.at(index)->isChecked(), index == 2);
     preferences.sync();
     QCOMPARE(preferences.value(QStringLiteral("currentLanguage")).toString(), languages->itemText(2));
+    QCOMPARE(closer.closedMessages(), note);
+
+    // So is a language picked in the preferences other than the stored one.
+    window->settings.loadSettings();
+    emit languages->activated(2);
+    QCOMPARE(closer.closedMessages(), note);
+    languages->setCurrentIndex(7);
+    emit languages->activated(7);
+    QCOMPARE(closer.closedMessages(), note + note);
 }
 
 void TestKestRuneWindow::proxyFollowsThePreferences_data()
