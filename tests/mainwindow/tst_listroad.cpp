@@ -91,6 +91,7 @@ private slots:
 
     void messageStartsAtOnceInCategoryFolder();
     void messageRouting();
+    void messageInTheDialogKeepsTheSingleFolder();
     void renewalWindowTakesOnlyItsOwnMessage();
 
 private:
@@ -1371,6 +1372,30 @@ void TestListRoad::messageRouting()
     QVERIFY(window->newDownloadDialog.isVisible());
     window->newDownloadDialog.close();
     QVERIFY(window->heldMessages.isEmpty());
+}
+
+// With "All downloads should go into single directory" a link from the
+// browser shown in the New Download dialog goes into the download folder
+// itself, as one added by hand does: the dialog gets the preference before
+// every showing, not only from Add URL.
+void TestListRoad::messageInTheDialogKeepsTheSingleFolder()
+{
+    window.reset();
+    environment->seedPreferences({{QStringLiteral("savefilesto"), downloadDir()},
+                                  {QStringLiteral("AllDownSamDir"), true},
+                                  {QStringLiteral("CategDown"), false},
+                                  {QStringLiteral("shwstdd"), true}});
+    window.reset(new kestRune);
+    QVERIFY(window->settings.ui->AllDownSamDir->isChecked());
+    QSignalSpy confirmed(&window->newDownloadDialog, &startDownload::startDownloading);
+
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/setup.zip"));
+    QVERIFY(window->newDownloadDialog.isVisible());
+    window->newDownloadDialog.findChild<QAbstractButton *>(QStringLiteral("ok"))->click();
+    QCOMPARE(confirmed.count(), 1);
+    QCOMPARE(confirmed.first().at(1).toString(), downloadDir());
+    QCOMPARE(window->currentList.at(0).flocation, downloadDir());
+    QVERIFY(!QFileInfo::exists(downloadDir() + QStringLiteral("/Compressed")));
 }
 
 void TestListRoad::renewalWindowTakesOnlyItsOwnMessage()
