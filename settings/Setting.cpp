@@ -53,6 +53,7 @@ Setting::Setting(QWidget *parent)
     centreOnScreen();
 
     loadSettings();
+    languageWhenShown = ui->chooseLanguage->currentText();
     siteLogins.load();
     categories.load();
     queuePagePrepared = false;
@@ -149,12 +150,6 @@ void Setting::tellLanguageAppliesAtNextStart(QWidget *parent)
     QMessageBox::information(parent, tr("Language"), tr("The chosen language applies when KestRune starts again."));
 }
 
-void Setting::on_chooseLanguage_activated(int index)
-{
-    if (ui->chooseLanguage->itemText(index) != currentLanguage)
-        tellLanguageAppliesAtNextStart(this);
-}
-
 QString Setting::ignoreFileListPath()
 {
     // Beside the small stores, wherever the configuration directory is.
@@ -182,6 +177,7 @@ void Setting::reloadStores()
 
 void Setting::saveAndReloadStores()
 {
+    const bool otherLanguage = ui->chooseLanguage->currentText() != languageWhenShown;
     saveSettings();
     loadSettings();
     siteLogins.save();
@@ -189,6 +185,10 @@ void Setting::saveAndReloadStores()
     categories.save();
     categories.load();
     showReloadedLists();
+    if (otherLanguage) {
+        languageWhenShown = ui->chooseLanguage->currentText();
+        tellLanguageAppliesAtNextStart(this);
+    }
 }
 
 void Setting::showReloadedLists()
@@ -237,6 +237,7 @@ void Setting::closeEvent(QCloseEvent *event)
 
 void Setting::showEvent(QShowEvent *event)
 {
+    languageWhenShown = ui->chooseLanguage->currentText();
     // Opened on the Queue page, the dialog shows the list as it is now, not
     // as it was when the page was last visited.
     // Refilling is no edit of the custom queue: nothing more is handed back.

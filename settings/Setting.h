@@ -13,7 +13,9 @@
 #include <QString>
 
 class QCloseEvent;
+class QMargins;
 class QMoveEvent;
+class QRect;
 class QResizeEvent;
 class QShowEvent;
 class QTableWidget;
@@ -74,6 +76,9 @@ public:
     QString currentLanguage;
     // The window manager's frame is unknown until the dialog is first shown.
     bool frameFitPending = true;
+    // The language chosen when the dialog opened: confirming another one
+    // tells the user when it applies.
+    QString languageWhenShown;
 
 signals:
     void applySettings();
@@ -111,7 +116,6 @@ public slots:
     void on_browserIntegrationButton_clicked();
     void on_groupBox_8_toggled(bool on);
     void on_mtti_toggled(bool on);
-    void on_chooseLanguage_activated(int index);
 
     // Escape takes the Cancel path, so unsaved edits never stay live.
     void reject() override;

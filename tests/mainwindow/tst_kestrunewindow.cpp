@@ -476,13 +476,19 @@ void TestKestRuneWindow::languageMenuChoosesForTheNextStart()
     QCOMPARE(preferences.value(QStringLiteral("currentLanguage")).toString(), languages->itemText(2));
     QCOMPARE(closer.closedMessages(), note);
 
-    // So is a language picked in the preferences other than the stored one.
-    window->settings.loadSettings();
-    emit languages->activated(2);
+    // So is one confirmed in the preferences, once, and never one left as it was.
+    window->settings.show();
+    window->settings.on_buttonBox_accepted();
     QCOMPARE(closer.closedMessages(), note);
+    window->settings.show();
     languages->setCurrentIndex(7);
-    emit languages->activated(7);
+    window->settings.on_buttonBox_rejected();
+    QCOMPARE(languages->currentIndex(), 2);
+    window->settings.show();
+    languages->setCurrentIndex(7);
+    window->settings.on_buttonBox_accepted();
     QCOMPARE(closer.closedMessages(), note + note);
+    QVERIFY(!window->settings.isVisible());
 }
 
 void TestKestRuneWindow::proxyFollowsThePreferences_data()
