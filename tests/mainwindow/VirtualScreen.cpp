@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -114,7 +113,6 @@ bool VirtualScreen::startWindowManager()
         const int quiet = ::open("/dev/null", O_WRONLY);
         if (quiet >= 0)
             ::dup2(quiet, STDERR_FILENO);
-        ::setenv("LC_ALL", "C", 1);
         ::execlp("twm", "twm", "-f", settings.constData(), static_cast<char *>(nullptr));
         ::_exit(127);
     }
