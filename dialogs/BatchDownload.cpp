@@ -305,7 +305,8 @@ void BatchDownload::setUrls(QStringList list)
     for (int row = 0; row < list.size(); ++row) {
         const QString name = fileNameFromUrl(list.at(row));
         const QString suffix = suffixOf(name);
-        QString type = categoryOf(name);
+        // Shown as the filter boxes name it; the slots below compare it so.
+        QString type = tr(categoryOf(name).toLatin1().constData());
         if (!suffix.isEmpty())
             type += QStringLiteral(" (") + suffix + QLatin1Char(')');
         table->setItem(row, 0, new QTableWidgetItem);
@@ -401,7 +402,7 @@ void BatchDownload::categoryToggled(const QString &word, bool on)
         applyFilter(word, on);
 }
 
-// The words are compared untranslated, as the type column shows them.
+// The words are compared in the interface's language, as the type column shows them.
 void BatchDownload::applyFilter(const QString &word, bool on)
 {
     int lastMatch = -1;
@@ -417,37 +418,37 @@ void BatchDownload::applyFilter(const QString &word, bool on)
 
 void BatchDownload::on_images_toggled(bool on)
 {
-    categoryToggled(QStringLiteral("Images"), on);
+    categoryToggled(tr("Images"), on);
 }
 
 void BatchDownload::on_docs_toggled(bool on)
 {
-    categoryToggled(QStringLiteral("Documents"), on);
+    categoryToggled(tr("Documents"), on);
 }
 
 void BatchDownload::on_videos_toggled(bool on)
 {
-    categoryToggled(QStringLiteral("Videos"), on);
+    categoryToggled(tr("Videos"), on);
 }
 
 void BatchDownload::on_apps_toggled(bool on)
 {
-    categoryToggled(QStringLiteral("Applications"), on);
+    categoryToggled(tr("Applications"), on);
 }
 
 void BatchDownload::on_audio_toggled(bool on)
 {
-    categoryToggled(QStringLiteral("Audio"), on);
+    categoryToggled(tr("Audio"), on);
 }
 
 void BatchDownload::on_compressed_toggled(bool on)
 {
-    categoryToggled(QStringLiteral("Compressed"), on);
+    categoryToggled(tr("Compressed"), on);
 }
 
 void BatchDownload::on_others_toggled(bool on)
 {
-    categoryToggled(QStringLiteral("Others"), on);
+    categoryToggled(tr("Others"), on);
 }
 
 // ------------------------------------------------------------ video links

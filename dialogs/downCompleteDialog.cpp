@@ -3,6 +3,8 @@
 
 #include "FormSizePlacement.h"
 
+#include "engine/LoginMask.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileIconProvider>
@@ -28,7 +30,8 @@ void downCompleteDialog::setFields(QString address, QString size, QString filePa
 {
     this->filePath = filePath;
     this->folder = folder;
-    ui->address->setText(address);
+    // Shown on screen, and in plain sight of anyone near it.
+    ui->address->setText(LoginMask::masked(address));
     ui->size->setText(tr("File size : ") + size);
     ui->fileSavedAs->setText(filePath);
     const QIcon typeIcon = QFileIconProvider().icon(QFileInfo(filePath));

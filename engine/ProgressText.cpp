@@ -48,6 +48,9 @@ QString ProgressText::speed(float bytesPerSecond)
 
 QString ProgressText::percent(float downloaded, float size)
 {
+    // Nothing received is nothing done, whatever the size says.
+    if (!(downloaded > 0.0f))
+        return number(0.0f);
     float p = oneDecimal(downloaded / size * 100.0f);
     if (!(p < 100.0f) || p < 0.0f)
         p = 100.0f;

@@ -18,7 +18,8 @@ public:
 
     static QString size(qint64 bytes);
     static QString speed(float bytesPerSecond);
-    // Percentage of size; unknown sizes and overshoots show 100.
+    // Percentage of size; nothing received shows 0, unknown sizes and
+    // overshoots 100.
     static QString percent(float downloaded, float size);
     // Time left from the remaining bytes at the given speed; "unknown" when
     // size is negative, "---" when it cannot be estimated.

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "engine/LoginMask.h"
+
 #include <cstring>
 
 namespace {
@@ -21,23 +23,6 @@ bool carriesSecret(const char *key)
 bool carriesAddress(const char *key)
 {
     return qstricmp(key, "-r") == 0;
-}
-
-// The "user:password" of "scheme://user:password@host/...", in place.
-void hideUserInfo(char *url)
-{
-    char *authority = std::strstr(url, "://");
-    if (!authority)
-        return;
-    authority += 3;
-    const size_t authorityLength = std::strcspn(authority, "/?#");
-    char *at = nullptr;
-    for (char *c = authority; c < authority + authorityLength; ++c) {
-        if (*c == '@')
-            at = c;
-    }
-    if (at)
-        std::memset(authority, hiddenMark, size_t(at - authority));
 }
 }
 
@@ -129,11 +114,11 @@ void CommandLine::hideSecrets(int argc, char **argv)
 {
     if (argc < 2)
         return;
-    hideUserInfo(argv[1]);
+    LoginMask::maskInPlace(argv[1]);
     for (int key = 2; key + 1 < argc; key += 2) {
         if (carriesSecret(argv[key]))
             std::memset(argv[key + 1], hiddenMark, std::strlen(argv[key + 1]));
         else if (carriesAddress(argv[key]))
-            hideUserInfo(argv[key + 1]);
+            LoginMask::maskInPlace(argv[key + 1]);
     }
 }

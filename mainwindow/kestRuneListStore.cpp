@@ -507,6 +507,9 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
         // file, a queued one was never started.
         if (!fields.contains(QStringLiteral("fileWritten")))
             record.fileWritten = status != DownloadStatus::Queued && status != DownloadStatus::QueuedAtExit;
+        // Nothing written is nothing done, whatever an earlier version stored.
+        if (!record.fileWritten)
+            record.percent = QStringLiteral("0%");
         record.speedChoice = unlimitedSpeedChoice;
         record.speedLimit = 0;
         record.slotIndex = DownloadSlot::none;

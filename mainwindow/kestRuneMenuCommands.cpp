@@ -33,15 +33,16 @@ void kestRune::on_actionAdd_Url_triggered()
                    preferences->savefilesto->text(), QStringLiteral("FIND_NAME"),
                    preferences->maxsegs->currentIndex(), QString(), &downloadParameters);
     defaultSaveFolder = preferences->savefilesto->text();
-    newDownloadDialog.defaultDownDir = defaultSaveFolder;
-    newDownloadDialog.allSameDir = preferences->AllDownSamDir->isChecked();
     showNewDownloadDialog();
 }
 
 // A download handed over by a browser or a later start must not open behind
-// the main window.
+// the main window. Whoever opens it, the dialog sorts into category folders
+// by the folder and the preference of this moment.
 void kestRune::showNewDownloadDialog()
 {
+    newDownloadDialog.defaultDownDir = defaultSaveFolder;
+    newDownloadDialog.allSameDir = settings.ui->AllDownSamDir->isChecked();
     newDownloadDialog.show();
     newDownloadDialog.raise();
     newDownloadDialog.activateWindow();

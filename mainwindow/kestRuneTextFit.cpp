@@ -1,7 +1,7 @@
 #include "kestRune.h"
 #include "ui_kestRune.h"
 
-#include "ScreenFit.h"
+#include "engine/ScreenFit.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

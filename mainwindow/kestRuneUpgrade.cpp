@@ -111,6 +111,7 @@ void kestRune::setLanguage(QAction *action)
     action->setChecked(true);
     settings.ui->chooseLanguage->setCurrentIndex(chosen);
     settings.saveSettings();
+    Setting::tellLanguageAppliesAtNextStart(this);
 }
 
 void kestRune::setCategories(const Categories &categories)

@@ -5,6 +5,8 @@
 
 #include "ui_Setting.h"
 
+#include "engine/ScreenFit.h"
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -14,9 +16,13 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace {
 const int schedulerPage = 5;
@@ -42,11 +48,12 @@ Setting::Setting(QWidget *parent)
     ui->firstTime->hide();
     ui->label_11->hide();
     ui->timeout->hide();
-    fixSizeWithinScreen();
+    fixSizeToPages();
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
     centreOnScreen();
 
     loadSettings();
+    languageWhenShown = ui->chooseLanguage->currentText();
     siteLogins.load();
     categories.load();
     queuePagePrepared = false;
@@ -88,22 +95,59 @@ Setting::~Setting()
     delete ui;
 }
 
-void Setting::fixSizeWithinScreen()
+void Setting::fixSizeToPages()
 {
     // The designed size, wider where a translation needs it, and taller
-    // where the tallest page needs it, so that no page squeezes its rows;
-    // growing taller stops at the screen.
-    const QSize needed = minimumSizeHint();
-    int tallest = needed.height();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        tallest = qMin(tallest, screen->availableGeometry().height());
-    setFixedSize(qMax(width(), needed.width()), qMax(height(), tallest));
+    // where the tallest page needs it, so that no page squeezes its rows.
+    setFixedSize(size().expandedTo(minimumSizeHint()));
 }
 
 void Setting::centreOnScreen()
 {
+    // Before the first showing the frame counts as none: fitFrameOnceKnown() follows.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
+        placeFrameWithin(screen->availableGeometry(), QMargins());
+}
+
+void Setting::placeFrameWithin(const QRect &area, const QMargins &frame)
+{
+    // Growing taller stops at the screen, title bar and frame included. The
+    // width a translation needs stays: narrower, its words would be cut.
+    const QRect client = ScreenFit::clientGeometry(area, size(), frame, Qt::Vertical);
+    setFixedSize(client.size());
+    // A window's position is its frame's.
+    move(client.topLeft() - QPoint(frame.left(), frame.top()));
+}
+
+void Setting::fitFrameOnceKnown()
+{
+    if (!frameFitPending || !isVisible())
+        return;
+    const QWindow *window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    if (frame.isNull() || !window->screen())
+        return;
+    frameFitPending = false;
+    const QRect area = window->screen()->availableGeometry();
+    if (!area.contains(geometry().marginsAdded(frame)))
+        placeFrameWithin(area, frame);
+}
+
+void Setting::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    fitFrameOnceKnown();
+}
+
+void Setting::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    fitFrameOnceKnown();
+}
+
+void Setting::tellLanguageAppliesAtNextStart(QWidget *parent)
+{
+    QMessageBox::information(parent, tr("Language"), tr("The chosen language applies when KestRune starts again."));
 }
 
 QString Setting::ignoreFileListPath()
@@ -133,6 +177,7 @@ void Setting::reloadStores()
 
 void Setting::saveAndReloadStores()
 {
+    const bool otherLanguage = ui->chooseLanguage->currentText() != languageWhenShown;
     saveSettings();
     loadSettings();
     siteLogins.save();
@@ -140,6 +185,10 @@ void Setting::saveAndReloadStores()
     categories.save();
     categories.load();
     showReloadedLists();
+    if (otherLanguage) {
+        languageWhenShown = ui->chooseLanguage->currentText();
+        tellLanguageAppliesAtNextStart(this);
+    }
 }
 
 void Setting::showReloadedLists()
@@ -188,6 +237,7 @@ void Setting::closeEvent(QCloseEvent *event)
 
 void Setting::showEvent(QShowEvent *event)
 {
+    languageWhenShown = ui->chooseLanguage->currentText();
     // Opened on the Queue page, the dialog shows the list as it is now, not
     // as it was when the page was last visited.
     // Refilling is no edit of the custom queue: nothing more is handed back.

@@ -100,6 +100,11 @@ void TestDownCompleteDialog::setFieldsFillsTheNotice()
     QCOMPARE(notice.ui->fileSavedAs->text(), QStringLiteral("/downloads/Compressed/a.zip"));
     QCOMPARE(notice.filePath, QStringLiteral("/downloads/Compressed/a.zip"));
     QCOMPARE(notice.folder, QStringLiteral("/downloads/Compressed"));
+
+    // A login in the address is not shown; an "@" past the host is no login.
+    notice.setFields(QStringLiteral("ftp://me:s3cret@127.0.0.1/a@b.zip"), QStringLiteral("1 KB"),
+                     QStringLiteral("/downloads/a@b.zip"), QStringLiteral("/downloads"));
+    QCOMPARE(notice.ui->address->text(), QStringLiteral("ftp://*********@127.0.0.1/a@b.zip"));
 }
 
 void TestDownCompleteDialog::openFolderPicksTheFirstInstalledManager_data()

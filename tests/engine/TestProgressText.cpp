@@ -64,7 +64,8 @@ void TestProgressText::percentText_data()
     QTest::newRow("one decimal") << 333.0f << 1000.0f << "33.3";
     QTest::newRow("complete") << 1000.0f << 1000.0f << "100";
     QTest::newRow("unknown size") << 500.0f << -1.0f << "100";
-    QTest::newRow("zero size") << 0.0f << 0.0f << "100";
+    QTest::newRow("nothing of an unknown size") << 0.0f << -1.0f << "0";
+    QTest::newRow("nothing of a zero size") << 0.0f << 0.0f << "0";
 }
 
 void TestProgressText::percentText()

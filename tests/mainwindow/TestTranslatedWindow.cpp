@@ -8,6 +8,7 @@
 #include "dialogs/ElidedLabel.h"
 #include "engine/DownloadThread.h"
 #include "engine/FinishedDownloads.h"
+#include "ui_BatchDownload.h"
 #include "ui_DownInfoDialog.h"
 
 #include <QDialogButtonBox>
@@ -45,6 +46,7 @@ private slots:
     void toolkitCatalogueFollowsTheChosenLanguage_data();
     void toolkitCatalogueFollowsTheChosenLanguage();
     void informationShowsTheReferrerMarkerTranslated();
+    void batchTypesMatchTheirFilters();
     void segmentBarFollowsTheLayoutDirection_data();
     void segmentBarFollowsTheLayoutDirection();
 
@@ -323,6 +325,39 @@ void TestTranslatedWindow::informationShowsTheReferrerMarkerTranslated()
 
     dialog.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(window->currentList.at(0).referrer, QStringLiteral("unknown"));
+}
+
+// The batch dialog's type column names each link's category as its filter
+// box does, and the box marks the rows of its category.
+void TestTranslatedWindow::batchTypesMatchTheirFilters()
+{
+    const std::unique_ptr<kestRune> window = makeWindow(QStringLiteral("Deutsch"));
+    BatchDownload &batch = window->batchDownload;
+    Ui::BatchDownload *form = batch.ui;
+    batch.docs = QStringList{QStringLiteral("pdf")};
+    batch.compressed = QStringList{QStringLiteral("zip")};
+    batch.setUrls({QStringLiteral("http://h/a.pdf"), QStringLiteral("http://h/b.zip"), QStringLiteral("http://h/c"),
+                   QStringLiteral("http://h/d.pdf")});
+
+    QCOMPARE(form->docs->text(), pseudo(QStringLiteral("Documents")));
+    QTableWidget *table = form->tableWidget;
+    QCOMPARE(table->item(0, 2)->text(), pseudo(QStringLiteral("Documents")) + QStringLiteral(" (pdf)"));
+    QCOMPARE(table->item(1, 2)->text(), pseudo(QStringLiteral("Compressed")) + QStringLiteral(" (zip)"));
+    QCOMPARE(table->item(2, 2)->text(), pseudo(QStringLiteral("Others")));
+
+    const auto marked = [table] {
+        QList<bool> rows;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows << (table->item(row, 1)->background().color() == QColor(Qt::yellow));
+        return rows;
+    };
+    form->allFiles->setChecked(false);
+    form->docs->setChecked(true);
+    QCOMPARE(marked(), QList<bool>({true, false, false, true}));
+    form->others->setChecked(true);
+    QCOMPARE(marked(), QList<bool>({true, false, true, true}));
+    form->docs->setChecked(false);
+    QCOMPARE(marked(), QList<bool>({false, false, true, false}));
 }
 
 void TestTranslatedWindow::segmentBarFollowsTheLayoutDirection_data()

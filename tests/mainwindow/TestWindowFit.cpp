@@ -1,6 +1,6 @@
 #include "VirtualScreen.h"
 #include "WindowTestEnvironment.h"
-#include "mainwindow/ScreenFit.h"
+#include "engine/ScreenFit.h"
 #include "mainwindow/Translations.h"
 #include "mainwindow/kestRune.h"
 #include "settings/Setting.h"

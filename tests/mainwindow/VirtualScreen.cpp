@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -11,6 +12,22 @@
 
 namespace {
 const int startTimeoutMs = 10000;
+
+// Xvfb has only its built-in "fixed" font; twm's default fonts would stop it.
+const char windowManagerSettings[] = "TitleFont \"fixed\"\nResizeFont \"fixed\"\nMenuFont \"fixed\"\n"
+                                     "IconFont \"fixed\"\nIconManagerFont \"fixed\"\nUsePPosition \"on\"\n"
+                                     "RandomPlacement\nNoGrabServer\n";
+
+void stopChild(pid_t &child)
+{
+    if (child <= 0)
+        return;
+    ::kill(child, SIGTERM);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    child = -1;
+}
 
 // The display number Xvfb writes once it accepts clients, or -1.
 int readDisplayNumber(int fd)
@@ -70,13 +87,41 @@ VirtualScreen::~VirtualScreen()
     stop();
 }
 
+bool VirtualScreen::startWindowManager()
+{
+    if (server <= 0 || windowManager > 0)
+        return windowManager > 0;
+    // The settings reach twm through a pipe, so no file is left behind.
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return false;
+    const ssize_t length = ssize_t(sizeof windowManagerSettings - 1);
+    const bool written = ::write(channel[1], windowManagerSettings, size_t(length)) == length;
+    ::close(channel[1]);
+    if (!written) {
+        ::close(channel[0]);
+        return false;
+    }
+    const QByteArray settings = "/dev/fd/" + QByteArray::number(channel[0]);
+    const pid_t testProgram = ::getpid();
+    windowManager = ::fork();
+    if (windowManager == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != testProgram)
+            ::_exit(127);
+        // Its complaints about missing character sets are no test output.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            ::dup2(quiet, STDERR_FILENO);
+        ::execlp("twm", "twm", "-f", settings.constData(), static_cast<char *>(nullptr));
+        ::_exit(127);
+    }
+    ::close(channel[0]);
+    return windowManager > 0;
+}
+
 void VirtualScreen::stop()
 {
-    if (server <= 0)
-        return;
-    ::kill(server, SIGTERM);
-    int status = 0;
-    while (::waitpid(server, &status, 0) < 0 && errno == EINTR) {
-    }
-    server = -1;
+    stopChild(windowManager);
+    stopChild(server);
 }

@@ -19,6 +19,10 @@ public:
     VirtualScreen &operator=(const VirtualScreen &) = delete;
 
     bool isRunning() const { return server > 0; }
+    // Starts a small reparenting window manager (twm) on the screen, so that
+    // windows get a title bar and frame as on a desktop; stopped with the
+    // screen. Its windows are placed where they ask to be.
+    bool startWindowManager();
     QString error() const { return problem; }
     pid_t serverProcess() const { return server; }
 
@@ -26,6 +30,7 @@ private:
     void stop();
 
     pid_t server = -1;
+    pid_t windowManager = -1;
     QString problem;
 };
 

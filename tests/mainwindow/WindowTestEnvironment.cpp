@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -81,6 +82,8 @@ ModalDialogCloser::ModalDialogCloser()
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [this] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (const auto *box = qobject_cast<QMessageBox *>(dialog))
+                texts << box->text();
             dialog->reject();
             ++closed;
         }
@@ -96,4 +99,9 @@ ModalDialogCloser::~ModalDialogCloser()
 int ModalDialogCloser::closedCount() const
 {
     return closed;
+}
+
+QStringList ModalDialogCloser::closedMessages() const
+{
+    return texts;
 }

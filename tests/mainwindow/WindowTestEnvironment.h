@@ -3,6 +3,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -41,10 +42,13 @@ public:
     ModalDialogCloser();
     ~ModalDialogCloser();
     int closedCount() const;
+    // The texts of the message boxes among them.
+    QStringList closedMessages() const;
 
 private:
     class QTimer *timer;
     int closed = 0;
+    QStringList texts;
 };
 
 #endif

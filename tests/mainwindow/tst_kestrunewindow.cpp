@@ -458,18 +458,37 @@ void TestKestRuneWindow::languageMenuChoosesForTheNextStart()
     window->languageActions.at(5)->setChecked(true);
     window->languageActions.at(0)->setChecked(false);
 
-    // Picking the current language again keeps it and writes nothing.
+    // Picking the current language again keeps it, writes nothing and says nothing.
+    ModalDialogCloser closer;
     window->languageActions.at(5)->trigger();
     QVERIFY(window->languageActions.at(5)->isChecked());
     QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
     QVERIFY(!preferences.contains(QStringLiteral("currentLanguage")));
+    QCOMPARE(closer.closedCount(), 0);
 
+    // Another one is stored, and the user is told that it applies at the next start.
+    const QStringList note{QStringLiteral("The chosen language applies when KestRune starts again.")};
     window->languageActions.at(2)->trigger();
     QCOMPARE(languages->currentIndex(), 2);
     for (int index = 0; index < window->languageActions.size(); ++index)
         QCOMPARE(window->languageActions.at(index)->isChecked(), index == 2);
     preferences.sync();
     QCOMPARE(preferences.value(QStringLiteral("currentLanguage")).toString(), languages->itemText(2));
+    QCOMPARE(closer.closedMessages(), note);
+
+    // So is one confirmed in the preferences, once, and never one left as it was.
+    window->settings.show();
+    window->settings.on_buttonBox_accepted();
+    QCOMPARE(closer.closedMessages(), note);
+    window->settings.show();
+    languages->setCurrentIndex(7);
+    window->settings.on_buttonBox_rejected();
+    QCOMPARE(languages->currentIndex(), 2);
+    window->settings.show();
+    languages->setCurrentIndex(7);
+    window->settings.on_buttonBox_accepted();
+    QCOMPARE(closer.closedMessages(), note + note);
+    QVERIFY(!window->settings.isVisible());
 }
 
 void TestKestRuneWindow::proxyFollowsThePreferences_data()

@@ -73,6 +73,7 @@ private slots:
     void simultaneousDownloadsOfOneNameKeepTheirFiles();
     void renamedDownloadLeavesAHeldNameAlone();
     void failedDownloadGivesUpItsName();
+    void neverConnectedShowsNoProgress();
     void heldPathsFollowChangesOfTheList_data();
     void heldPathsFollowChangesOfTheList();
     void headerPrecedence_data();
@@ -90,6 +91,7 @@ private slots:
 
     void messageStartsAtOnceInCategoryFolder();
     void messageRouting();
+    void messageInTheDialogKeepsTheSingleFolder();
     void renewalWindowTakesOnlyItsOwnMessage();
 
 private:
@@ -987,6 +989,29 @@ void TestListRoad::failedDownloadGivesUpItsName()
     waitForStatus(0, DownloadStatus::Completed);
 }
 
+// A download that never reached its server has done nothing: beside
+// "0 bytes" its row shows 0%, not 100%, also once the list is loaded again,
+// and so does a row that an earlier version stored with 100%.
+void TestListRoad::neverConnectedShowsNoProgress()
+{
+    window->starting(QStringLiteral("http://127.0.0.1:1/never.iso"), downloadDir(), QStringLiteral("never.iso"), 1);
+    waitForStatus(0, DownloadStatus::Failed);
+    QCOMPARE(cell(0, 3), QStringLiteral("0 bytes"));
+    QCOMPARE(cell(0, 5), QStringLiteral("0%"));
+    window->saveCurrentDownloads();
+
+    window.reset(new kestRune);
+    QCOMPARE(window->currentList.size(), 1);
+    QCOMPARE(cell(0, 0), QStringLiteral("never.iso"));
+    QCOMPARE(cell(0, 5), QStringLiteral("0%"));
+
+    window.reset();
+    QSettings(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"))
+        .setValue(QStringLiteral("0percent"), QStringLiteral("100%"));
+    window.reset(new kestRune);
+    QCOMPARE(cell(0, 5), QStringLiteral("0%"));
+}
+
 void TestListRoad::headerPrecedence_data()
 {
     QTest::addColumn<int>("mode");
@@ -1347,6 +1372,30 @@ void TestListRoad::messageRouting()
     QVERIFY(window->newDownloadDialog.isVisible());
     window->newDownloadDialog.close();
     QVERIFY(window->heldMessages.isEmpty());
+}
+
+// With "All downloads should go into single directory" a link from the
+// browser shown in the New Download dialog goes into the download folder
+// itself, as one added by hand does: the dialog gets the preference before
+// every showing, not only from Add URL.
+void TestListRoad::messageInTheDialogKeepsTheSingleFolder()
+{
+    window.reset();
+    environment->seedPreferences({{QStringLiteral("savefilesto"), downloadDir()},
+                                  {QStringLiteral("AllDownSamDir"), true},
+                                  {QStringLiteral("CategDown"), false},
+                                  {QStringLiteral("shwstdd"), true}});
+    window.reset(new kestRune);
+    QVERIFY(window->settings.ui->AllDownSamDir->isChecked());
+    QSignalSpy confirmed(&window->newDownloadDialog, &startDownload::startDownloading);
+
+    window->startDownloadFromBrowser(QStringLiteral("http://127.0.0.1:1/setup.zip"));
+    QVERIFY(window->newDownloadDialog.isVisible());
+    window->newDownloadDialog.findChild<QAbstractButton *>(QStringLiteral("ok"))->click();
+    QCOMPARE(confirmed.count(), 1);
+    QCOMPARE(confirmed.first().at(1).toString(), downloadDir());
+    QCOMPARE(window->currentList.at(0).flocation, downloadDir());
+    QVERIFY(!QFileInfo::exists(downloadDir() + QStringLiteral("/Compressed")));
 }
 
 void TestListRoad::renewalWindowTakesOnlyItsOwnMessage()

@@ -11,8 +11,10 @@ class ScreenFit
 {
 public:
     // The client geometry for a window that wants the given client size:
-    // shrunk until client and frame fit the area, the frame centred there.
-    static QRect clientGeometry(const QRect &area, const QSize &wanted, const QMargins &frame);
+    // shrunk in the given directions until client and frame fit the area, the
+    // frame centred there.
+    static QRect clientGeometry(const QRect &area, const QSize &wanted, const QMargins &frame,
+                                Qt::Orientations shrinking = Qt::Horizontal | Qt::Vertical);
 };
 
 #endif

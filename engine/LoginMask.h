@@ -1,0 +1,18 @@
+#ifndef LOGINMASK_H
+#define LOGINMASK_H
+
+#include <QString>
+
+// Hides the login of an address, "user:password" in
+// "scheme://user:password@host/...", behind asterisks wherever an address is
+// shown: on screen, or in the program's own arguments that other users can read.
+class LoginMask
+{
+public:
+    // In place, keeping the length: for memory that others read as it is.
+    static void maskInPlace(char *url);
+    // The address as it may be shown.
+    static QString masked(const QString &url);
+};
+
+#endif

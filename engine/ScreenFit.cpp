@@ -1,0 +1,16 @@
+#include "ScreenFit.h"
+
+QRect ScreenFit::clientGeometry(const QRect &area, const QSize &wanted, const QMargins &frame,
+                                Qt::Orientations shrinking)
+{
+    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QSize client = wanted.boundedTo(area.size() - frameSize).expandedTo(QSize(0, 0));
+    if (!(shrinking & Qt::Horizontal))
+        client.setWidth(wanted.width());
+    if (!(shrinking & Qt::Vertical))
+        client.setHeight(wanted.height());
+    const QSize outer = client + frameSize;
+    const QPoint outerTopLeft(area.center().x() - (outer.width() - 1) / 2,
+                              area.center().y() - (outer.height() - 1) / 2);
+    return QRect(outerTopLeft + QPoint(frame.left(), frame.top()), client);
+}
