@@ -1319,6 +1319,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;ملاحظة:&lt;/b&gt; اضغط باستمرار على المفتاح &amp;quot;Insert&amp;quot; أو &amp;quot;F&amp;quot; لمنع Kestrune من تولي التنزيل.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>تُطبَّق اللغة المختارة عند تشغيل KestRune مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>يوجد في %1 شيء ليس ملف قفل، وهو المكان الذي يحفظ فيه KestRune القفل الذي يسمح بتشغيل نسخة واحدة فقط منه. احذفه ثم شغّل KestRune مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>لا يستطيع KestRune استخدام القفل الذي يسمح بتشغيل نسخة واحدة فقط منه، %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

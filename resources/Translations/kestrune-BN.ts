@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;দ্রষ্টব্য:&lt;/b&gt; Kestrune যাতে ডাউনলোড নিজের হাতে না নেয়, সেজন্য &amp;quot;Insert&amp;quot; বা &amp;quot;F&amp;quot; কী চেপে ধরে রাখুন।</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>ভাষা</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>বেছে নেওয়া ভাষাটি KestRune আবার চালু হলে কার্যকর হবে।</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>%1-এ এমন কিছু রয়েছে যা লক ফাইল নয়; KestRune সেখানে সেই লক রাখে যা এর কেবল একটি কপি চালু থাকতে দেয়। এটি সরিয়ে KestRune আবার চালু করুন।</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune সেই লক ব্যবহার করতে পারছে না যা এর কেবল একটি কপি চালু থাকতে দেয়, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

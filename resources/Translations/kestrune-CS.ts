@@ -1301,6 +1301,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Poznámka:&lt;/b&gt; podržte klávesu &amp;quot;Insert&amp;quot; nebo &amp;quot;F&amp;quot;, aby Kestrune stahování nepřevzal.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Zvolený jazyk se použije při příštím spuštění KestRune.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>Na místě %1, kde KestRune uchovává zámek, který dovoluje spustit jen jednu jeho kopii, je něco, co není souborem zámku. Odstraňte to a spusťte KestRune znovu.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune nemůže použít zámek, který dovoluje spustit jen jednu jeho kopii, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

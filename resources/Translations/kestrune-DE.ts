@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Hinweis:&lt;/b&gt; Halten Sie die Taste &amp;quot;Einfg&amp;quot; oder &amp;quot;F&amp;quot; gedrückt, damit Kestrune den Download nicht übernimmt.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Die gewählte Sprache gilt ab dem nächsten Start von KestRune.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>Unter %1, wo KestRune die Sperre ablegt, die nur eine laufende Kopie zulässt, steht etwas, das keine Sperrdatei ist. Entfernen Sie es und starten Sie KestRune erneut.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune kann die Sperre, die nur eine laufende Kopie zulässt, nicht verwenden, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1289,6 +1289,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;توجه:&lt;/b&gt; برای جلوگیری از در اختیار گرفتن دانلود توسط Kestrune، کلید &amp;quot;Insert&amp;quot; یا &amp;quot;F&amp;quot; را نگه دارید.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>زبان انتخاب‌شده از اجرای بعدی KestRune اعمال می‌شود.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>در %1، جایی که KestRune قفلی را نگه می‌دارد که فقط اجازهٔ اجرای یک نسخه از آن را می‌دهد، چیزی قرار دارد که فایل قفل نیست. آن را حذف کنید و KestRune را دوباره اجرا کنید.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune نمی‌تواند از قفلی که فقط اجازهٔ اجرای یک نسخه از آن را می‌دهد استفاده کند، %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Remarque :&lt;/b&gt; maintenez la touche &amp;quot;Inser&amp;quot; ou &amp;quot;F&amp;quot; enfoncée pour empêcher Kestrune de prendre en charge le téléchargement.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>La langue choisie s&apos;appliquera au prochain démarrage de KestRune.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>Quelque chose qui n&apos;est pas un fichier de verrou se trouve à %1, où KestRune garde le verrou qui ne laisse tourner qu&apos;une seule copie de lui-même. Supprimez-le et redémarrez KestRune.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune ne peut pas utiliser le verrou qui ne laisse tourner qu&apos;une seule copie de lui-même, %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

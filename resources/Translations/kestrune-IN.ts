@@ -1289,6 +1289,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Catatan:&lt;/b&gt; Tekan dan tahan tombol &amp;quot;Insert&amp;quot; atau &amp;quot;F&amp;quot; agar Kestrune tidak mengambil alih unduhan.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Bahasa yang dipilih berlaku saat KestRune dijalankan lagi.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>Ada sesuatu yang bukan berkas kunci di %1, tempat KestRune menyimpan kunci yang hanya mengizinkan satu salinannya berjalan. Hapus itu lalu jalankan KestRune lagi.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune tidak dapat menggunakan kunci yang hanya mengizinkan satu salinannya berjalan, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

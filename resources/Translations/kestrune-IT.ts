@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Nota:&lt;/b&gt; tieni premuto il tasto &amp;quot;Ins&amp;quot; o &amp;quot;F&amp;quot; per impedire a Kestrune di prendere in carico il download.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>La lingua scelta verrà applicata al prossimo avvio di KestRune.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>In %1, dove KestRune tiene il blocco che consente di eseguirne una sola copia, c&apos;è qualcosa che non è un file di blocco. Rimuovilo e avvia di nuovo KestRune.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune non può usare il blocco che consente di eseguirne una sola copia, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Эскертүү:&lt;/b&gt; Kestrune жүктөөнү өзүнө албашы үчүн &amp;quot;Insert&amp;quot; же &amp;quot;F&amp;quot; баскычын басып туруңуз.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Тил</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Тандалган тил KestRune кайра ишке киргенде колдонулат.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>%1 жеринде кулпу файлы эмес бир нерсе турат; KestRune ал жерде өзүнүн бир гана нускасы иштешине жол берген кулпуну сактайт. Аны өчүрүп, KestRune&apos;ду кайра иштетиңиз.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune өзүнүн бир гана нускасы иштешине жол берген кулпуну колдоно албайт, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

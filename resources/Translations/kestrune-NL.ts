@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Let op:&lt;/b&gt; houd de toets &amp;quot;Insert&amp;quot; of &amp;quot;F&amp;quot; ingedrukt om te voorkomen dat Kestrune de download overneemt.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>De gekozen taal wordt gebruikt zodra KestRune opnieuw start.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>Op %1, waar KestRune de vergrendeling bewaart die maar één kopie tegelijk laat draaien, staat iets dat geen vergrendelingsbestand is. Verwijder het en start KestRune opnieuw.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune kan de vergrendeling die maar één kopie tegelijk laat draaien niet gebruiken, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1301,6 +1301,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Uwaga:&lt;/b&gt; przytrzymaj klawisz &amp;quot;Insert&amp;quot; lub &amp;quot;F&amp;quot;, aby Kestrune nie przejmował pobierania.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Wybrany język zostanie zastosowany przy następnym uruchomieniu KestRune.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>W miejscu %1, gdzie KestRune przechowuje blokadę pozwalającą uruchomić tylko jedną jego kopię, znajduje się coś, co nie jest plikiem blokady. Usuń to i uruchom KestRune ponownie.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune nie może użyć blokady pozwalającej uruchomić tylko jedną jego kopię, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

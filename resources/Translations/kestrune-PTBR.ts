@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Observação:&lt;/b&gt; mantenha pressionada a tecla &amp;quot;Insert&amp;quot; ou &amp;quot;F&amp;quot; para impedir que o Kestrune assuma o download.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>O idioma escolhido será aplicado quando o KestRune for iniciado novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>Há algo que não é um arquivo de trava em %1, onde o KestRune guarda a trava que permite executar só uma cópia dele. Remova-o e inicie o KestRune novamente.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>O KestRune não pode usar a trava que permite executar só uma cópia dele, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1301,6 +1301,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Примечание:&lt;/b&gt; удерживайте клавишу &amp;quot;Insert&amp;quot; или &amp;quot;F&amp;quot;, чтобы Kestrune не перехватывал загрузку.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Выбранный язык будет применён при следующем запуске KestRune.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>По пути %1, где KestRune хранит блокировку, разрешающую запуск только одной его копии, находится что-то, что не является файлом блокировки. Удалите это и запустите KestRune снова.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune не может использовать блокировку, разрешающую запуск только одной его копии, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1295,6 +1295,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Nota:&lt;/b&gt; mantenga pulsada la tecla &amp;quot;Insert&amp;quot; o &amp;quot;F&amp;quot; para evitar que Kestrune se haga cargo de la descarga.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>El idioma elegido se aplicará cuando KestRune se inicie de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>En %1, donde KestRune guarda el bloqueo que permite ejecutar una sola copia, hay algo que no es un archivo de bloqueo. Elimínelo e inicie KestRune de nuevo.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune no puede usar el bloqueo que permite ejecutar una sola copia, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1289,6 +1289,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Not:&lt;/b&gt; Kestrune&apos;un indirmeyi devralmasını önlemek için &amp;quot;Insert&amp;quot; veya &amp;quot;F&amp;quot; tuşunu basılı tutun.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Seçilen dil, KestRune yeniden başlatıldığında uygulanır.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>KestRune&apos;un yalnızca bir kopyasının çalışmasına izin veren kilidi tuttuğu %1 konumunda kilit dosyası olmayan bir şey var. Onu kaldırın ve KestRune&apos;u yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune, yalnızca bir kopyasının çalışmasına izin veren kilidi kullanamıyor, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

@@ -1301,6 +1301,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;Примітка:&lt;/b&gt; утримуйте клавішу &amp;quot;Insert&amp;quot; або &amp;quot;F&amp;quot;, щоб Kestrune не перехоплював завантаження.</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>Вибрана мова застосується під час наступного запуску KestRune.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>За шляхом %1, де KestRune зберігає блокування, що дозволяє запускати лише одну його копію, є щось, що не є файлом блокування. Видаліть це й запустіть KestRune знову.</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune не може використати блокування, що дозволяє запускати лише одну його копію, %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

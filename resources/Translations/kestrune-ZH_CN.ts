@@ -1289,6 +1289,25 @@
         <source>&lt;b&gt;Note:&lt;/b&gt; Press hold &amp;quot;Insert&amp;quot; or &amp;quot;F&amp;quot; key to prevent Kestrune from taking over the download.</source>
         <translation>&lt;b&gt;注意：&lt;/b&gt;按住 &amp;quot;Insert&amp;quot; 或 &amp;quot;F&amp;quot; 键可阻止 Kestrune 接管下载。</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>The chosen language applies when KestRune starts again.</source>
+        <translation>所选语言将在 KestRune 下次启动时生效。</translation>
+    </message>
+</context>
+<context>
+    <name>SingleApplication</name>
+    <message>
+        <source>Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only one copy of it run. Remove it and start KestRune again.</source>
+        <translation>%1 处有一个不是锁文件的东西，KestRune 在此处保存只允许运行一个副本的锁。请将其删除，然后重新启动 KestRune。</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
+        <translation>KestRune 无法使用只允许运行一个副本的锁，%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>SiteLoginStore</name>

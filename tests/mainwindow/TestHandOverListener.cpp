@@ -186,7 +186,7 @@ void TestHandOverListener::reconnectingIdleClientsLeaveLaterStartsTheirTurn()
     QStringList handedOver;
     for (int i = 0; i < 3; ++i) {
         handedOver << QStringLiteral("http://127.0.0.1:1/through-the-flood-%1.bin").arg(i);
-        QCOMPARE(HandOverClient::send({socketPath}, handedOver.last(), handOffTimeoutMs, false),
+        QCOMPARE(HandOverClient::send([&] { return QStringList{socketPath}; }, handedOver.last(), handOffTimeoutMs, false),
                  HandOverClient::Delivered);
     }
     flood.stop();
@@ -232,7 +232,7 @@ void TestHandOverListener::startTurnedAwayConnectsAgain()
         ::close(second);
     });
     const QString url = QStringLiteral("http://127.0.0.1:1/turned-away.bin");
-    const HandOverClient::Result result = HandOverClient::send({crowdedPath}, url, handOffTimeoutMs, false);
+    const HandOverClient::Result result = HandOverClient::send([&] { return QStringList{crowdedPath}; }, url, handOffTimeoutMs, false);
     instance.join();
     QCOMPARE(result, HandOverClient::Delivered);
     QCOMPARE(received, HandOverClient::frame(url) + HandOverClient::confirmation);
