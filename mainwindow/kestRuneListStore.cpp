@@ -413,6 +413,9 @@ void kestRune::saveListInBackground()
         return;
     }
     listWriteRunning = true;
+    // A change the held paths missed is found here at the latest: a look
+    // through the list once per save, as the copy below, not per download.
+    holdListedPaths();
     const QString path = listStorePath();
     const QVector<CurrentDownloads> records = listSnapshot();
     const int generation = listWriteGeneration;
@@ -548,23 +551,11 @@ bool kestRune::currentStoreHasUnfinished()
     return anyWorkLeft(stored, records);
 }
 
-QString kestRune::uniqueDownloadId(const QString &id) const
+QString kestRune::uniqueDownloadId(const QString &id)
 {
     if (batchIds)
         return batchIds->claim(id);
-    const auto taken = [this](const QString &candidate) {
-        for (const CurrentDownloads &record : currentList) {
-            if (record.downId == candidate)
-                return true;
-        }
-        return false;
-    };
-    if (!taken(id))
-        return id;
-    int n = 2;
-    while (taken(id + QLatin1Char('_') + QString::number(n)))
-        ++n;
-    return id + QLatin1Char('_') + QString::number(n);
+    return currentListIds().unused(id);
 }
 
 CurrentDownloads kestRune::queuedRecord(const QString &url, const QString &dir, const QString &name, int segments,
@@ -610,13 +601,6 @@ void kestRune::queueDownload(QString url, QString dir, QString name, int segment
     workingRecord = queuedRecord(url, dir, name, segments, queuedAtExit, downloadParameters);
 
     prependRecord(workingRecord);
-    // The rows of the records behind it moved down by one.
-    for (int &row : scheduledRows)
-        ++row;
-    for (int &row : allRowOfSlot) {
-        if (row >= 0)
-            ++row;
-    }
     downloadParameters.clear();
     workingRecord.reset();
 

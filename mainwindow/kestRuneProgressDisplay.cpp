@@ -273,16 +273,22 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.hashType = previous.hashType;
         workingRecord.fileWritten = previous.fileWritten;
         workingRecord.handOver = previous.handOver;
+        // Its hold in the registry is the one it had.
+        workingRecord.heldId = previous.heldId;
+        if (workingRecord.downId != previous.downId && listIdsShape == listShape()) {
+            listIds.remove(previous.downId);
+            listIds.add(workingRecord.downId);
+        }
         currentList[index] = workingRecord;
+        allRowOfSlot[slot] = index;
     } else if (qDownload == 0) {
         workingRecord.speedChoice = 11;
         workingRecord.speedLimit = 0;
         workingRecord.downId = uniqueDownloadId(workingRecord.downId);
-        prependRecord(workingRecord);
         // A scheduled run keeps pointing at its own downloads.
-        for (int &row : scheduledRows)
-            ++row;
+        prependRecord(workingRecord);
         index = 0;
+        allRowOfSlot[slot] = index;
     }
     showRecordChange(index);
     if (index >= 0) {

@@ -361,6 +361,7 @@ void kestRune::refuseRecord(CurrentDownloads *record, const QString &reason)
 {
     record->cstatus = DownloadStatus::Failed;
     record->slotIndex = DownloadSlot::none;
+    holdListedPath(*record);
     const QString why = reason.isEmpty() ? tr("The URL provided is invalid. Please check the URL!") : reason;
     record->statusText = tr("Failed!") + QStringLiteral(" (") + why + QLatin1Char(')');
     const int row = indexOfRecord(record);
@@ -606,6 +607,7 @@ void kestRune::failedEntry(int slot, QString reason)
     record.statusText = tr("Failed!") + QStringLiteral(" (") + reason + QLatin1Char(')');
     record.cstatus = DownloadStatus::Failed;
     record.slotIndex = DownloadSlot::none;
+    holdListedPath(record);
     trayIconMessage(record.fname + QLatin1Char(' ') + tr("download failed") + QStringLiteral("!\n ") + reason,
                     QStringLiteral("ERROR"));
     // A failed download writes nothing more: its name is free for the next one

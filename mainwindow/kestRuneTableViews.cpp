@@ -129,6 +129,9 @@ void kestRune::writeRecordRow(int row, const CurrentDownloads &record, bool allC
 
 void kestRune::fillRecords(int nodeStatus, bool allColumns, const QColor &colour)
 {
+    // A view made anew follows changes made anywhere in the list (the row
+    // commands): the next start looks through its held paths again.
+    listHoldsStale = true;
     int row = 0;
     for (const CurrentDownloads &record : qAsConst(currentList)) {
         if (inNodeOf(record.cstatus, nodeStatus))
@@ -141,7 +144,8 @@ void kestRune::enterAllDownloadsView()
     ui->actionResume->setEnabled(true);
     ui->actionPause->setEnabled(true);
     ui->actionCancel->setEnabled(true);
-    mapAllRows();
+    if (!allRowsMapped())
+        mapAllRows();
     shownNode = 1;
     ui->tabWidget->hide();
     // Rows the table already shows for this view are only corrected.
@@ -153,6 +157,9 @@ void kestRune::enterAllDownloadsView()
 
 void kestRune::showAllDownloads()
 {
+    // As for the other views: the whole list may have changed.
+    listHoldsStale = true;
+    mapAllRows();
     enterAllDownloadsView();
     QTableWidget *table = ui->tableWidget;
     for (int row = 0; row < currentList.size(); ++row) {
@@ -179,10 +186,26 @@ void kestRune::showRecordChange(int index)
 
 void kestRune::prependRecord(const CurrentDownloads &record)
 {
+    const ListShape before = listShape();
     currentList.prepend(record);
-    // Rows shown for the list move down with their records.
+    // Rows shown for the list move down with their records, and so do the
+    // rows the slots and a scheduled run point at.
     if (tableShowsAllRows)
         ui->tableWidget->insertRow(0);
+    for (int &row : allRowOfSlot) {
+        if (row >= 0)
+            ++row;
+    }
+    for (int &row : scheduledRows)
+        ++row;
+    if (listIdsShape == before) {
+        listIds.add(record.downId);
+        listIdsShape = listShape();
+    }
+    if (listHoldsShape == before) {
+        holdListedPath(currentList.first());
+        listHoldsShape = listShape();
+    }
 }
 
 void kestRune::showRunningDownloads()
@@ -250,6 +273,21 @@ void kestRune::mapAllRows()
         if (record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count)
             allRowOfSlot[record.slotIndex] = index;
     }
+}
+
+bool kestRune::allRowsMapped() const
+{
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        const int row = allRowOfSlot[slot];
+        if (row == DownloadSlot::noRow) {
+            if (slotWorker[slot] && !slotWorker[slot]->free)
+                return false;
+            continue;
+        }
+        if (row < 0 || row >= currentList.size() || currentList.at(row).slotIndex != slot)
+            return false;
+    }
+    return true;
 }
 
 void kestRune::mapRunningRows()
