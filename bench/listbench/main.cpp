@@ -161,6 +161,8 @@ double timeSave(int count, const QString &folder, double *windowShare)
 {
     kestRune window;
     fill(window, count, folder);
+    // As the window does once it has loaded its list.
+    window.holdListedPaths();
     QElapsedTimer clock;
     clock.start();
     saveList(window);
