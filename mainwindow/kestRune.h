@@ -243,6 +243,10 @@ public:
         bool operator!=(const ListShape &other) const { return !(*this == other); }
     };
     ListShape listShape() const;
+    // Passes made over the whole list to bring an index up to date (held
+    // paths, ids, slot rows): the start, end or failure of one download
+    // makes none.
+    int wholeListPasses = 0;
     // The held paths stand for the list of listHoldsShape, unless changes
     // made all over it (those that show the whole list again) may have moved
     // them: the next start then looks through the list first.

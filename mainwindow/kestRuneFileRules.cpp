@@ -153,6 +153,7 @@ void kestRune::holdListedPaths()
     // Only what changed since the last look goes to the shared registry. A
     // record that still holds what it held costs two comparisons of shared
     // texts; the paths are resolved and looked up only for those that changed.
+    ++wholeListPasses;
     if (listHoldPass == 0 || !holdChangedRecords())
         holdAllListedPaths();
     listHoldsStale = false;
@@ -178,6 +179,7 @@ kestRune::ListShape kestRune::listShape() const
 DownloadIdSet &kestRune::currentListIds()
 {
     if (listIdsShape != listShape()) {
+        ++wholeListPasses;
         listIds = DownloadIdSet(currentList);
         listIdsShape = listShape();
     }

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 const int barHeight = 20;
@@ -319,9 +321,23 @@ QString kestRune::trayToolTip() const
         "hidden;width: 100px;\">Speed</th><th>Percent</th></tr>");
     static const QString cellStart = QStringLiteral("<td style=\"overflow: hidden;width: 100px;\">");
     static const QString cellEnd = QStringLiteral("</td>");
+    // A running download holds a slot: its row is found there, not by a walk
+    // through a long list, while the slots' rows stand.
+    QList<int> rows;
+    if (allRowsMapped()) {
+        for (const int row : allRowOfSlot) {
+            if (row >= 0)
+                rows << row;
+        }
+        std::sort(rows.begin(), rows.end());
+    } else {
+        for (int row = 0; row < currentList.size(); ++row)
+            rows << row;
+    }
     QString tip = header;
     bool anyRunning = false;
-    for (const CurrentDownloads &record : currentList) {
+    for (const int row : qAsConst(rows)) {
+        const CurrentDownloads &record = currentList.at(row);
         if (record.cstatus != DownloadStatus::Running)
             continue;
         anyRunning = true;

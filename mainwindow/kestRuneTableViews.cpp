@@ -264,6 +264,7 @@ void kestRune::showCancelledDownloads()
 
 void kestRune::mapAllRows()
 {
+    ++wholeListPasses;
     for (int &row : allRowOfSlot)
         row = DownloadSlot::noRow;
     for (int index = 0; index < currentList.size(); ++index) {
