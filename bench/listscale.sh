@@ -193,6 +193,8 @@ if [ -z "$started" ]; then
   exit 1
 fi
 base=http://127.0.0.1:$port/files
+# Served at 16 KB/s: a download of c stays running or queued all round.
+slow_base=http://127.0.0.1:$port/slow
 
 urls_of() {
   local prefix=$1 count=$2
@@ -401,7 +403,7 @@ kill_round() {
   export KESTRUNE_STALL_LOG=$work/c-loop-$tag.log
   start_instance "$work/kestrune-c-$tag.log"
   local loaded
-  loaded=$(settle_instance "$base/slow/probe-before.bin")
+  loaded=$(settle_instance "$slow_base/probe-before.bin")
   if [ "$loaded" = timeout ]; then
     echo "c. the instance with $count entries did not settle; its output:" >&2
     tail -n 20 "$work/kestrune-c-$tag.log" >&2
@@ -411,7 +413,7 @@ kill_round() {
   # The stream: more starts than it can take before the signal comes.
   local stream_started
   stream_started=$(now_ms)
-  seq -f "$base/slow/kill-%06g.bin" 0 $((kill_starts - 1)) |
+  seq -f "$slow_base/kill-%06g.bin" 0 $((kill_starts - 1)) |
     timeout "$wait_limit" xargs -P "$parallel" -n 1 bash -c 'later_start "$1"' _ &
   stream_pid=$!
   sleep "$kill_after"
@@ -448,7 +450,7 @@ kill_round() {
   export KESTRUNE_STALL_LOG=$work/c-loop-$tag-restart.log
   start_instance "$work/kestrune-c-$tag-restart.log"
   local settled since_restart
-  settled=$(settle_instance "$base/slow/probe-after.bin")
+  settled=$(settle_instance "$slow_base/probe-after.bin")
   since_restart=$(seconds_since "$restarted")
   stop_instance
   unset KESTRUNE_STALL_LOG

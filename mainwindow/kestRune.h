@@ -247,11 +247,17 @@ public:
     // paths, ids, slot rows): the start, end or failure of one download
     // makes none.
     int wholeListPasses = 0;
+    // allRowOfSlot stands for the list of slotRowsShape.
+    ListShape slotRowsShape;
     // The held paths stand for the list of listHoldsShape, unless changes
     // made all over it (those that show the whole list again) may have moved
     // them: the next start then looks through the list first.
     ListShape listHoldsShape;
     bool listHoldsStale = true;
+    // No record waits for a slot (status Queued) in the list of
+    // queueEmptyShape: a record only comes to wait where it is queued.
+    bool queueKnownEmpty = false;
+    ListShape queueEmptyShape;
     // The ids of the list's records, for the list of listIdsShape.
     DownloadIdSet listIds;
     ListShape listIdsShape;
@@ -528,7 +534,7 @@ public:
     // Starts the next queued or scheduled download, or runs the end-of-queue action.
     void startNextWork();
     int queuedInList() const;
-    bool anyQueuedInList() const;
+    bool anyQueuedInList();
     // The first slot whose entry in the map is row, else -1.
     int slotShowingRow(const int *rowOfSlot, int row) const;
     // The index of the record shown at row under "Paused", else -1.

@@ -111,12 +111,19 @@ int kestRune::pausedNodeRecord(int row) const
     return -1;
 }
 
-bool kestRune::anyQueuedInList() const
+bool kestRune::anyQueuedInList()
 {
+    // Each end of a download asks: a long list with none waiting is looked
+    // through once, not at every end.
+    if (queueKnownEmpty && queueEmptyShape == listShape())
+        return false;
     // New downloads are listed first: a waiting one is found near the top.
-    return std::any_of(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
+    const bool any = std::any_of(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
         return record.cstatus == DownloadStatus::Queued;
     });
+    queueKnownEmpty = !any;
+    queueEmptyShape = listShape();
+    return any;
 }
 
 int kestRune::queuedInList() const
@@ -342,6 +349,8 @@ void kestRune::startAllDownloads(QAction *action)
 // is taken in its place.
 void kestRune::startQueuedDownload()
 {
+    if (!anyQueuedInList())
+        return;
     bool refused = false;
     for (int index = 0; index < currentList.size(); ++index) {
         CurrentDownloads &record = currentList[index];

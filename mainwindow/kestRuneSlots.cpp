@@ -160,6 +160,10 @@ void kestRune::removeRecordAt(int index)
         listIdsShape = listShape();
     if (listHoldsShape == before)
         listHoldsShape = listShape();
+    if (queueEmptyShape == before)
+        queueEmptyShape = listShape();
+    if (slotRowsShape == before)
+        slotRowsShape = listShape();
 }
 
 void kestRune::stopSlotThreads()

@@ -149,6 +149,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
             if (qDownload == 2)
                 queuedHardResumes << cptr->downId;
             cptr->cstatus = DownloadStatus::Queued;
+            queueKnownEmpty = false;
             cptr->statusText = tr("Queued") + QStringLiteral(" ...");
             // Waiting, it still owns its name.
             holdListedPath(*cptr);

@@ -130,8 +130,10 @@ void kestRune::writeRecordRow(int row, const CurrentDownloads &record, bool allC
 void kestRune::fillRecords(int nodeStatus, bool allColumns, const QColor &colour)
 {
     // A view made anew follows changes made anywhere in the list (the row
-    // commands): the next start looks through its held paths again.
+    // commands): the next start looks through its held paths again, and
+    // the next end for waiting downloads.
     listHoldsStale = true;
+    queueKnownEmpty = false;
     int row = 0;
     for (const CurrentDownloads &record : qAsConst(currentList)) {
         if (inNodeOf(record.cstatus, nodeStatus))
@@ -159,6 +161,7 @@ void kestRune::showAllDownloads()
 {
     // As for the other views: the whole list may have changed.
     listHoldsStale = true;
+    queueKnownEmpty = false;
     mapAllRows();
     enterAllDownloadsView();
     QTableWidget *table = ui->tableWidget;
@@ -198,6 +201,8 @@ void kestRune::prependRecord(const CurrentDownloads &record)
     }
     for (int &row : scheduledRows)
         ++row;
+    if (slotRowsShape == before)
+        slotRowsShape = listShape();
     if (listIdsShape == before) {
         listIds.add(record.downId);
         listIdsShape = listShape();
@@ -206,6 +211,10 @@ void kestRune::prependRecord(const CurrentDownloads &record)
         holdListedPath(currentList.first());
         listHoldsShape = listShape();
     }
+    if (record.cstatus == DownloadStatus::Queued)
+        queueKnownEmpty = false;
+    else if (queueEmptyShape == before)
+        queueEmptyShape = listShape();
 }
 
 void kestRune::showRunningDownloads()
@@ -274,10 +283,13 @@ void kestRune::mapAllRows()
         if (record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count)
             allRowOfSlot[record.slotIndex] = index;
     }
+    slotRowsShape = listShape();
 }
 
 bool kestRune::allRowsMapped() const
 {
+    if (slotRowsShape != listShape())
+        return false;
     for (int slot = 0; slot < DownloadSlot::count; ++slot) {
         const int row = allRowOfSlot[slot];
         if (row == DownloadSlot::noRow) {
