@@ -193,6 +193,8 @@ if [ -z "$started" ]; then
   exit 1
 fi
 base=http://127.0.0.1:$port/files
+# Served at 16 KB/s: a download of c stays running or queued all round.
+slow_base=http://127.0.0.1:$port/slow
 
 urls_of() {
   local prefix=$1 count=$2
@@ -206,6 +208,7 @@ if [ "$kill_rounds" -eq 0 ]; then
 fi
 
 now() { date +%s.%N; }
+now_ms() { date +%s%3N; }
 seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
 # A fresh private home whose preferences start every handed-over link at once
@@ -337,11 +340,21 @@ later_start() {
   echo "$code $1 $(date +%s.%N)" >> "$codes"
 }
 
+# Whether the window has acted on every hand-over of the journal (made its
+# record, or settled it).
+all_acted_on() {
+  awk '$1 == "T" { open[$2] } $1 == "H" || $1 == "D" { delete open[$2] } END { exit length(open) > 0 }' \
+    "$(journal_file)" 2>/dev/null
+}
+
 # Hands over one probe and waits until the journal is empty again: the window
 # has loaded, taken whatever came before the probe and saved a list holding
-# it. Prints the seconds that took, or "timeout".
+# it. Prints the seconds that took, or "timeout". Notes when the window had
+# acted on them all in $work/acted-at, and when the journal was empty in
+# $work/settled-at (ms since the epoch).
 settle_instance() {
   local url=$1 start deadline=$((SECONDS + wait_limit))
+  rm -f "$work/acted-at" "$work/settled-at"
   start=$(now)
   if ! timeout 60 "$program" "$url" >/dev/null 2>&1; then
     echo "the probe start did not exit 0" >&2
@@ -353,10 +366,22 @@ settle_instance() {
       echo timeout
       return
     fi
+    [ -e "$work/acted-at" ] || ! all_acted_on || now_ms > "$work/acted-at"
     sleep 0.05
   done
+  now_ms > "$work/settled-at"
+  [ -e "$work/acted-at" ] || cp "$work/settled-at" "$work/acted-at"
   seconds_since "$start"
 }
+
+# From the instance's event-loop log (KESTRUNE_STALL_LOG): when its loop
+# first ran, and its longest stall between two moments (ms since the epoch).
+loop_ready() { awk '$1 == "ready" { print $2; exit }' "$1" 2>/dev/null; }
+longest_stall() {
+  awk -v from="$2" -v to="$3" '$1 == "stall" && $2 - $3 >= from && $2 <= to && $3 > m { m = $3 }
+    END { print m + 0 }' "$1" 2>/dev/null || echo 0
+}
+per_second() { awk -v n="$1" -v ms="$2" 'BEGIN { if (ms > 0) printf "%.0f", n * 1000 / ms; else print "-" }'; }
 
 signal_name() { [ "$1" = KILL ] && echo "kill -9" || echo "SIG$1"; }
 
@@ -375,9 +400,10 @@ kill_round() {
   : > "$codes"
   rm -f "$work/c-stop"
 
+  export KESTRUNE_STALL_LOG=$work/c-loop-$tag.log
   start_instance "$work/kestrune-c-$tag.log"
   local loaded
-  loaded=$(settle_instance "$base/slow/probe-before.bin")
+  loaded=$(settle_instance "$slow_base/probe-before.bin")
   if [ "$loaded" = timeout ]; then
     echo "c. the instance with $count entries did not settle; its output:" >&2
     tail -n 20 "$work/kestrune-c-$tag.log" >&2
@@ -385,14 +411,17 @@ kill_round() {
   fi
 
   # The stream: more starts than it can take before the signal comes.
-  seq -f "$base/slow/kill-%06g.bin" 0 $((kill_starts - 1)) |
+  local stream_started
+  stream_started=$(now_ms)
+  seq -f "$slow_base/kill-%06g.bin" 0 $((kill_starts - 1)) |
     timeout "$wait_limit" xargs -P "$parallel" -n 1 bash -c 'later_start "$1"' _ &
   stream_pid=$!
   sleep "$kill_after"
   # No start after the signal: one that found no instance would become it.
   : > "$work/c-stop"
-  local signalled
+  local signalled signalled_ms
   signalled=$(now)
+  signalled_ms=$(now_ms)
   kill -"$signal" "$instance_pid"
   local deadline=$((SECONDS + wait_limit)) end_status=ended
   while kill -0 "$instance_pid" 2>/dev/null; do
@@ -418,11 +447,13 @@ kill_round() {
     END { n = 0; for (t in open) if (!(t in handled)) n++; print length(open), n }' "$(journal_file)" 2>/dev/null || echo "0 0")
   local restarted
   restarted=$(now)
+  export KESTRUNE_STALL_LOG=$work/c-loop-$tag-restart.log
   start_instance "$work/kestrune-c-$tag-restart.log"
   local settled since_restart
-  settled=$(settle_instance "$base/slow/probe-after.bin")
+  settled=$(settle_instance "$slow_base/probe-after.bin")
   since_restart=$(seconds_since "$restarted")
   stop_instance
+  unset KESTRUNE_STALL_LOG
 
   local acknowledged listed_urls
   acknowledged=$work/c-acknowledged-$tag.txt
@@ -450,6 +481,22 @@ kill_round() {
     "$started" "$exited_zero" "${others:+ (others: $others)}" "$unacknowledged" "$end_status" "$ended_seconds"
   printf 'restart with %s hand-overs in the journal (%s not acted on) settled in %s s (%s s after it was started)%s\n' \
     "${waiting:-0}" "${unhandled:-0}" "$settled" "$since_restart" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
+  # The window's pace: live, the hand-overs it had acted on when the signal
+  # came; replayed, from its loop's first turn until it had acted on all of
+  # them (the journal's lines say so, looked at every 50 ms), and until the
+  # journal was empty again (the save of the list that holds them included).
+  local acted live_ms stream_stall ready acted_ms settled_ms replay_stall
+  acted=$((exited_zero - ${unhandled:-0}))
+  live_ms=$((signalled_ms - stream_started))
+  stream_stall=$(longest_stall "$work/c-loop-$tag.log" "$stream_started" "$signalled_ms")
+  ready=$(loop_ready "$work/c-loop-$tag-restart.log")
+  acted_ms=$(( $(cat "$work/acted-at" 2>/dev/null || echo 0) - ${ready:-0} ))
+  settled_ms=$(( $(cat "$work/settled-at" 2>/dev/null || echo 0) - ${ready:-0} ))
+  replay_stall=$(longest_stall "$work/c-loop-$tag-restart.log" "${ready:-0}" "$(cat "$work/settled-at" 2>/dev/null || echo 0)")
+  printf '   live: %s hand-overs acted on in %s ms of stream (%s a second), longest event-loop stall %s ms; ' \
+    "$acted" "$live_ms" "$(per_second "$acted" "$live_ms")" "$stream_stall"
+  printf 'replayed: %s acted on %s ms after the loop'"'"'s first turn (%s a second), settled after %s ms, longest stall %s ms\n' \
+    "${waiting:-0}" "$acted_ms" "$(per_second "${waiting:-0}" "$acted_ms")" "$settled_ms" "$replay_stall"
   echo "$signal $exited_zero $lost $duplicates" >> "$work/c-totals.txt"
 }
 

@@ -4,20 +4,48 @@ DownloadIdSet::DownloadIdSet(const QList<CurrentDownloads> &records)
 {
     used.reserve(records.size());
     for (const CurrentDownloads &record : records)
-        used.insert(record.downId);
+        add(record.downId);
 }
 
 QString DownloadIdSet::claim(const QString &id)
 {
-    if (!used.contains(id)) {
-        used.insert(id);
+    const QString free = unused(id);
+    add(free);
+    return free;
+}
+
+QString DownloadIdSet::unused(const QString &id) const
+{
+    if (!used.contains(id))
         return id;
-    }
     int suffix = nextSuffix.value(id, 2);
     QString candidate = id + QLatin1Char('_') + QString::number(suffix);
     while (used.contains(candidate))
         candidate = id + QLatin1Char('_') + QString::number(++suffix);
-    nextSuffix.insert(id, suffix + 1);
-    used.insert(candidate);
+    nextSuffix.insert(id, suffix);
     return candidate;
+}
+
+void DownloadIdSet::add(const QString &id)
+{
+    ++used[id];
+}
+
+void DownloadIdSet::remove(const QString &id)
+{
+    const auto use = used.find(id);
+    if (use == used.end())
+        return;
+    if (--use.value() > 0)
+        return;
+    used.erase(use);
+    // Below its base's next suffix every suffix is taken, this one no more.
+    const int mark = id.lastIndexOf(QLatin1Char('_'));
+    bool numbered = false;
+    const int suffix = mark > 0 ? id.midRef(mark + 1).toInt(&numbered) : 0;
+    if (!numbered)
+        return;
+    const auto next = nextSuffix.find(id.left(mark));
+    if (next != nextSuffix.end() && suffix < next.value())
+        next.value() = suffix;
 }

@@ -5,24 +5,32 @@
 
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QString>
 
-// The download ids in use, for handing out many new ones at once (a batch of
-// links) without searching the whole list for each.
+// The download ids in use, so that a new one is found free without searching
+// the whole list: for a batch of links handed out at once, and for the list
+// itself, kept up to date as its records come and go.
 class DownloadIdSet
 {
 public:
+    DownloadIdSet() = default;
     explicit DownloadIdSet(const QList<CurrentDownloads> &records);
 
     // The id itself while unused, else the id followed by _2, _3 ...; the id
     // returned counts as used from now on.
     QString claim(const QString &id);
+    // The same without taking it: it counts once a record that has it is added.
+    QString unused(const QString &id) const;
+    // A record with the id joined or left; two records may share one.
+    void add(const QString &id);
+    void remove(const QString &id);
 
 private:
-    QSet<QString> used;
-    // Where the search for a free suffix of an id goes on.
-    QHash<QString, int> nextSuffix;
+    // How many records use each id.
+    QHash<QString, int> used;
+    // Where the search for a free suffix of an id goes on: every suffix from
+    // 2 up to it is taken.
+    mutable QHash<QString, int> nextSuffix;
 };
 
 #endif

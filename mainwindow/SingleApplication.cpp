@@ -18,7 +18,7 @@
 namespace {
 // Messages are handed on for about this long per event-loop turn, so that a
 // burst of starts never holds up the window.
-const int deliverySliceMs = 40;
+const int deliverySliceMs = 20;
 
 const char channelFolderName[] = "kestrune";
 const char lockName[] = "instance.lock";

@@ -122,8 +122,9 @@ kestRune::kestRune(QWidget *parent)
         ui->tableWidget->setCurrentCell(0, 0);
     }
     // Now rather than at the first hand-over: with a long list, the first
-    // look through it is the longest.
+    // look through it is the longest, and so is indexing its ids.
     holdListedPaths();
+    currentListIds();
 
     ui->graphicsView->setAlignment(Qt::AlignLeft);
     apply_settings();

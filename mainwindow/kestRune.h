@@ -1,6 +1,7 @@
 #ifndef KESTRUNE_H
 #define KESTRUNE_H
 
+#include "DownloadIdSet.h"
 #include "DownloadSlot.h"
 #include "HandOverJournal.h"
 #include "DownloadStatus.h"
@@ -46,7 +47,6 @@
 #include <functional>
 
 class Categories;
-class DownloadIdSet;
 class DownloadMessage;
 class DownloadThread;
 class QAction;
@@ -226,6 +226,42 @@ public:
     // The last look found every holding record in the index under an id of
     // its own, so that a path is looked up there rather than in the list.
     bool listHoldsExact = false;
+    // What tells whether currentList is still the list an index was kept up
+    // to date for: a record that joined or left at either end, or another
+    // list put in its place, changes it. Changes inside the list reach the
+    // indices where they are made.
+    struct ListShape
+    {
+        int size = -1;
+        const CurrentDownloads *first = nullptr;
+        const CurrentDownloads *last = nullptr;
+        bool operator==(const ListShape &other) const
+        {
+            return size == other.size && first == other.first && last == other.last;
+        }
+        bool operator!=(const ListShape &other) const { return !(*this == other); }
+    };
+    ListShape listShape() const;
+    // Passes made over the whole list to bring an index up to date (held
+    // paths, ids, slot rows): the start, end or failure of one download
+    // makes none.
+    int wholeListPasses = 0;
+    // allRowOfSlot stands for the list of slotRowsShape.
+    ListShape slotRowsShape;
+    // The held paths stand for the list of listHoldsShape, unless changes
+    // made all over it (those that show the whole list again) may have moved
+    // them: the next start then looks through the list first.
+    ListShape listHoldsShape;
+    bool listHoldsStale = true;
+    // No record waits for a slot (status Queued) in the list of
+    // queueEmptyShape: a record only comes to wait where it is queued.
+    bool queueKnownEmpty = false;
+    ListShape queueEmptyShape;
+    // The ids of the list's records, for the list of listIdsShape.
+    DownloadIdSet listIds;
+    ListShape listIdsShape;
+    // listIds, made anew when the list changed behind its back.
+    DownloadIdSet &currentListIds();
     // The record table shows the All Downloads rows, row for record, so that
     // showing them again only corrects what changed.
     bool tableShowsAllRows = false;
@@ -497,7 +533,7 @@ public:
     // Starts the next queued or scheduled download, or runs the end-of-queue action.
     void startNextWork();
     int queuedInList() const;
-    bool anyQueuedInList() const;
+    bool anyQueuedInList();
     // The first slot whose entry in the map is row, else -1.
     int slotShowingRow(const int *rowOfSlot, int row) const;
     // The index of the record shown at row under "Paused", else -1.
@@ -573,6 +609,9 @@ public:
     // Slot-to-row maps (also called refreshSlotRecords, refreshRunningRows,
     // refreshPausedRows).
     void mapAllRows();
+    // allRowOfSlot stands as mapAllRows would make it: each mapped row's
+    // record names its slot, and each busy slot has a row.
+    bool allRowsMapped() const;
     void mapRunningRows();
     void mapPausedRows();
     // Current-row commands among the records of one status (also called
@@ -646,6 +685,9 @@ public:
     // Publishes the paths of the unfinished rows to the registry the workers
     // consult before they name or open a file.
     void holdListedPaths();
+    // The same, only when what the list holds may have changed unheard of;
+    // otherwise the index already stands for the list.
+    void holdListedPathsWhenStale();
     // The whole look through the list, and the one that looks again only at
     // records that changed (false when holds of records no longer listed
     // may remain, which only the whole look finds).
@@ -653,8 +695,10 @@ public:
     bool holdChangedRecords();
     // Notes in the record the comparable path of its file; false when it was noted already.
     bool noteHeldKey(CurrentDownloads &record);
-    // The same for one record that arrived or changed its path.
+    // The same for one record that arrived, or changed its path, id or
+    // status: it holds its path, or its hold ends.
     void holdListedPath(CurrentDownloads &record);
+    void endListHold(const QString &downloadId, QSet<QString> *changedKeys);
     // Notes that the record's id holds its noted key; keys whose holders changed are added.
     void noteListHold(const CurrentDownloads &record, QSet<QString> *changedKeys);
     void publishListHolds(const QSet<QString> &changedKeys);
@@ -668,7 +712,7 @@ public:
     // The status the current-list store keeps for a record.
     int storedStatus(const CurrentDownloads &record) const;
     // The id itself while no record uses it, else the id followed by _2, _3 ...
-    QString uniqueDownloadId(const QString &id) const;
+    QString uniqueDownloadId(const QString &id);
     // The ids in use while a batch of links is queued; null otherwise.
     DownloadIdSet *batchIds = nullptr;
     // Batches waiting to be queued, first in line first.

@@ -153,8 +153,37 @@ void kestRune::holdListedPaths()
     // Only what changed since the last look goes to the shared registry. A
     // record that still holds what it held costs two comparisons of shared
     // texts; the paths are resolved and looked up only for those that changed.
+    ++wholeListPasses;
     if (listHoldPass == 0 || !holdChangedRecords())
         holdAllListedPaths();
+    listHoldsStale = false;
+    listHoldsShape = listShape();
+}
+
+void kestRune::holdListedPathsWhenStale()
+{
+    // A download's start, end, failure or new name holds or lets go of its
+    // own path as it happens: only changes made all over the list, or
+    // behind its back, cost a look through it.
+    if (listHoldsStale || listHoldsShape != listShape())
+        holdListedPaths();
+}
+
+kestRune::ListShape kestRune::listShape() const
+{
+    if (currentList.isEmpty())
+        return ListShape{0, nullptr, nullptr};
+    return ListShape{int(currentList.size()), &currentList.first(), &currentList.last()};
+}
+
+DownloadIdSet &kestRune::currentListIds()
+{
+    if (listIdsShape != listShape()) {
+        ++wholeListPasses;
+        listIds = DownloadIdSet(currentList);
+        listIdsShape = listShape();
+    }
+    return listIds;
 }
 
 bool kestRune::holdChangedRecords()
@@ -238,22 +267,39 @@ void kestRune::holdAllListedPaths()
 
 void kestRune::holdListedPath(CurrentDownloads &record)
 {
-    if (!holdsItsPath(record.cstatus) || record.furl.isEmpty() || record.downId.isEmpty())
-        return;
+    const bool holding = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
+    const bool published = holding && !record.downId.isEmpty();
     QSet<QString> changedKeys;
-    if (!record.heldId.isEmpty() && record.heldId != record.downId) {
-        // Held under an earlier id: that hold ends.
-        const auto held = listHoldOfDownload.find(record.heldId);
-        if (held != listHoldOfDownload.end()) {
-            listHoldersOfKey.remove(held->key, held.key());
-            changedKeys.insert(held->key);
-            listHoldOfDownload.erase(held);
-        }
+    if (!record.heldId.isEmpty() && (!published || record.heldId != record.downId)) {
+        // It ended, or it was held under an earlier id: that hold ends.
+        endListHold(record.heldId, &changedKeys);
+        record.heldId.clear();
     }
-    noteHeldKey(record);
-    noteListHold(record, &changedKeys);
-    record.heldId = record.downId;
+    if (published) {
+        if (record.heldId.isEmpty() && listHoldOfDownload.contains(record.downId)) {
+            // Another record of the same id holds a path: only a whole look
+            // sorts out which; until then paths are looked up in the list.
+            listHoldsStale = true;
+            listHoldsExact = false;
+        }
+        noteHeldKey(record);
+        noteListHold(record, &changedKeys);
+        record.heldId = record.downId;
+    } else if (holding) {
+        // Without an id it is in no index: paths are looked up in the list.
+        listHoldsExact = false;
+    }
     publishListHolds(changedKeys);
+}
+
+void kestRune::endListHold(const QString &downloadId, QSet<QString> *changedKeys)
+{
+    const auto held = listHoldOfDownload.find(downloadId);
+    if (held == listHoldOfDownload.end())
+        return;
+    listHoldersOfKey.remove(held->key, held.key());
+    changedKeys->insert(held->key);
+    listHoldOfDownload.erase(held);
 }
 
 void kestRune::noteListHold(const CurrentDownloads &record, QSet<QString> *changedKeys)

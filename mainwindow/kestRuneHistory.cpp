@@ -180,6 +180,7 @@ void kestRune::doneEntry(int slot)
     record.percent = QStringLiteral("100%");
     record.timeLeft = QStringLiteral("---");
     record.slotIndex = DownloadSlot::none;
+    holdListedPath(record);
     if (record.fsize != QLatin1String("unknown") && record.fsize != tr("unknown") && !record.fsize.isEmpty()) {
         record.fdownloaded = record.fsize;
     } else {

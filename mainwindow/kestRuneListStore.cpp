@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -36,6 +37,9 @@ const QString statusWord = QStringLiteral("cstatus");
 const int unlimitedSpeedChoice = 11;
 // The full save copies a worker's counters only while its target count is sane.
 const int largestSavedTarget = 500;
+// A list at least this long is copied for its save in this many parts at once.
+const int snapshotPartSize = 20000;
+const int snapshotParts = 4;
 
 // One stored field of a record besides its status: the key word, how its
 // value is read from and written to the record, and whether every store
@@ -373,15 +377,29 @@ void kestRune::takeWorkerCounters()
 QVector<CurrentDownloads> kestRune::listSnapshot()
 {
     takeWorkerCounters();
-    QVector<CurrentDownloads> records;
-    records.reserve(currentList.size());
-    for (const CurrentDownloads &record : qAsConst(currentList)) {
-        records.append(record);
-        CurrentDownloads &kept = records.last();
-        // Icons belong to the window's thread; the texts are shared safely.
-        kept.icon = QIcon();
-        kept.cstatus = storedStatus(record);
-    }
+    const int count = int(currentList.size());
+    QVector<CurrentDownloads> records(count);
+    CurrentDownloads *copies = records.data();
+    const auto copyPart = [this, copies](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const CurrentDownloads &record = currentList.at(i);
+            CurrentDownloads &kept = copies[i];
+            kept = record;
+            // Icons belong to the window's thread; the texts are shared safely.
+            kept.icon = QIcon();
+            kept.cstatus = storedStatus(record);
+        }
+    };
+    // A copy of a long list waits on memory far more than on the processor:
+    // its parts are copied side by side while the window's thread waits, and
+    // nothing changes the list meanwhile.
+    const int parts = count >= snapshotPartSize ? snapshotParts : 1;
+    std::vector<std::thread> helpers;
+    for (int part = 1; part < parts; ++part)
+        helpers.emplace_back(copyPart, count * part / parts, count * (part + 1) / parts);
+    copyPart(0, count / parts);
+    for (std::thread &helper : helpers)
+        helper.join();
     return records;
 }
 
@@ -414,6 +432,9 @@ void kestRune::saveListInBackground()
         return;
     }
     listWriteRunning = true;
+    // A change the held paths missed is found here at the latest: a look
+    // through the list once per save, as the copy below, not per download.
+    holdListedPaths();
     const QString path = listStorePath();
     const QVector<CurrentDownloads> records = listSnapshot();
     const int generation = listWriteGeneration;
@@ -558,23 +579,11 @@ bool kestRune::currentStoreHasUnfinished()
     return anyWorkLeft(stored, records);
 }
 
-QString kestRune::uniqueDownloadId(const QString &id) const
+QString kestRune::uniqueDownloadId(const QString &id)
 {
     if (batchIds)
         return batchIds->claim(id);
-    const auto taken = [this](const QString &candidate) {
-        for (const CurrentDownloads &record : currentList) {
-            if (record.downId == candidate)
-                return true;
-        }
-        return false;
-    };
-    if (!taken(id))
-        return id;
-    int n = 2;
-    while (taken(id + QLatin1Char('_') + QString::number(n)))
-        ++n;
-    return id + QLatin1Char('_') + QString::number(n);
+    return currentListIds().unused(id);
 }
 
 CurrentDownloads kestRune::queuedRecord(const QString &url, const QString &dir, const QString &name, int segments,
@@ -621,13 +630,6 @@ void kestRune::queueDownload(QString url, QString dir, QString name, int segment
     workingRecord = queuedRecord(url, dir, name, segments, queuedAtExit, downloadParameters);
 
     prependRecord(workingRecord);
-    // The rows of the records behind it moved down by one.
-    for (int &row : scheduledRows)
-        ++row;
-    for (int &row : allRowOfSlot) {
-        if (row >= 0)
-            ++row;
-    }
     downloadParameters.clear();
     workingRecord.reset();
 

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 const int barHeight = 20;
@@ -277,16 +279,22 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         // A resume goes on in its run; a start from the beginning began one.
         if (!previous.runId.isEmpty())
             workingRecord.runId = previous.runId;
+        // Its hold in the registry is the one it had.
+        workingRecord.heldId = previous.heldId;
+        if (workingRecord.downId != previous.downId && listIdsShape == listShape()) {
+            listIds.remove(previous.downId);
+            listIds.add(workingRecord.downId);
+        }
         currentList[index] = workingRecord;
+        allRowOfSlot[slot] = index;
     } else if (qDownload == 0) {
         workingRecord.speedChoice = 11;
         workingRecord.speedLimit = 0;
         workingRecord.downId = uniqueDownloadId(workingRecord.downId);
-        prependRecord(workingRecord);
         // A scheduled run keeps pointing at its own downloads.
-        for (int &row : scheduledRows)
-            ++row;
+        prependRecord(workingRecord);
         index = 0;
+        allRowOfSlot[slot] = index;
     }
     showRecordChange(index);
     if (index >= 0) {
@@ -317,9 +325,23 @@ QString kestRune::trayToolTip() const
         "hidden;width: 100px;\">Speed</th><th>Percent</th></tr>");
     static const QString cellStart = QStringLiteral("<td style=\"overflow: hidden;width: 100px;\">");
     static const QString cellEnd = QStringLiteral("</td>");
+    // A running download holds a slot: its row is found there, not by a walk
+    // through a long list, while the slots' rows stand.
+    QList<int> rows;
+    if (allRowsMapped()) {
+        for (const int row : allRowOfSlot) {
+            if (row >= 0)
+                rows << row;
+        }
+        std::sort(rows.begin(), rows.end());
+    } else {
+        for (int row = 0; row < currentList.size(); ++row)
+            rows << row;
+    }
     QString tip = header;
     bool anyRunning = false;
-    for (const CurrentDownloads &record : currentList) {
+    for (const int row : qAsConst(rows)) {
+        const CurrentDownloads &record = currentList.at(row);
         if (record.cstatus != DownloadStatus::Running)
             continue;
         anyRunning = true;

@@ -111,12 +111,19 @@ int kestRune::pausedNodeRecord(int row) const
     return -1;
 }
 
-bool kestRune::anyQueuedInList() const
+bool kestRune::anyQueuedInList()
 {
+    // Each end of a download asks: a long list with none waiting is looked
+    // through once, not at every end.
+    if (queueKnownEmpty && queueEmptyShape == listShape())
+        return false;
     // New downloads are listed first: a waiting one is found near the top.
-    return std::any_of(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
+    const bool any = std::any_of(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
         return record.cstatus == DownloadStatus::Queued;
     });
+    queueKnownEmpty = !any;
+    queueEmptyShape = listShape();
+    return any;
 }
 
 int kestRune::queuedInList() const
@@ -342,6 +349,8 @@ void kestRune::startAllDownloads(QAction *action)
 // is taken in its place.
 void kestRune::startQueuedDownload()
 {
+    if (!anyQueuedInList())
+        return;
     bool refused = false;
     for (int index = 0; index < currentList.size(); ++index) {
         CurrentDownloads &record = currentList[index];
@@ -361,6 +370,7 @@ void kestRune::refuseRecord(CurrentDownloads *record, const QString &reason)
 {
     record->cstatus = DownloadStatus::Failed;
     record->slotIndex = DownloadSlot::none;
+    holdListedPath(*record);
     const QString why = reason.isEmpty() ? tr("The URL provided is invalid. Please check the URL!") : reason;
     record->statusText = tr("Failed!") + QStringLiteral(" (") + why + QLatin1Char(')');
     const int row = indexOfRecord(record);
@@ -606,6 +616,7 @@ void kestRune::failedEntry(int slot, QString reason)
     record.statusText = tr("Failed!") + QStringLiteral(" (") + reason + QLatin1Char(')');
     record.cstatus = DownloadStatus::Failed;
     record.slotIndex = DownloadSlot::none;
+    holdListedPath(record);
     trayIconMessage(record.fname + QLatin1Char(' ') + tr("download failed") + QStringLiteral("!\n ") + reason,
                     QStringLiteral("ERROR"));
     // A failed download writes nothing more: its name is free for the next one

@@ -145,7 +145,25 @@ void kestRune::removeRecordAt(int index)
         else if (row > index)
             --row;
     }
+    const ListShape before = listShape();
+    const CurrentDownloads &leaving = currentList.at(index);
+    // Its path is free for others, and its id once no other record has it.
+    if (!leaving.heldId.isEmpty()) {
+        QSet<QString> changedKeys;
+        endListHold(leaving.heldId, &changedKeys);
+        publishListHolds(changedKeys);
+    }
+    if (listIdsShape == before)
+        listIds.remove(leaving.downId);
     currentList.removeAt(index);
+    if (listIdsShape == before)
+        listIdsShape = listShape();
+    if (listHoldsShape == before)
+        listHoldsShape = listShape();
+    if (queueEmptyShape == before)
+        queueEmptyShape = listShape();
+    if (slotRowsShape == before)
+        slotRowsShape = listShape();
 }
 
 void kestRune::stopSlotThreads()

@@ -148,7 +148,10 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
             if (qDownload == 2)
                 queuedHardResumes << cptr->downId;
             cptr->cstatus = DownloadStatus::Queued;
+            queueKnownEmpty = false;
             cptr->statusText = tr("Queued") + QStringLiteral(" ...");
+            // Waiting, it still owns its name.
+            holdListedPath(*cptr);
             downloadParameters.clear();
             // Waiting is stored too: a redownload or resume asked for stays asked for.
             markListChanged();
@@ -220,7 +223,7 @@ void kestRune::showStartRefusal(const QString &reason)
 bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload, const CurrentDownloads *cptr,
                                 bool *mayReplace)
 {
-    holdListedPaths();
+    holdListedPathsWhenStale();
     // A hard resume goes on in the file it wrote.
     if (qDownload == 2) {
         *mayReplace = !cptr || cptr->fileWritten;

@@ -129,6 +129,11 @@ void kestRune::writeRecordRow(int row, const CurrentDownloads &record, bool allC
 
 void kestRune::fillRecords(int nodeStatus, bool allColumns, const QColor &colour)
 {
+    // A view made anew follows changes made anywhere in the list (the row
+    // commands): the next start looks through its held paths again, and
+    // the next end for waiting downloads.
+    listHoldsStale = true;
+    queueKnownEmpty = false;
     int row = 0;
     for (const CurrentDownloads &record : qAsConst(currentList)) {
         if (inNodeOf(record.cstatus, nodeStatus))
@@ -141,7 +146,8 @@ void kestRune::enterAllDownloadsView()
     ui->actionResume->setEnabled(true);
     ui->actionPause->setEnabled(true);
     ui->actionCancel->setEnabled(true);
-    mapAllRows();
+    if (!allRowsMapped())
+        mapAllRows();
     shownNode = 1;
     ui->tabWidget->hide();
     // Rows the table already shows for this view are only corrected.
@@ -153,6 +159,10 @@ void kestRune::enterAllDownloadsView()
 
 void kestRune::showAllDownloads()
 {
+    // As for the other views: the whole list may have changed.
+    listHoldsStale = true;
+    queueKnownEmpty = false;
+    mapAllRows();
     enterAllDownloadsView();
     QTableWidget *table = ui->tableWidget;
     for (int row = 0; row < currentList.size(); ++row) {
@@ -179,10 +189,32 @@ void kestRune::showRecordChange(int index)
 
 void kestRune::prependRecord(const CurrentDownloads &record)
 {
+    const ListShape before = listShape();
     currentList.prepend(record);
-    // Rows shown for the list move down with their records.
+    // Rows shown for the list move down with their records, and so do the
+    // rows the slots and a scheduled run point at.
     if (tableShowsAllRows)
         ui->tableWidget->insertRow(0);
+    for (int &row : allRowOfSlot) {
+        if (row >= 0)
+            ++row;
+    }
+    for (int &row : scheduledRows)
+        ++row;
+    if (slotRowsShape == before)
+        slotRowsShape = listShape();
+    if (listIdsShape == before) {
+        listIds.add(record.downId);
+        listIdsShape = listShape();
+    }
+    if (listHoldsShape == before) {
+        holdListedPath(currentList.first());
+        listHoldsShape = listShape();
+    }
+    if (record.cstatus == DownloadStatus::Queued)
+        queueKnownEmpty = false;
+    else if (queueEmptyShape == before)
+        queueEmptyShape = listShape();
 }
 
 void kestRune::showRunningDownloads()
@@ -241,6 +273,7 @@ void kestRune::showCancelledDownloads()
 
 void kestRune::mapAllRows()
 {
+    ++wholeListPasses;
     for (int &row : allRowOfSlot)
         row = DownloadSlot::noRow;
     for (int index = 0; index < currentList.size(); ++index) {
@@ -250,6 +283,24 @@ void kestRune::mapAllRows()
         if (record.slotIndex >= 0 && record.slotIndex < DownloadSlot::count)
             allRowOfSlot[record.slotIndex] = index;
     }
+    slotRowsShape = listShape();
+}
+
+bool kestRune::allRowsMapped() const
+{
+    if (slotRowsShape != listShape())
+        return false;
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        const int row = allRowOfSlot[slot];
+        if (row == DownloadSlot::noRow) {
+            if (slotWorker[slot] && !slotWorker[slot]->free)
+                return false;
+            continue;
+        }
+        if (row < 0 || row >= currentList.size() || currentList.at(row).slotIndex != slot)
+            return false;
+    }
+    return true;
 }
 
 void kestRune::mapRunningRows()

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "CrashHandler.h"
+#include "EventLoopWatch.h"
 #include "SingleApplication.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
@@ -196,5 +197,6 @@ int main(int argc, char *argv[])
     if (!ownMessage.isEmpty())
         window.takeHandOver(ownToken, ownMessage);
     QObject::connect(&app, &SingleApplication::handOverReceived, &window, &kestRune::takeHandOver);
+    EventLoopWatch::fromEnvironment(&window);
     return app.exec();
 }

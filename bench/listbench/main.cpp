@@ -11,10 +11,22 @@
 // kestrune-listbench --write-store COUNT STORE URL-PREFIX FOLDER: writes such
 // a store of COUNT records, whose addresses begin with URL-PREFIX and whose
 // files are in FOLDER, to the file STORE, for a run of the real program.
+//
+// kestrune-listbench --hand-overs COUNT [REPLAYED] [BURST]: the start after a
+// kill -9 that left REPLAYED hand-overs (default 2000) in the journal, with a
+// stored list of COUNT records, as the program makes it: the window loads the
+// list and replays the journal, then BURST later starts (default 200) hand
+// over a download each at the same moment, through the instance's socket.
+// Every download is of a file served slowly, so that it stays listed, 16
+// running and the others queued. Prints one line per phase:
+//   "<count> entries: <n> replayed|later starts taken in <s> s (<n/s> a second),
+//    settled on disk after <s> s, longest event-loop stall <ms> ms"
 
 #include "BenchHome.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
+#include "mainwindow/HandOverClient.h"
+#include "mainwindow/SingleApplication.h"
 #include "mainwindow/kestRune.h"
 #include "ui_Setting.h"
 
@@ -29,12 +41,16 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace {
 
 const char loadArgument[] = "--load-in-fresh-window";
 const char writeStoreArgument[] = "--write-store";
+const char handOversArgument[] = "--hand-overs";
 const int loadTimeoutMs = 30 * 60 * 1000;
 
 QString listStorePath()
@@ -146,6 +162,8 @@ double timeSave(int count, const QString &folder, double *windowShare)
 {
     kestRune window;
     fill(window, count, folder);
+    // As the window does once it has loaded its list.
+    window.holdListedPaths();
     QElapsedTimer clock;
     clock.start();
     saveList(window);
@@ -262,10 +280,194 @@ int writeStore(int count, const QString &target, const QString &urlPrefix, const
     return 0;
 }
 
+// Follows the hand-overs of one phase: when the window had taken them all
+// (acted on each: a record made or none needed) and when the list on disk
+// held them all, and the longest the event loop was held up meanwhile.
+class HandOverPhase
+{
+public:
+    HandOverPhase(kestRune &window, SingleApplication &app, int expected)
+        : expected(expected)
+    {
+        connections << QObject::connect(&app, &SingleApplication::handOverReceived, &window, [this] {
+            if (++taken == this->expected)
+                takenSeconds = clock.nsecsElapsed() / 1e9;
+        });
+        connections << QObject::connect(&window, &kestRune::handOversSettled, &window,
+                                        [this](const QStringList &tokens) {
+                                            settled += tokens.size();
+                                            if (settled >= this->expected && settledSeconds < 0)
+                                                settledSeconds = clock.nsecsElapsed() / 1e9;
+                                        });
+        ticker.setInterval(5);
+        QObject::connect(&ticker, &QTimer::timeout, [this] { longestStall = qMax(longestStall, sinceTick.restart()); });
+    }
+    ~HandOverPhase()
+    {
+        for (const QMetaObject::Connection &connection : qAsConst(connections))
+            QObject::disconnect(connection);
+    }
+
+    void start()
+    {
+        clock.start();
+        sinceTick.start();
+        ticker.start();
+    }
+    // Runs the event loop until the list on disk holds every hand-over.
+    bool awaitSettled(int timeoutMs)
+    {
+        while (settledSeconds < 0 && clock.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        ticker.stop();
+        return settledSeconds >= 0;
+    }
+    void print(int count, const char *what) const
+    {
+        std::printf("%d entries: %d %s taken in %.2f s (%.0f a second), settled on disk after %.2f s, "
+                    "longest event-loop stall %lld ms\n",
+                    count, expected, what, takenSeconds, expected / qMax(takenSeconds, 1e-6), settledSeconds,
+                    static_cast<long long>(longestStall));
+        std::fflush(stdout);
+    }
+
+    const int expected;
+    QElapsedTimer clock;
+    int taken = 0;
+    int settled = 0;
+    double takenSeconds = -1;
+    double settledSeconds = -1;
+
+private:
+    QList<QMetaObject::Connection> connections;
+    QTimer ticker;
+    QElapsedTimer sinceTick;
+    qint64 longestStall = 0;
+};
+
+QString slowUrl(const TestHttpServer &server, const char *kind, int i)
+{
+    return server.url(QStringLiteral("/slow/%1-%2.bin").arg(QLatin1String(kind)).arg(i, 6, 10, QLatin1Char('0')))
+        .toString();
+}
+
+// Hands the texts to the instance, each from a start of its own, all let go at once.
+int sendAtOnce(const QStringList &texts)
+{
+    std::atomic<int> delivered{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> starts;
+    const QStringList paths = SingleApplication::handOverPaths();
+    for (const QString &text : texts) {
+        starts.emplace_back([&, text] {
+            while (!go)
+                std::this_thread::yield();
+            if (HandOverClient::send(paths, text, 60000, false) == HandOverClient::Delivered)
+                ++delivered;
+        });
+    }
+    go = true;
+    for (std::thread &start : starts)
+        start.join();
+    return delivered;
+}
+
+int measureHandOvers(SingleApplication &app, int count, int replayed, int burst)
+{
+    const int waitMs = 10 * 60 * 1000;
+    TestHttpServer server;
+    TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(4 * 1024 * 1024, 3));
+    slow.bytesPerSecond = 16 * 1024;
+    if (!server.start())
+        return 1;
+    for (int i = 0; i < qMax(replayed, burst); ++i) {
+        if (i < replayed)
+            server.setRoute(QUrl(slowUrl(server, "replayed", i)).path().toUtf8(), slow);
+        if (i < burst)
+            server.setRoute(QUrl(slowUrl(server, "burst", i)).path().toUtf8(), slow);
+    }
+    QTemporaryDir saveFolder;
+    BenchHome::clearStores(true);
+    {
+        QSettings preferences(QStringLiteral("kestRune Settings"), QStringLiteral("kestRune"));
+        preferences.setValue(QStringLiteral("savefilesto"), saveFolder.path());
+        preferences.setValue(QStringLiteral("AllDownSamDir"), true);
+        preferences.setValue(QStringLiteral("CategDown"), false);
+        preferences.setValue(QStringLiteral("maxsegs"), 0);
+        preferences.setValue(QStringLiteral("maxconcurr"), 16);
+    }
+    {
+        kestRune writer;
+        fill(writer, count, saveFolder.path(), server.url(QStringLiteral("/stored/")).toString());
+        saveList(writer);
+    }
+    {
+        // What the killed instance had taken and not yet listed.
+        HandOverJournal left(QFileInfo(SingleApplication::lockFilePath()).absolutePath());
+        if (!left.open())
+            return 1;
+        for (int i = 0; i < replayed; ++i)
+            left.append(slowUrl(server, "replayed", i));
+        left.sync();
+    }
+    if (app.isRunning() || !app.handOverJournal()) {
+        std::fprintf(stderr, "the bench could not become the instance\n");
+        return 1;
+    }
+    QElapsedTimer loading;
+    loading.start();
+    kestRune window;
+    window.showAtStart();
+    std::printf("%d entries: loaded in %.2f s\n", int(window.currentList.size()), loading.nsecsElapsed() / 1e9);
+    std::fflush(stdout);
+
+    // As main() does.
+    HandOverJournal *journal = app.handOverJournal();
+    window.useHandOverJournal(journal);
+    QObject::connect(&app, &SingleApplication::handOverReceived, &window, &kestRune::takeHandOver);
+    {
+        HandOverPhase replay(window, app, replayed);
+        replay.start();
+        app.replay(window.handOversToReplay(journal->leftOver()));
+        if (!replay.awaitSettled(waitMs)) {
+            std::fprintf(stderr, "the replay did not settle: %d taken, %d settled\n", replay.taken, replay.settled);
+            return 1;
+        }
+        replay.print(count, "replayed");
+    }
+    QStringList texts;
+    for (int i = 0; i < burst; ++i)
+        texts << slowUrl(server, "burst", i);
+    HandOverPhase later(window, app, burst);
+    later.start();
+    std::atomic<int> delivered{-1};
+    std::thread starts([&] { delivered = sendAtOnce(texts); });
+    const bool settled = later.awaitSettled(waitMs);
+    starts.join();
+    if (!settled || delivered != burst) {
+        std::fprintf(stderr, "of %d later starts %d were delivered, %d taken, %d settled\n", burst, int(delivered),
+                     later.taken, later.settled);
+        return 1;
+    }
+    later.print(count, "later starts");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc >= 3 && argc <= 5 && qstrcmp(argv[1], handOversArgument) == 0) {
+        QTemporaryDir home;
+        BenchHome::use(home);
+        int toolkitArgumentCount = 1;
+        SingleApplication app(toolkitArgumentCount, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+        const int count = atoi(argv[2]);
+        const int replayed = argc > 3 ? atoi(argv[3]) : 2000;
+        const int burst = argc > 4 ? atoi(argv[4]) : 200;
+        return count < 1 ? 2 : measureHandOvers(app, count, replayed, burst);
+    }
     if (argc == 2 && qstrcmp(argv[1], loadArgument) == 0) {
         // The home and platform are the parent's, inherited.
         QApplication app(argc, argv);

@@ -76,6 +76,7 @@ private slots:
     void neverConnectedShowsNoProgress();
     void heldPathsFollowChangesOfTheList_data();
     void heldPathsFollowChangesOfTheList();
+    void downloadsMakeNoPassOverTheList();
     void headerPrecedence_data();
     void headerPrecedence();
     void siteLoginMatchesTheNormalisedHost_data();
@@ -965,6 +966,62 @@ void TestListRoad::heldPathsFollowChangesOfTheList()
     window->holdListedPaths();
     QCOMPARE(window->heldByUnfinishedDownload(path), held);
     QCOMPARE(ReservedPaths::heldByOther(path, QString()), held);
+}
+
+// However long the list, a download that is handed over, starts, waits for
+// a slot, ends or fails touches its own record only: the held paths, the ids
+// and the slots' rows are kept up to date as it goes, with no pass over the
+// list, and they still tell the truth.
+void TestListRoad::downloadsMakeNoPassOverTheList()
+{
+    QList<CurrentDownloads> &list = window->currentList;
+    for (int i = 0; i < 300; ++i)
+        list << record(QStringLiteral("listed-%1.zip").arg(i), DownloadStatus::QueuedAtExit);
+    window->showAllDownloads();
+    window->holdListedPaths();
+    window->currentListIds();
+    // A save looks through the list once, for all the changes before it.
+    window->listSaveDelay = 3600000;
+    const int passes = window->wholeListPasses;
+
+    server.setRoute("/ends.bin", TestHttpRoute::content(TestPayload::bytes(2000, 12)));
+    TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(4000000, 13));
+    slow.bytesPerSecond = 20000;
+    server.setRoute("/runs.bin", slow);
+    const auto handOver = [this](const QString &path, const QString &name) {
+        window->startDownloadFromBrowser(serverUrl(path) + QStringLiteral("<*>-o==") + name);
+    };
+    handOver(QStringLiteral("/ends.bin"), QStringLiteral("ends.bin"));
+    handOver(QStringLiteral("/missing.bin"), QStringLiteral("fails.bin"));
+    QTRY_VERIFY_WITH_TIMEOUT(list.at(0).cstatus == DownloadStatus::Failed
+                                 && list.at(1).cstatus == DownloadStatus::Completed,
+                             30000);
+    // Five run, two wait for a slot, and one of those takes a listed name.
+    for (int i = 0; i < 6; ++i)
+        handOver(QStringLiteral("/runs.bin"), QStringLiteral("runs-%1.bin").arg(i));
+    handOver(QStringLiteral("/runs.bin"), QStringLiteral("listed-7.zip"));
+    QCOMPARE(list.size(), 309);
+    QCOMPARE(window->wholeListPasses, passes);
+
+    QCOMPARE(list.at(0).fname, QStringLiteral("listed-7(1).zip"));
+    QCOMPARE(list.at(1).cstatus, int(DownloadStatus::Queued));
+    for (const QString &name : {"runs-0.bin", "runs-5.bin", "listed-7(1).zip", "listed-299.zip"})
+        QVERIFY2(window->heldByUnfinishedDownload(downloadDir() + QLatin1Char('/') + name), qPrintable(name));
+    for (const QString &name : {"ends.bin", "fails.bin"})
+        QVERIFY2(!window->heldByUnfinishedDownload(downloadDir() + QLatin1Char('/') + name), qPrintable(name));
+    QSet<QString> ids;
+    for (const CurrentDownloads &listed : qAsConst(list))
+        ids << listed.downId;
+    QCOMPARE(ids.size(), list.size());
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        const int row = window->allRowOfSlot[slot];
+        QVERIFY(row == DownloadSlot::noRow || list.at(row).slotIndex == slot);
+    }
+    QCOMPARE(window->currentDownloads(), 5);
+    // And a look through the list finds what the index said.
+    window->holdListedPaths();
+    QVERIFY(window->heldByUnfinishedDownload(downloadDir() + QStringLiteral("/runs-5.bin")));
+    QVERIFY(!window->heldByUnfinishedDownload(downloadDir() + QStringLiteral("/fails.bin")));
 }
 
 void TestListRoad::failedDownloadGivesUpItsName()
