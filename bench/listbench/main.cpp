@@ -357,12 +357,11 @@ int sendAtOnce(const QStringList &texts)
     std::atomic<int> delivered{0};
     std::atomic<bool> go{false};
     std::vector<std::thread> starts;
-    const QStringList paths = SingleApplication::handOverPaths();
     for (const QString &text : texts) {
         starts.emplace_back([&, text] {
             while (!go)
                 std::this_thread::yield();
-            if (HandOverClient::send(paths, text, 60000, false) == HandOverClient::Delivered)
+            if (HandOverClient::send(&SingleApplication::handOverPaths, text, 60000, false) == HandOverClient::Delivered)
                 ++delivered;
         });
     }
