@@ -121,10 +121,7 @@ kestRune::kestRune(QWidget *parent)
         showAllDownloads();
         ui->tableWidget->setCurrentCell(0, 0);
     }
-    // Now rather than at the first hand-over: with a long list, the first
-    // look through it is the longest, and so is indexing its ids.
-    holdListedPaths();
-    currentListIds();
+    indexLoadedList();
 
     ui->graphicsView->setAlignment(Qt::AlignLeft);
     apply_settings();

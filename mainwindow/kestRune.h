@@ -221,6 +221,13 @@ public:
         int pass = 0;
     };
     QHash<QString, ListHold> listHoldOfDownload;
+    // What a look through the list found: the records that still hold what
+    // the index has for them, and the rows of the others.
+    struct HeldPathLook
+    {
+        int holding = 0;
+        QVector<int> changed;
+    };
     QMultiHash<QString, QString> listHoldersOfKey;
     int listHoldPass = 0;
     // The last look found every holding record in the index under an id of
@@ -262,6 +269,10 @@ public:
     ListShape listIdsShape;
     // listIds, made anew when the list changed behind its back.
     DownloadIdSet &currentListIds();
+    // The held paths and the ids of a list just loaded: now rather than at
+    // the first hand-over, since with a long list the first look through it
+    // is the longest, and so is indexing its ids.
+    void indexLoadedList();
     // The record table shows the All Downloads rows, row for record, so that
     // showing them again only corrects what changed.
     bool tableShowsAllRows = false;
@@ -573,10 +584,13 @@ public:
     void saveListInBackground();
     void listWriteEnded(int generation, bool written, const QString &path, const QString &error);
     bool listSavePending() const;
-    QVector<CurrentDownloads> listSnapshot();
+    // The records as the store keeps them; with a look, the copy also looks
+    // at the records' held paths (lookAtHeldPath).
+    QVector<CurrentDownloads> listSnapshot(HeldPathLook *look = nullptr);
     QString listStorePath();
     // Copies the running workers' segment counts and sizes into their records.
     void takeWorkerCounters();
+    void takeWorkerCounters(CurrentDownloads &record);
     // Without alsoWhenAllEnded, a store whose downloads have all ended
     // (completed, failed or cancelled) is left unloaded.
     void loadCurrentDownloads(bool alsoWhenAllEnded = true);
@@ -685,14 +699,20 @@ public:
     // Publishes the paths of the unfinished rows to the registry the workers
     // consult before they name or open a file.
     void holdListedPaths();
+    // The same after a look through the list found which records changed.
+    void holdListedPaths(const HeldPathLook &look);
     // The same, only when what the list holds may have changed unheard of;
     // otherwise the index already stands for the list.
     void holdListedPathsWhenStale();
+    // Notes in look whether the record at index still holds what the index
+    // has for it; reads the record only, so parts of the list are looked at
+    // on several threads at once.
+    void lookAtHeldPath(const CurrentDownloads &record, int index, HeldPathLook *look) const;
     // The whole look through the list, and the one that looks again only at
     // records that changed (false when holds of records no longer listed
     // may remain, which only the whole look finds).
     void holdAllListedPaths();
-    bool holdChangedRecords();
+    bool holdChangedRecords(const HeldPathLook &look);
     // Notes in the record the comparable path of its file; false when it was noted already.
     bool noteHeldKey(CurrentDownloads &record);
     // The same for one record that arrived, or changed its path, id or

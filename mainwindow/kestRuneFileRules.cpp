@@ -150,11 +150,39 @@ bool kestRune::noteHeldKey(CurrentDownloads &record)
 
 void kestRune::holdListedPaths()
 {
+    HeldPathLook look;
+    if (listHoldPass > 0) {
+        for (int index = 0; index < currentList.size(); ++index)
+            lookAtHeldPath(currentList.at(index), index, &look);
+    }
+    holdListedPaths(look);
+}
+
+void kestRune::lookAtHeldPath(const CurrentDownloads &record, int index, HeldPathLook *look) const
+{
+    // Only the record is read, and the texts it shares with its notes
+    // compared by address: the parts of a long list are looked at side by
+    // side.
+    if (!holdsItsPath(record.cstatus) || record.furl.isEmpty()) {
+        if (!record.heldId.isEmpty())
+            look->changed << index;
+        return;
+    }
+    const bool stands = !record.downId.isEmpty() && record.heldKeyRound == comparableCacheRound
+                        && record.heldKeyFor.isSharedWith(record.furl) && record.heldId.isSharedWith(record.downId);
+    if (stands)
+        ++look->holding;
+    else
+        look->changed << index;
+}
+
+void kestRune::holdListedPaths(const HeldPathLook &look)
+{
     // Only what changed since the last look goes to the shared registry. A
     // record that still holds what it held costs two comparisons of shared
     // texts; the paths are resolved and looked up only for those that changed.
     ++wholeListPasses;
-    if (listHoldPass == 0 || !holdChangedRecords())
+    if (listHoldPass == 0 || !holdChangedRecords(look))
         holdAllListedPaths();
     listHoldsStale = false;
     listHoldsShape = listShape();
@@ -186,12 +214,19 @@ DownloadIdSet &kestRune::currentListIds()
     return listIds;
 }
 
-bool kestRune::holdChangedRecords()
+void kestRune::indexLoadedList()
+{
+    holdListedPaths();
+    currentListIds();
+}
+
+bool kestRune::holdChangedRecords(const HeldPathLook &look)
 {
     QSet<QString> changedKeys;
-    int holding = 0;
+    int holding = look.holding;
     bool withoutId = false;
-    for (CurrentDownloads &record : currentList) {
+    for (const int index : look.changed) {
+        CurrentDownloads &record = currentList[index];
         const bool holds = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
         const bool keyChanged = holds && noteHeldKey(record);
         const bool published = holds && !record.downId.isEmpty();

@@ -37,9 +37,10 @@ const QString statusWord = QStringLiteral("cstatus");
 const int unlimitedSpeedChoice = 11;
 // The full save copies a worker's counters only while its target count is sane.
 const int largestSavedTarget = 500;
-// A list at least this long is copied for its save in this many parts at once.
+// A list at least this long is copied for its save in parts side by side,
+// as many as there are processors, up to snapshotParts.
 const int snapshotPartSize = 20000;
-const int snapshotParts = 4;
+const int snapshotParts = 8;
 
 // One stored field of a record besides its status: the key word, how its
 // value is read from and written to the record, and whether every store
@@ -50,6 +51,8 @@ struct ListField
     QString word;
     std::function<void(IniStoreWriter &, int, const QString &, const CurrentDownloads &)> write;
     std::function<void(CurrentDownloads &, const QVariant &)> assign;
+    // From a listed record into a save's copy of it.
+    std::function<void(CurrentDownloads &, const CurrentDownloads &)> copy;
     bool inEveryStore = true;
 };
 
@@ -60,7 +63,8 @@ ListField field(const char *word, T CurrentDownloads::*member)
             [member](IniStoreWriter &writer, int index, const QString &word, const CurrentDownloads &record) {
                 writer.add(index, word, record.*member);
             },
-            [member](CurrentDownloads &record, const QVariant &stored) { record.*member = stored.value<T>(); }};
+            [member](CurrentDownloads &record, const QVariant &stored) { record.*member = stored.value<T>(); },
+            [member](CurrentDownloads &kept, const CurrentDownloads &record) { kept.*member = record.*member; }};
 }
 
 template <typename T>
@@ -357,49 +361,75 @@ void kestRune::markListChanged()
 
 void kestRune::takeWorkerCounters()
 {
-    for (CurrentDownloads &record : currentList) {
-        if (record.slotIndex < 0 || record.slotIndex >= DownloadSlot::count)
-            continue;
-        const DownloadThread *worker = slotWorker[record.slotIndex];
-        if (worker->madeFile)
-            record.fileWritten = true;
-        const int target = worker->targetSegments;
-        if (target < 1 || target > largestSavedTarget)
-            continue;
-        record.tsegs = target;
-        record.tsegsInit = worker->configuredSegments;
-        record.segsUsed = worker->highestSegment;
-        record.filesize = worker->size;
-        record.validator = worker->validator;
+    if (!allRowsMapped()) {
+        for (CurrentDownloads &record : currentList)
+            takeWorkerCounters(record);
+        return;
+    }
+    // Only the records in a slot have a worker: the slots' rows find them.
+    for (const int row : allRowOfSlot) {
+        if (row >= 0)
+            takeWorkerCounters(currentList[row]);
     }
 }
 
-QVector<CurrentDownloads> kestRune::listSnapshot()
+void kestRune::takeWorkerCounters(CurrentDownloads &record)
+{
+    if (record.slotIndex < 0 || record.slotIndex >= DownloadSlot::count)
+        return;
+    const DownloadThread *worker = slotWorker[record.slotIndex];
+    if (worker->madeFile)
+        record.fileWritten = true;
+    const int target = worker->targetSegments;
+    if (target < 1 || target > largestSavedTarget)
+        return;
+    record.tsegs = target;
+    record.tsegsInit = worker->configuredSegments;
+    record.segsUsed = worker->highestSegment;
+    record.filesize = worker->size;
+    record.validator = worker->validator;
+}
+
+QVector<CurrentDownloads> kestRune::listSnapshot(HeldPathLook *look)
 {
     takeWorkerCounters();
     const int count = int(currentList.size());
     QVector<CurrentDownloads> records(count);
     CurrentDownloads *copies = records.data();
-    const auto copyPart = [this, copies](int from, int to) {
-        for (int i = from; i < to; ++i) {
+    const int parts = count >= snapshotPartSize
+                          ? qBound(1, int(std::thread::hardware_concurrency()), snapshotParts)
+                          : 1;
+    QVector<HeldPathLook> looks(parts);
+    const auto copyPart = [this, copies, look, &looks, parts, count](int part) {
+        const QVector<ListField> &fields = listFields();
+        HeldPathLook &partLook = looks[part];
+        for (int i = count * part / parts; i < count * (part + 1) / parts; ++i) {
             const CurrentDownloads &record = currentList.at(i);
             CurrentDownloads &kept = copies[i];
-            kept = record;
-            // Icons belong to the window's thread; the texts are shared safely.
-            kept.icon = QIcon();
+            // Only what the store keeps: every text copied is a look at
+            // memory of its own, and icons belong to the window's thread.
+            for (const ListField &stored : fields)
+                stored.copy(kept, record);
             kept.cstatus = storedStatus(record);
+            if (look)
+                lookAtHeldPath(record, i, &partLook);
         }
     };
     // A copy of a long list waits on memory far more than on the processor:
     // its parts are copied side by side while the window's thread waits, and
     // nothing changes the list meanwhile.
-    const int parts = count >= snapshotPartSize ? snapshotParts : 1;
     std::vector<std::thread> helpers;
     for (int part = 1; part < parts; ++part)
-        helpers.emplace_back(copyPart, count * part / parts, count * (part + 1) / parts);
-    copyPart(0, count / parts);
+        helpers.emplace_back(copyPart, part);
+    copyPart(0);
     for (std::thread &helper : helpers)
         helper.join();
+    if (look) {
+        for (const HeldPathLook &partLook : qAsConst(looks)) {
+            look->holding += partLook.holding;
+            look->changed += partLook.changed;
+        }
+    }
     return records;
 }
 
@@ -432,11 +462,12 @@ void kestRune::saveListInBackground()
         return;
     }
     listWriteRunning = true;
-    // A change the held paths missed is found here at the latest: a look
-    // through the list once per save, as the copy below, not per download.
-    holdListedPaths();
     const QString path = listStorePath();
-    const QVector<CurrentDownloads> records = listSnapshot();
+    // A change the held paths missed is found here at the latest: the copy
+    // notes the records whose holds may have changed, once per save.
+    HeldPathLook look;
+    const QVector<CurrentDownloads> records = listSnapshot(&look);
+    holdListedPaths(look);
     const int generation = listWriteGeneration;
     const QStringList covered = std::exchange(tokensAwaitingSave, QStringList());
     HandOverJournal *journal = handOverJournal;

@@ -163,7 +163,7 @@ double timeSave(int count, const QString &folder, double *windowShare)
     kestRune window;
     fill(window, count, folder);
     // As the window does once it has loaded its list.
-    window.holdListedPaths();
+    window.indexLoadedList();
     QElapsedTimer clock;
     clock.start();
     saveList(window);
@@ -184,10 +184,10 @@ double longestHandOverStall(int count, const QString &folder)
     kestRune window;
     window.settings.ui->savefilesto->setText(folder);
     fill(window, count, folder);
-    // As the window does once it has loaded its list: shown, and the paths
-    // of its unfinished downloads held.
+    // As the window does once it has loaded its list: shown, then the paths
+    // of its unfinished downloads held and its ids indexed.
     window.showAllDownloads();
-    window.holdListedPaths();
+    window.indexLoadedList();
     QElapsedTimer sinceTick;
     qint64 longestStall = 0;
     QTimer ticker;
