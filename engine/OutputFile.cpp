@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 namespace {
-// A file of any size is hashed in constant memory.
-constexpr int HashBlock = 8192;
+// A file of any size is hashed in constant memory, in blocks large enough
+// that the system calls cost little beside the hash.
+constexpr int HashBlock = 256 * 1024;
 }
 
 OutputFile::OutputFile(QObject *owner)
