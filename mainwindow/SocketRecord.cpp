@@ -27,7 +27,8 @@ bool inPrivateFolder(const QString &path)
 
 QByteArray readPrivateFile(const QString &path)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Never waits: a pipe planted at the name is opened and then refused.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return QByteArray();
     QByteArray content;

@@ -52,6 +52,7 @@ private slots:
     void racingStartWithItsOwnFoldersFindsTheInstance();
     void somethingElseAtTheLockStopsTheStartWithAReason_data();
     void somethingElseAtTheLockStopsTheStartWithAReason();
+    void aPipeAtTheRecordHoldsNoStart();
     void onAScreenTheReasonIsShownInABox();
     void runningOlderVersionStaysTheInstance_data();
     void runningOlderVersionStaysTheInstance();
@@ -685,6 +686,34 @@ void TestSingleApplication::somethingElseAtTheLockStopsTheStartWithAReason()
     QCOMPARE(victimFile.readAll(), QByteArray("keep me"));
     QVERIFY(!QFileInfo::exists(QFile::decodeName(nowhere)));
     QVERIFY(!QFileInfo::exists(forConfiguration(config, &SingleApplication::channelName)));
+}
+
+// The record of where the instance listens is read by every start before
+// anything else: a pipe planted there must not hold it.
+void TestSingleApplication::aPipeAtTheRecordHoldsNoStart()
+{
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString recordPath = forConfiguration(config, &SingleApplication::socketRecordPath);
+    QVERIFY(QDir().mkpath(QFileInfo(recordPath).absolutePath()));
+    QCOMPARE(mkfifo(QFile::encodeName(recordPath).constData(), 0600), 0);
+
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    QProcess program;
+    program.setProcessEnvironment(processEnvironment);
+    program.start(WindowTestEnvironment::programPath(), {QStringLiteral("http://127.0.0.1:1/past-the-pipe")});
+    QVERIFY(program.waitForStarted(5000));
+    // Past the record, it became the instance and recorded where it listens.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recordPath).isFile(), 10000);
+    program.terminate();
+    const bool ended = program.waitForFinished(10000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QVERIFY(ended);
 }
 
 void TestSingleApplication::onAScreenTheReasonIsShownInABox()
