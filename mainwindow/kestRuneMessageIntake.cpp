@@ -128,6 +128,9 @@ void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QS
 
 void kestRune::newDownloadDialogHidden()
 {
+    // Minimised, it still shows its link and waits for the answer.
+    if (newDownloadDialog.isVisible())
+        return;
     // Gone without Start or Queue (Cancel, its close button, Escape): nothing
     // was listed. Settled now, before the next message can take the dialog.
     if (!dialogToken.isEmpty())

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QHideEvent>
 #include <QLineEdit>
 #include <QMutex>
 #include <QRadioButton>
@@ -746,6 +747,8 @@ private slots:
             << QStringList{"ok"} << QStringList{"queue", "cancel"};
         QTest::newRow("three: exit before any answer; cancel, start, queue")
             << QStringList() << QStringList{"cancel", "ok", "queue"};
+        // A minimised dialog still shows its link: only its answer settles it.
+        QTest::newRow("two: minimised, then start; cancel") << QStringList{"minimise", "ok", "cancel"} << QStringList();
     }
 
     void handOversBehindTheDialogAreSettledByTheirOwnAnswers()
@@ -757,6 +760,7 @@ private slots:
         TestHttpServer server;
         QStringList answers = firstRun + afterRestart;
         answers.removeAll(QStringLiteral("start"));
+        answers.removeAll(QStringLiteral("minimise"));
         for (int i = 0; i < answers.size(); ++i) {
             server.setRoute("/link" + QByteArray::number(i) + ".bin",
                             TestHttpRoute::content(TestPayload::bytes(20000, i)));
@@ -787,6 +791,13 @@ private slots:
                     QVERIFY(window.newDownloadDialog.isVisible());
                     continue;
                 }
+                if (step == QLatin1String("minimise")) {
+                    // What the window system sends a window it minimises.
+                    QHideEvent minimised;
+                    QCoreApplication::sendEvent(&window.newDownloadDialog, &minimised);
+                    QVERIFY(window.newDownloadDialog.isVisible());
+                    continue;
+                }
                 window.newDownloadDialog.findChild<QAbstractButton *>(step)->click();
                 answered << tokens.at(shown);
             }
@@ -811,7 +822,8 @@ private slots:
         };
 
         QStringList tokens;
-        const int answeredFirst = firstRun.size() - firstRun.count(QStringLiteral("start"));
+        const int answeredFirst = firstRun.size() - firstRun.count(QStringLiteral("start"))
+                                  - firstRun.count(QStringLiteral("minimise"));
         {
             HandOverJournal journal(journalFolder.path());
             QVERIFY(journal.open());
