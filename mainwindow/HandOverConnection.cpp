@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace {
@@ -30,7 +31,19 @@ HandOverConnection::HandOverConnection(QLocalSocket *socket, int confirmationDea
 
 qint64 HandOverConnection::silentMs() const
 {
-    return state == ReadingFrame ? silence.elapsed() : -1;
+    if (state != ReadingFrame || bytesWaiting())
+        return -1;
+    return silence.elapsed();
+}
+
+// Sent but not read yet, by Qt or still in the kernel: the start spoke, the
+// listener has only not looked.
+bool HandOverConnection::bytesWaiting() const
+{
+    if (socket->bytesAvailable() > 0)
+        return true;
+    pollfd readable = {int(socket->socketDescriptor()), POLLIN, 0};
+    return ::poll(&readable, 1, 0) > 0 && (readable.revents & POLLIN);
 }
 
 void HandOverConnection::start()

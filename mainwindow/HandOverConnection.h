@@ -31,7 +31,8 @@ public:
     // Ends a connection that sent no whole frame yet, telling it to connect
     // again: its place is wanted by one waiting behind it.
     void turnAway();
-    // How long no byte of the frame came; -1 once the frame is whole.
+    // How long no byte of the frame came; -1 once the frame is whole, or
+    // while bytes it sent wait to be read.
     qint64 silentMs() const;
 
     // A start writes its frame as soon as it is connected; one that does not
@@ -58,6 +59,7 @@ private:
     void closeUnconfirmed();
     void peerClosed();
     void finish(bool abort);
+    bool bytesWaiting() const;
 
     QLocalSocket *socket;
     QTimer *deadline;

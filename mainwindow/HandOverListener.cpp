@@ -160,17 +160,19 @@ bool HandOverListener::connectionWaiting() const
 int HandOverListener::makeRoom()
 {
     HandOverConnection *silentLongest = nullptr;
+    qint64 silentMs = -1;
     const QList<HandOverConnection *> connections =
         findChildren<HandOverConnection *>(QString(), Qt::FindDirectChildrenOnly);
     for (HandOverConnection *connection : connections) {
-        if (connection->silentMs() >= 0
-            && (!silentLongest || connection->silentMs() > silentLongest->silentMs()))
+        const qint64 silent = connection->silentMs();
+        if (silent > silentMs) {
             silentLongest = connection;
+            silentMs = silent;
+        }
     }
     // All of them are answering starts: room comes when one of them ends.
     if (!silentLongest)
         return acceptRetryMs;
-    const qint64 silentMs = silentLongest->silentMs();
     if (silentMs < crowdedFrameDeadlineMs)
         return int(crowdedFrameDeadlineMs - silentMs);
     silentLongest->turnAway();
