@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -419,8 +420,18 @@ QVector<CurrentDownloads> kestRune::listSnapshot(HeldPathLook *look)
     // its parts are copied side by side while the window's thread waits, and
     // nothing changes the list meanwhile.
     std::vector<std::thread> helpers;
-    for (int part = 1; part < parts; ++part)
-        helpers.emplace_back(copyPart, part);
+    int part = 1;
+    for (; part < parts; ++part) {
+        // Without a thread to be had (a process limit), the window copies
+        // the rest itself rather than end the program in a save.
+        try {
+            helpers.emplace_back(copyPart, part);
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    for (int left = part; left < parts; ++left)
+        copyPart(left);
     copyPart(0);
     for (std::thread &helper : helpers)
         helper.join();
