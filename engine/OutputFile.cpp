@@ -57,7 +57,7 @@ SafeFileOpen::Outcome OutputFile::reopen(const QString &path, qint64 bytesWritte
     if (outcome != SafeFileOpen::Outcome::Opened)
         return outcome;
     // Known by its inode and birth time only: the file system was mounted
-    // anew. What the segments wrote must still be there.
+    // anew. A file cut short meanwhile lost what the segments wrote.
     if (expected.isKnown() && SafeFileOpen::identityOf(m_file).device != expected.device && size() < bytesWritten) {
         m_file.close();
         return SafeFileOpen::Outcome::NameTaken;

@@ -44,8 +44,9 @@ public:
     SafeFileOpen::Outcome writeOver(const QString &path);
     // The download's own file again, to continue it: when it is open, its
     // name must still lead to it; otherwise it is opened at path and must be
-    // the file it was. A file found only by its birth time on a file system
-    // mounted anew must also still hold the bytesWritten the segments count.
+    // the file it was. On a file system mounted anew its inode and birth time
+    // tell it is the same file; one cut short below the bytesWritten the
+    // segments count is refused all the same.
     SafeFileOpen::Outcome reopen(const QString &path, qint64 bytesWritten);
     // The name still leads to the open file.
     SafeFileOpen::Outcome confirm() const;
