@@ -9,7 +9,9 @@
 // a start, stall it or have it write elsewhere. It is held as QLockFile holds
 // its own (flock on the file, the holder's pid, program and host written in
 // it), so that builds locking with QLockFile and this one respect each
-// other's running instance and take over what a crashed one left.
+// other's running instance and take over what a crashed one left. Only two
+// such builds starting in the same instant may both win: QLockFile counts
+// its lock as held once it made the file, whether its flock took or not.
 class InstanceLock
 {
 public:
