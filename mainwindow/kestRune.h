@@ -242,13 +242,17 @@ public:
         int size = -1;
         const CurrentDownloads *first = nullptr;
         const CurrentDownloads *last = nullptr;
+        int renewals = 0;
         bool operator==(const ListShape &other) const
         {
-            return size == other.size && first == other.first && last == other.last;
+            return size == other.size && first == other.first && last == other.last && renewals == other.renewals;
         }
         bool operator!=(const ListShape &other) const { return !(*this == other); }
     };
     ListShape listShape() const;
+    // Times the list was emptied or filled in one go: a list of the same
+    // length may then reuse the memory of the one an index was built for.
+    int listRenewals = 0;
     // Passes made over the whole list to bring an index up to date (held
     // paths, ids, slot rows): the start, end or failure of one download
     // makes none.

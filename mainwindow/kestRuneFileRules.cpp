@@ -200,8 +200,8 @@ void kestRune::holdListedPathsWhenStale()
 kestRune::ListShape kestRune::listShape() const
 {
     if (currentList.isEmpty())
-        return ListShape{0, nullptr, nullptr};
-    return ListShape{int(currentList.size()), &currentList.first(), &currentList.last()};
+        return ListShape{0, nullptr, nullptr, listRenewals};
+    return ListShape{int(currentList.size()), &currentList.first(), &currentList.last(), listRenewals};
 }
 
 DownloadIdSet &kestRune::currentListIds()

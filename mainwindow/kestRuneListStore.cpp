@@ -610,6 +610,7 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
         }
         currentList.append(record);
     }
+    ++listRenewals;
 }
 
 bool kestRune::currentStoreHasUnfinished()

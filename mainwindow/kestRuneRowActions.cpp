@@ -514,6 +514,7 @@ void kestRune::deleteAll()
         if (renewalNamesRecord(*this))
             refreshDialog.close();
         currentList.clear();
+        ++listRenewals;
         scheduledRows.clear();
         queuedHardResumes.clear();
         queuedCount = 0;

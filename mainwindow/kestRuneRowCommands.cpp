@@ -794,6 +794,7 @@ void kestRune::addBatchRecords(const PendingBatch &batch)
         batchPaths.insert(key);
         currentList.prepend(record);
     }
+    ++listRenewals;
     // Rows shown for the list move down with their records.
     if (tableShowsAllRows)
         ui->tableWidget->model()->insertRows(0, added);
