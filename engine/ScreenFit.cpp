@@ -1,5 +1,8 @@
 #include "ScreenFit.h"
 
+#include <QScreen>
+#include <QWindow>
+
 QRect ScreenFit::clientGeometry(const QRect &area, const QSize &wanted, const QMargins &frame,
                                 Qt::Orientations shrinking)
 {
@@ -13,4 +16,13 @@ QRect ScreenFit::clientGeometry(const QRect &area, const QSize &wanted, const QM
     const QPoint outerTopLeft(area.center().x() - (outer.width() - 1) / 2,
                               area.center().y() - (outer.height() - 1) / 2);
     return QRect(outerTopLeft + QPoint(frame.left(), frame.top()), client);
+}
+
+bool ScreenFit::knownFrame(const QWindow *window, QMargins *frame, QRect *area)
+{
+    if (!window || !window->screen() || window->frameMargins().isNull())
+        return false;
+    *frame = window->frameMargins();
+    *area = window->screen()->availableGeometry();
+    return true;
 }

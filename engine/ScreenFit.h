@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWindow;
+
 // Where a window goes so that all of it, the window manager's title bar and
 // frame included, lies within a screen's available area.
 class ScreenFit
@@ -15,6 +17,9 @@ public:
     // frame centred there.
     static QRect clientGeometry(const QRect &area, const QSize &wanted, const QMargins &frame,
                                 Qt::Orientations shrinking = Qt::Horizontal | Qt::Vertical);
+    // The window's frame and its screen's available area, once the window
+    // manager made the frame known; false before.
+    static bool knownFrame(const QWindow *window, QMargins *frame, QRect *area);
 };
 
 #endif

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
-#include <QWindow>
 #include <QtMath>
 
 namespace {
@@ -171,12 +170,11 @@ void kestRune::fitFrameOnceKnown()
         frameFitPending = false;
         return;
     }
-    const QWindow *window = windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
-    if (frame.isNull() || !window->screen())
+    QMargins frame;
+    QRect area;
+    if (!ScreenFit::knownFrame(windowHandle(), &frame, &area))
         return;
     frameFitPending = false;
-    const QRect area = window->screen()->availableGeometry();
     if (!area.contains(geometry().marginsAdded(frame)))
         placeFrameWithin(area, frame);
 }

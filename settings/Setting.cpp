@@ -22,7 +22,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
-#include <QWindow>
 
 namespace {
 const int schedulerPage = 5;
@@ -123,12 +122,11 @@ void Setting::fitFrameOnceKnown()
 {
     if (!frameFitPending || !isVisible())
         return;
-    const QWindow *window = windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
-    if (frame.isNull() || !window->screen())
+    QMargins frame;
+    QRect area;
+    if (!ScreenFit::knownFrame(windowHandle(), &frame, &area))
         return;
     frameFitPending = false;
-    const QRect area = window->screen()->availableGeometry();
     if (!area.contains(geometry().marginsAdded(frame)))
         placeFrameWithin(area, frame);
 }
