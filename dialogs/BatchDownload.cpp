@@ -3,6 +3,7 @@
 
 #include "Categories.h"
 #include "DialogPlacement.h"
+#include "engine/LoginMask.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -310,7 +311,8 @@ void BatchDownload::setUrls(QStringList list)
         if (!suffix.isEmpty())
             type += QStringLiteral(" (") + suffix + QLatin1Char(')');
         table->setItem(row, 0, new QTableWidgetItem);
-        table->setItem(row, 1, new QTableWidgetItem(list.at(row)));
+        // The row shows the address; the entry behind it keeps its login.
+        table->setItem(row, 1, new QTableWidgetItem(LoginMask::masked(list.at(row))));
         auto *typeCell = new QTableWidgetItem(type);
         typeCell->setTextAlignment(centredAlignment);
         table->setItem(row, 2, typeCell);
