@@ -2,6 +2,7 @@
 #include "ui_startDownload.h"
 
 #include "Categories.h"
+#include "FrameFit.h"
 #include "engine/DownloadParameters.h"
 #include "engine/SafeFileName.h"
 #include "engine/SafeFileOpen.h"
@@ -17,7 +18,6 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMimeDatabase>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -60,8 +60,9 @@ startDownload::startDownload(QWidget *parent)
     ui->errorLabel->hide();
     ui->advanced->hide();
     adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Opening the advanced part makes it taller: it stays on a small screen.
+    auto *frameFit = new FrameFit(this, Qt::Orientations(), FrameFit::OnEveryResize);
+    frameFit->centreOnScreen();
     connect(ui->moreButton, &QToolButton::toggled, ui->advanced, &QWidget::setVisible);
     connect(&mirrorDialog, &AddMirrorDialog::updateUrl, this, &startDownload::updateUrl);
 }

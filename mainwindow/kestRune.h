@@ -49,14 +49,12 @@
 class Categories;
 class DownloadMessage;
 class DownloadThread;
+class FrameFit;
 class QAction;
 class QCloseEvent;
 class QSettings;
 class SegmentStateFile;
 class QEvent;
-class QMargins;
-class QMoveEvent;
-class QResizeEvent;
 class QGraphicsRectItem;
 class QMenu;
 class QSocketNotifier;
@@ -176,9 +174,9 @@ public:
     int shownNode = 1;
     int appWidth = 0;
     int appHeight = 0;
-    // The window manager's frame is unknown until the window is first shown;
-    // once it is, the window is fitted to the screen again, frame included.
-    bool frameFitPending = true;
+    // Fits the window to the screen again, frame included, once the window
+    // manager's frame is known after the first show.
+    FrameFit *frameFit = nullptr;
     // Downloads that waited for a slot.
     int queuedCount = 0;
     // Periodic save of the list fields and segment state, 60000 ms while
@@ -481,13 +479,6 @@ public:
     // action and every column title shows, but never past screenWidth.
     int firstStartWidth(int screenWidth) const;
     void fitFirstStartWidth();
-    // Shrinks the window to the screen's available area and centres it there.
-    void placeWithinScreen();
-    // Fits the window with the given frame margins into area, centred.
-    void placeFrameWithin(const QRect &area, const QMargins &frame);
-    // Once the frame is known after the first show, and only if the frame
-    // then sticks out of the screen, fits the window again.
-    void fitFrameOnceKnown();
     // Widens a segment-table column that text would not fit, such as a
     // downloaded amount followed by " (no resume support)".
     void widenSegmentColumnFor(int column, const QString &text);
@@ -1019,8 +1010,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createSignalNotifiers();

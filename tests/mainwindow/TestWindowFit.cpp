@@ -3,6 +3,7 @@
 #include "engine/ScreenFit.h"
 #include "mainwindow/Translations.h"
 #include "mainwindow/kestRune.h"
+#include "settings/FrameFit.h"
 #include "settings/Setting.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -65,6 +66,7 @@ private slots:
     void rememberedSizeShrinksToTheScreen();
     void frameFitsTheArea_data();
     void frameFitsTheArea();
+    void windowThatCannotShrinkKeepsItsTitleBar();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
     void settingsPagesKeepTheirRows_data();
@@ -282,10 +284,22 @@ void TestWindowFit::frameFitsTheArea()
     environment->seedCurrentSchema();
     kestRune window;
     window.resize(wanted);
-    window.placeFrameWithin(area, frame);
+    window.frameFit->placeWithin(area, frame);
     QVERIFY(window.width() <= client.width());
     QVERIFY(window.height() <= client.height());
     QCOMPARE(window.pos(), outer.topLeft());
+}
+
+// Larger than the area where it may not shrink, a window keeps its title
+// bar and left edge in the area, not centred above it.
+void TestWindowFit::windowThatCannotShrinkKeepsItsTitleBar()
+{
+    const QRect belowPanel(0, 27, 800, 573);
+    const QMargins titleBar(1, 30, 1, 1);
+    QCOMPARE(ScreenFit::clientGeometry(belowPanel, QSize(900, 700), titleBar, Qt::Orientations()),
+             QRect(1, 57, 900, 700));
+    QCOMPARE(ScreenFit::clientGeometry(belowPanel, QSize(900, 700), titleBar, Qt::Vertical),
+             QRect(1, 57, 900, 542));
 }
 
 void TestWindowFit::everyWindowFitsTheScreen_data()
