@@ -1,5 +1,6 @@
 #include "Setting.h"
 
+#include "ButtonWords.h"
 #include "FrameFit.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
@@ -37,6 +38,7 @@ Setting::Setting(QWidget *parent)
     , ui(new Ui::Setting)
 {
     ui->setupUi(this);
+    ButtonWords::apply(ui->buttonBox);
     wrapLongPageNames();
     letTrailingBlanksGive();
     keepStyleNamesLeftToRight();
