@@ -1,7 +1,6 @@
 #include "BatchDownload.h"
 #include "ui_BatchDownload.h"
 
-#include "Categories.h"
 #include "DialogPlacement.h"
 #include "engine/LoginMask.h"
 
@@ -82,14 +81,9 @@ BatchDownload::~BatchDownload()
     delete ui;
 }
 
-void BatchDownload::setCategories(const Categories &categories)
+void BatchDownload::setCategories(const CategoryRule &rule)
 {
-    compressed = categories.compressed;
-    apps = categories.apps;
-    docs = categories.docs;
-    videos = categories.videos;
-    audio = categories.audio;
-    images = categories.images;
+    categories = rule;
 }
 
 QString BatchDownload::fileNameFromUrl(QString url) const
@@ -110,7 +104,7 @@ QString BatchDownload::fileNameFromUrl(QString url) const
 
 QString BatchDownload::categoryOf(const QString &fileName) const
 {
-    return Categories::categoryOfSuffix(suffixOf(fileName), compressed, apps, docs, videos, audio, images);
+    return categories.categoryForFile(fileName);
 }
 
 // ------------------------------------------------------------- row marks

@@ -1,7 +1,6 @@
 #include "startDownload.h"
 #include "ui_startDownload.h"
 
-#include "Categories.h"
 #include "FrameFit.h"
 #include "engine/DownloadParameters.h"
 #include "engine/SafeFileName.h"
@@ -72,14 +71,9 @@ startDownload::~startDownload()
     delete ui;
 }
 
-void startDownload::setCategories(const Categories &categories)
+void startDownload::setCategories(const CategoryRule &rule)
 {
-    compressed = categories.compressed;
-    apps = categories.apps;
-    docs = categories.docs;
-    videos = categories.videos;
-    audio = categories.audio;
-    images = categories.images;
+    categories = rule;
 }
 
 void startDownload::setParam(QString link, QString dir, QString name, int segIndex,
@@ -133,7 +127,7 @@ void startDownload::updateUrl()
 
 QString startDownload::find_category(QString name)
 {
-    return Categories::categoryOfSuffix(QFileInfo(name).suffix(), compressed, apps, docs, videos, audio, images);
+    return categories.categoryForFile(name);
 }
 
 QString startDownload::generateFileName(QString link)

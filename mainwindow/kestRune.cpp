@@ -98,7 +98,7 @@ kestRune::kestRune(QWidget *parent)
     infoDialog.setLists(&currentList, &finishedList);
     buildTableContextMenu();
     ui->treeWidget->setCurrentIndex(ui->treeWidget->model()->index(0, 0));
-    setCategories(settings.categories);
+    categoryRule = settings.categories.rule();
     batchDownload.setCategories(settings.categories);
     createCacheDir();
     stopIcon.addFile(QStringLiteral(":/icons/icons/stop.png"));

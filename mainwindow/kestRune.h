@@ -21,6 +21,7 @@
 #include "dialogs/downCompleteDialog.h"
 #include "dialogs/refreshDownload.h"
 #include "dialogs/startDownload.h"
+#include "engine/CategoryRule.h"
 #include "engine/CurrentDownloads.h"
 #include "engine/DownloadParameters.h"
 #include "engine/FinishedDownloads.h"
@@ -46,7 +47,6 @@
 
 #include <functional>
 
-class Categories;
 class DownloadMessage;
 class DownloadThread;
 class FrameFit;
@@ -160,13 +160,8 @@ public:
     double barScale = 0.0;
     double barOffset = 0.0;
 
-    // The file-type extension lists of the category rule.
-    QStringList compressed;
-    QStringList apps;
-    QStringList docs;
-    QStringList videos;
-    QStringList audio;
-    QStringList images;
+    // The category rule as the preferences held it when the window was built.
+    CategoryRule categoryRule;
 
     // Tree node the table shows (also called viewMode): 0 Completed, Finished
     // or a file-type category, 1 All Downloads, 2 Running, 3 Paused, 4 Failed,
@@ -486,7 +481,6 @@ public:
     // Preferences (kestRuneUpgrade.cpp).
     int upgradeSettings();
     void applyProxySettings();
-    void setCategories(const Categories &categories);
 
     // Tray (kestRuneTray.cpp).
     QIcon applicationIcon() const;

@@ -241,8 +241,8 @@ void TestListRoad::sizeText()
 
 void TestListRoad::categoryIgnoresCase()
 {
-    window->videos = QStringList{"mp4"};
-    window->compressed = QStringList{"zip"};
+    window->categoryRule.videos = QStringList{"mp4"};
+    window->categoryRule.compressed = QStringList{"zip"};
     QCOMPARE(window->categoryForFile(QStringLiteral("clip.MP4")), QStringLiteral("Videos"));
     QCOMPARE(window->categoryForFile(QStringLiteral("a.b.zip")), QStringLiteral("Compressed"));
     QCOMPARE(window->categoryForFile(QStringLiteral("noSuffix")), QStringLiteral("Others"));
@@ -1323,7 +1323,7 @@ void TestListRoad::completionEntersHistoryAndStores()
         old.name = QStringLiteral("old%1").arg(i);
         window->finishedList << old;
     }
-    window->compressed = QStringList{"bin"};
+    window->categoryRule.compressed = QStringList{"bin"};
 
     window->starting(serverUrl(QStringLiteral("/done.bin")), downloadDir(), QStringLiteral("done.bin"), 4);
     QCOMPARE(window->currentList.at(0).statusText, QStringLiteral("Starting ..."));
@@ -1400,7 +1400,7 @@ void TestListRoad::unknownSizeTakesTheSizeOnDisk()
 
 void TestListRoad::completionKeepsHistoryViewFiltered()
 {
-    window->videos = QStringList{"mp4"};
+    window->categoryRule.videos = QStringList{"mp4"};
     FinishedDownloads archive;
     archive.name = QStringLiteral("old.zip");
     archive.fcategory = QStringLiteral("Compressed");
@@ -1441,7 +1441,7 @@ void TestListRoad::completionKeepsHistoryViewFiltered()
 void TestListRoad::messageStartsAtOnceInCategoryFolder()
 {
     server.setRoute("/video", TestHttpRoute::content(TestPayload::bytes(2000)));
-    window->videos = QStringList{"mp4"};
+    window->categoryRule.videos = QStringList{"mp4"};
     window->settings.ui->CategDown->setChecked(true);
     const QString base = downloadDir() + QStringLiteral("/not/yet");
     window->settings.ui->savefilesto->setText(base);
