@@ -1,4 +1,5 @@
 #include "AddMirrorDialog.h"
+#include "ButtonWords.h"
 #include "DialogPlacement.h"
 #include "ui_AddMirrorDialog.h"
 
@@ -8,6 +9,7 @@ AddMirrorDialog::AddMirrorDialog(QWidget *parent)
     , ui(new Ui::AddMirrorDialog)
 {
     ui->setupUi(this);
+    ButtonWords::apply(ui->buttonBox);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     DialogPlacement::fixAndCentre(this);

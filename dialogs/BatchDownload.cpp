@@ -1,8 +1,8 @@
 #include "BatchDownload.h"
 #include "ui_BatchDownload.h"
 
-#include "Categories.h"
 #include "DialogPlacement.h"
+#include "engine/LoginMask.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -81,14 +81,9 @@ BatchDownload::~BatchDownload()
     delete ui;
 }
 
-void BatchDownload::setCategories(const Categories &categories)
+void BatchDownload::setCategories(const CategoryRule &rule)
 {
-    compressed = categories.compressed;
-    apps = categories.apps;
-    docs = categories.docs;
-    videos = categories.videos;
-    audio = categories.audio;
-    images = categories.images;
+    categories = rule;
 }
 
 QString BatchDownload::fileNameFromUrl(QString url) const
@@ -109,7 +104,7 @@ QString BatchDownload::fileNameFromUrl(QString url) const
 
 QString BatchDownload::categoryOf(const QString &fileName) const
 {
-    return Categories::categoryOfSuffix(suffixOf(fileName), compressed, apps, docs, videos, audio, images);
+    return categories.categoryForFile(fileName);
 }
 
 // ------------------------------------------------------------- row marks
@@ -310,7 +305,8 @@ void BatchDownload::setUrls(QStringList list)
         if (!suffix.isEmpty())
             type += QStringLiteral(" (") + suffix + QLatin1Char(')');
         table->setItem(row, 0, new QTableWidgetItem);
-        table->setItem(row, 1, new QTableWidgetItem(list.at(row)));
+        // The row shows the address; the entry behind it keeps its login.
+        table->setItem(row, 1, new QTableWidgetItem(LoginMask::masked(list.at(row))));
         auto *typeCell = new QTableWidgetItem(type);
         typeCell->setTextAlignment(centredAlignment);
         table->setItem(row, 2, typeCell);

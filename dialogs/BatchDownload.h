@@ -1,13 +1,13 @@
 #ifndef BATCHDOWNLOAD_H
 #define BATCHDOWNLOAD_H
 
+#include "engine/CategoryRule.h"
 #include "engine/YoutubeUrlInfo.h"
 
 #include <QDialog>
 #include <QList>
 #include <QStringList>
 
-class Categories;
 class QCloseEvent;
 
 namespace Ui {
@@ -23,7 +23,8 @@ public:
     explicit BatchDownload(QWidget *parent = nullptr);
     ~BatchDownload() override;
 
-    void setCategories(const Categories &categories);
+    // Copies the file-type lists once; later edits do not reach the dialog.
+    void setCategories(const CategoryRule &rule);
     void setYoutubeLinks(QList<YoutubeUrlInfo> links);
 
     QString fileNameFromUrl(QString url) const;
@@ -36,12 +37,7 @@ public:
 
     // Entry i belongs to table row i.
     QStringList urls;
-    QStringList compressed;
-    QStringList apps;
-    QStringList docs;
-    QStringList videos;
-    QStringList audio;
-    QStringList images;
+    CategoryRule categories;
     QStringList expandedUrls;
     // Set by Queue just before the signal; read and cleared by the window.
     bool queued = false;

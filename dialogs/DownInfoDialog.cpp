@@ -1,6 +1,7 @@
 #include "DownInfoDialog.h"
 #include "ui_DownInfoDialog.h"
 
+#include "ButtonWords.h"
 #include "FormSizePlacement.h"
 
 #include <QFileIconProvider>
@@ -42,6 +43,7 @@ DownInfoDialog::DownInfoDialog(QWidget *parent)
     , ui(new Ui::DownInfoDialog)
 {
     ui->setupUi(this);
+    ButtonWords::apply(ui->buttonBox);
     ui->statusLabel->setElideMode(Qt::ElideRight);
     ui->referrerLabel->setPlaceholderText(tr("unknown"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

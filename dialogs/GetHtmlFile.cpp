@@ -3,6 +3,7 @@
 
 #include "DialogPlacement.h"
 
+#include "engine/LoginMask.h"
 #include "engine/ProxyChoice.h"
 #include "engine/ReplyText.h"
 
@@ -88,7 +89,7 @@ void GetHtmlFile::finished(QNetworkReply *reply)
         // Qt only knows that the proxy did not suit; the reason is ours.
         const QString refusal =
             reply->error() == QNetworkReply::ProxyNotFoundError ? ProxyChoice::refusalFor(reply->url()) : QString();
-        ui->infoLabel->setText(refusal.isEmpty() ? reply->errorString() : refusal);
+        ui->infoLabel->setText(refusal.isEmpty() ? LoginMask::masked(reply->errorString()) : refusal);
         return;
     }
     html = ReplyText::decoded(reply->readAll(), reply->rawHeader("Content-Type"));

@@ -1,7 +1,7 @@
 #include "startDownload.h"
 #include "ui_startDownload.h"
 
-#include "Categories.h"
+#include "FrameFit.h"
 #include "engine/DownloadParameters.h"
 #include "engine/SafeFileName.h"
 #include "engine/SafeFileOpen.h"
@@ -17,7 +17,6 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMimeDatabase>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
@@ -60,8 +59,9 @@ startDownload::startDownload(QWidget *parent)
     ui->errorLabel->hide();
     ui->advanced->hide();
     adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Opening the advanced part makes it taller: it stays on a small screen.
+    auto *frameFit = new FrameFit(this, Qt::Orientations(), FrameFit::OnEveryResize);
+    frameFit->centreOnScreen();
     connect(ui->moreButton, &QToolButton::toggled, ui->advanced, &QWidget::setVisible);
     connect(&mirrorDialog, &AddMirrorDialog::updateUrl, this, &startDownload::updateUrl);
 }
@@ -71,14 +71,9 @@ startDownload::~startDownload()
     delete ui;
 }
 
-void startDownload::setCategories(const Categories &categories)
+void startDownload::setCategories(const CategoryRule &rule)
 {
-    compressed = categories.compressed;
-    apps = categories.apps;
-    docs = categories.docs;
-    videos = categories.videos;
-    audio = categories.audio;
-    images = categories.images;
+    categories = rule;
 }
 
 void startDownload::setParam(QString link, QString dir, QString name, int segIndex,
@@ -132,7 +127,7 @@ void startDownload::updateUrl()
 
 QString startDownload::find_category(QString name)
 {
-    return Categories::categoryOfSuffix(QFileInfo(name).suffix(), compressed, apps, docs, videos, audio, images);
+    return categories.categoryForFile(name);
 }
 
 QString startDownload::generateFileName(QString link)

@@ -2,12 +2,12 @@
 #define STARTDOWNLOAD_H
 
 #include "AddMirrorDialog.h"
+#include "engine/CategoryRule.h"
 
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class Categories;
 class DownloadParameters;
 class QCloseEvent;
 class QShowEvent;
@@ -26,8 +26,8 @@ public:
     explicit startDownload(QWidget *parent = nullptr);
     ~startDownload() override;
 
-    // Copies the six extension lists once; later edits do not reach the dialog.
-    void setCategories(const Categories &categories);
+    // Copies the file-type lists once; later edits do not reach the dialog.
+    void setCategories(const CategoryRule &rule);
 
     // URL line text read by the last Start or Queue.
     QString url;
@@ -36,12 +36,7 @@ public:
     // Default download folder as the window last offered it, or as remembered.
     QString defaultDownDir;
 
-    QStringList compressed;
-    QStringList apps;
-    QStringList docs;
-    QStringList videos;
-    QStringList audio;
-    QStringList images;
+    CategoryRule categories;
 
     // Queue confirmed the download; read and cleared by the window's start routine.
     bool queued = false;

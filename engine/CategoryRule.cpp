@@ -1,5 +1,6 @@
 #include "CategoryRule.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QPair>
 
@@ -21,6 +22,5 @@ QString CategoryRule::categoryOf(const QString &suffix) const
 
 QString CategoryRule::categoryForFile(const QString &name) const
 {
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
-    return categoryOf(dot < 0 ? QString() : name.mid(dot + 1));
+    return categoryOf(QFileInfo(name).suffix());
 }

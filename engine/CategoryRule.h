@@ -13,7 +13,8 @@ public:
     // The category word ("Compressed", "Applications", ...) of a suffix;
     // "Others" when no list holds it.
     QString categoryOf(const QString &suffix) const;
-    // The category of a file name by what follows its last dot.
+    // The category of a file name by what follows the last dot of its last
+    // path component.
     QString categoryForFile(const QString &name) const;
 
     QStringList compressed;

@@ -2,6 +2,7 @@
 
 #include "DownloadNetworkManager.h"
 #include "FileValidator.h"
+#include "LoginMask.h"
 #include "ProgressText.h"
 
 #include <QDebug>
@@ -34,6 +35,12 @@ int httpStatus(const QNetworkReply *reply)
 QString reasonPhrase(const QNetworkReply *reply)
 {
     return reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+}
+
+// The network layer's message names the address it failed on, login and all.
+QString shownErrorText(const QNetworkReply *reply)
+{
+    return LoginMask::masked(reply->errorString());
 }
 
 // "bytes A-B/T": the first byte A and the total T (-1 when "*").
@@ -562,7 +569,7 @@ void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
     }
     if (error == QNetworkReply::ProxyNotFoundError) {
         // A proxy that cannot be used stays so: retrying changes nothing.
-        const QString text = m_reply->errorString();
+        const QString text = shownErrorText(m_reply);
         releaseReply();
         displayTimer->stop();
         statusText = text;
@@ -571,7 +578,7 @@ void DownloadSegment::downloadFinished(QNetworkReply *finishedReply)
         return;
     }
     if (!m_sslErrorText.isEmpty() || error == QNetworkReply::SslHandshakeFailedError) {
-        const QString text = m_sslErrorText.isEmpty() ? m_reply->errorString() : m_sslErrorText;
+        const QString text = m_sslErrorText.isEmpty() ? shownErrorText(m_reply) : m_sslErrorText;
         releaseReply();
         displayTimer->stop();
         statusText = text;
@@ -597,7 +604,7 @@ void DownloadSegment::handleRedirect(int status)
     }
     if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")
                               && scheme != QLatin1String("ftp"))) {
-        emit fatalError(tr("Unsupported redirect target: %1").arg(QString::fromLatin1(location)));
+        emit fatalError(tr("Unsupported redirect target: %1").arg(LoginMask::masked(QString::fromLatin1(location))));
         return;
     }
     downloaded = 0;
@@ -606,7 +613,7 @@ void DownloadSegment::handleRedirect(int status)
 
 void DownloadSegment::handleNetworkError()
 {
-    const QString errorText = m_reply->errorString();
+    const QString errorText = shownErrorText(m_reply);
     QString reason = reasonPhrase(m_reply);
     if (reason.isEmpty())
         reason = errorText;

@@ -5,6 +5,7 @@
 #include "DownloadSegment.h"
 #include "FileValidator.h"
 #include "FtpAddressCheck.h"
+#include "LoginMask.h"
 #include "ProxyChoice.h"
 #include "ProgressText.h"
 #include "RequestBuilder.h"
@@ -33,9 +34,10 @@ namespace {
 constexpr qint64 UnlimitedShare = 400000000;
 constexpr int MaxRedirects = 20;
 
+// A segment's row shows its server, never the login the address may carry.
 QString hostOf(const QString &url)
 {
-    return url.section(QLatin1Char('/'), 2, 2);
+    return LoginMask::hostAndPort(url);
 }
 
 } // namespace

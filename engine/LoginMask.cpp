@@ -6,22 +6,38 @@
 
 namespace {
 const char hiddenMark = '*';
+
+// The authority of the first address from text on: what follows its "://"
+// up to the path, query or fragment. Its login ends at its last "@".
+struct Authority {
+    char *start = nullptr;
+    size_t length = 0;
+    char *at = nullptr;
+};
+
+Authority authorityOf(char *text)
+{
+    Authority found;
+    char *scheme = std::strstr(text, "://");
+    if (!scheme)
+        return found;
+    found.start = scheme + 3;
+    found.length = std::strcspn(found.start, "/?#");
+    for (char *c = found.start; c < found.start + found.length; ++c) {
+        if (*c == '@')
+            found.at = c;
+    }
+    return found;
+}
 }
 
 void LoginMask::maskInPlace(char *url)
 {
-    char *authority = std::strstr(url, "://");
-    if (!authority)
-        return;
-    authority += 3;
-    const size_t authorityLength = std::strcspn(authority, "/?#");
-    char *at = nullptr;
-    for (char *c = authority; c < authority + authorityLength; ++c) {
-        if (*c == '@')
-            at = c;
+    for (Authority authority = authorityOf(url); authority.start;
+         authority = authorityOf(authority.start + authority.length)) {
+        if (authority.at)
+            std::memset(authority.start, hiddenMark, size_t(authority.at - authority.start));
     }
-    if (at)
-        std::memset(authority, hiddenMark, size_t(at - authority));
 }
 
 QString LoginMask::masked(const QString &url)
@@ -29,4 +45,14 @@ QString LoginMask::masked(const QString &url)
     QByteArray bytes = url.toUtf8();
     maskInPlace(bytes.data());
     return QString::fromUtf8(bytes);
+}
+
+QString LoginMask::hostAndPort(const QString &url)
+{
+    QByteArray bytes = url.toUtf8();
+    const Authority authority = authorityOf(bytes.data());
+    if (!authority.start)
+        return QString();
+    const char *host = authority.at ? authority.at + 1 : authority.start;
+    return QString::fromUtf8(host, int(authority.start + authority.length - host));
 }

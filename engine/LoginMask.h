@@ -10,9 +10,13 @@ class LoginMask
 {
 public:
     // In place, keeping the length: for memory that others read as it is.
+    // Every address in the text is masked.
     static void maskInPlace(char *url);
-    // The address as it may be shown.
+    // The address, or a text holding addresses (a network error names the
+    // address it failed on), as it may be shown.
     static QString masked(const QString &url);
+    // The host and port of an address alone, as a segment's row names its server.
+    static QString hostAndPort(const QString &url);
 };
 
 #endif

@@ -13,8 +13,9 @@ QRect ScreenFit::clientGeometry(const QRect &area, const QSize &wanted, const QM
     if (!(shrinking & Qt::Vertical))
         client.setHeight(wanted.height());
     const QSize outer = client + frameSize;
-    const QPoint outerTopLeft(area.center().x() - (outer.width() - 1) / 2,
-                              area.center().y() - (outer.height() - 1) / 2);
+    // Larger than the area where it may not shrink, it keeps its title bar there.
+    const QPoint outerTopLeft(qMax(area.left(), area.center().x() - (outer.width() - 1) / 2),
+                              qMax(area.top(), area.center().y() - (outer.height() - 1) / 2));
     return QRect(outerTopLeft + QPoint(frame.left(), frame.top()), client);
 }
 

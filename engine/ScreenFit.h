@@ -14,7 +14,7 @@ class ScreenFit
 public:
     // The client geometry for a window that wants the given client size:
     // shrunk in the given directions until client and frame fit the area, the
-    // frame centred there.
+    // frame centred there, or at the area's top and left where it is larger.
     static QRect clientGeometry(const QRect &area, const QSize &wanted, const QMargins &frame,
                                 Qt::Orientations shrinking = Qt::Horizontal | Qt::Vertical);
     // The window's frame and its screen's available area, once the window

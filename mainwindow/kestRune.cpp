@@ -5,6 +5,7 @@
 #include "StoreWriteReport.h"
 #include "TerminationSignals.h"
 #include "engine/DownloadThread.h"
+#include "settings/FrameFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,7 +67,9 @@ kestRune::kestRune(QWidget *parent)
     }
     if (!sizeRestored)
         fitFirstStartWidth();
-    placeWithinScreen();
+    // A size remembered on a larger screen, or the form's own, may not fit.
+    frameFit = new FrameFit(this, Qt::Horizontal | Qt::Vertical, FrameFit::Once);
+    frameFit->centreOnScreen();
 
     trayIcon = new QSystemTrayIcon(this);
     connect(&StoreWriteReport::instance(), &StoreWriteReport::writeFailed, this, &kestRune::reportStoreWriteFailure);
@@ -95,7 +98,7 @@ kestRune::kestRune(QWidget *parent)
     infoDialog.setLists(&currentList, &finishedList);
     buildTableContextMenu();
     ui->treeWidget->setCurrentIndex(ui->treeWidget->model()->index(0, 0));
-    setCategories(settings.categories);
+    categoryRule = settings.categories.rule();
     batchDownload.setCategories(settings.categories);
     createCacheDir();
     stopIcon.addFile(QStringLiteral(":/icons/icons/stop.png"));

@@ -21,6 +21,7 @@
 #include "dialogs/downCompleteDialog.h"
 #include "dialogs/refreshDownload.h"
 #include "dialogs/startDownload.h"
+#include "engine/CategoryRule.h"
 #include "engine/CurrentDownloads.h"
 #include "engine/DownloadParameters.h"
 #include "engine/FinishedDownloads.h"
@@ -46,17 +47,14 @@
 
 #include <functional>
 
-class Categories;
 class DownloadMessage;
 class DownloadThread;
+class FrameFit;
 class QAction;
 class QCloseEvent;
 class QSettings;
 class SegmentStateFile;
 class QEvent;
-class QMargins;
-class QMoveEvent;
-class QResizeEvent;
 class QGraphicsRectItem;
 class QMenu;
 class QSocketNotifier;
@@ -162,13 +160,8 @@ public:
     double barScale = 0.0;
     double barOffset = 0.0;
 
-    // The file-type extension lists of the category rule.
-    QStringList compressed;
-    QStringList apps;
-    QStringList docs;
-    QStringList videos;
-    QStringList audio;
-    QStringList images;
+    // The category rule as the preferences held it when the window was built.
+    CategoryRule categoryRule;
 
     // Tree node the table shows (also called viewMode): 0 Completed, Finished
     // or a file-type category, 1 All Downloads, 2 Running, 3 Paused, 4 Failed,
@@ -176,9 +169,9 @@ public:
     int shownNode = 1;
     int appWidth = 0;
     int appHeight = 0;
-    // The window manager's frame is unknown until the window is first shown;
-    // once it is, the window is fitted to the screen again, frame included.
-    bool frameFitPending = true;
+    // Fits the window to the screen again, frame included, once the window
+    // manager's frame is known after the first show.
+    FrameFit *frameFit = nullptr;
     // Downloads that waited for a slot.
     int queuedCount = 0;
     // Periodic save of the list fields and segment state, 60000 ms while
@@ -481,13 +474,6 @@ public:
     // action and every column title shows, but never past screenWidth.
     int firstStartWidth(int screenWidth) const;
     void fitFirstStartWidth();
-    // Shrinks the window to the screen's available area and centres it there.
-    void placeWithinScreen();
-    // Fits the window with the given frame margins into area, centred.
-    void placeFrameWithin(const QRect &area, const QMargins &frame);
-    // Once the frame is known after the first show, and only if the frame
-    // then sticks out of the screen, fits the window again.
-    void fitFrameOnceKnown();
     // Widens a segment-table column that text would not fit, such as a
     // downloaded amount followed by " (no resume support)".
     void widenSegmentColumnFor(int column, const QString &text);
@@ -495,7 +481,6 @@ public:
     // Preferences (kestRuneUpgrade.cpp).
     int upgradeSettings();
     void applyProxySettings();
-    void setCategories(const Categories &categories);
 
     // Tray (kestRuneTray.cpp).
     QIcon applicationIcon() const;
@@ -1019,8 +1004,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createSignalNotifiers();

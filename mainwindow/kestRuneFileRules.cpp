@@ -5,7 +5,6 @@
 #include "engine/ReservedPaths.h"
 #include "engine/SafeFileName.h"
 #include "engine/SafeFileOpen.h"
-#include "settings/Categories.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +59,7 @@ QString kestRune::formatSize(qint64 bytes)
 
 QString kestRune::categoryForFile(const QString &name)
 {
-    return Categories::categoryOfSuffix(QFileInfo(name).suffix(), compressed, apps, docs, videos, audio, images);
+    return categoryRule.categoryForFile(name);
 }
 
 QString kestRune::makeUniqueFileName(const QString &dir, const QString &name)

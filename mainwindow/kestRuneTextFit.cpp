@@ -1,13 +1,10 @@
 #include "kestRune.h"
 #include "ui_kestRune.h"
 
-#include "engine/ScreenFit.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QMoveEvent>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -141,56 +138,6 @@ void kestRune::fitFirstStartWidth()
     const int screenWidth = screen ? screen->availableGeometry().width() : width();
     resize(firstStartWidth(screenWidth), height());
     shareNameColumn();
-}
-
-void kestRune::placeWithinScreen()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // A size remembered on a larger screen, or the form's own, may not fit.
-    // Before the first show the frame counts as none: fitFrameOnceKnown() follows.
-    placeFrameWithin(screen->availableGeometry(), QMargins());
-}
-
-void kestRune::placeFrameWithin(const QRect &area, const QMargins &frame)
-{
-    const QRect client = ScreenFit::clientGeometry(area, size(), frame);
-    resize(client.size());
-    // A window's position is its frame's.
-    move(client.topLeft() - QPoint(frame.left(), frame.top()));
-}
-
-void kestRune::fitFrameOnceKnown()
-{
-    if (!frameFitPending || !isVisible() || isMinimized())
-        return;
-    // The window manager sizes a maximised or full-screen window itself.
-    if (isMaximized() || isFullScreen()) {
-        frameFitPending = false;
-        return;
-    }
-    QMargins frame;
-    QRect area;
-    if (!ScreenFit::knownFrame(windowHandle(), &frame, &area))
-        return;
-    frameFitPending = false;
-    if (!area.contains(geometry().marginsAdded(frame)))
-        placeFrameWithin(area, frame);
-}
-
-// The window manager moves a window into its frame, or gives it its size,
-// once it has reparented it: the frame is known from then on.
-void kestRune::moveEvent(QMoveEvent *event)
-{
-    QMainWindow::moveEvent(event);
-    fitFrameOnceKnown();
-}
-
-void kestRune::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    fitFrameOnceKnown();
 }
 
 void kestRune::widenSegmentColumnFor(int column, const QString &text)

@@ -109,7 +109,6 @@ void kestRune::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    fitFrameOnceKnown();
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent *>(event)->oldState();
     if (!isMinimized())
         restoreMaximised = isMaximized();

@@ -3,7 +3,6 @@
 #include "ui_kestRune.h"
 
 #include "engine/ProxyChoice.h"
-#include "settings/Categories.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -114,12 +113,3 @@ void kestRune::setLanguage(QAction *action)
     Setting::tellLanguageAppliesAtNextStart(this);
 }
 
-void kestRune::setCategories(const Categories &categories)
-{
-    compressed = categories.compressed;
-    apps = categories.apps;
-    docs = categories.docs;
-    videos = categories.videos;
-    audio = categories.audio;
-    images = categories.images;
-}

@@ -47,13 +47,5 @@ void Categories::clear()
 
 CategoryRule Categories::rule() const
 {
-    return CategoryRule{compressed, apps, docs, videos, audio, images};
-}
-
-QString Categories::categoryOfSuffix(const QString &suffix, const QStringList &compressed,
-                                     const QStringList &apps, const QStringList &docs,
-                                     const QStringList &videos, const QStringList &audio,
-                                     const QStringList &images)
-{
-    return CategoryRule{compressed, apps, docs, videos, audio, images}.categoryOf(suffix);
+    return *this;
 }

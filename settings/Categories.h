@@ -4,12 +4,11 @@
 #include "engine/CategoryRule.h"
 
 #include <QObject>
-#include <QStringList>
 
-// The six file-type extension lists (Compressed, Applications, Documents,
-// Videos, Audio, Images), kept in the small store "Categories". Anything whose
-// extension is in none of them is an "Others" file.
-class Categories : public QObject
+// The six file-type extension lists of the category rule, kept in the small
+// store "Categories": the live lists that the preferences edit and the rest of
+// the program copies.
+class Categories : public QObject, public CategoryRule
 {
     Q_OBJECT
 public:
@@ -20,22 +19,8 @@ public:
     void save();
     void clear();
 
-    // The lists as the rule the engine sorts files by.
+    // A copy of the lists as they are now, with their rule.
     CategoryRule rule() const;
-
-    // The category word of a file suffix by the rule made of six lists given
-    // in the stored order; "Others" when none holds it.
-    static QString categoryOfSuffix(const QString &suffix, const QStringList &compressed,
-                                    const QStringList &apps, const QStringList &docs,
-                                    const QStringList &videos, const QStringList &audio,
-                                    const QStringList &images);
-
-    QStringList compressed;
-    QStringList apps;
-    QStringList docs;
-    QStringList videos;
-    QStringList audio;
-    QStringList images;
 };
 
 #endif

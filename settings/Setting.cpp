@@ -1,11 +1,12 @@
 #include "Setting.h"
 
+#include "ButtonWords.h"
+#include "FrameFit.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
 
 #include "ui_Setting.h"
 
-#include "engine/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -13,13 +14,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMoveEvent>
-#include <QResizeEvent>
-#include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
 
@@ -41,6 +38,7 @@ Setting::Setting(QWidget *parent)
     , ui(new Ui::Setting)
 {
     ui->setupUi(this);
+    ButtonWords::apply(ui->buttonBox);
     wrapLongPageNames();
     letTrailingBlanksGive();
     keepStyleNamesLeftToRight();
@@ -49,7 +47,10 @@ Setting::Setting(QWidget *parent)
     ui->timeout->hide();
     fixSizeToPages();
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    centreOnScreen();
+    // Growing taller stops at the screen, title bar and frame included. The
+    // width a translation needs stays: narrower, its words would be cut.
+    auto *frameFit = new FrameFit(this, Qt::Vertical, FrameFit::Once);
+    frameFit->centreOnScreen();
 
     loadSettings();
     languageWhenShown = ui->chooseLanguage->currentText();
@@ -99,48 +100,6 @@ void Setting::fixSizeToPages()
     // The designed size, wider where a translation needs it, and taller
     // where the tallest page needs it, so that no page squeezes its rows.
     setFixedSize(size().expandedTo(minimumSizeHint()));
-}
-
-void Setting::centreOnScreen()
-{
-    // Before the first showing the frame counts as none: fitFrameOnceKnown() follows.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        placeFrameWithin(screen->availableGeometry(), QMargins());
-}
-
-void Setting::placeFrameWithin(const QRect &area, const QMargins &frame)
-{
-    // Growing taller stops at the screen, title bar and frame included. The
-    // width a translation needs stays: narrower, its words would be cut.
-    const QRect client = ScreenFit::clientGeometry(area, size(), frame, Qt::Vertical);
-    setFixedSize(client.size());
-    // A window's position is its frame's.
-    move(client.topLeft() - QPoint(frame.left(), frame.top()));
-}
-
-void Setting::fitFrameOnceKnown()
-{
-    if (!frameFitPending || !isVisible())
-        return;
-    QMargins frame;
-    QRect area;
-    if (!ScreenFit::knownFrame(windowHandle(), &frame, &area))
-        return;
-    frameFitPending = false;
-    if (!area.contains(geometry().marginsAdded(frame)))
-        placeFrameWithin(area, frame);
-}
-
-void Setting::moveEvent(QMoveEvent *event)
-{
-    QDialog::moveEvent(event);
-    fitFrameOnceKnown();
-}
-
-void Setting::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    fitFrameOnceKnown();
 }
 
 void Setting::tellLanguageAppliesAtNextStart(QWidget *parent)

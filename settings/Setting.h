@@ -13,10 +13,6 @@
 #include <QString>
 
 class QCloseEvent;
-class QMargins;
-class QMoveEvent;
-class QRect;
-class QResizeEvent;
 class QShowEvent;
 class QTableWidget;
 class QComboBox;
@@ -74,8 +70,6 @@ public:
     bool customQueueChanged = false;
     // Interface language name as last loaded; decides the layout direction.
     QString currentLanguage;
-    // The window manager's frame is unknown until the dialog is first shown.
-    bool frameFitPending = true;
     // The language chosen when the dialog opened: confirming another one
     // tells the user when it applies.
     QString languageWhenShown;
@@ -123,10 +117,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    // The window manager moves the dialog into its frame, or sizes it, once
-    // it has framed it: the frame is known from then on.
-    void moveEvent(QMoveEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -134,12 +124,6 @@ private slots:
 
 private:
     void fixSizeToPages();
-    void centreOnScreen();
-    // Fits the dialog with the given frame margins into area, centred.
-    void placeFrameWithin(const QRect &area, const QMargins &frame);
-    // Once the frame is known after the first showing, and only if the frame
-    // then sticks out of the screen, fits the dialog again.
-    void fitFrameOnceKnown();
     void wrapLongPageNames();
     void letTrailingBlanksGive();
     void keepStyleNamesLeftToRight();

@@ -297,6 +297,17 @@
     </message>
 </context>
 <context>
+    <name>ButtonWords</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>DownInfoDialog</name>
     <message>
         <source>Download Information</source>

@@ -20,6 +20,7 @@ private slots:
     void fileNameAndType_data();
     void fileNameAndType();
     void setUrlsMarksEveryRow();
+    void rowShowsAnAddressWithoutItsLogin();
     void pageFullOfLinksFillsTheTableUpToTheBound();
     void clickOnTheMarkColumnToggles();
     void movingSwapsEntriesAndMarks();
@@ -153,6 +154,21 @@ void TestBatchDownload::setUrlsMarksEveryRow()
     dialog->setUrls({});
     QCOMPARE(ui->tableWidget->rowCount(), 0);
     QCOMPARE(ui->label->text(), QString("Total Links: 0"));
+}
+
+// The row shows the address; Start still sends it whole, login and all.
+void TestBatchDownload::rowShowsAnAddressWithoutItsLogin()
+{
+    const QString withLogin = QStringLiteral("http://user:secret@h/a.zip");
+    dialog->setUrls({withLogin, QStringLiteral("http://h/b.mkv")});
+    QCOMPARE(shownUrls(), QStringList({"http://***********@h/a.zip", "http://h/b.mkv"}));
+    QCOMPARE(ui->tableWidget->item(0, 2)->text(), QStringLiteral("Compressed (zip)"));
+
+    QSignalSpy sent(dialog, &BatchDownload::startBatchDownload);
+    dialog->show();
+    QTest::mouseClick(ui->ok, Qt::LeftButton);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().first().toStringList(), QStringList({withLogin, "http://h/b.mkv"}));
 }
 
 void TestBatchDownload::pageFullOfLinksFillsTheTableUpToTheBound()

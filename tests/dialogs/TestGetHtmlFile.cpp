@@ -148,18 +148,23 @@ void TestGetHtmlFile::pageIsHandedOver()
              QByteArray("Mozilla/5.0 (X11; Ubuntu; Linux x86_64; rv:29.0) Gecko/20100101 Firefox/29.0"));
 }
 
+// The reason is shown, but not the login of the address it repeats; the
+// address field keeps what was typed.
 void TestGetHtmlFile::failureKeepsTheWindowOpen()
 {
     server.setRoute("/missing.html", TestHttpRoute::statusOnly(404, "Not Found"));
     QSignalSpy answered(fetcher->manager, &QNetworkAccessManager::finished);
-    fetcher->ui->urlText->setText(address("/missing.html"));
+    QUrl typed = server.url("/missing.html");
+    typed.setUserInfo("user:secret");
+    fetcher->ui->urlText->setText(typed.toString());
     QTest::mouseClick(fetcher->ui->get, Qt::LeftButton);
     QVERIFY(answered.wait(10000));
     QVERIFY(handedOver.isEmpty());
     QVERIFY(fetcher->isVisible());
     QVERIFY(fetcher->ui->infoLabel->text().contains("Not Found"));
+    QVERIFY2(!fetcher->ui->infoLabel->text().contains("secret"), qPrintable(fetcher->ui->infoLabel->text()));
     QVERIFY(fetcher->ui->get->isEnabled());
-    QCOMPARE(fetcher->ui->urlText->text(), address("/missing.html"));
+    QCOMPARE(fetcher->ui->urlText->text(), typed.toString());
 }
 
 void TestGetHtmlFile::pageArrivesAfterTheWindowClosed()

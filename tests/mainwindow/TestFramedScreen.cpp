@@ -1,6 +1,7 @@
 #include "VirtualScreen.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/Translations.h"
+#include "dialogs/startDownload.h"
 #include "settings/Setting.h"
 #include "ui_Setting.h"
 
@@ -34,12 +35,15 @@ private slots:
     void cleanup();
     void preferencesFitWithTheirFrame_data();
     void preferencesFitWithTheirFrame();
+    void newDownloadFitsWithItsAdvancedPart_data();
+    void newDownloadFitsWithItsAdvancedPart();
 
 private:
     void startAgainIn(const QString &language);
     // The window manager has put its frame around the window.
     static bool framed(const QWidget &window);
     static QRect availableArea();
+    static QRect onScreen(const QWidget *widget);
 
     std::unique_ptr<WindowTestEnvironment> environment;
     QTranslator translator;
@@ -77,6 +81,11 @@ QRect TestFramedScreen::availableArea()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+QRect TestFramedScreen::onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
 void TestFramedScreen::preferencesFitWithTheirFrame_data()
 {
     QTest::addColumn<QString>("language");
@@ -104,6 +113,46 @@ void TestFramedScreen::preferencesFitWithTheirFrame()
             QVERIFY(button->height() >= button->minimumSizeHint().height());
         }
         setting.hide();
+    }
+}
+
+void TestFramedScreen::newDownloadFitsWithItsAdvancedPart_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "العربية", "简体中文", "Italiano", "Czech", "Français",
+                                 "Português Brasileiro", "বাংলা", "Español", "فارسی", "Türkçe", "Polski", "Русский",
+                                 "Deutsch", "Nederlands", "Кыргызча", "Indonesian", "Ukranian"})
+        QTest::newRow(language) << QString::fromUtf8(language);
+}
+
+// With its advanced part open the New Download dialog is taller than the
+// screen less a title bar: all of it stays on the screen, and every field of
+// the advanced part, the last ones too, can be brought into sight there.
+void TestFramedScreen::newDownloadFitsWithItsAdvancedPart()
+{
+    QFETCH(QString, language);
+    startAgainIn(language);
+    startDownload dialog;
+    const auto field = [&dialog](const char *name) { return dialog.findChild<QWidget *>(QLatin1String(name)); };
+    auto *more = dialog.findChild<QAbstractButton *>(QStringLiteral("moreButton"));
+    const QRect area = availableArea();
+    for (int opening = 0; opening < 2; ++opening) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY2(framed(dialog), "no window manager framed the window "
+                                     "(twm comes with the test packages of scripts/install-deps.sh)");
+        more->setChecked(true);
+        QTRY_VERIFY2(area.contains(dialog.frameGeometry()), qPrintable(describe(dialog.frameGeometry())));
+        for (const char *name : {"referrer", "checksum", "userAgent", "maxSpeed", "ok"}) {
+            QWidget *shown = field(name);
+            shown->setFocus();
+            QTRY_VERIFY2(area.contains(onScreen(shown)), qPrintable(QLatin1String(name) + QLatin1Char(' ')
+                                                                    + describe(onScreen(shown))));
+            QVERIFY(shown->height() >= shown->minimumSizeHint().height());
+        }
+        more->setChecked(false);
+        QTRY_VERIFY2(area.contains(dialog.frameGeometry()), qPrintable(describe(dialog.frameGeometry())));
+        dialog.hide();
     }
 }
 

@@ -334,8 +334,8 @@ void TestTranslatedWindow::batchTypesMatchTheirFilters()
     const std::unique_ptr<kestRune> window = makeWindow(QStringLiteral("Deutsch"));
     BatchDownload &batch = window->batchDownload;
     Ui::BatchDownload *form = batch.ui;
-    batch.docs = QStringList{QStringLiteral("pdf")};
-    batch.compressed = QStringList{QStringLiteral("zip")};
+    batch.categories.docs = QStringList{QStringLiteral("pdf")};
+    batch.categories.compressed = QStringList{QStringLiteral("zip")};
     batch.setUrls({QStringLiteral("http://h/a.pdf"), QStringLiteral("http://h/b.zip"), QStringLiteral("http://h/c"),
                    QStringLiteral("http://h/d.pdf")});
 

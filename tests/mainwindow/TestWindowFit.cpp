@@ -2,7 +2,10 @@
 #include "WindowTestEnvironment.h"
 #include "engine/ScreenFit.h"
 #include "mainwindow/Translations.h"
+#include "dialogs/AddMirrorDialog.h"
+#include "dialogs/DownInfoDialog.h"
 #include "mainwindow/kestRune.h"
+#include "settings/FrameFit.h"
 #include "settings/Setting.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -10,6 +13,9 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QFile>
 #include <QHeaderView>
@@ -65,10 +71,13 @@ private slots:
     void rememberedSizeShrinksToTheScreen();
     void frameFitsTheArea_data();
     void frameFitsTheArea();
+    void windowThatCannotShrinkKeepsItsTitleBar();
     void everyWindowFitsTheScreen_data();
     void everyWindowFitsTheScreen();
     void settingsPagesKeepTheirRows_data();
     void settingsPagesKeepTheirRows();
+    void buttonBoxesSpeakTheProgramsWords_data();
+    void buttonBoxesSpeakTheProgramsWords();
     void virtualScreenEndsWithAKilledTest();
 
 private:
@@ -282,10 +291,22 @@ void TestWindowFit::frameFitsTheArea()
     environment->seedCurrentSchema();
     kestRune window;
     window.resize(wanted);
-    window.placeFrameWithin(area, frame);
+    window.frameFit->placeWithin(area, frame);
     QVERIFY(window.width() <= client.width());
     QVERIFY(window.height() <= client.height());
     QCOMPARE(window.pos(), outer.topLeft());
+}
+
+// Larger than the area where it may not shrink, a window keeps its title
+// bar and left edge in the area, not centred above it.
+void TestWindowFit::windowThatCannotShrinkKeepsItsTitleBar()
+{
+    const QRect belowPanel(0, 27, 800, 573);
+    const QMargins titleBar(1, 30, 1, 1);
+    QCOMPARE(ScreenFit::clientGeometry(belowPanel, QSize(900, 700), titleBar, Qt::Orientations()),
+             QRect(1, 57, 900, 700));
+    QCOMPARE(ScreenFit::clientGeometry(belowPanel, QSize(900, 700), titleBar, Qt::Vertical),
+             QRect(1, 57, 900, 542));
 }
 
 void TestWindowFit::everyWindowFitsTheScreen_data()
@@ -346,6 +367,47 @@ void TestWindowFit::settingsPagesKeepTheirRows()
     }
     squeezed.removeDuplicates();
     QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
+}
+
+void TestWindowFit::buttonBoxesSpeakTheProgramsWords_data()
+{
+    addLanguageRows({"العربية", "简体中文", "Italiano", "Czech", "Français", "Português Brasileiro", "বাংলা",
+                     "Español", "فارسی", "Türkçe", "Polski", "Русский", "Deutsch", "Nederlands", "Кыргызча",
+                     "Indonesian", "Ukranian"});
+}
+
+// OK and Cancel of the information, mirror and preferences dialogs say what
+// the program's other dialogs say, whole, not the toolkit's word: in Arabic
+// its "ألغِ" reads as a cut "إلغاء", and for Bengali, Kyrgyz and Indonesian
+// it has none, so the buttons stayed English in a translated window.
+void TestWindowFit::buttonBoxesSpeakTheProgramsWords()
+{
+    QFETCH(QString, language);
+    startAgainIn(language);
+    QTranslator toolkit;
+    Translations::installToolkit(toolkit, language, QLocale::system(),
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    const auto removeToolkit = qScopeGuard([&toolkit] { QCoreApplication::removeTranslator(&toolkit); });
+    const QString ok = QCoreApplication::translate("AuthenticationDialog", "Ok");
+    const QString cancel = QCoreApplication::translate("startDownload", "Cancel");
+    QVERIFY(cancel != QLatin1String("Cancel"));
+    if (language == QStringLiteral("العربية"))
+        QCOMPARE(cancel, QStringLiteral("إلغاء"));
+
+    DownInfoDialog information(nullptr);
+    AddMirrorDialog mirrors;
+    Setting setting;
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&information, &mirrors, &setting}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        for (const auto &expected : {qMakePair(QDialogButtonBox::Ok, ok), qMakePair(QDialogButtonBox::Cancel, cancel)}) {
+            const QPushButton *button = box->button(expected.first);
+            QCOMPARE(button->text(), expected.second);
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
+        dialog->hide();
+    }
 }
 
 // A test program killed at its time-out, or crashed, runs no destructor; its

@@ -73,6 +73,8 @@ private slots:
     void simultaneousDownloadsOfOneNameKeepTheirFiles();
     void renamedDownloadLeavesAHeldNameAlone();
     void failedDownloadGivesUpItsName();
+    void loginIsNeverShown_data();
+    void loginIsNeverShown();
     void neverConnectedShowsNoProgress();
     void heldPathsFollowChangesOfTheList_data();
     void heldPathsFollowChangesOfTheList();
@@ -98,6 +100,7 @@ private slots:
 private:
     CurrentDownloads record(const QString &name, int status, int slot = DownloadSlot::none) const;
     QString cell(int row, int column) const;
+    QStringList shownTexts() const;
     QString downloadDir() const { return downloads->path(); }
     QString serverUrl(const QString &path) const { return server.url(path).toString(); }
     void waitForStatus(int index, int status);
@@ -238,8 +241,8 @@ void TestListRoad::sizeText()
 
 void TestListRoad::categoryIgnoresCase()
 {
-    window->videos = QStringList{"mp4"};
-    window->compressed = QStringList{"zip"};
+    window->categoryRule.videos = QStringList{"mp4"};
+    window->categoryRule.compressed = QStringList{"zip"};
     QCOMPARE(window->categoryForFile(QStringLiteral("clip.MP4")), QStringLiteral("Videos"));
     QCOMPARE(window->categoryForFile(QStringLiteral("a.b.zip")), QStringLiteral("Compressed"));
     QCOMPARE(window->categoryForFile(QStringLiteral("noSuffix")), QStringLiteral("Others"));
@@ -1046,6 +1049,76 @@ void TestListRoad::failedDownloadGivesUpItsName()
     waitForStatus(0, DownloadStatus::Completed);
 }
 
+QStringList TestListRoad::shownTexts() const
+{
+    QStringList texts;
+    for (const QTableWidget *table : {window->ui->tableWidget, window->ui->tableWidget_2}) {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                if (const QTableWidgetItem *item = table->item(row, column))
+                    texts << item->text() << item->toolTip();
+            }
+        }
+    }
+    return texts;
+}
+
+void TestListRoad::loginIsNeverShown_data()
+{
+    QTest::addColumn<bool>("rangesRefused");
+    QTest::newRow("segment rows of a running download") << false;
+    QTest::newRow("reason of a refused segment") << true;
+}
+
+// An address with a login: each segment's row names the host and port alone,
+// and no cell shows the password, not even in a network error that repeats
+// the address.
+void TestListRoad::loginIsNeverShown()
+{
+    QFETCH(bool, rangesRefused);
+    const QByteArray content = TestPayload::bytes(1000000, 12);
+    TestHttpRoute served = TestHttpRoute::content(content);
+    served.bytesPerSecond = 200000;
+    if (rangesRefused) {
+        // The segments start, break off, and are refused when they try again.
+        TestHttpRoute cut = TestHttpRoute::content(content);
+        cut.dropAfterBytes = 20000;
+        server.setRoute("/private.bin", TestHttpRoute::statusOnly(503));
+        server.setRouteOnce("/private.bin", served);
+        server.setRouteOnce("/private.bin", cut, 3);
+    } else {
+        served.basicUser = "user";
+        served.basicPassword = "secret";
+        server.setRoute("/private.bin", served);
+    }
+    window->settings.ui->maxretries->setCurrentIndex(0);
+    QUrl address = server.url(QStringLiteral("/private.bin"));
+    address.setUserInfo(QStringLiteral("user:secret"));
+    window->starting(address.toString(), downloadDir(), QStringLiteral("private.bin"), 4);
+
+    const QTableWidget *segments = window->ui->tableWidget_2;
+    const auto hostCells = [segments] {
+        QStringList hosts;
+        for (int row = 0; row < segments->rowCount(); ++row) {
+            const QTableWidgetItem *item = segments->item(row, 3);
+            if (item && !item->text().isEmpty())
+                hosts << item->text();
+        }
+        return hosts;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(hostCells().size() >= 2, 30000);
+    for (const QString &host : hostCells())
+        QCOMPARE(host, QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    QVERIFY2(!shownTexts().join(QLatin1Char('\n')).contains(QLatin1String("secret")),
+             qPrintable(shownTexts().join(QLatin1String(" | "))));
+
+    waitForStatus(0, rangesRefused ? DownloadStatus::Paused : DownloadStatus::Completed);
+    QVERIFY2(!window->currentList.at(0).statusText.contains(QLatin1String("secret")),
+             qPrintable(window->currentList.at(0).statusText));
+    QVERIFY2(!shownTexts().join(QLatin1Char('\n')).contains(QLatin1String("secret")),
+             qPrintable(shownTexts().join(QLatin1String(" | "))));
+}
+
 // A download that never reached its server has done nothing: beside
 // "0 bytes" its row shows 0%, not 100%, also once the list is loaded again,
 // and so does a row that an earlier version stored with 100%.
@@ -1250,7 +1323,7 @@ void TestListRoad::completionEntersHistoryAndStores()
         old.name = QStringLiteral("old%1").arg(i);
         window->finishedList << old;
     }
-    window->compressed = QStringList{"bin"};
+    window->categoryRule.compressed = QStringList{"bin"};
 
     window->starting(serverUrl(QStringLiteral("/done.bin")), downloadDir(), QStringLiteral("done.bin"), 4);
     QCOMPARE(window->currentList.at(0).statusText, QStringLiteral("Starting ..."));
@@ -1327,7 +1400,7 @@ void TestListRoad::unknownSizeTakesTheSizeOnDisk()
 
 void TestListRoad::completionKeepsHistoryViewFiltered()
 {
-    window->videos = QStringList{"mp4"};
+    window->categoryRule.videos = QStringList{"mp4"};
     FinishedDownloads archive;
     archive.name = QStringLiteral("old.zip");
     archive.fcategory = QStringLiteral("Compressed");
@@ -1368,7 +1441,7 @@ void TestListRoad::completionKeepsHistoryViewFiltered()
 void TestListRoad::messageStartsAtOnceInCategoryFolder()
 {
     server.setRoute("/video", TestHttpRoute::content(TestPayload::bytes(2000)));
-    window->videos = QStringList{"mp4"};
+    window->categoryRule.videos = QStringList{"mp4"};
     window->settings.ui->CategDown->setChecked(true);
     const QString base = downloadDir() + QStringLiteral("/not/yet");
     window->settings.ui->savefilesto->setText(base);
