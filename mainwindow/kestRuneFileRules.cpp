@@ -98,10 +98,9 @@ QStringRef nameOf(const QString &path)
     return path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-bool holdsItsPath(int status)
+bool holdsItsPath(const CurrentDownloads &record)
 {
-    return status != DownloadStatus::Completed && status != DownloadStatus::Failed
-           && status != DownloadStatus::Cancelled;
+    return DownloadStatus::holdsItsFile(record.cstatus) && !record.furl.isEmpty();
 }
 }
 
@@ -114,18 +113,22 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
     // Spellings of one file end in its name: a link at a name never counts
     // as that file, since no download writes through one.
     const QStringRef targetName = nameOf(path);
+    // The registry knows a download by its id, the index a record's own hold
+    // by the id it was noted under: a record that only shares another's id
+    // does not pass for it there.
+    const QString exceptId = except ? except->downId : QString();
     if (listHoldsExact) {
         // Every listed hold is in the index under a distinct id.
-        const QString exceptId = except ? except->downId : QString();
+        const QString exceptHold = except ? except->heldId : QString();
         for (auto holder = listHoldersOfKey.constFind(target);
              holder != listHoldersOfKey.constEnd() && holder.key() == target; ++holder) {
-            if (holder.value() != exceptId && listHoldOfDownload.value(holder.value()).name == targetName)
+            if (holder.value() != exceptHold && listHoldOfDownload.value(holder.value()).name == targetName)
                 return true;
         }
         return ReservedPaths::heldByOther(path, exceptId);
     }
     for (const CurrentDownloads &record : currentList) {
-        if (&record == except || !holdsItsPath(record.cstatus) || record.furl.isEmpty())
+        if (&record == except || !holdsItsPath(record))
             continue;
         // The key noted by the last look through the list, unless the path changed since.
         const bool noted = record.heldKeyFor == record.furl && record.heldKeyRound == comparableCacheRound;
@@ -134,7 +137,7 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
         if (nameOf(record.furl) == targetName && (noted ? record.heldKey : comparableListedPath(record.furl)) == target)
             return true;
     }
-    return ReservedPaths::heldByOther(path, except ? except->downId : QString());
+    return ReservedPaths::heldByOther(path, exceptId);
 }
 
 bool kestRune::noteHeldKey(CurrentDownloads &record)
@@ -163,7 +166,7 @@ void kestRune::lookAtHeldPath(const CurrentDownloads &record, int index, HeldPat
     // Only the record is read, and the texts it shares with its notes
     // compared by address: the parts of a long list are looked at side by
     // side.
-    if (!holdsItsPath(record.cstatus) || record.furl.isEmpty()) {
+    if (!holdsItsPath(record)) {
         if (!record.heldId.isEmpty())
             look->changed << index;
         return;
@@ -227,7 +230,7 @@ bool kestRune::holdChangedRecords(const HeldPathLook &look)
     bool withoutId = false;
     for (const int index : look.changed) {
         CurrentDownloads &record = currentList[index];
-        const bool holds = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
+        const bool holds = holdsItsPath(record);
         const bool keyChanged = holds && noteHeldKey(record);
         const bool published = holds && !record.downId.isEmpty();
         withoutId = withoutId || (holds && !published);
@@ -268,7 +271,7 @@ void kestRune::holdAllListedPaths()
     bool withoutId = false;
     for (CurrentDownloads &record : currentList) {
         record.heldId.clear();
-        if (!holdsItsPath(record.cstatus) || record.furl.isEmpty())
+        if (!holdsItsPath(record))
             continue;
         noteHeldKey(record);
         if (record.downId.isEmpty()) {
@@ -302,7 +305,7 @@ void kestRune::holdAllListedPaths()
 
 void kestRune::holdListedPath(CurrentDownloads &record)
 {
-    const bool holding = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
+    const bool holding = holdsItsPath(record);
     const bool published = holding && !record.downId.isEmpty();
     QSet<QString> changedKeys;
     if (!record.heldId.isEmpty() && (!published || record.heldId != record.downId)) {

@@ -144,22 +144,6 @@ QString key(int index, const QString &word)
     return QString::number(index) + word;
 }
 
-bool hasWorkLeft(int status)
-{
-    switch (status) {
-    case DownloadStatus::Running:
-    case DownloadStatus::Paused:
-    case DownloadStatus::Queued:
-    case DownloadStatus::Redownloading:
-    case DownloadStatus::QueuedAtExit:
-    case DownloadStatus::PausedAtExit:
-    case DownloadStatus::ResumingSaved:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The list store as read: each record's fields by index, as QSettings
 // would give them, and the count as stored (invalid when missing).
 struct StoredList
@@ -240,7 +224,7 @@ bool anyWorkLeft(const StoredList &stored, const NumberedRecords &records)
 {
     const QList<int> indices = records.indices();
     return std::any_of(indices.cbegin(), indices.cend(), [&stored](int i) {
-        return hasWorkLeft(loadedStatus(stored.records.value(i)));
+        return DownloadStatus::hasWorkLeft(loadedStatus(stored.records.value(i)));
     });
 }
 
