@@ -305,12 +305,18 @@ void kestRune::holdAllListedPaths()
 
 void kestRune::holdListedPath(CurrentDownloads &record)
 {
+    QSet<QString> changedKeys;
+    holdListedPath(record, &changedKeys);
+    publishListHolds(changedKeys);
+}
+
+void kestRune::holdListedPath(CurrentDownloads &record, QSet<QString> *changedKeys)
+{
     const bool holding = holdsItsPath(record);
     const bool published = holding && !record.downId.isEmpty();
-    QSet<QString> changedKeys;
     if (!record.heldId.isEmpty() && (!published || record.heldId != record.downId)) {
         // It ended, or it was held under an earlier id: that hold ends.
-        endListHold(record.heldId, &changedKeys);
+        endListHold(record.heldId, changedKeys);
         record.heldId.clear();
     }
     if (published) {
@@ -321,13 +327,12 @@ void kestRune::holdListedPath(CurrentDownloads &record)
             listHoldsExact = false;
         }
         noteHeldKey(record);
-        noteListHold(record, &changedKeys);
+        noteListHold(record, changedKeys);
         record.heldId = record.downId;
     } else if (holding) {
         // Without an id it is in no index: paths are looked up in the list.
         listHoldsExact = false;
     }
-    publishListHolds(changedKeys);
 }
 
 void kestRune::endListHold(const QString &downloadId, QSet<QString> *changedKeys)
