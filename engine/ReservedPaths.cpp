@@ -148,7 +148,11 @@ QString ReservedPaths::claimUnique(const QString &dir, const QString &name, cons
 
 bool ReservedPaths::heldByOther(const QString &path, const QString &owner)
 {
-    const QString key = SafeFileName::comparablePath(path);
+    return comparableHeldByOther(SafeFileName::comparablePath(path), owner);
+}
+
+bool ReservedPaths::comparableHeldByOther(const QString &key, const QString &owner)
+{
     QMutexLocker locked(&registryLock());
     const auto it = holds().constFind(key);
     return it != holds().constEnd() && it->owner != owner;

@@ -20,6 +20,8 @@ public:
     static QString claimUnique(const QString &dir, const QString &name, const QString &owner,
                                const void *holder);
     static bool heldByOther(const QString &path, const QString &owner);
+    // The same for a path already made comparable.
+    static bool comparableHeldByOther(const QString &key, const QString &owner);
     // Ends every hold the holder claimed.
     static void release(const void *holder);
     // The download list's holds, one path per download id, replacing the

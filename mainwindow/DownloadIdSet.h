@@ -21,6 +21,7 @@ public:
     QString claim(const QString &id);
     // The same without taking it: it counts once a record that has it is added.
     QString unused(const QString &id) const;
+    bool inUse(const QString &id) const { return used.contains(id); }
     // A record with the id joined or left; two records may share one.
     void add(const QString &id);
     void remove(const QString &id);

@@ -23,6 +23,38 @@ enum Code : int {
     // Exists only inside one Delete All pass.
     MarkedForRemoval = -65
 };
+
+// Nothing more is written for it.
+inline bool hasEnded(int status)
+{
+    return status == Completed || status == Failed || status == Cancelled;
+}
+
+// Its file name stays its own, for no other download to take or delete:
+// any status but an ended one, unknown codes and those with no work left
+// too, since nothing says such a download will not write its file.
+inline bool holdsItsFile(int status)
+{
+    return !hasEnded(status);
+}
+
+// A later start resumes or starts it: the list is kept at the exit and
+// loaded at the next start for it.
+inline bool hasWorkLeft(int status)
+{
+    switch (status) {
+    case Running:
+    case Paused:
+    case Queued:
+    case Redownloading:
+    case QueuedAtExit:
+    case PausedAtExit:
+    case ResumingSaved:
+        return true;
+    default:
+        return false;
+    }
+}
 }
 
 #endif

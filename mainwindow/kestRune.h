@@ -707,6 +707,8 @@ public:
     // The same for one record that arrived, or changed its path, id or
     // status: it holds its path, or its hold ends.
     void holdListedPath(CurrentDownloads &record);
+    // The same, adding the keys whose holders changed for one publication.
+    void holdListedPath(CurrentDownloads &record, QSet<QString> *changedKeys);
     void endListHold(const QString &downloadId, QSet<QString> *changedKeys);
     // Notes that the record's id holds its noted key; keys whose holders changed are added.
     void noteListHold(const CurrentDownloads &record, QSet<QString> *changedKeys);

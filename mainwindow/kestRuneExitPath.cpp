@@ -16,28 +16,6 @@
 namespace {
 // Longest wait, in all, for the download threads to stop at exit.
 const int threadStopBudgetMs = 4000;
-
-bool keepsWork(int status)
-{
-    switch (status) {
-    case DownloadStatus::PausedAtExit:
-    case DownloadStatus::Queued:
-    case DownloadStatus::QueuedAtExit:
-    case DownloadStatus::Paused:
-    case DownloadStatus::Running:
-    case DownloadStatus::Redownloading:
-    case DownloadStatus::ResumingSaved:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool endedOrDropped(int status)
-{
-    return status == DownloadStatus::Completed || status == DownloadStatus::Failed
-        || status == DownloadStatus::Cancelled;
-}
 }
 
 void kestRune::on_actionExit_triggered()
@@ -75,8 +53,9 @@ void kestRune::app_close()
     queueAllPendingBatches();
 
     if (!currentList.isEmpty()) {
-        hasPausedEntries = std::any_of(currentList.cbegin(), currentList.cend(),
-                                       [](const CurrentDownloads &record) { return keepsWork(record.cstatus); });
+        hasPausedEntries = std::any_of(currentList.cbegin(), currentList.cend(), [](const CurrentDownloads &record) {
+            return DownloadStatus::hasWorkLeft(record.cstatus);
+        });
     }
     if (!settings.ui->remcomdown->isChecked())
         clearFinishedDownloads();
@@ -86,7 +65,7 @@ void kestRune::app_close()
         if (settings.ui->remcancdown->isChecked())
             drop = status == DownloadStatus::Completed;
         else if (hasPausedEntries)
-            drop = endedOrDropped(status);
+            drop = DownloadStatus::hasEnded(status);
         if (drop)
             removeRecordAt(i);
     }

@@ -97,10 +97,9 @@ QStringRef nameOf(const QString &path)
     return path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-bool holdsItsPath(int status)
+bool holdsItsPath(const CurrentDownloads &record)
 {
-    return status != DownloadStatus::Completed && status != DownloadStatus::Failed
-           && status != DownloadStatus::Cancelled;
+    return DownloadStatus::holdsItsFile(record.cstatus) && !record.furl.isEmpty();
 }
 }
 
@@ -113,18 +112,22 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
     // Spellings of one file end in its name: a link at a name never counts
     // as that file, since no download writes through one.
     const QStringRef targetName = nameOf(path);
+    // The registry knows a download by its id, the index a record's own hold
+    // by the id it was noted under: a record that only shares another's id
+    // does not pass for it there.
+    const QString exceptId = except ? except->downId : QString();
     if (listHoldsExact) {
         // Every listed hold is in the index under a distinct id.
-        const QString exceptId = except ? except->downId : QString();
+        const QString exceptHold = except ? except->heldId : QString();
         for (auto holder = listHoldersOfKey.constFind(target);
              holder != listHoldersOfKey.constEnd() && holder.key() == target; ++holder) {
-            if (holder.value() != exceptId && listHoldOfDownload.value(holder.value()).name == targetName)
+            if (holder.value() != exceptHold && listHoldOfDownload.value(holder.value()).name == targetName)
                 return true;
         }
         return ReservedPaths::heldByOther(path, exceptId);
     }
     for (const CurrentDownloads &record : currentList) {
-        if (&record == except || !holdsItsPath(record.cstatus) || record.furl.isEmpty())
+        if (&record == except || !holdsItsPath(record))
             continue;
         // The key noted by the last look through the list, unless the path changed since.
         const bool noted = record.heldKeyFor == record.furl && record.heldKeyRound == comparableCacheRound;
@@ -133,7 +136,7 @@ bool kestRune::heldByUnfinishedDownload(const QString &path, const CurrentDownlo
         if (nameOf(record.furl) == targetName && (noted ? record.heldKey : comparableListedPath(record.furl)) == target)
             return true;
     }
-    return ReservedPaths::heldByOther(path, except ? except->downId : QString());
+    return ReservedPaths::heldByOther(path, exceptId);
 }
 
 bool kestRune::noteHeldKey(CurrentDownloads &record)
@@ -162,7 +165,7 @@ void kestRune::lookAtHeldPath(const CurrentDownloads &record, int index, HeldPat
     // Only the record is read, and the texts it shares with its notes
     // compared by address: the parts of a long list are looked at side by
     // side.
-    if (!holdsItsPath(record.cstatus) || record.furl.isEmpty()) {
+    if (!holdsItsPath(record)) {
         if (!record.heldId.isEmpty())
             look->changed << index;
         return;
@@ -226,7 +229,7 @@ bool kestRune::holdChangedRecords(const HeldPathLook &look)
     bool withoutId = false;
     for (const int index : look.changed) {
         CurrentDownloads &record = currentList[index];
-        const bool holds = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
+        const bool holds = holdsItsPath(record);
         const bool keyChanged = holds && noteHeldKey(record);
         const bool published = holds && !record.downId.isEmpty();
         withoutId = withoutId || (holds && !published);
@@ -267,7 +270,7 @@ void kestRune::holdAllListedPaths()
     bool withoutId = false;
     for (CurrentDownloads &record : currentList) {
         record.heldId.clear();
-        if (!holdsItsPath(record.cstatus) || record.furl.isEmpty())
+        if (!holdsItsPath(record))
             continue;
         noteHeldKey(record);
         if (record.downId.isEmpty()) {
@@ -301,12 +304,18 @@ void kestRune::holdAllListedPaths()
 
 void kestRune::holdListedPath(CurrentDownloads &record)
 {
-    const bool holding = holdsItsPath(record.cstatus) && !record.furl.isEmpty();
-    const bool published = holding && !record.downId.isEmpty();
     QSet<QString> changedKeys;
+    holdListedPath(record, &changedKeys);
+    publishListHolds(changedKeys);
+}
+
+void kestRune::holdListedPath(CurrentDownloads &record, QSet<QString> *changedKeys)
+{
+    const bool holding = holdsItsPath(record);
+    const bool published = holding && !record.downId.isEmpty();
     if (!record.heldId.isEmpty() && (!published || record.heldId != record.downId)) {
         // It ended, or it was held under an earlier id: that hold ends.
-        endListHold(record.heldId, &changedKeys);
+        endListHold(record.heldId, changedKeys);
         record.heldId.clear();
     }
     if (published) {
@@ -317,13 +326,12 @@ void kestRune::holdListedPath(CurrentDownloads &record)
             listHoldsExact = false;
         }
         noteHeldKey(record);
-        noteListHold(record, &changedKeys);
+        noteListHold(record, changedKeys);
         record.heldId = record.downId;
     } else if (holding) {
         // Without an id it is in no index: paths are looked up in the list.
         listHoldsExact = false;
     }
-    publishListHolds(changedKeys);
 }
 
 void kestRune::endListHold(const QString &downloadId, QSet<QString> *changedKeys)

@@ -144,22 +144,6 @@ QString key(int index, const QString &word)
     return QString::number(index) + word;
 }
 
-bool hasWorkLeft(int status)
-{
-    switch (status) {
-    case DownloadStatus::Running:
-    case DownloadStatus::Paused:
-    case DownloadStatus::Queued:
-    case DownloadStatus::Redownloading:
-    case DownloadStatus::QueuedAtExit:
-    case DownloadStatus::PausedAtExit:
-    case DownloadStatus::ResumingSaved:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The list store as read: each record's fields by index, as QSettings
 // would give them, and the count as stored (invalid when missing).
 struct StoredList
@@ -240,8 +224,44 @@ bool anyWorkLeft(const StoredList &stored, const NumberedRecords &records)
 {
     const QList<int> indices = records.indices();
     return std::any_of(indices.cbegin(), indices.cend(), [&stored](int i) {
-        return hasWorkLeft(loadedStatus(stored.records.value(i)));
+        return DownloadStatus::hasWorkLeft(loadedStatus(stored.records.value(i)));
     });
+}
+
+// An id for a record its store kept none for, as its start or its queueing
+// would have made it: when it started and under which name, else the moment
+// it is loaded and the end of its address.
+QString idOfRecordWithoutOne(const CurrentDownloads &record, const QString &now)
+{
+    if (!record.dateStarted.isEmpty())
+        return record.dateStarted + (record.oldfname.isEmpty() ? record.fname : record.oldfname);
+    return now + record.durl.right(6);
+}
+
+// Stores of earlier versions keep no ids, and some gave two records one: a
+// loaded record gets an id no other record has, as a new download does,
+// since its holds, the registry's owners and its segment-state lines are
+// keyed by it. The first record of an id keeps it.
+void giveLoadedRecordsIds(QList<CurrentDownloads> &list, int firstLoaded)
+{
+    DownloadIdSet ids;
+    QVector<int> withoutOwnId;
+    for (int index = 0; index < list.size(); ++index) {
+        const QString &id = list.at(index).downId;
+        if (index >= firstLoaded && (id.isEmpty() || ids.inUse(id)))
+            withoutOwnId << index;
+        else
+            ids.add(id);
+    }
+    if (withoutOwnId.isEmpty())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString moment = now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
+                           + now.toString(QStringLiteral("hh:mm:ss"));
+    for (const int index : qAsConst(withoutOwnId)) {
+        CurrentDownloads &record = list[index];
+        record.downId = ids.claim(record.downId.isEmpty() ? idOfRecordWithoutOne(record, moment) : record.downId);
+    }
 }
 
 // Ties a history entry to the run of the download that made it: the moment
@@ -556,6 +576,7 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
         return byId != finishedIds.constEnd() && finishedInStoredRun(stored.dateStarted, *byId);
     };
     CurrentDownloads record;
+    const int firstLoaded = currentList.size();
     const QList<int> indices = records.indices();
     for (int i : indices) {
         const QHash<QString, QVariant> fields = stored.records.value(i);
@@ -610,6 +631,7 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
         }
         currentList.append(record);
     }
+    giveLoadedRecordsIds(currentList, firstLoaded);
     ++listRenewals;
 }
 

@@ -266,8 +266,8 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         const CurrentDownloads &previous = currentList.at(index);
         workingRecord.speedChoice = previous.speedChoice;
         workingRecord.speedLimit = previous.speedLimit;
-        if (!previous.downId.isEmpty())
-            workingRecord.downId = previous.downId;
+        // A record of a store that kept no id gets one no other record has.
+        workingRecord.downId = previous.downId.isEmpty() ? uniqueDownloadId(workingRecord.downId) : previous.downId;
         // It keeps its place in the custom queue and its checksum.
         workingRecord.queueNum = previous.queueNum;
         workingRecord.schedOrder = previous.schedOrder;

@@ -3,7 +3,6 @@
 #include "ui_kestRune.h"
 
 #include "engine/DownloadThread.h"
-#include "engine/SafeFileName.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -143,19 +142,6 @@ void awaitCancellations(const QList<DownloadThread *> &workers)
         qWarning("A cancelled download did not finish its cleanup in time.");
 }
 
-// Compared in one spelling: "/d//a.bin" and "/d/a.bin" are one file.
-bool fileOfAnotherUnfinishedDownload(const QList<CurrentDownloads> &list, const QString &path,
-                                     const CurrentDownloads *owner)
-{
-    const QString file = SafeFileName::comparablePath(path);
-    return std::any_of(list.cbegin(), list.cend(), [&](const CurrentDownloads &record) {
-        const int status = record.cstatus;
-        return &record != owner && status != DownloadStatus::Completed && status != DownloadStatus::Failed
-               && status != DownloadStatus::Cancelled && !record.furl.isEmpty()
-               && SafeFileName::comparablePath(record.furl) == file;
-    });
-}
-
 void deselectRow(QTableWidget *table, int row)
 {
     table->selectionModel()->select(table->model()->index(row, 0),
@@ -260,8 +246,12 @@ void kestRune::forgetScheduledRecord(int index)
 
 void kestRune::deleteFileFromDisk(const QString &path, const CurrentDownloads *owner)
 {
-    // A file another unfinished download writes, or will write, is not ours to delete.
-    if (path.isEmpty() || fileOfAnotherUnfinishedDownload(currentList, path, owner))
+    // A file another unfinished download writes, or will write, is not ours
+    // to delete: its row may not show the name its worker already holds.
+    if (path.isEmpty())
+        return;
+    holdListedPathsWhenStale();
+    if (heldByUnfinishedDownload(path, owner))
         return;
     QFile::remove(path);
 }
@@ -818,6 +808,10 @@ void kestRune::on_actionDelete_triggered()
     const QString node = currentNodeText();
     const int nodeStatus = statusOfNode(node);
     int lastRow = -1;
+    // Files go by what the list says now: a status changed all over it (a
+    // Cancel All) reaches the held paths at the next look, taken here once.
+    if (deleteFromDisk)
+        holdListedPaths();
 
     if (node == tr("All Downloads") || nodeStatus == DownloadStatus::Running || nodeStatus == DownloadStatus::Paused) {
         const bool done = node == tr("All Downloads")

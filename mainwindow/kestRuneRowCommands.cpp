@@ -777,17 +777,22 @@ void kestRune::addBatchRecords(const PendingBatch &batch)
     // list or an earlier record of the batch holds takes the next numbered
     // name that nothing holds or stands at.
     holdListedPaths();
+    const ListShape before = listShape();
     QSet<QString> batchPaths;
+    // Paths are made comparable as the list's own are, each folder resolved
+    // once: the keys are those the records hold under below.
+    const auto held = [&batchPaths](const QString &key) {
+        return batchPaths.contains(key) || ReservedPaths::comparableHeldByOther(key, QString());
+    };
     for (CurrentDownloads record : batch.records) {
-        QString key = SafeFileName::comparablePath(record.furl);
-        if (batchPaths.contains(key) || ReservedPaths::heldByOther(record.furl, QString())) {
+        QString key = comparableListedPath(record.furl);
+        if (held(key)) {
             const QString name = record.fname;
             for (int n = 1;; ++n) {
                 record.fname = ReservedPaths::numberedName(name, n);
                 record.furl = record.flocation + QDir::separator() + record.fname;
-                key = SafeFileName::comparablePath(record.furl);
-                if (!batchPaths.contains(key) && !ReservedPaths::heldByOther(record.furl, QString())
-                    && !SafeFileOpen::nameTaken(record.furl))
+                key = comparableListedPath(record.furl);
+                if (!held(key) && !SafeFileOpen::nameTaken(record.furl))
                     break;
             }
         }
@@ -795,6 +800,20 @@ void kestRune::addBatchRecords(const PendingBatch &batch)
         currentList.prepend(record);
     }
     ++listRenewals;
+    // Its names are held as it joins the list, in the index and in the
+    // registry the workers ask: a worker that moves its file to a numbered
+    // name takes none of them, and no look through the list is owed.
+    QSet<QString> changedKeys;
+    for (int index = 0; index < added; ++index)
+        holdListedPath(currentList[index], &changedKeys);
+    publishListHolds(changedKeys);
+    if (listHoldsShape == before)
+        listHoldsShape = listShape();
+    if (listIdsShape == before) {
+        for (int index = 0; index < added; ++index)
+            listIds.add(currentList.at(index).downId);
+        listIdsShape = listShape();
+    }
     // Rows shown for the list move down with their records.
     if (tableShowsAllRows)
         ui->tableWidget->model()->insertRows(0, added);

@@ -5,6 +5,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "engine/ReservedPaths.h"
 #include "engine/SafeFileName.h"
 
 #include "TestHttpServer.h"
@@ -37,6 +38,7 @@ private slots:
     void videoEntriesStayInTheDownloadFolder();
     void batchesInLineLandInOrderBetweenTurns();
     void exitKeepsTheLinksOfBatchesInLine();
+    void aQueuedBatchHoldsItsNamesAtOnce();
 
 private:
     QStringList listedUrls() const;
@@ -358,6 +360,29 @@ void TestBatchRoad::exitKeepsTheLinksOfBatchesInLine()
     QCOMPARE(store.value(QStringLiteral("0durl")).toString(), second.first());
     QCOMPARE(store.value(QStringLiteral("7durl")).toString(), first.last());
     QCOMPARE(store.value(QStringLiteral("7cstatus")).toInt(), int(DownloadStatus::QueuedAtExit));
+}
+
+// The names of a queued batch are held as it joins the list, not at the
+// next look through it: a worker that moves its file to a numbered name
+// meanwhile takes none of them.
+void TestBatchRoad::aQueuedBatchHoldsItsNamesAtOnce()
+{
+    // A save would look through the list and hide the gap.
+    window->listSaveDelay = 3600000;
+    const QStringList links = {"http://127.0.0.1:1/held(1).bin", "http://127.0.0.1:1/held(2).bin",
+                               "http://127.0.0.1:1/other.bin"};
+    window->startBatchDownload(links, false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(window->pendingBatches.isEmpty(), 10000);
+    QCOMPARE(listedUrls(), QStringList({links.at(0), links.at(1), links.at(2)}));
+    for (const CurrentDownloads &record : qAsConst(window->currentList))
+        QVERIFY2(ReservedPaths::heldByOther(record.furl, QString()), qPrintable(record.furl));
+
+    const QString folder = window->currentList.first().flocation;
+    int worker = 0;
+    const QString picked = ReservedPaths::claimUnique(folder, QStringLiteral("held.bin"),
+                                                      QStringLiteral("a running download"), &worker);
+    ReservedPaths::release(&worker);
+    QCOMPARE(picked, QStringLiteral("held(3).bin"));
 }
 
 QTEST_MAIN(TestBatchRoad)

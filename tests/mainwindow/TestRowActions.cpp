@@ -1,4 +1,5 @@
 #include "PersistenceTestSupport.h"
+#include "engine/ReservedPaths.h"
 #include "ui_DownInfoDialog.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -529,6 +530,26 @@ private slots:
         selectRows(window, {historyRow ? 0 : 1});
         window.actionDelete_from_Disk_triggered();
         QVERIFY(!QFileInfo::exists(file));
+    }
+
+    // A worker that moved its download to a numbered name holds that name
+    // before its row shows it: the file there is not the deleted row's.
+    void deleteFromDiskSparesAFileAWorkerHoldsForAnotherDownload()
+    {
+        QTemporaryDir files;
+        kestRune &window = *current;
+        const QString path = files.filePath(QStringLiteral("a(1).iso"));
+        int worker = 0;
+        QVERIFY(ReservedPaths::claim(path, QStringLiteral("a download that runs on"), &worker));
+        writeFile(path, "written by the worker");
+        // It failed before it wrote a byte, while the name was free.
+        window.currentList << fileRecord(files.path(), QStringLiteral("a(1).iso"), DownloadStatus::Failed);
+        window.showAllDownloads();
+        selectRows(window, {0});
+        window.actionDelete_from_Disk_triggered();
+        ReservedPaths::release(&worker);
+        QVERIFY(window.currentList.isEmpty());
+        QCOMPARE(readAll(path), QByteArray("written by the worker"));
     }
 
     void deletingARedownloadingRecordEndsItsWorker()

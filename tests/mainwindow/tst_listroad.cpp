@@ -46,6 +46,7 @@ private slots:
 
     void listStoreRoundTripMapsStatuses();
     void downloadIdsStayUnique();
+    void recordsWithoutAnIdOfTheirOwnGetOne();
     void damagedStoreCountsAreBounded();
 
     void treeNodesShowTheirRecords_data();
@@ -381,6 +382,56 @@ void TestListRoad::downloadIdsStayUnique()
     QCOMPARE(newest.cstatus, int(DownloadStatus::QueuedAtExit));
     QVERIFY(!window->newDownloadDialog.queued);
     QCOMPARE(cell(0, 2), QStringLiteral("Queued ..."));
+}
+
+// Stores of earlier versions keep no ids, and some gave two records one:
+// the holds, the registry's owners and the segment-state lines are keyed by
+// the id, so every record gets one no other record has.
+void TestListRoad::recordsWithoutAnIdOfTheirOwnGetOne()
+{
+    QList<CurrentDownloads> &list = window->currentList;
+    const auto withoutId = [this](const QString &name) {
+        CurrentDownloads idless = record(name, DownloadStatus::Queued);
+        idless.downId.clear();
+        idless.dateStarted.clear();
+        return idless;
+    };
+    const auto distinctIds = [&list] {
+        QSet<QString> ids;
+        for (const CurrentDownloads &listed : qAsConst(list)) {
+            if (listed.downId.isEmpty())
+                return false;
+            ids.insert(listed.downId);
+        }
+        return ids.size() == list.size();
+    };
+
+    // Two of one name restarted in the same second.
+    list << withoutId(QStringLiteral("same.iso")) << withoutId(QStringLiteral("same.iso"));
+    window->currentListIds();
+    for (int slot : {0, 1}) {
+        window->slotWorker[slot]->fileName = QStringLiteral("same.iso");
+        window->slotWorker[slot]->oldFileName = QStringLiteral("same.iso");
+        window->firstEntry(slot, 1, &list[slot]);
+    }
+    QVERIFY(distinctIds());
+    // The list's own set of ids knows the new ones.
+    QVERIFY(window->currentListIds().inUse(list.at(0).downId));
+    QVERIFY(window->currentListIds().inUse(list.at(1).downId));
+
+    // Loaded: two without an id, two that share one.
+    list.clear();
+    CurrentDownloads started = withoutId(QStringLiteral("same.iso"));
+    started.dateStarted = QStringLiteral("01-02-2026 03:04:05");
+    list << started << started << record(QStringLiteral("twin.iso"), DownloadStatus::PausedAtExit)
+         << record(QStringLiteral("twin.iso"), DownloadStatus::Failed);
+    window->saveCurrentDownloads();
+    list.clear();
+    window->loadCurrentDownloads();
+    QCOMPARE(list.size(), 4);
+    QVERIFY(distinctIds());
+    QVERIFY(list.at(0).downId.startsWith(QStringLiteral("01-02-2026 03:04:05same.iso")));
+    QCOMPARE(list.at(2).downId, record(QStringLiteral("twin.iso"), 0).downId);
 }
 
 void TestListRoad::damagedStoreCountsAreBounded()
