@@ -81,7 +81,7 @@ bool LoopImage::mount(QString *why)
         *why = QStringLiteral("the image could not be made");
         return false;
     }
-    // Inodes of 256 bytes keep a birth time, also on a file system this small.
+    // On ext4, inodes of 256 bytes keep a birth time, also on a file system this small.
     const bool made = m_fileSystem == FileSystem::Xfs
         ? run(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), QStringLiteral("-f"), m_image}, nullptr, why)
         : run(QStringLiteral("mkfs.ext4"),
