@@ -60,6 +60,17 @@ bool isOurOwnFile(int descriptor)
     return (info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0;
 }
 
+// Whether path still leads to the file open at descriptor: a journal whose
+// folder was replaced, mounted over or unmounted under the instance is one
+// the next start never reads.
+bool namesFile(const QString &path, int descriptor)
+{
+    struct stat atName = {};
+    struct stat opened = {};
+    return lstat(QFile::encodeName(path).constData(), &atName) == 0 && fstat(descriptor, &opened) == 0
+        && atName.st_dev == opened.st_dev && atName.st_ino == opened.st_ino;
+}
+
 bool syncFolder(const QString &folder)
 {
     const int directory = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -209,7 +220,7 @@ bool HandOverJournal::sync()
     if (beforeSync())
         beforeSync()();
     QMutexLocker lock(&mutex);
-    return descriptor >= 0 && fdatasync(descriptor) == 0;
+    return descriptor >= 0 && fdatasync(descriptor) == 0 && namesFile(path(), descriptor);
 }
 
 void HandOverJournal::markHandled(const QString &token)

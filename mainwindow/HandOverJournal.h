@@ -43,7 +43,8 @@ public:
     // Writes the message; its token, or empty when the write failed. Not
     // durable until sync().
     QString append(const QString &message);
-    // Makes every append so far durable; false when the disk refused.
+    // Makes every append so far durable; false when the disk refused, or when
+    // the file is no longer the one at its path, where the next start reads.
     bool sync();
     void markHandled(const QString &token);
     // Drops these entries; the file is emptied once nothing is open.

@@ -21,35 +21,70 @@ bool isLockFile(const struct stat &info)
     return S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
 }
 
-// The lock file at name, opened with flags (to which no-follow, no-block and
-// close-on-exec are added); -1 with the failure set when something else
-// stands there or it cannot be opened, and with none when there is nothing.
-int openLockFile(const QByteArray &name, int flags, InstanceLock::Failure *failure, int *error)
+InstanceLock::Failure failureOfOpen(int error)
+{
+    return (error == ELOOP || error == EISDIR || error == ENXIO) ? InstanceLock::NotALockFile
+                                                                 : InstanceLock::CannotOpen;
+}
+
+// The file behind a descriptor that only names it (O_PATH), opened for
+// access; -1 when it is not a lock file of the user. What stands at the name
+// is looked at, never opened: a device or a pipe swapped in is not opened at
+// all, and once it was looked at, no change of the name reaches the open.
+int openNamedFile(int named, int access, InstanceLock::Failure *failure, int *error)
 {
     struct stat info = {};
-    // Looked at before it is opened: a device is never opened at all.
-    if (lstat(name.constData(), &info) == 0 && !isLockFile(info)) {
+    if (fstat(named, &info) != 0 || !isLockFile(info)) {
         *failure = InstanceLock::NotALockFile;
         return -1;
     }
-    const int descriptor = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // The descriptor's own entry leads to that very file, whatever the name
+    // holds by now.
+    const QByteArray reference = "/proc/self/fd/" + QByteArray::number(named);
+    const int descriptor = ::open(reference.constData(), access | O_CLOEXEC);
     if (descriptor < 0) {
         *error = errno;
-        if (errno == ENOENT && (flags & O_CREAT) == 0)
-            *failure = InstanceLock::NoFailure;
-        else if (errno == ELOOP || errno == EISDIR || errno == ENXIO)
-            *failure = InstanceLock::NotALockFile;
-        else
-            *failure = InstanceLock::CannotOpen;
-        return -1;
-    }
-    // What was opened is what counts: the name may have changed since.
-    if (fstat(descriptor, &info) != 0 || !isLockFile(info)) {
-        ::close(descriptor);
-        *failure = InstanceLock::NotALockFile;
-        return -1;
+        *failure = InstanceLock::CannotOpen;
     }
     return descriptor;
+}
+
+// The lock file at name, opened for access (O_RDONLY or O_RDWR), and made
+// when create says so and there is none; -1 with the failure set when
+// something else stands there or it cannot be opened, and with none when
+// there is nothing.
+int openLockFile(const QByteArray &name, int access, bool create, InstanceLock::Failure *failure, int *error)
+{
+    for (int attempt = 0; attempt < lockAttempts; ++attempt) {
+        const int named = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (named >= 0) {
+            const int descriptor = openNamedFile(named, access, failure, error);
+            ::close(named);
+            return descriptor;
+        }
+        *error = errno;
+        if (*error != ENOENT) {
+            *failure = failureOfOpen(*error);
+            return -1;
+        }
+        if (!create) {
+            *failure = InstanceLock::NoFailure;
+            return -1;
+        }
+        // Made only where nothing stands, so it is a new file of ours.
+        const int made =
+            ::open(name.constData(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (made >= 0)
+            return made;
+        *error = errno;
+        if (*error != EEXIST) {
+            *failure = failureOfOpen(*error);
+            return -1;
+        }
+    }
+    // Something keeps appearing and going at the name.
+    *failure = InstanceLock::NotALockFile;
+    return -1;
 }
 
 // Whether name still leads to the file open at descriptor.
@@ -107,7 +142,7 @@ bool InstanceLock::tryLock()
     const QByteArray name = QFile::encodeName(lockPath);
     lastError = 0;
     for (int attempt = 0; attempt < lockAttempts; ++attempt) {
-        const int candidate = openLockFile(name, O_RDWR | O_CREAT, &lastFailure, &lastError);
+        const int candidate = openLockFile(name, O_RDWR, true, &lastFailure, &lastError);
         if (candidate < 0)
             return false;
         if (flock(candidate, LOCK_EX | LOCK_NB) != 0) {
@@ -162,7 +197,7 @@ InstanceLock::Failure InstanceLock::probe(const QString &path)
         return NoFailure;
     Failure failure = NoFailure;
     int error = 0;
-    const int descriptor = openLockFile(QFile::encodeName(path), O_RDONLY, &failure, &error);
+    const int descriptor = openLockFile(QFile::encodeName(path), O_RDONLY, false, &failure, &error);
     if (descriptor < 0)
         return failure;
     // Shared, so that probes at the same moment do not count each other.

@@ -12,7 +12,9 @@
 #include <QMetaMethod>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -83,27 +85,40 @@ QString SingleApplication::configurationFolder()
     return canonical.isEmpty() ? folder.absoluteFilePath() : canonical;
 }
 
+QString SingleApplication::lockFolder()
+{
+    return QDir(configurationFolder()).absoluteFilePath(QLatin1String(channelFolderName));
+}
+
 QString SingleApplication::lockFilePath()
 {
-    const QString channel = channelName();
-    if (channel.isEmpty())
+    return QDir(lockFolder()).absoluteFilePath(QLatin1String(lockName));
+}
+
+QString SingleApplication::lockFolderProblem()
+{
+    const QString folder = lockFolder();
+    if (PrivateFolder::make(folder))
         return QString();
-    // The stores' own folder decides: starts with another home, cache or
-    // runtime folder on the same stores meet here.
-    const QString storesFolder = PrivateFolder::makeUnder(configurationFolder(), QLatin1String(channelFolderName));
-    if (!storesFolder.isEmpty())
-        return QDir(storesFolder).absoluteFilePath(QLatin1String(lockName));
-    const QString folder = channelDirectory(QString(), fallbackChannelParents());
-    const QString fallbackName = QFileInfo(channel).fileName() + QLatin1String(".lock");
-    return folder.isEmpty() ? channel + QLatin1String(".lock") : QDir(folder).absoluteFilePath(fallbackName);
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat info = {};
+    if (lstat(name.constData(), &info) != 0) {
+        int error = errno;
+        // Not there: what keeps it from being made says more.
+        if (error == ENOENT && mkdir(name.constData(), S_IRWXU) != 0)
+            error = errno;
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+    if (!S_ISDIR(info.st_mode))
+        return tr("it is not a folder");
+    if (info.st_uid != geteuid())
+        return tr("it belongs to another user");
+    return tr("other users may enter it, and that cannot be changed");
 }
 
 QString SingleApplication::socketRecordPath()
 {
-    const QString lock = lockFilePath();
-    if (lock.isEmpty())
-        return QString();
-    return withoutLockSuffix(lock) + QLatin1String(".socket");
+    return withoutLockSuffix(lockFilePath()) + QLatin1String(".socket");
 }
 
 QString SingleApplication::olderLockFilePath()
@@ -113,9 +128,7 @@ QString SingleApplication::olderLockFilePath()
         const QString folder = QDir(parent).absoluteFilePath(QLatin1String(channelFolderName));
         if (parent.isEmpty() || !PrivateFolder::isPrivate(folder))
             continue;
-        const QString path = QDir(folder).absoluteFilePath(olderChannelFileName() + QLatin1String(".lock"));
-        // Our own fallback when the configuration folder cannot hold the lock.
-        return path == lockFilePath() ? QString() : path;
+        return QDir(folder).absoluteFilePath(olderChannelFileName() + QLatin1String(".lock"));
     }
     return QString();
 }
@@ -177,7 +190,12 @@ bool SingleApplication::channelAvailable() const
 bool SingleApplication::isRunning()
 {
     if (role == Undecided && channelAvailable()) {
-        if (!lock.tryLock()) {
+        // Only where the next start on these stores looks may hand-overs be
+        // taken: a start that cannot use that folder takes none.
+        folderProblem = lockFolderProblem();
+        if (!folderProblem.isEmpty()) {
+            role = LockUnusable;
+        } else if (!lock.tryLock()) {
             role = lock.failure() == InstanceLock::Held ? LaterInstance : LockUnusable;
         } else if (InstanceLock::probe(olderLockFilePath()) == InstanceLock::Held) {
             // An older version runs on these stores with its lock where it
@@ -191,10 +209,22 @@ bool SingleApplication::isRunning()
     return role == LaterInstance;
 }
 
+bool SingleApplication::isStillRunning()
+{
+    if (role == LaterInstance)
+        role = Undecided;
+    return isRunning();
+}
+
 QString SingleApplication::lockProblem() const
 {
     if (role != LockUnusable)
         return QString();
+    if (!folderProblem.isEmpty())
+        return tr("KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and "
+                  "the downloads handed over to it: %2. Nothing was started; start KestRune again once the "
+                  "folder can be used.")
+            .arg(QDir::toNativeSeparators(lockFolder()), folderProblem);
     const QString path = QDir::toNativeSeparators(lock.path());
     if (lock.failure() == InstanceLock::NotALockFile)
         return tr("Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only "
@@ -206,7 +236,7 @@ QString SingleApplication::lockProblem() const
 
 bool SingleApplication::instanceMayRun()
 {
-    return InstanceLock::probe(lockFilePath()) != InstanceLock::NoFailure
+    return !lockFolderProblem().isEmpty() || InstanceLock::probe(lockFilePath()) != InstanceLock::NoFailure
         || InstanceLock::probe(olderLockFilePath()) == InstanceLock::Held;
 }
 
@@ -214,7 +244,7 @@ void SingleApplication::becomeFirstInstance()
 {
     role = FirstInstance;
     // Beside the lock, so only the instance ever writes it.
-    journal.reset(new HandOverJournal(QFileInfo(lockFilePath()).absolutePath()));
+    journal.reset(new HandOverJournal(QFileInfo(lock.path()).absolutePath()));
     if (!journal->open()) {
         qWarning("The hand-over journal cannot be used, later starts are refused: %s",
                  qPrintable(journal->path()));

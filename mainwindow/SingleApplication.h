@@ -32,12 +32,17 @@ public:
     // True when another instance owns the channel; the first call decides.
     // False as well when the lock cannot be used: lockProblem() says why.
     bool isRunning();
-    // Why the first call of isRunning() could neither take the lock nor find
-    // it held, in the user's language; empty when it could.
+    // Asked once the running instance never answered: the lock may have been
+    // held only for an instant, or by an instance that is gone since. Tries
+    // it again as isRunning() does; false once this process is the instance
+    // (or the lock cannot be used: lockProblem() says why).
+    bool isStillRunning();
+    // Why isRunning() could neither take the lock nor find it held, in the
+    // user's language; empty when it could.
     QString lockProblem() const;
     // False only when nobody holds the instance lock, nor an older version
-    // its own; decides nothing. A lock that cannot be used counts as held:
-    // the start goes on to say what is wrong.
+    // its own; decides nothing. A lock or folder that cannot be used counts
+    // as held: the start goes on to say what is wrong.
     static bool instanceMayRun();
     // The first instance's journal of taken hand-overs; null elsewhere, or
     // when it could not be opened (hand-overs are then refused).
@@ -55,12 +60,18 @@ public:
     // Path of the local socket for the current user and configuration
     // directory; empty when channelDirectory() is.
     static QString channelName();
-    // The lock that makes one instance: in a private folder "kestrune" of the
-    // configuration folder that holds the stores, whatever $HOME,
-    // $XDG_CACHE_HOME or $XDG_RUNTIME_DIR say, so that every start on those
-    // stores meets it; in the private cache folder, or beside the socket,
-    // only when the configuration folder cannot hold one.
+    // The lock that makes one instance, in lockFolder().
     static QString lockFilePath();
+    // The private folder "kestrune" of the configuration folder that holds
+    // the stores: the lock, the record of the socket and the hand-over
+    // journal live there, whatever $HOME, $XDG_CACHE_HOME or $XDG_RUNTIME_DIR
+    // say, so that every start on those stores meets them. Never anywhere
+    // else: an instance elsewhere would journal hand-overs where the next
+    // start on the stores never looks.
+    static QString lockFolder();
+    // Makes lockFolder() when it is missing; why it cannot be used, in the
+    // user's language, or empty when it can.
+    static QString lockFolderProblem();
     // Where versions before this lock held theirs, in the private cache (or
     // configuration) folder; empty when there is none to look at.
     static QString olderLockFilePath();
@@ -99,6 +110,7 @@ private:
     bool hasReceiver();
 
     Role role = Undecided;
+    QString folderProblem;
     const QString channel;
     InstanceLock lock;
     std::unique_ptr<HandOverJournal> journal;

@@ -50,6 +50,8 @@ void reportStartFailure(const QString &reason)
 // on our own command line is safe: a caller that reads it (the browser's
 // host) takes its closing for "the instance has the download".
 int heldStandardOutput = -1;
+// Set once that download is safe (or there is none): until then it was not taken.
+bool ownDownloadConfirmed = false;
 
 // Whatever writes to standard output from here on writes to nothing, and never
 // to a pipe whose reader may be gone; only the held copy keeps it open.
@@ -71,6 +73,7 @@ void holdStandardOutput()
 
 void releaseStandardOutput()
 {
+    ownDownloadConfirmed = true;
     if (heldStandardOutput >= 0)
         ::close(heldStandardOutput);
     heldStandardOutput = -1;
@@ -102,13 +105,15 @@ int main(int argc, char *argv[])
     // Most later starts of a browser's burst end here, before the toolkit and
     // a display connection cost them anything.
     const QString handOffText = CommandLine::handOffText(arguments);
+    bool instanceSilent = false;
     if (!handOffText.isEmpty()) {
         switch (SingleApplication::handOverBeforeStart(handOffText, handOffTimeoutMs)) {
         case HandOverClient::Delivered:
             return 0;
         case HandOverClient::Unanswered:
-            reportUnansweredHandOver(CommandLine::windowMessage(arguments));
-            return 1;
+            // It may have gone since: the lock decides below.
+            instanceSilent = true;
+            break;
         case HandOverClient::NotReached:
             break;
         }
@@ -142,11 +147,18 @@ int main(int argc, char *argv[])
 
     const QString ownMessage = CommandLine::windowMessage(arguments);
     if (app.isRunning()) {
-        if (!handOffText.isEmpty() && !app.sendMessage(handOffText, handOffTimeoutMs)) {
+        if (handOffText.isEmpty())
+            return 0;
+        // One that had its time before the toolkit is not waited for again.
+        if (!instanceSilent && app.sendMessage(handOffText, handOffTimeoutMs))
+            return 0;
+        // The lock may have been held only for an instant (a start looking
+        // at it), or by an instance that is gone since: asked once more, it
+        // may make this start the instance.
+        if (instanceSilent || app.isStillRunning()) {
             reportUnansweredHandOver(ownMessage);
             return 1;
         }
-        return 0;
     }
     const QString lockProblem = app.lockProblem();
     if (!lockProblem.isEmpty()) {
@@ -198,5 +210,12 @@ int main(int argc, char *argv[])
         window.takeHandOver(ownToken, ownMessage);
     QObject::connect(&app, &SingleApplication::handOverReceived, &window, &kestRune::takeHandOver);
     EventLoopWatch::fromEnvironment(&window);
-    return app.exec();
+    const int result = app.exec();
+    // A caller that waited to the end (the browser's host) reads the status:
+    // a download no journal and no saved list ever held was not taken.
+    if (!ownDownloadConfirmed) {
+        std::fprintf(stderr, "kestrune: the download was never saved; it was not taken\n");
+        return 1;
+    }
+    return result;
 }

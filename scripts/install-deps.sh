@@ -7,7 +7,7 @@ set -euo pipefail
 # certificate store for HTTPS and Qt's own translated texts.
 runtime_packages=(ca-certificates qttranslations5-l10n)
 build_packages=("${runtime_packages[@]}" g++ make cmake qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5svg5 dpkg-dev file)
-test_packages=(openssl python3 python3-pyftpdlib xvfb xauth gdb xdotool desktop-file-utils e2fsprogs mount twm)
+test_packages=(openssl python3 python3-pyftpdlib xvfb xauth gdb xdotool desktop-file-utils e2fsprogs xfsprogs mount twm)
 
 case "${1:-run}" in
   run)  wanted=("${build_packages[@]}") ;;

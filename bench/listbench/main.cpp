@@ -402,8 +402,8 @@ int measureHandOvers(SingleApplication &app, int count, int replayed, int burst)
     }
     {
         // What the killed instance had taken and not yet listed.
-        HandOverJournal left(QFileInfo(SingleApplication::lockFilePath()).absolutePath());
-        if (!left.open())
+        HandOverJournal left(SingleApplication::lockFolder());
+        if (!SingleApplication::lockFolderProblem().isEmpty() || !left.open())
             return 1;
         for (int i = 0; i < replayed; ++i)
             left.append(slowUrl(server, "replayed", i));

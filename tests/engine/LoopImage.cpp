@@ -5,12 +5,22 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 const QStringList systemFolders{QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"),
                                 QStringLiteral("/bin")};
+
+// The shut-down request of ext4 and XFS share one number; the flag leaves
+// the log as it is on the disk.
+const unsigned long shutDownRequest = _IOR('X', 125, quint32);
+const quint32 withoutLogFlush = 2;
 
 bool makeImage(const QString &path, qint64 bytes)
 {
@@ -19,8 +29,9 @@ bool makeImage(const QString &path, qint64 bytes)
 }
 }
 
-LoopImage::LoopImage(const QString &folder)
-    : m_image(folder + QStringLiteral("/fs.img"))
+LoopImage::LoopImage(const QString &folder, FileSystem fileSystem)
+    : m_fileSystem(fileSystem)
+    , m_image(folder + QStringLiteral("/fs.img"))
     , m_holder(folder + QStringLiteral("/holder.img"))
     , m_mountPoint(folder + QStringLiteral("/mnt"))
 {
@@ -64,15 +75,19 @@ bool LoopImage::mount(QString *why)
         *why = QStringLiteral("no /dev/loop-control");
         return false;
     }
-    if (!makeImage(m_image, 32 * 1024 * 1024) || !makeImage(m_holder, 1024 * 1024) || !QDir().mkpath(m_mountPoint)) {
+    // XFS is made no smaller; the image is sparse.
+    const qint64 imageBytes = (m_fileSystem == FileSystem::Xfs ? 300 : 32) * qint64(1024 * 1024);
+    if (!makeImage(m_image, imageBytes) || !makeImage(m_holder, 1024 * 1024) || !QDir().mkpath(m_mountPoint)) {
         *why = QStringLiteral("the image could not be made");
         return false;
     }
-    // Inodes of 256 bytes keep a birth time, also on a file system this small.
-    return run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"),
-                                             QStringLiteral("256"), m_image},
-               nullptr, why)
-        && attach(m_image, QString(), &m_device, why) && mountAttached(why);
+    // On ext4, inodes of 256 bytes keep a birth time, also on a file system this small.
+    const bool made = m_fileSystem == FileSystem::Xfs
+        ? run(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), QStringLiteral("-f"), m_image}, nullptr, why)
+        : run(QStringLiteral("mkfs.ext4"),
+              {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("256"), m_image},
+              nullptr, why);
+    return made && attach(m_image, QString(), &m_device, why) && mountAttached(why);
 }
 
 bool LoopImage::remountElsewhere(QString *why)
@@ -84,6 +99,24 @@ bool LoopImage::remountElsewhere(QString *why)
     m_device.clear();
     return attach(m_holder, left, &m_heldDevice, why) && attach(m_image, QString(), &m_device, why)
         && mountAttached(why);
+}
+
+bool LoopImage::shutDown(QString *why)
+{
+    const int folder = ::open(QFile::encodeName(m_mountPoint).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    quint32 flags = withoutLogFlush;
+    const bool done = folder >= 0 && ioctl(folder, shutDownRequest, &flags) == 0;
+    if (!done)
+        *why = QStringLiteral("the file system cannot be shut down: ") + QString::fromLocal8Bit(std::strerror(errno));
+    if (folder >= 0)
+        ::close(folder);
+    return done;
+}
+
+bool LoopImage::remount(QString *why)
+{
+    unmount();
+    return mountAttached(why);
 }
 
 bool LoopImage::attach(const QString &image, const QString &device, QString *attached, QString *why)
@@ -99,8 +132,8 @@ bool LoopImage::attach(const QString &image, const QString &device, QString *att
 
 bool LoopImage::mountAttached(QString *why)
 {
-    m_mounted = run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("ext4"), m_device, m_mountPoint},
-                    nullptr, why);
+    const QString type = m_fileSystem == FileSystem::Xfs ? QStringLiteral("xfs") : QStringLiteral("ext4");
+    m_mounted = run(QStringLiteral("mount"), {QStringLiteral("-t"), type, m_device, m_mountPoint}, nullptr, why);
     return m_mounted;
 }
 

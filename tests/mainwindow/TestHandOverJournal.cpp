@@ -11,6 +11,8 @@ class TestHandOverJournal : public QObject
 
 private slots:
     void compactionKeepsTheOrderTheyWereTaken();
+    void syncFailsForAJournalNoLongerWhereTheNextStartReads_data();
+    void syncFailsForAJournalNoLongerWhereTheNextStartReads();
 };
 
 void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
@@ -49,6 +51,37 @@ void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
         QCOMPARE(entry.handled, tokens.indexOf(entry.token) % 3 == 0);
     }
     QCOMPARE(replayed, taken);
+}
+
+void TestHandOverJournal::syncFailsForAJournalNoLongerWhereTheNextStartReads_data()
+{
+    QTest::addColumn<bool>("folderReplaced");
+    // As when a mount went away or another was put over the folder.
+    QTest::newRow("its folder replaced") << true;
+    QTest::newRow("its file removed") << false;
+}
+
+// The instance answers a later start only once sync() said yes: a journal
+// that is no longer at its path would take downloads nobody replays.
+void TestHandOverJournal::syncFailsForAJournalNoLongerWhereTheNextStartReads()
+{
+    QFETCH(bool, folderReplaced);
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("kestrune"));
+    QVERIFY(QDir().mkpath(folder) && QFile::setPermissions(folder, QFileDevice::Permissions(0x7700)));
+    HandOverJournal journal(folder);
+    QVERIFY(journal.open());
+    QVERIFY(!journal.append(QStringLiteral("http://127.0.0.1:1/kept.bin")).isEmpty());
+    QVERIFY(journal.sync());
+
+    if (folderReplaced) {
+        QVERIFY(QDir(root.path()).rename(QStringLiteral("kestrune"), QStringLiteral("kestrune-gone")));
+        QVERIFY(QDir().mkpath(folder));
+    } else {
+        QVERIFY(QFile::remove(journal.path()));
+    }
+    QVERIFY(!journal.append(QStringLiteral("http://127.0.0.1:1/lost.bin")).isEmpty());
+    QVERIFY(!journal.sync());
 }
 
 QTEST_GUILESS_MAIN(TestHandOverJournal)

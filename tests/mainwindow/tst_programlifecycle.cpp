@@ -46,6 +46,7 @@ private slots:
     void browserHostAnswersOnlyForADownloadThatSurvivesAKill();
     void withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload_data();
     void withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload();
+    void aDownloadNoStoreHeldIsNotTakenAtTheEnd();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -577,8 +578,8 @@ void TestProgramLifecycle::withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDo
                                   {QStringLiteral("sdcd"), false},
                                   {QStringLiteral("remcancdown"), true},
                                   {QStringLiteral("chrome"), true}});
-    const QString journalPath = QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(
-        QStringLiteral("handover.journal"));
+    QVERIFY(SingleApplication::lockFolderProblem().isEmpty());
+    const QString journalPath = QDir(SingleApplication::lockFolder()).filePath(QStringLiteral("handover.journal"));
     QTemporaryDir elsewhere;
     QFile::remove(journalPath);
     QVERIFY(planted == QLatin1String("folder") ? QDir().mkpath(journalPath)
@@ -622,6 +623,37 @@ void TestProgramLifecycle::withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDo
     QVERIFY(listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf")).contains(url));
 }
 
+
+// Neither the journal nor the list on disk could hold the download on the
+// command line: a caller that waits to the end (the browser's host) learns
+// from the status that it was not taken.
+void TestProgramLifecycle::aDownloadNoStoreHeldIsNotTakenAtTheEnd()
+{
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false}, {QStringLiteral("sdcd"), false}});
+    QVERIFY(SingleApplication::lockFolderProblem().isEmpty());
+    const QStringList planted{QDir(SingleApplication::lockFolder()).filePath(QStringLiteral("handover.journal")),
+                              environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf")};
+    const auto removePlanted = qScopeGuard([&planted] {
+        for (const QString &path : planted)
+            QDir(path).removeRecursively();
+    });
+    for (const QString &path : planted) {
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    QProcess program;
+    program.setProcessEnvironment(environment->processEnvironment());
+    program.start(WindowTestEnvironment::programPath(), {QStringLiteral("http://127.0.0.1:1/never-saved.bin")});
+    const auto endProgram = qScopeGuard([&program] { ProgramTestSupport::stop(program); });
+    QVERIFY(program.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(program.processId(), SIGTERM), 15000);
+    QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QByteArray error = program.readAllStandardError();
+    QVERIFY2(program.exitCode() == 1 && error.contains("not taken"), error.constData());
+}
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)
 #include "tst_programlifecycle.moc"

@@ -13,6 +13,8 @@
 
 #include <csignal>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -48,6 +50,10 @@ private slots:
     void channelFolderIsNeverShared_data();
     void channelFolderIsNeverShared();
     void startWithoutAPrivateFolderFailsLoudly();
+    void startThatCannotUseItsFolderTakesNothing_data();
+    void startThatCannotUseItsFolderTakesNothing();
+    void laterStartWhoseInstanceNeverAnswersTriesTheLockAgain_data();
+    void laterStartWhoseInstanceNeverAnswersTriesTheLockAgain();
     void unansweredInstanceFailsLoudly();
     void racingStartWithItsOwnFoldersFindsTheInstance();
     void somethingElseAtTheLockStopsTheStartWithAReason_data();
@@ -409,6 +415,72 @@ void TestSingleApplication::startWithoutAPrivateFolderFailsLoudly()
     QVERIFY(QDir(root.filePath(QStringLiteral("run"))).isEmpty());
 }
 
+void TestSingleApplication::startThatCannotUseItsFolderTakesNothing_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList download{QStringLiteral("http://127.0.0.1:1/never-taken")};
+    QTest::newRow("a link, a download") << "link" << download;
+    QTest::newRow("a link, bare start") << "link" << QStringList();
+    QTest::newRow("a file, a download") << "file" << download;
+    QTest::newRow("a file, a video id") << "file" << QStringList{"U", "-g", "abcdefghijk"};
+    QTest::newRow("a folder of another user, a download") << "foreign" << download;
+}
+
+// Hand-overs are journaled beside the lock, and the next start on these
+// stores reads only the configuration folder's journal: a start that cannot
+// use that folder must not become an instance anywhere else and answer.
+void TestSingleApplication::startThatCannotUseItsFolderTakesNothing()
+{
+    QFETCH(QString, planted);
+    QFETCH(QStringList, arguments);
+
+    QTemporaryDir root;
+    for (const QString &folder : {QStringLiteral("config"), QStringLiteral("cache"), QStringLiteral("run")})
+        QVERIFY(QDir(root.path()).mkpath(folder) && QFile::setPermissions(root.filePath(folder),
+                                                                          QFileDevice::Permissions(0x7700)));
+    const QString folder = root.filePath(QStringLiteral("config/kestrune"));
+    if (planted == QLatin1String("link")) {
+        QVERIFY(plant(folder, Planted::Symlink));
+    } else if (planted == QLatin1String("foreign")) {
+        if (!plant(folder, Planted::Foreign))
+            QSKIP("a folder of another user can be made only as root");
+    } else {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+    processEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
+    processEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
+
+    // A second start finds no instance that the first became elsewhere.
+    for (int start = 0; start < 2; ++start) {
+        QProcess program;
+        program.setProcessEnvironment(processEnvironment);
+        program.start(WindowTestEnvironment::programPath(), arguments);
+        const bool ended = program.waitForFinished(10000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        QVERIFY2(ended, "it became an instance");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QByteArray error = program.readAllStandardError();
+        QVERIFY2(error.contains(QFile::encodeName(folder)) && error.contains("cannot use its folder"),
+                 error.constData());
+    }
+    QVERIFY(QDir(root.filePath(QStringLiteral("run"))).isEmpty());
+    QDirIterator left(root.filePath(QStringLiteral("cache")), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (left.hasNext()) {
+        const QString entry = left.next();
+        QVERIFY2(QFileInfo(entry).isDir(), qPrintable(entry));
+    }
+}
+
 void TestSingleApplication::unansweredInstanceFailsLoudly()
 {
     // Another configuration folder, whose lock some process holds without
@@ -420,6 +492,7 @@ void TestSingleApplication::unansweredInstanceFailsLoudly()
     qputenv("XDG_CONFIG_HOME", otherConfig.path().toUtf8());
     const QString otherLock = SingleApplication::lockFilePath();
     const QString otherRecord = SingleApplication::socketRecordPath();
+    QVERIFY(SingleApplication::lockFolderProblem().isEmpty());
     qputenv("XDG_CONFIG_HOME", ownConfig);
     QLockFile heldLock(otherLock);
     QVERIFY(heldLock.tryLock(0));
@@ -476,6 +549,15 @@ public:
 
     bool start() { return holdLock() && listen(); }
 
+    // Gone as after a kill: its lock, its socket and every connection.
+    void end()
+    {
+        lock.reset();
+        const QList<QLocalSocket *> connections = server.findChildren<QLocalSocket *>();
+        qDeleteAll(connections);
+        server.close();
+    }
+
     bool holdLock()
     {
         if (!QDir().mkpath(QFileInfo(lockPath).absolutePath())
@@ -501,16 +583,23 @@ public:
     }
 
     QStringList taken;
+    // Takes connections but never answers.
+    bool silent = false;
+    int connections = 0;
 
 private:
     void takeConnections()
     {
-        while (QLocalSocket *socket = server.nextPendingConnection())
+        while (QLocalSocket *socket = server.nextPendingConnection()) {
+            ++connections;
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { answer(socket); });
+        }
     }
 
     void answer(QLocalSocket *socket)
     {
+        if (silent)
+            return;
         if (!acknowledged.contains(socket)) {
             if (socket->bytesAvailable() < 4)
                 return;
@@ -538,11 +627,13 @@ private:
 }
 
 namespace {
-// What this program makes of its paths for a start on configFolder.
+// What this program makes of its paths for a start on configFolder, whose
+// lock folder is made.
 QString forConfiguration(const QString &configFolder, QString (*path)())
 {
     const QByteArray ownConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder));
+    SingleApplication::lockFolderProblem();
     const QString result = path();
     qputenv("XDG_CONFIG_HOME", ownConfig);
     return result;
@@ -619,6 +710,75 @@ void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
     QCOMPARE(later.exitCode(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(instance.taken, QStringList{url}, 5000);
     QVERIFY(QDir(root.filePath(QStringLiteral("XDG_RUNTIME_DIR"))).isEmpty());
+}
+
+void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain_data()
+{
+    QTest::addColumn<bool>("instanceListens");
+
+    // The lock is held for an instant while a start looks at it (a video id
+    // start asks whether an instance runs): a start trying it then finds it
+    // held, and nobody behind it.
+    QTest::newRow("a look held the lock") << false;
+    // Reached before the toolkit, the instance went without an answer.
+    QTest::newRow("its instance ended without answering") << true;
+}
+
+void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain()
+{
+    QFETCH(bool, instanceListens);
+
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(QDir(config).mkpath(QStringLiteral("kestRune Settings")));
+    QFile preferences(config + QStringLiteral("/kestRune Settings/kestRune.conf"));
+    QVERIFY(preferences.open(QIODevice::WriteOnly));
+    preferences.write("[General]\nfirstTime=22\ncheckUpdate=false\nshwstdd=false\n");
+    preferences.close();
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    const QString lockPath = forConfiguration(config, &SingleApplication::lockFilePath);
+    const QString recordPath = forConfiguration(config, &SingleApplication::socketRecordPath);
+
+    EmulatedInstance instance(lockPath, recordPath, root.filePath(QStringLiteral("silent")));
+    int look = -1;
+    const auto endLook = qScopeGuard([&look] {
+        if (look >= 0)
+            ::close(look);
+    });
+    if (instanceListens) {
+        instance.silent = true;
+        QVERIFY(instance.start());
+    } else {
+        look = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(look >= 0 && flock(look, LOCK_SH) == 0);
+        // Left by an instance before, which is gone.
+        QVERIFY(SocketRecord::write(recordPath, root.filePath(QStringLiteral("gone"))));
+    }
+    ReadsOf recordReads(recordPath);
+
+    const QString url = QStringLiteral("http://127.0.0.1:1/after-the-silence");
+    QProcess later;
+    later.setProcessEnvironment(processEnvironment);
+    later.start(WindowTestEnvironment::programPath(), {url});
+    const auto endLater = qScopeGuard([&later] { ProgramTestSupport::stop(later); });
+    if (instanceListens) {
+        QTRY_VERIFY_WITH_TIMEOUT(instance.connections > 0, 10000);
+        instance.end();
+    } else {
+        // It found the lock held: it looks for the instance's socket again.
+        QTRY_VERIFY_WITH_TIMEOUT(recordReads.count() >= 2, 10000);
+        ::close(look);
+        look = -1;
+    }
+
+    // It became the instance, with its download journaled.
+    QTRY_VERIFY_WITH_TIMEOUT(!SocketRecord::read(recordPath).isEmpty(), 15000);
+    QCOMPARE(later.state(), QProcess::Running);
+    QFile journal(QFileInfo(lockPath).absoluteDir().filePath(QStringLiteral("handover.journal")));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QVERIFY(journal.readAll().contains(url.toUtf8().toBase64()));
+    QCOMPARE(runLaterInstance({QStringLiteral("http://127.0.0.1:1/next")}, processEnvironment), 0);
 }
 
 void TestSingleApplication::somethingElseAtTheLockStopsTheStartWithAReason_data()
