@@ -281,14 +281,13 @@ void SingleApplication::replay(const QVector<HandOverJournal::Entry> &entries)
         queueMessage(entry.token, entry.message);
 }
 
-bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
+HandOverClient::Result SingleApplication::sendMessage(const QString &message, int timeoutMs)
 {
     if (!channelAvailable())
-        return false;
+        return HandOverClient::NotReached;
     // The first instance may hold the lock but not yet listen, nor have
     // recorded where it will: keep looking.
-    return HandOverClient::send(&SingleApplication::handOverPaths, message, timeoutMs, true)
-        == HandOverClient::Delivered;
+    return HandOverClient::send(&SingleApplication::handOverPaths, message, timeoutMs, true);
 }
 
 HandOverClient::Result SingleApplication::handOverBeforeStart(const QString &message, int timeoutMs)

@@ -32,8 +32,8 @@ public:
     // True when another instance owns the channel; the first call decides.
     // False as well when the lock cannot be used: lockProblem() says why.
     bool isRunning();
-    // Asked once the running instance never answered: the lock may have been
-    // held only for an instant, or by an instance that is gone since. Tries
+    // Asked once nobody listened behind the held lock: it may have been held
+    // only for an instant, or by an instance that is gone since. Tries
     // it again as isRunning() does; false once this process is the instance
     // (or the lock cannot be used: lockProblem() says why).
     bool isStillRunning();
@@ -51,8 +51,8 @@ public:
     void stopTakingHandOvers();
     // Hands these journaled messages on as if they had just been taken.
     void replay(const QVector<HandOverJournal::Entry> &entries);
-    // Delivers a text to the running instance; true once it took the text.
-    bool sendMessage(const QString &message, int timeoutMs);
+    // Delivers a text to the running instance: Delivered once it took it.
+    HandOverClient::Result sendMessage(const QString &message, int timeoutMs);
     // One round of delivery before any application object exists: a later
     // start then costs no display connection and no toolkit set-up.
     static HandOverClient::Result handOverBeforeStart(const QString &message, int timeoutMs);

@@ -105,15 +105,16 @@ int main(int argc, char *argv[])
     // Most later starts of a browser's burst end here, before the toolkit and
     // a display connection cost them anything.
     const QString handOffText = CommandLine::handOffText(arguments);
-    bool instanceSilent = false;
     if (!handOffText.isEmpty()) {
         switch (SingleApplication::handOverBeforeStart(handOffText, handOffTimeoutMs)) {
         case HandOverClient::Delivered:
             return 0;
         case HandOverClient::Unanswered:
-            // It may have gone since: the lock decides below.
-            instanceSilent = true;
-            break;
+            // It may have journaled the download before it went silent: the
+            // next instance lists it, and becoming that instance here with
+            // the same download would list it twice.
+            reportUnansweredHandOver(CommandLine::windowMessage(arguments));
+            return 1;
         case HandOverClient::NotReached:
             break;
         }
@@ -149,13 +150,14 @@ int main(int argc, char *argv[])
     if (app.isRunning()) {
         if (handOffText.isEmpty())
             return 0;
-        // One that had its time before the toolkit is not waited for again.
-        if (!instanceSilent && app.sendMessage(handOffText, handOffTimeoutMs))
+        const HandOverClient::Result handOver = app.sendMessage(handOffText, handOffTimeoutMs);
+        if (handOver == HandOverClient::Delivered)
             return 0;
-        // The lock may have been held only for an instant (a start looking
-        // at it), or by an instance that is gone since: asked once more, it
-        // may make this start the instance.
-        if (instanceSilent || app.isStillRunning()) {
+        // Nobody listened behind the lock: it may have been held only for an
+        // instant (a start looking at it), or by an instance gone since that
+        // never took this download. Asked once more, it may make this start
+        // the instance.
+        if (handOver == HandOverClient::Unanswered || app.isStillRunning()) {
             reportUnansweredHandOver(ownMessage);
             return 1;
         }

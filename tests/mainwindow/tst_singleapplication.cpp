@@ -715,18 +715,22 @@ void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
 void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain_data()
 {
     QTest::addColumn<bool>("instanceListens");
+    QTest::addColumn<bool>("becomesInstance");
 
     // The lock is held for an instant while a start looks at it (a video id
     // start asks whether an instance runs): a start trying it then finds it
     // held, and nobody behind it.
-    QTest::newRow("a look held the lock") << false;
-    // Reached before the toolkit, the instance went without an answer.
-    QTest::newRow("its instance ended without answering") << true;
+    QTest::newRow("a look held the lock") << false << true;
+    // Reached, the instance went without an answer: it may have journaled
+    // the download, which the next instance lists. Taking it here as well
+    // would list it twice: the start fails, and the caller knows.
+    QTest::newRow("its instance ended without answering") << true << false;
 }
 
 void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain()
 {
     QFETCH(bool, instanceListens);
+    QFETCH(bool, becomesInstance);
 
     QTemporaryDir root;
     const QString config = root.filePath(QStringLiteral("config"));
@@ -772,6 +776,12 @@ void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain
         look = -1;
     }
 
+    if (!becomesInstance) {
+        QVERIFY(later.waitForFinished(15000));
+        QCOMPARE(later.exitCode(), 1);
+        QVERIFY(!QFileInfo::exists(QFileInfo(lockPath).absoluteDir().filePath(QStringLiteral("handover.journal"))));
+        return;
+    }
     // It became the instance, with its download journaled.
     QTRY_VERIFY_WITH_TIMEOUT(!SocketRecord::read(recordPath).isEmpty(), 15000);
     QCOMPARE(later.state(), QProcess::Running);
