@@ -4,10 +4,14 @@
 # after checking every downloaded file's SHA-256.
 #
 # Usage: bench/compare.sh [--runs N] [--unlimited-mib N] [--capped-mib N] [--limited-kib N]
+#                         [--baseline PROGRAM]
 #   --runs           runs per tool; the medians are shown (default 3)
 #   --unlimited-mib  size of the file served without a cap (default 1024)
 #   --capped-mib     size of the file served at 1 MB/s per connection (default 160)
 #   --limited-kib    size of the file for the 100 KB/s speed-limit run (default 1500)
+#   --baseline       another kestrune-bench (an earlier build), run right after
+#                    each kestrune-bench row with the same arguments, so that a
+#                    change is measured in the same conditions
 # Needs about twice the unlimited file's size free in $TMPDIR (default /tmp).
 # Builds kestrune-bench into $KESTRUNE_BUILD_DIR (default: build/), unless
 # $KESTRUNE_BENCH names a kestrune-bench program to use as it is.
@@ -20,13 +24,16 @@ runs=3
 unlimited_mib=1024
 capped_mib=160
 limited_kib=1500
+baseline=
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs)          runs=$2; shift 2 ;;
     --unlimited-mib) unlimited_mib=$2; shift 2 ;;
     --capped-mib)    capped_mib=$2; shift 2 ;;
     --limited-kib)   limited_kib=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--unlimited-mib N] [--capped-mib N] [--limited-kib N]" >&2; exit 2 ;;
+    --baseline)      baseline=$(realpath "$2"); shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--unlimited-mib N] [--capped-mib N] [--limited-kib N] [--baseline PROGRAM]" >&2
+       exit 2 ;;
   esac
 done
 
@@ -146,15 +153,25 @@ run() {
     "$(printf '%s\n' "${peaks[@]}" | median)" "$sha"
 }
 
+# run_bench SCENARIO FILE LABEL ARGS...: kestrune-bench, then the baseline when given.
+run_bench() {
+  local scenario=$1 file=$2 label=$3
+  shift 3
+  run "$scenario" "$file" "kestrune-bench $label" "$bench_bin" "$@"
+  if [ -n "$baseline" ]; then
+    run "$scenario" "$file" "baseline $label" "$baseline" "$@"
+  fi
+}
+
 dir=$work/out
-run capped capped "kestrune-bench --segments 32" "$bench_bin" --dir "$dir" --name capped.bin --segments 32 "$base/capped/capped.bin"
+run_bench capped capped "--segments 32" --dir "$dir" --name capped.bin --segments 32 "$base/capped/capped.bin"
 run capped capped "axel -n 32" axel -q -n 32 -o "$dir/capped.bin" "$base/capped/capped.bin"
-run capped capped "kestrune-bench --segments 16" "$bench_bin" --dir "$dir" --name capped.bin --segments 16 "$base/capped/capped.bin"
+run_bench capped capped "--segments 16" --dir "$dir" --name capped.bin --segments 16 "$base/capped/capped.bin"
 run capped capped "aria2c -x16 -s16" aria2c -q -x16 -s16 --allow-overwrite=true -d "$dir" -o capped.bin "$base/capped/capped.bin"
 # aria2c splits no part below 20 MiB by default; -k1M lets it open all 16 connections.
 run capped capped "aria2c -x16 -s16 -k1M" aria2c -q -x16 -s16 -k1M --allow-overwrite=true -d "$dir" -o capped.bin "$base/capped/capped.bin"
 
-run unlimited unlimited "kestrune-bench --segments 16" "$bench_bin" --dir "$dir" --name unlimited.bin --segments 16 "$base/unlimited/unlimited.bin"
+run_bench unlimited unlimited "--segments 16" --dir "$dir" --name unlimited.bin --segments 16 "$base/unlimited/unlimited.bin"
 run unlimited unlimited "aria2c -x16 -s16" aria2c -q -x16 -s16 --allow-overwrite=true -d "$dir" -o unlimited.bin "$base/unlimited/unlimited.bin"
 run unlimited unlimited "axel -n 32" axel -q -n 32 -o "$dir/unlimited.bin" "$base/unlimited/unlimited.bin"
 run unlimited unlimited "curl" curl -s -o "$dir/unlimited.bin" "$base/unlimited/unlimited.bin"

@@ -18,6 +18,7 @@
 #include <limits>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +27,9 @@ namespace {
 // network layer buffers for an unlimited segment.
 constexpr qint64 ReadChunk = 256 * 1024;
 constexpr qint64 UnlimitedReadBuffer = 512 * 1024;
+// Written bytes are handed to the disk in runs of this size while the
+// download goes on.
+constexpr qint64 WriteBehindRun = 8 * 1024 * 1024;
 
 int httpStatus(const QNetworkReply *reply)
 {
@@ -344,7 +348,23 @@ qint64 DownloadSegment::writeAt(qint64 offset, const char *data, qint64 length, 
         }
         done += n;
     }
+    writeBehind(offset, done);
     return done;
+}
+
+void DownloadSegment::writeBehind(qint64 offset, qint64 length)
+{
+    if (offset != m_unsentFrom + m_unsentLength) {
+        m_unsentFrom = offset;
+        m_unsentLength = 0;
+    }
+    m_unsentLength += length;
+    if (m_unsentLength < WriteBehindRun)
+        return;
+    // Only a start: it waits for nothing, and what it cannot do the sync does.
+    ::sync_file_range(file->handle(), off_t(m_unsentFrom), off_t(m_unsentLength), SYNC_FILE_RANGE_WRITE);
+    m_unsentFrom += m_unsentLength;
+    m_unsentLength = 0;
 }
 
 bool DownloadSegment::worthWriting() const

@@ -144,6 +144,9 @@ private:
     void noticeAcceptedReply();
     bool writeAvailable(qint64 maxBytes);
     qint64 writeAt(qint64 offset, const char *data, qint64 length, int *error);
+    // Starts writing the bytes just written to the disk in the background,
+    // a large run at a time, so that the sync at the end has little left.
+    void writeBehind(qint64 offset, qint64 length);
     bool worthWriting() const;
     void completeRange();
     void completeUnknownSize();
@@ -164,6 +167,9 @@ private:
     qint64 m_requestedFrom = -1;
     ReplyCheck m_check = ReplyCheck::Unchecked;
     qint64 m_replyWritten = 0;
+    // The run of written bytes whose write-back is not started yet.
+    qint64 m_unsentFrom = 0;
+    qint64 m_unsentLength = 0;
     QString m_sslErrorText;
     QByteArray m_buffer;
 };

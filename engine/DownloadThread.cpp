@@ -1170,10 +1170,10 @@ void DownloadThread::readyToAssemble()
 void DownloadThread::assembleFileThread()
 {
     qDebug() << "Download Finished";
-    if (size <= 0 && m_output.isOpen()) {
-        // Drop whatever an earlier, longer attempt left past the end.
-        if (const DownloadSegment *seg0 = segment(0))
-            m_output.resize(seg0->downloaded);
+    const QString failure = settleFile();
+    if (!failure.isEmpty()) {
+        failFinishedDownload(failure);
+        return;
     }
     finishedSize = m_output.size();
     if (expectedChecksum.isEmpty()) {
@@ -1188,6 +1188,30 @@ void DownloadThread::assembleFileThread()
     ReservedPaths::release(this);
     emit hashResult(slot, digest);
     emit doneEntry(slot);
+}
+
+QString DownloadThread::settleFile()
+{
+    if (!m_output.isOpen())
+        return QString();
+    const DownloadSegment *seg0 = segment(0);
+    const qint64 known = size;
+    const qint64 length = known > 0 ? known : (seg0 ? qint64(seg0->downloaded) : -1);
+    QString reason;
+    // Whatever an earlier, longer attempt left past the end goes.
+    if (length >= 0 && m_output.size() > length && !m_output.resize(length, &reason))
+        return tr("Unable to cut the file to its size: %1").arg(reason);
+    if (!m_output.syncData(&reason))
+        return tr("Unable to write the file to the disk: %1").arg(reason);
+    return QString();
+}
+
+void DownloadThread::failFinishedDownload(const QString &message)
+{
+    qInfo() << "The finished file could not be settled:" << message;
+    stopAll();
+    ReservedPaths::release(this);
+    emit downloadFailed(slot, message);
 }
 
 QString DownloadThread::hashFile() const

@@ -212,6 +212,11 @@ private:
     // byte 0 under the next free numbered name and leaves that thing alone.
     void startOverUnderNewName();
     void restartFromZero();
+    // Cuts the finished file to its size and brings its data to the disk, on
+    // this thread; the failure's text for the user, empty once it is done.
+    QString settleFile();
+    // The last step failed: the download is reported failed, never done.
+    void failFinishedDownload(const QString &message);
     QString hashFile() const;
     qint64 perTick(qint64 bytesPerSecond) const;
     void stopAll();

@@ -80,9 +80,32 @@ qint64 OutputFile::size() const
     return qint64(info.st_size);
 }
 
-bool OutputFile::resize(qint64 bytes)
+bool OutputFile::resize(qint64 bytes, QString *failure)
 {
-    return m_file.isOpen() && m_file.resize(bytes);
+    int result = -1;
+    errno = EBADF;
+    if (m_file.isOpen()) {
+        do
+            result = ::ftruncate(m_file.handle(), off_t(bytes));
+        while (result != 0 && errno == EINTR);
+    }
+    if (result != 0 && failure)
+        *failure = qt_error_string(errno);
+    return result == 0;
+}
+
+bool OutputFile::syncData(QString *failure)
+{
+    int result = -1;
+    errno = EBADF;
+    if (m_file.isOpen()) {
+        do
+            result = ::fdatasync(m_file.handle());
+        while (result != 0 && errno == EINTR);
+    }
+    if (result != 0)
+        *failure = qt_error_string(errno);
+    return result == 0;
 }
 
 bool OutputFile::reserve(qint64 total)

@@ -53,7 +53,10 @@ public:
 
     // The size from the descriptor; -1 when no file is open.
     qint64 size() const;
-    bool resize(qint64 bytes);
+    // False with the system's reason when the file could not be set to bytes.
+    bool resize(qint64 bytes, QString *failure = nullptr);
+    // The file's data is on the disk, or false with the system's reason.
+    bool syncData(QString *failure);
     // Reserves total bytes when the disk has room for what the file lacks.
     bool reserve(qint64 total);
     // Flushed and closed; the file stays the download's.

@@ -17,23 +17,33 @@ QString lineWithoutEnd(const QByteArray &raw)
     return line;
 }
 
-// What stands between "key<*>" and "<*>key" in a whole line; false for
-// any other line, and for one cut short by a crash, which lacks the closing key.
-bool lineBody(const QString &line, const QString &key, QString *body)
+} // namespace
+
+bool SegmentRecord::isLineOf(const QString &line, const QString &key, QString *body)
 {
     const QString head = key + QLatin1String(Separator);
     const QString tail = QLatin1String(Separator) + key;
-    if (line == key + QLatin1String(Separator) + key) {
-        body->clear();
+    if (line == head + key) {
+        if (body)
+            body->clear();
         return true;
     }
     if (line.length() < head.length() + tail.length() || !line.startsWith(head) || !line.endsWith(tail))
         return false;
-    *body = line.mid(head.length(), line.length() - head.length() - tail.length());
+    if (body)
+        *body = line.mid(head.length(), line.length() - head.length() - tail.length());
     return true;
 }
 
-} // namespace
+bool SegmentRecord::namesFileOf(const QString &lineBefore, const QString &downloadId, SafeFileOpen::Identity *file)
+{
+    QString body;
+    if (!isLineOf(lineBefore, identityKey(downloadId), &body) || body.isEmpty())
+        return false;
+    if (file)
+        *file = SafeFileOpen::Identity::fromText(body);
+    return true;
+}
 
 QString SegmentRecord::identityKey(const QString &downloadId)
 {
@@ -70,18 +80,19 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
     }
     if (downloadId.isEmpty())
         return record;
-    const QString key = identityKey(downloadId);
     QString segments;
     bool found = false;
+    QString lineBefore;
     while (!file.atEnd()) {
         const QString line = lineWithoutEnd(file.readLine());
-        QString body;
-        if (lineBody(line, downloadId, &body)) {
-            segments = body;
+        if (line.isEmpty())
+            continue;
+        if (isLineOf(line, downloadId, &segments)) {
             found = true;
-        } else if (lineBody(line, key, &body) && !body.isEmpty()) {
-            record.file = SafeFileOpen::Identity::fromText(body);
+            record.file = SafeFileOpen::Identity();
+            namesFileOf(lineBefore, downloadId, &record.file);
         }
+        lineBefore = line;
     }
     const QStringList parts = segments.split(QLatin1String(Separator), Qt::SkipEmptyParts);
     if (!found || parts.isEmpty())

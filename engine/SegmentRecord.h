@@ -19,7 +19,11 @@
 // one) and the key again; readers of the segment line, older ones too, pass
 // it over, and it stands first so that the id's last two occurrences are
 // still the segment line's. Each line of a save is preceded and followed by
-// a line end; a reader takes the newest complete line of an id.
+// a line end; a reader takes the newest complete segment line of an id, with
+// the identity line right before it (empty lines aside) as its file. An
+// identity line anywhere else (cut from its segment line by a crash, or
+// followed by another run's lines) names no file: one file's identity never
+// goes with another file's ranges.
 class SegmentRecord
 {
 public:
@@ -45,6 +49,13 @@ public:
     // is known.
     static QByteArray format(const QString &downloadId, const QVector<Range> &ranges,
                              const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
+    // A whole line of the key: "key<*>...<*>key", or "key<*>key"; body is
+    // what stands between. A line cut short by a crash lacks the closing key.
+    static bool isLineOf(const QString &line, const QString &key, QString *body = nullptr);
+    // lineBefore, the line right before a segment line of downloadId (empty
+    // lines aside), is the identity line saved with it: the file it names.
+    static bool namesFileOf(const QString &lineBefore, const QString &downloadId,
+                            SafeFileOpen::Identity *file = nullptr);
     // The newest record of the download in dataFolder's state file; one of
     // more than mostRanges segments, or with a field that is no count, is
     // damaged.

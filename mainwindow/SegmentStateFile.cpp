@@ -110,30 +110,40 @@ QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Ran
 
 bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const
 {
-    // A download's file identity goes with its segments.
-    QSet<QString> keptKeys = keptIds;
-    for (const QString &id : keptIds)
-        keptKeys << SegmentRecord::identityKey(id);
+    // Per kept id its newest segment line, and the identity line saved with
+    // it when there is one: never another save's.
     QHash<QString, QString> newest;
+    QHash<QString, QString> newestFile;
+    const auto keep = [&newest, &newestFile](const QString &id, const QString &line, const QString &lineBefore) {
+        newest.insert(id, line);
+        if (SegmentRecord::namesFileOf(lineBefore, id))
+            newestFile.insert(id, lineBefore);
+        else
+            newestFile.remove(id);
+    };
     QFile old(m_path);
     // A record's id is what comes before its first separator, unless the id
     // itself holds one: those few are tried one by one. A long list makes a
     // long keptIds, and each line is looked up once.
     QStringList idsWithSeparator;
-    for (const QString &id : qAsConst(keptKeys)) {
+    for (const QString &id : keptIds) {
         if (id.contains(QLatin1String(separator)))
             idsWithSeparator << id;
     }
     if (!keptIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
+        QString lineBefore;
         while (!old.atEnd()) {
             const QString line = lineWithoutEnd(old.readLine());
+            if (line.isEmpty())
+                continue;
             const QString id = line.left(line.indexOf(QLatin1String(separator)));
-            if (keptKeys.contains(id) && isRecordOf(line, id))
-                newest.insert(id, line);
+            if (keptIds.contains(id) && SegmentRecord::isLineOf(line, id))
+                keep(id, line, lineBefore);
             for (const QString &oddId : qAsConst(idsWithSeparator)) {
-                if (isRecordOf(line, oddId))
-                    newest.insert(oddId, line);
+                if (SegmentRecord::isLineOf(line, oddId))
+                    keep(oddId, line, lineBefore);
             }
+            lineBefore = line;
         }
         old.close();
     }
@@ -141,9 +151,8 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
     ids.sort();
     QByteArray kept;
     for (const QString &id : qAsConst(ids)) {
-        const QString key = SegmentRecord::identityKey(id);
-        if (newest.contains(key) && newest.contains(id))
-            kept += '\n' + newest.value(key).toUtf8() + '\n';
+        if (newestFile.contains(id))
+            kept += '\n' + newestFile.value(id).toUtf8() + '\n';
         if (newest.contains(id))
             kept += '\n' + newest.value(id).toUtf8() + '\n';
     }
@@ -162,13 +171,4 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
         return false;
     }
     return file.commit();
-}
-
-bool SegmentStateFile::isRecordOf(const QString &line, const QString &downloadId)
-{
-    const QString head = downloadId + QLatin1String(separator);
-    const QString tail = QLatin1String(separator) + downloadId;
-    if (line == head + downloadId)
-        return true;
-    return line.length() >= head.length() + tail.length() && line.startsWith(head) && line.endsWith(tail);
 }

@@ -14,7 +14,8 @@ class DownloadThread;
 
 // The segment-state file "dataSegments": per save and download the record
 // SegmentRecord formats (the line of the file's identity, then the segment
-// line). A reader takes the newest complete line of an id.
+// line). A reader takes the newest complete segment line of an id, and the
+// identity line only when it stands right before it.
 class SegmentStateFile
 {
 public:
@@ -47,14 +48,12 @@ public:
     static QByteArray record(const QString &downloadId, const QVector<Range> &ranges,
                              const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
 
-    // Replaces the file, atomically, by the newest complete record (and file
-    // identity) of each of the given ids followed by the extra records; every
-    // other line goes.
+    // Replaces the file, atomically, by the newest complete record (with the
+    // file identity saved with it) of each of the given ids followed by the
+    // extra records; every other line goes.
     bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const;
 
 private:
-    static bool isRecordOf(const QString &line, const QString &downloadId);
-
     QString m_path;
 };
 

@@ -12,9 +12,10 @@
 #include <unistd.h>
 
 // Sees every fsync the test program makes, with the path its descriptor
-// names, and may refuse it as a failing disk would. Included by one source
-// file of a test program: the program's own fsync comes before the C
-// library's, in our code and in Qt's.
+// names, and may refuse it as a failing disk would; fdatasync the same, by a
+// rule of its own, so that a test of fsync sees only those. Included by one
+// source file of a test program: the program's own fsync and fdatasync come
+// before the C library's, in our code and in Qt's.
 namespace SyncTrace {
 
 // Given the synced path (a folder's as well as a file's) on the calling
@@ -25,6 +26,7 @@ struct State
 {
     QMutex lock;
     Rule rule;
+    Rule dataRule;
 };
 
 inline State &state()
@@ -39,6 +41,12 @@ inline void setRule(const Rule &rule)
     state().rule = rule;
 }
 
+inline void setDataRule(const Rule &rule)
+{
+    QMutexLocker locked(&state().lock);
+    state().dataRule = rule;
+}
+
 inline QString pathOf(int descriptor)
 {
     char target[4096];
@@ -47,23 +55,35 @@ inline QString pathOf(int descriptor)
     return length > 0 ? QFile::decodeName(QByteArray(target, int(length))) : QString();
 }
 
-} // namespace SyncTrace
+using Sync = int (*)(int);
 
-extern "C" int fsync(int descriptor)
+inline int sync(int descriptor, Rule State::*rule, Sync next)
 {
-    using Sync = int (*)(int);
-    static const Sync next = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fsync"));
     int refusal = 0;
     {
-        QMutexLocker locked(&SyncTrace::state().lock);
-        if (SyncTrace::state().rule)
-            refusal = SyncTrace::state().rule(SyncTrace::pathOf(descriptor));
+        QMutexLocker locked(&state().lock);
+        if (state().*rule)
+            refusal = (state().*rule)(pathOf(descriptor));
     }
     if (refusal != 0) {
         errno = refusal;
         return -1;
     }
     return next(descriptor);
+}
+
+} // namespace SyncTrace
+
+extern "C" int fsync(int descriptor)
+{
+    static const auto next = reinterpret_cast<SyncTrace::Sync>(dlsym(RTLD_NEXT, "fsync"));
+    return SyncTrace::sync(descriptor, &SyncTrace::State::rule, next);
+}
+
+extern "C" int fdatasync(int descriptor)
+{
+    static const auto next = reinterpret_cast<SyncTrace::Sync>(dlsym(RTLD_NEXT, "fdatasync"));
+    return SyncTrace::sync(descriptor, &SyncTrace::State::dataRule, next);
 }
 
 #endif

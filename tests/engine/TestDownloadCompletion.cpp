@@ -1,9 +1,12 @@
 #include "EngineTestEnvironment.h"
+#include "ResizeFault.h"
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "WorkerHarness.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +21,8 @@ private slots:
     void checksumOfKnownFile();
     void unreadableFileGivesNoDigest();
     void cancelAfterCompletionKeepsTheFile();
+    void finishedFileIsCutAndSyncedBeforeDone_data();
+    void finishedFileIsCutAndSyncedBeforeDone();
     void speedLimitHoldsAndCanBeLifted_data();
     void speedLimitHoldsAndCanBeLifted();
     void unknownSizeIgnoresTheLimit();
@@ -88,6 +93,103 @@ void TestDownloadCompletion::cancelAfterCompletionKeepsTheFile()
     QCOMPARE(harness.doneCount, 1);
     harness.invokeAndWait("cancelDownload");
     QCOMPARE(EngineTestEnvironment::readFile(m_dir->filePath(QStringLiteral("kept.bin"))), QByteArray("complete"));
+}
+
+void TestDownloadCompletion::finishedFileIsCutAndSyncedBeforeDone_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("failure");
+    const QString cutFailed = QStringLiteral("Unable to cut the file to its size: Input/output error");
+    const QString syncFailed = QStringLiteral("Unable to write the file to the disk: Input/output error");
+    QTest::newRow("fetched in four segments") << "fetched" << "" << "";
+    // An earlier, longer attempt left bytes past the end of the file.
+    QTest::newRow("size known, file longer") << "finished record" << "" << "";
+    QTest::newRow("size unknown, file longer") << "unsized" << "" << "";
+    QTest::newRow("size known, the cut fails") << "finished record" << "cut" << cutFailed;
+    QTest::newRow("size unknown, the cut fails") << "unsized" << "cut" << cutFailed;
+    QTest::newRow("fetched, the sync fails") << "fetched" << "sync" << syncFailed;
+    QTest::newRow("size unknown, the sync fails") << "unsized" << "sync" << syncFailed;
+}
+
+// Done is reported only once the file holds exactly its bytes and they are
+// on the disk: synced through its own descriptor, on the worker's thread.
+void TestDownloadCompletion::finishedFileIsCutAndSyncedBeforeDone()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, fault);
+    QFETCH(QString, failure);
+    const QByteArray payload = TestPayload::bytes(3000000, 89);
+    const QString path = m_dir->filePath(QStringLiteral("file.bin"));
+    const QString dataFolder = m_dir->filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(dataFolder));
+    if (start != QLatin1String("fetched")) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        QCOMPARE(earlier.write(payload + QByteArray(2000, 'x')), qint64(payload.size() + 2000));
+    }
+    if (start == QLatin1String("finished record")) {
+        QFile state(dataFolder + QStringLiteral("/dataSegments"));
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write("\nid<*>0,1500000,1500000<*>1500000,3000000,1500000<*>id\n");
+    }
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    if (start == QLatin1String("unsized"))
+        route.framing = TestHttpRoute::Framing::Chunked;
+    const QByteArray served = "/settled-" + QByteArray::number(qHash(QByteArray(QTest::currentDataTag()))) + ".bin";
+    m_server.setRoute(served, route);
+
+    WorkerHarness harness;
+    harness.configure(m_server.url(QString::fromLatin1(served)), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.worker->dataFolder = dataFolder;
+    harness.worker->downloadId = QStringLiteral("id");
+    if (start == QLatin1String("finished record"))
+        harness.worker->size = payload.size();
+
+    // As the descriptor names it.
+    const QString filePath = QFileInfo(m_dir->path()).canonicalFilePath() + QStringLiteral("/file.bin");
+    QMutex lock;
+    int syncs = 0;
+    qint64 sizeAtSync = -1;
+    bool syncedOnWorkerThread = false;
+    int syncsAtDone = -1;
+    const auto noRuleLeft = qScopeGuard([] {
+        SyncTrace::setDataRule(nullptr);
+        ResizeFault::setRule(nullptr);
+    });
+    SyncTrace::setDataRule([&](const QString &synced) {
+        if (synced != filePath)
+            return 0;
+        QMutexLocker locked(&lock);
+        ++syncs;
+        sizeAtSync = QFileInfo(filePath).size();
+        syncedOnWorkerThread = QThread::currentThread() == &harness.thread;
+        return fault == QLatin1String("sync") ? EIO : 0;
+    });
+    ResizeFault::setRule([&](const QString &resized, qint64 length) {
+        return fault == QLatin1String("cut") && resized == filePath && length == payload.size() ? EIO : 0;
+    });
+    connect(harness.worker, &DownloadThread::doneEntry, harness.worker, [&] {
+        QMutexLocker locked(&lock);
+        syncsAtDone = syncs;
+    }, Qt::DirectConnection);
+
+    harness.start(start == QLatin1String("fetched") ? "startDownload" : "hardResume");
+    QVERIFY(harness.waitFinished(30000));
+    QMutexLocker locked(&lock);
+    if (!failure.isEmpty()) {
+        QCOMPARE(harness.failures, QStringList{failure});
+        QCOMPARE(harness.doneCount, 0);
+        QCOMPARE(syncsAtDone, -1);
+        return;
+    }
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.doneCount, 1);
+    QCOMPARE(syncsAtDone, 1);
+    QVERIFY(syncedOnWorkerThread);
+    QCOMPARE(sizeAtSync, qint64(payload.size()));
+    QCOMPARE(harness.worker->finishedSize.load(), qint64(payload.size()));
+    QVERIFY(EngineTestEnvironment::readFile(path) == payload);
 }
 
 void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted_data()

@@ -28,6 +28,7 @@ private slots:
     void hardPauseThenNewWorkerResumesFromStateFile();
     void finishedRecordCompletesWithoutRequest();
     void truncatedFileIsFetchedAgain();
+    void rangesOfAnotherFileAreNotTakenForThisOne();
     void hardResumeErrors_data();
     void hardResumeErrors();
     void resumeAcrossARemount_data();
@@ -258,6 +259,40 @@ void TestDownloadRecovery::truncatedFileIsFetchedAgain()
     const QList<TestHttpRequest> requests = m_server.requests("/cut.bin");
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().header("Range"), QByteArray("bytes=2000000-3000000"));
+}
+
+// The next run's save of the same download was cut between its two lines:
+// its file, made and sized but not written, must not be taken for the
+// earlier file whose ranges were all fetched, and be reported done.
+void TestDownloadRecovery::rangesOfAnotherFileAreNotTakenForThisOne()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 127);
+    SafeFileOpen::Identity earlier;
+    {
+        QFile whole;
+        QCOMPARE(SafeFileOpen::createNew(whole, filePath()), SafeFileOpen::Outcome::Opened);
+        QCOMPARE(whole.write(payload), qint64(payload.size()));
+        earlier = SafeFileOpen::identityOf(whole);
+    }
+    // Kept, so that the next file cannot get its inode.
+    QVERIFY(QFile::rename(filePath(), m_dir->filePath(QStringLiteral("earlier.bin"))));
+    SafeFileOpen::Identity next;
+    {
+        QFile empty;
+        QCOMPARE(SafeFileOpen::createNew(empty, filePath()), SafeFileOpen::Outcome::Opened);
+        QVERIFY(empty.resize(payload.size()));
+        next = SafeFileOpen::identityOf(empty);
+    }
+    const QByteArray done = SegmentRecord::format(QStringLiteral("id"), {{0, 1500000, 1500000}, {1500000, 3000000, 1500000}},
+                                                  earlier);
+    const QByteArray started = SegmentRecord::format(QStringLiteral("id"), {{0, 3000000, 0}}, next);
+    writeStateFile(QString::fromUtf8(done + started.left(started.indexOf("\n\n", 1) + 1)));
+
+    WorkerHarness harness;
+    hardResumeRecord(harness, "/paired.bin", payload, 2, payload.size());
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(harness.doneCount, 1);
+    QVERIFY(EngineTestEnvironment::readFile(harness.worker->fullPath) == payload);
 }
 
 void TestDownloadRecovery::hardResumeErrors_data()

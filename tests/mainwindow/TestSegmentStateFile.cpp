@@ -26,6 +26,14 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
+    static SafeFileOpen::Identity fileNumbered(quint64 inode)
+    {
+        SafeFileOpen::Identity identity;
+        identity.device = 2049;
+        identity.inode = inode;
+        return identity;
+    }
+
     bool writeAll(const QTemporaryDir &dir, const QByteArray &text)
     {
         QFile file(dir.path() + QStringLiteral("/dataSegments"));
@@ -93,6 +101,26 @@ private slots:
         QVERIFY(writeAll(dir, oldA + b + newA + c));
         QVERIFY(file.rewrite({QStringLiteral("A"), QStringLiteral("B")}, QByteArray()));
         QCOMPARE(content(dir), newA + b);
+    }
+
+    // Lines appended by two runs of one id: the identity line kept is only
+    // the one saved with the segment line kept.
+    void rewriteKeepsNoIdentityOfAnotherSave()
+    {
+        const QByteArray x = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 1}}, fileNumbered(131));
+        const QByteArray y = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 5}});
+        const QByteArray z = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 9}}, fileNumbered(137));
+        // z's save was cut between its two lines.
+        const QByteArray zIdentity = z.left(z.indexOf("\n\n", 1) + 1);
+
+        QTemporaryDir dir;
+        SegmentStateFile file(dir.path());
+        QVERIFY(writeAll(dir, x + y + zIdentity));
+        QVERIFY(file.rewrite({QStringLiteral("A")}, QByteArray()));
+        QCOMPARE(content(dir), y);
+        QVERIFY(writeAll(dir, x + zIdentity));
+        QVERIFY(file.rewrite({QStringLiteral("A")}, QByteArray()));
+        QCOMPARE(content(dir), x);
     }
 
     void rewriteWithNothingKeptEmptiesTheFile()

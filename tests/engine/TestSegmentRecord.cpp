@@ -1,0 +1,81 @@
+#include "engine/SegmentRecord.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Range = SegmentRecord::Range;
+
+namespace {
+
+SafeFileOpen::Identity fileNumbered(quint64 inode)
+{
+    SafeFileOpen::Identity identity;
+    identity.device = 2049;
+    identity.inode = inode;
+    return identity;
+}
+
+const QString downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
+
+} // namespace
+
+class TestSegmentRecord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void identityGoesOnlyWithTheSegmentsSavedWithIt_data();
+    void identityGoesOnlyWithTheSegmentsSavedWithIt();
+};
+
+void TestSegmentRecord::identityGoesOnlyWithTheSegmentsSavedWithIt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("downloaded");
+    QTest::addColumn<quint64>("inode");
+
+    // Two runs of one download id, each with a file of its own: X, then Y
+    // (a redownload, or a restart under a new name).
+    const QByteArray x = SegmentRecord::format(downloadId, {{0, 3000, 1000}}, fileNumbered(11));
+    const QByteArray y = SegmentRecord::format(downloadId, {{0, 3000, 2000}}, fileNumbered(22));
+    const QByteArray yUnknown = SegmentRecord::format(downloadId, {{0, 3000, 2000}});
+    const QByteArray yIdentity = y.left(y.indexOf("\n\n", 1) + 1);
+    const QByteArray other = SegmentRecord::format(QStringLiteral("12-12-2026 10:00:00other.bin"), {{0, 10, 1}},
+                                                   fileNumbered(33));
+
+    QTest::newRow("one save") << x << qint64(1000) << quint64(11);
+    QTest::newRow("the newer save whole") << x + y << qint64(2000) << quint64(22);
+    // Y's save was cut between its two lines: X's ranges, with X's file.
+    QTest::newRow("cut after the identity line") << x + yIdentity << qint64(1000) << quint64(11);
+    QTest::newRow("cut inside the segment line")
+        << x + yIdentity + "\n" + downloadId.toUtf8() + "<*>0,3000,2" << qint64(1000) << quint64(11);
+    // Y's ranges were saved when its file was not known (or by an older
+    // version): no file, rather than X's.
+    QTest::newRow("newer segments without identity") << x + yUnknown << qint64(2000) << quint64(0);
+    QTest::newRow("another download's lines between")
+        << yIdentity + other + yUnknown << qint64(2000) << quint64(0);
+    QTest::newRow("a file of an older version") << yUnknown << qint64(2000) << quint64(0);
+}
+
+void TestSegmentRecord::identityGoesOnlyWithTheSegmentsSavedWithIt()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, downloaded);
+    QFETCH(quint64, inode);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("dataSegments")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+
+    const SegmentRecord record = SegmentRecord::read(dir.path(), downloadId, 32);
+    QCOMPARE(int(record.state), int(SegmentRecord::State::Found));
+    QCOMPARE(record.ranges.size(), 1);
+    QCOMPARE(record.ranges.first().downloaded, downloaded);
+    QCOMPARE(record.file.inode, inode);
+    if (inode != 0)
+        QCOMPARE(record.file.device, quint64(2049));
+}
+
+QTEST_GUILESS_MAIN(TestSegmentRecord)
+#include "TestSegmentRecord.moc"
