@@ -314,10 +314,8 @@ bool writeListStore(const QString &path, const QVector<CurrentDownloads> &record
 // the journal on disk never lags behind the list.
 void settleListedHandOvers(HandOverJournal *journal, const QStringList &tokens, bool written)
 {
-    if (!journal || !written || tokens.isEmpty())
-        return;
-    journal->settle(tokens);
-    journal->sync();
+    if (journal && written && journal->settle(tokens) > 0)
+        journal->sync();
 }
 
 // Kept aside before the next save writes what could be recovered, with the
@@ -352,6 +350,13 @@ QString kestRune::listStorePath()
         listStoreFile = QDir::cleanPath(listStoreFile);
     }
     return listStoreFile;
+}
+
+int kestRune::changedListSaveDelay()
+{
+    bool ok = false;
+    const int delay = qEnvironmentVariableIntValue("KESTRUNE_LIST_SAVE_DELAY_MS", &ok);
+    return ok && delay > 0 && delay <= 600000 ? delay : 300;
 }
 
 void kestRune::markListChanged()
@@ -461,8 +466,8 @@ void kestRune::saveCurrentDownloads()
     settleListedHandOvers(handOverJournal, covered, written);
     if (!written)
         tokensAwaitingSave += covered;
-    else if (!covered.isEmpty())
-        emit handOversSettled(covered);
+    else
+        handOversOnDisk(covered);
 }
 
 void kestRune::saveListInBackground()
@@ -492,8 +497,8 @@ void kestRune::saveListInBackground()
             [this, generation, written, path, error, covered] {
                 if (!written)
                     tokensAwaitingSave += covered;
-                else if (!covered.isEmpty())
-                    emit handOversSettled(covered);
+                else
+                    handOversOnDisk(covered);
                 listWriteEnded(generation, written, path, error);
             },
             Qt::QueuedConnection);

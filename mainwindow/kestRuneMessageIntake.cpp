@@ -2,6 +2,7 @@
 #include "DownloadMessage.h"
 #include "ui_Setting.h"
 #include "ui_refreshDownload.h"
+#include "engine/DownloadThread.h"
 #include "engine/SafeFileOpen.h"
 
 #include <QCheckBox>
@@ -90,6 +91,14 @@ void kestRune::startDownloadFromBrowser(QString message)
     QDir().mkpath(folder);
     if (!usableFolder(folder))
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Taken again after a kill, it goes on in the file its download made
+    // then (the worker writes over that very file only), not beside it.
+    const auto earlier = replayedFiles.constFind(intakeToken);
+    if (earlier != replayedFiles.constEnd() && SafeFileOpen::nameTaken(earlier->path)) {
+        const QFileInfo earlierFile(earlier->path);
+        folder = earlierFile.absolutePath();
+        fileName = earlierFile.fileName();
+    }
     const int segments = settings.ui->maxsegs->currentText().toInt();
     starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr);
     completionMessage = false;
@@ -121,7 +130,9 @@ void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QS
     const QString token = std::exchange(dialogToken, QString());
     const QString firstBefore = firstRecordId();
     newDownloadDialog.close();
+    intakeToken = token;
     starting(url, dir, fileName, segments);
+    intakeToken.clear();
     if (!token.isEmpty())
         settleIntake(token, firstBefore);
 }
@@ -167,6 +178,32 @@ void kestRune::takeHandOver(const QString &token, const QString &message)
     settleIntake(token, firstBefore);
 }
 
+bool kestRune::isEarlierFileOf(const CurrentDownloads *record, const QString &path) const
+{
+    if (replayedFiles.isEmpty())
+        return false;
+    const auto earlier = replayedFiles.constFind(record ? record->handOver : intakeToken);
+    return earlier != replayedFiles.constEnd() && !path.isEmpty() && earlier->path == path;
+}
+
+void kestRune::followHandOverFile(DownloadThread *worker, const QString &fullPath, const CurrentDownloads *record)
+{
+    const QString token = record ? record->handOver : intakeToken;
+    worker->earlierFile = SafeFileOpen::Identity();
+    if (isEarlierFileOf(record, fullPath)) {
+        const EarlierFile earlier = replayedFiles.take(token);
+        worker->earlierFile = SafeFileOpen::Identity::fromText(QString::fromLatin1(earlier.identity));
+    }
+    worker->fileMade = nullptr;
+    if (!handOverJournal || token.isEmpty() || (record && !followedHandOvers.contains(token)))
+        return;
+    HandOverJournal *journal = handOverJournal;
+    worker->fileMade = [journal, token](const QString &path, const SafeFileOpen::Identity &file) {
+        if (file.isKnown())
+            journal->noteFile(token, path, file.toText());
+    };
+}
+
 void kestRune::settleIntake(const QString &token, const QString &firstRecordBefore)
 {
     if (firstRecordId() == firstRecordBefore) {
@@ -178,6 +215,7 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
     if (handOverJournal)
         handOverJournal->markHandled(token);
     tokensAwaitingSave << token;
+    followedHandOvers.insert(token);
     markListChanged();
 }
 
@@ -190,21 +228,31 @@ void kestRune::settleUnlisted(const QString &token)
 
 QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOverJournal::Entry> &entries)
 {
+    // The list or the history on disk holding a hand-over's token is proof
+    // that it made its download: the token is random, and only the record it
+    // made carries it. Its "acted on" line is not asked for, since nothing
+    // syncs it before a store holds the token. Its address alone tells
+    // nothing; an earlier download may have had it.
+    QSet<QString> held = std::exchange(storedHandOvers, QSet<QString>());
+    for (const FinishedDownloads &entry : qAsConst(finishedList)) {
+        if (!entry.handOver.isEmpty())
+            held.insert(entry.handOver);
+    }
     QStringList settled;
     QVector<HandOverJournal::Entry> replayed;
     for (const HandOverJournal::Entry &entry : entries) {
-        // Acted on before the end, and the list on disk got its record before
-        // the journal heard so: taking it again would list it twice. Its
-        // address alone tells nothing; an earlier download may have had it.
-        if (entry.handled && storedHandOvers.contains(entry.token)) {
+        if (held.contains(entry.token)) {
             settled << entry.token;
             continue;
         }
         replayed << entry;
+        if (!entry.filePath.isEmpty())
+            replayedFiles.insert(entry.token, {entry.filePath, entry.fileIdentity});
     }
-    storedHandOvers.clear();
-    if (handOverJournal)
-        handOverJournal->settle(settled);
+    // On disk before this run's saves may drop the records that hold them
+    // (an ended download is not listed again).
+    if (handOverJournal && handOverJournal->settle(settled) > 0)
+        handOverJournal->sync();
     return replayed;
 }
 
