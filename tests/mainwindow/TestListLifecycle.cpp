@@ -21,6 +21,7 @@
 #include <QMutex>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -648,9 +649,10 @@ private slots:
     }
 
     // A hand-over the journal kept from an earlier run is taken again unless
-    // the list on disk holds the download it made, known by its journal
-    // token: whether or not that list is shown at start, and however many
-    // earlier downloads of the same address it lists.
+    // the list or the history on disk holds the download it made, known by
+    // its journal token: whether or not that list is shown at start, however
+    // many earlier downloads of the same address it lists, and whether or
+    // not the journal's unsynced line saying it was acted on survived.
     void aJournaledHandOverIsListedOnce_data()
     {
         QTest::addColumn<bool>("actedOn");
@@ -661,6 +663,11 @@ private slots:
         QTest::newRow("acted on, an earlier download of the address listed") << true << "earlier" << true;
         QTest::newRow("acted on, never listed") << true << "nothing" << true;
         QTest::newRow("taken, not acted on") << false << "nothing" << true;
+        QTest::newRow("acted-on line lost, its download paused on disk") << false << "own paused" << false;
+        QTest::newRow("acted on, ended: only the history holds it") << true << "history" << false;
+        QTest::newRow("acted-on line lost, ended: only the history holds it") << false << "history" << false;
+        QTest::newRow("acted on, an earlier download of the address in the history") << true << "history earlier"
+                                                                                       << true;
     }
 
     void aJournaledHandOverIsListedOnce()
@@ -682,7 +689,17 @@ private slots:
                 journal.markHandled(token);
             QVERIFY(journal.sync());
         }
-        {
+        if (listed.startsWith(QLatin1String("history"))) {
+            // As a history write leaves it: the entry of the ended download.
+            QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+            for (const char *word : {"url", "size", "fileUrl", "fileLocation", "fcategory", "referrer",
+                                     "dateStarted", "dateFinished", "userAgent", "name"})
+                history.setValue(QStringLiteral("0") + QLatin1String(word), QStringLiteral("journaled.bin"));
+            history.setValue(QStringLiteral("0url"), url);
+            if (listed == QLatin1String("history"))
+                history.setValue(QStringLiteral("0handOver"), token);
+            history.setValue(QStringLiteral("finLength"), 1);
+        } else {
             kestRune window;
             window.currentList.clear();
             if (listed != QLatin1String("nothing")) {
@@ -928,6 +945,69 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(syncsSeen() > refused && !window.listSavePending(), 10000);
         QVERIFY(!journalAtFolderSync.contains("D " + token.toLatin1()));
         QCOMPARE(stillOpen(), 0);
+    }
+
+    // More hand-overs end than the history keeps, before the list is saved
+    // and while the writer is still busy with an earlier write, so that the
+    // first of them leave the history before any write holds them: the
+    // history on disk holds them all the same, each is settled by it once,
+    // and none is left for the next start to fetch again.
+    void handOversEndingBeyondTheHistorysLimitAreSettledByIt()
+    {
+        const int count = 110;
+        TestHttpServer server;
+        QStringList urls;
+        for (int i = 0; i < count; ++i) {
+            server.setRoute(QStringLiteral("/many-%1.bin").arg(i).toLatin1(),
+                            TestHttpRoute::content(TestPayload::bytes(3000, i)));
+        }
+        QVERIFY(server.start());
+        for (int i = 0; i < count; ++i)
+            urls << server.url(QStringLiteral("/many-%1.bin").arg(i)).toString();
+        QTemporaryDir journalFolder;
+        QStringList tokens;
+        QString historyPath;
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            kestRune window;
+            prepareWindow(window, 16);
+            window.currentList.clear();
+            window.listSaveDelay = 3600000;
+            window.useHandOverJournal(&journal);
+            historyPath = window.historyStorePath();
+            QSignalSpy settled(&window, &kestRune::handOversSettled);
+            QSemaphore writerFree;
+            window.listWriter->start([&writerFree] { writerFree.acquire(); });
+            for (const QString &url : qAsConst(urls))
+                tokens << journal.append(url);
+            QVERIFY(journal.sync());
+            for (int i = 0; i < count; ++i)
+                window.takeHandOver(tokens.at(i), urls.at(i));
+            QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == count, 30000);
+            QCOMPARE(window.finishedList.size(), 100);
+            writerFree.release();
+            QTRY_VERIFY_WITH_TIMEOUT(settled.size() > 0 && window.listWriter->activeThreadCount() == 0, 10000);
+            QCoreApplication::processEvents();
+            QStringList settledTokens;
+            for (const QList<QVariant> &signal : qAsConst(settled))
+                settledTokens += signal.at(0).toStringList();
+            settledTokens.sort();
+            QStringList expected = tokens;
+            expected.sort();
+            QCOMPARE(settledTokens, expected);
+            // The list was never saved; ended as a kill ends it, with no exit save.
+            QCOMPARE(QSettings(window.listStorePath(), QSettings::IniFormat).value(QStringLiteral("currLength")).toInt(),
+                     0);
+        }
+        HandOverJournal reopened(journalFolder.path());
+        QVERIFY(reopened.open());
+        QCOMPARE(reopened.leftOver().size(), 0);
+        const QSettings history(historyPath, QSettings::IniFormat);
+        QSet<QString> held;
+        for (int i = 0; i < history.value(QStringLiteral("finLength")).toInt(); ++i)
+            held << history.value(QString::number(i) + QStringLiteral("handOver")).toString();
+        QCOMPARE(held, QSet<QString>(tokens.cbegin(), tokens.cend()));
     }
 
     // A save made at once (as at exit) while a background write of an older
