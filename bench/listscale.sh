@@ -502,6 +502,11 @@ kill_round() {
 
   # The hand-overs the journal still holds: taken, never settled.
   # and those of them the window had not acted on yet (no record made).
+  # Small files whole when the instance ended: a restart that fetches one of
+  # them again writes into it, which its time of change then tells.
+  if [ "$kill_downloads" = small ]; then
+    small_file_copies "$work/out-c-$tag" | awk '$2 > 0 { print $1 }' | sort > "$work/c-whole-at-signal-$tag.txt"
+  fi
   local waiting unhandled
   read -r waiting unhandled < <(awk '$1 == "T" { open[$2] } $1 == "H" { handled[$2] } $1 == "D" { delete open[$2] }
     END { n = 0; for (t in open) if (!(t in handled)) n++; print length(open), n }' "$(journal_file)" 2>/dev/null || echo "0 0")
@@ -562,7 +567,11 @@ kill_round() {
                               END { if (n) printf "%.2f to %.2f", hi, lo }' - "$codes")
     printf 'c. %s, round %s, %s entries, small files: acknowledged %s, whole on disk %s, listed to do %s, lost %s, fetched twice %s, listed twice %s\n' \
       "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$whole_once" "$only_listed" "$lost" "$twice" "$duplicates"
-    printf '   files not whole (cut short by the signal, left beside a whole copy): %s\n' "$partial_left"
+    local rewritten
+    rewritten=$(find "$work/out-c-$tag" -maxdepth 1 -type f -name 'kill-*.bin' -newermt "@$restarted" -printf '%f\n' |
+      sort | comm -12 "$work/c-whole-at-signal-$tag.txt" - | comm -12 "$names" - | wc -l)
+    printf '   whole at the signal and fetched again into the same file: %s; files not whole (cut short by the signal, left beside a whole copy): %s\n' \
+      "$rewritten" "$partial_left"
   else
     printf 'c. %s, round %s, %s entries: acknowledged %s, listed after restart %s, lost %s, duplicates %s\n' \
       "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"

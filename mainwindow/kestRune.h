@@ -43,6 +43,7 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <functional>
 
@@ -207,6 +208,10 @@ public:
     int listSaveDelay = changedListSaveDelay();
     // One background list write at a time; changes made meanwhile are saved after it.
     QThreadPool *listWriter = nullptr;
+    // The history's background writes, one at a time, on a thread of their
+    // own: a long list's write does not hold up the entry that settles a
+    // download's hand-over. A list write waits for those asked for before it.
+    QThreadPool *historyWriter = nullptr;
     bool listWriteRunning = false;
     bool listChangedDuringWrite = false;
     // Raised by every save made at once, so that an older background result is ignored.
@@ -219,6 +224,12 @@ public:
     QMutex historyWriteLock;
     QList<FinishedDownloads> historyToWrite;
     bool historyWriteWaiting = false;
+    // Background history writes asked for, and how many of them are over
+    // (those the last write took included); a list write waits for those
+    // asked for before its copy. Under historyWriteLock.
+    quint64 historyWritesAsked = 0;
+    quint64 historyWritesOver = 0;
+    QWaitCondition historyWriteOver;
     // Entries cut from the history past its limit while their hand-over was
     // still followed: written after it until a store on disk holds them.
     QList<FinishedDownloads> historyCarried;
@@ -626,9 +637,9 @@ public:
     void loadFinishedDownloads();
     // Writes the history at once, after any background write (the exit save).
     void saveFinishedDownloads();
-    // Hands the history to the list's background writer, in line before any
-    // list write arranged after it: a finished download's entry is on disk
-    // before the list that no longer shows it running.
+    // Hands the history to its background writer; a list write arranged after
+    // it waits for it: a finished download's entry is on disk before the list
+    // that no longer shows it running.
     void saveHistoryInBackground();
     void historyWriteEnded(bool written, const QString &path, const QString &error, const QStringList &held);
     QString historyStorePath();

@@ -145,7 +145,7 @@ void kestRune::saveFinishedDownloads()
 {
     trimHistory();
     // A background write still in line holds an older history.
-    listWriter->waitForDone();
+    historyWriter->waitForDone();
     QString error;
     const QString path = historyStorePath();
     const QList<FinishedDownloads> entries = historyToStore();
@@ -163,21 +163,29 @@ void kestRune::saveHistoryInBackground()
     const QString path = historyStorePath();
     QMutexLocker locked(&historyWriteLock);
     historyToWrite = historyToStore();
+    ++historyWritesAsked;
     if (historyWriteWaiting)
         return;
     historyWriteWaiting = true;
     HandOverJournal *journal = handOverJournal;
-    listWriter->start([this, path, journal] {
+    historyWriter->start([this, path, journal] {
         QList<FinishedDownloads> entries;
+        quint64 asked = 0;
         {
             QMutexLocker taking(&historyWriteLock);
             entries.swap(historyToWrite);
             historyWriteWaiting = false;
+            asked = historyWritesAsked;
         }
         QString error;
         const bool written = writeHistoryStore(path, entries, &error);
         const QStringList held = handOversOf(entries);
         settleHandOversOfHistory(journal, held, written);
+        {
+            QMutexLocker over(&historyWriteLock);
+            historyWritesOver = asked;
+            historyWriteOver.wakeAll();
+        }
         // Dropped by Qt when the window is gone by then.
         QMetaObject::invokeMethod(
             this, [this, written, path, error, held] { historyWriteEnded(written, path, error, held); },

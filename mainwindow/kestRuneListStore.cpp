@@ -456,6 +456,8 @@ void kestRune::saveCurrentDownloads()
     listSaveTimer->stop();
     listChangedDuringWrite = false;
     listWriter->waitForDone();
+    // The entries of the downloads this list shows ended are on disk first.
+    historyWriter->waitForDone();
     ++listWriteGeneration;
     listWriteRunning = false;
     QString error;
@@ -487,7 +489,19 @@ void kestRune::saveListInBackground()
     const int generation = listWriteGeneration;
     const QStringList covered = std::exchange(tokensAwaitingSave, QStringList());
     HandOverJournal *journal = handOverJournal;
-    listWriter->start([this, path, records, generation, covered, journal] {
+    quint64 historyAsked = 0;
+    {
+        QMutexLocker asked(&historyWriteLock);
+        historyAsked = historyWritesAsked;
+    }
+    listWriter->start([this, path, records, generation, covered, journal, historyAsked] {
+        // The entries of the downloads this list shows ended are on disk
+        // first; later history writes are not waited for.
+        {
+            QMutexLocker over(&historyWriteLock);
+            while (historyWritesOver < historyAsked)
+                historyWriteOver.wait(&historyWriteLock);
+        }
         QString error;
         const bool written = writeListStore(path, records, &error);
         settleListedHandOvers(journal, covered, written);
@@ -520,8 +534,8 @@ void kestRune::listWriteEnded(int generation, bool written, const QString &path,
 
 bool kestRune::listSavePending() const
 {
-    // The history's writes share the writer.
-    return listSaveTimer->isActive() || listWriteRunning || listWriter->activeThreadCount() > 0;
+    return listSaveTimer->isActive() || listWriteRunning || listWriter->activeThreadCount() > 0
+           || historyWriter->activeThreadCount() > 0;
 }
 
 void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)

@@ -7,6 +7,7 @@
 #include "ui_kestRune.h"
 #include "settings/IniStoreWriter.h"
 #include "mainwindow/HandOverJournal.h"
+#include "engine/SafeFileOpen.h"
 
 #include "SyncTrace.h"
 
@@ -485,9 +486,9 @@ private slots:
             QCOMPARE(readAll(users), mine);
     }
 
-    // A finished download's history entry is written by the list's writer,
-    // off the window's thread, so a slow disk holds no completion up; the
-    // exit save still writes both stores at once.
+    // A finished download's history entry is written by a writer of its
+    // own, off the window's thread, so a slow disk holds no completion up;
+    // the exit save still writes both stores at once.
     void theHistoryIsWrittenOffTheWindowsThread()
     {
         TestHttpServer server;
@@ -978,7 +979,7 @@ private slots:
             historyPath = window.historyStorePath();
             QSignalSpy settled(&window, &kestRune::handOversSettled);
             QSemaphore writerFree;
-            window.listWriter->start([&writerFree] { writerFree.acquire(); });
+            window.historyWriter->start([&writerFree] { writerFree.acquire(); });
             for (const QString &url : qAsConst(urls))
                 tokens << journal.append(url);
             QVERIFY(journal.sync());
@@ -987,7 +988,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == count, 30000);
             QCOMPARE(window.finishedList.size(), 100);
             writerFree.release();
-            QTRY_VERIFY_WITH_TIMEOUT(settled.size() > 0 && window.listWriter->activeThreadCount() == 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(settled.size() > 0 && window.historyWriter->activeThreadCount() == 0, 10000);
             QCoreApplication::processEvents();
             QStringList settledTokens;
             for (const QList<QVariant> &signal : qAsConst(settled))
@@ -1008,6 +1009,105 @@ private slots:
         for (int i = 0; i < history.value(QStringLiteral("finLength")).toInt(); ++i)
             held << history.value(QString::number(i) + QStringLiteral("handOver")).toString();
         QCOMPARE(held, QSet<QString>(tokens.cbegin(), tokens.cend()));
+    }
+
+    // The journal hears of the file a hand-over's download makes as soon as
+    // it is made, long before it ends: a kill at any moment after leaves the
+    // next start the file to go on in.
+    void aHandOversFileIsNotedBeforeItsBytes()
+    {
+        TestHttpServer server;
+        TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(300000, 4));
+        slow.bytesPerSecond = 100000;
+        server.setRoute("/noted.bin", slow);
+        QVERIFY(server.start());
+        QTemporaryDir journalFolder;
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        const QString url = server.url(QStringLiteral("/noted.bin")).toString();
+        const QString token = journal.append(url);
+        QVERIFY(journal.sync());
+        kestRune window;
+        prepareWindow(window, 5);
+        window.currentList.clear();
+        window.useHandOverJournal(&journal);
+        window.takeHandOver(token, url);
+        const QByteArray note = "W " + token.toLatin1() + ' ';
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains(note), 10000);
+        const QString path = downloads.filePath(QStringLiteral("noted.bin"));
+        QVERIFY(readAll(journal.path()).contains(' ' + path.toUtf8().toBase64() + '\n'));
+        QCOMPARE(statusCount(window, DownloadStatus::Running), 1);
+    }
+
+    // A hand-over taken again after a kill caught its download at the end of
+    // its file goes on in the file the journal noted for it: that very file
+    // is written over, never fetched again beside it; another file that
+    // stands at its name since is left alone.
+    void aReplayedHandOverGoesOnInTheFileItMade_data()
+    {
+        QTest::addColumn<QString>("atItsName");
+        QTest::newRow("its own file, whole") << "own whole";
+        QTest::newRow("its own file, cut short") << "own short";
+        QTest::newRow("another file") << "other";
+        QTest::newRow("nothing") << "nothing";
+    }
+
+    void aReplayedHandOverGoesOnInTheFileItMade()
+    {
+        QFETCH(QString, atItsName);
+        const QByteArray payload = TestPayload::bytes(50000, 3);
+        TestHttpServer server;
+        server.setRoute("/replayed.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        QTemporaryDir saveFolder;
+        QTemporaryDir elsewhere;
+        const QString path = saveFolder.filePath(QStringLiteral("replayed.bin"));
+        const QByteArray users = "the user's own file";
+        QByteArray identity = "1,1";
+        const auto identityOf = [](const QString &file) {
+            QFile opened(file);
+            return opened.open(QIODevice::ReadOnly) ? SafeFileOpen::identityOf(opened).toText() : QByteArray();
+        };
+        if (atItsName.startsWith(QLatin1String("own"))) {
+            writeFile(path, atItsName == QLatin1String("own whole") ? payload : payload.left(7000));
+            identity = identityOf(path);
+        } else if (atItsName == QLatin1String("other")) {
+            writeFile(elsewhere.filePath(QStringLiteral("made.bin")), payload);
+            identity = identityOf(elsewhere.filePath(QStringLiteral("made.bin")));
+            writeFile(path, users);
+        }
+        QTemporaryDir journalFolder;
+        const QString url = server.url(QStringLiteral("/replayed.bin")).toString();
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            const QString token = journal.append(url);
+            journal.markHandled(token);
+            journal.noteFile(token, path, identity);
+            QVERIFY(journal.sync());
+        }
+
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        kestRune window;
+        prepareWindow(window, 5);
+        window.settings.ui->savefilesto->setText(saveFolder.path());
+        window.currentList.clear();
+        window.useHandOverJournal(&journal);
+        const QVector<HandOverJournal::Entry> again = window.handOversToReplay(journal.leftOver());
+        QCOMPARE(again.size(), 1);
+        window.takeHandOver(again.at(0).token, again.at(0).message);
+        QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
+
+        const QString numbered = saveFolder.filePath(QStringLiteral("replayed(1).bin"));
+        if (atItsName == QLatin1String("other")) {
+            QCOMPARE(readAll(path), users);
+            QCOMPARE(readAll(numbered), payload);
+        } else {
+            QCOMPARE(readAll(path), payload);
+            QVERIFY(!QFileInfo::exists(numbered));
+        }
+        QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files).size(), atItsName == QLatin1String("other") ? 2 : 1);
     }
 
     // A save made at once (as at exit) while a background write of an older
