@@ -576,8 +576,12 @@ kill_round() {
     printf 'c. %s, round %s, %s entries: acknowledged %s, listed after restart %s, lost %s, duplicates %s\n' \
       "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"
   fi
-  printf '   %s starts, %s exited 0%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
-    "$started" "$exited_zero" "${others:+ (others: $others)}" "$unacknowledged" "$end_status" "$ended_seconds"
+  # Whether the stream had run out before the signal: the last start's end.
+  local stream_end
+  stream_end=$(awk -v at="$signalled" -v all="$(stream_urls | wc -l)" '{ if ($3 > last) last = $3 }
+    END { if (NR == all && last < at) printf "; the last start ended %.2f s before the signal", at - last }' "$codes")
+  printf '   %s starts, %s exited 0%s%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
+    "$started" "$exited_zero" "${others:+ (others: $others)}" "$stream_end" "$unacknowledged" "$end_status" "$ended_seconds"
   printf 'restart with %s hand-overs in the journal (%s not acted on) settled in %s s (%s s after it was started)%s\n' \
     "${waiting:-0}" "${unhandled:-0}" "$settled" "$since_restart" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
   # The window's pace: live, the hand-overs it had acted on when the signal

@@ -159,7 +159,7 @@ bool HandOverJournal::open()
             continue;
         const QString token = QString::fromLatin1(parts.at(1));
         if (parts.at(0) == "T" && parts.size() == 3) {
-            openEntries.insert(token, {token, QString::fromUtf8(QByteArray::fromBase64(parts.at(2))), false, {}, {}});
+            openEntries.insert(token, {token, QString::fromUtf8(QByteArray::fromBase64(parts.at(2))), false, {}, {}, false});
             takenOrder << token;
         } else if (parts.at(0) == "H" && openEntries.contains(token)) {
             openEntries[token].handled = true;
@@ -167,6 +167,9 @@ bool HandOverJournal::open()
             Entry &entry = openEntries[token];
             entry.fileIdentity = parts.at(2);
             entry.filePath = QString::fromUtf8(QByteArray::fromBase64(parts.at(3)));
+            entry.ended = false;
+        } else if (parts.at(0) == "E" && openEntries.contains(token)) {
+            openEntries[token].ended = !openEntries[token].filePath.isEmpty();
         } else if (parts.at(0) == "D") {
             openEntries.remove(token);
         }
@@ -260,7 +263,18 @@ void HandOverJournal::noteFile(const QString &token, const QString &path, const 
         return;
     entry->filePath = path;
     entry->fileIdentity = identity;
+    entry->ended = false;
     writeLines(fileLine(*entry));
+}
+
+void HandOverJournal::noteEnded(const QString &token)
+{
+    QMutexLocker lock(&mutex);
+    auto entry = openEntries.find(token);
+    if (entry == openEntries.end() || entry->filePath.isEmpty() || entry->ended)
+        return;
+    entry->ended = true;
+    writeLines(markLine('E', token));
 }
 
 int HandOverJournal::settle(const QStringList &tokens)
@@ -312,6 +326,8 @@ bool HandOverJournal::rewriteOpenEntries()
             lines += markLine('H', token);
         if (!entry->filePath.isEmpty())
             lines += fileLine(*entry);
+        if (entry->ended)
+            lines += markLine('E', token);
     }
     if (!writeAll(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
         || ::rename(fresh.constData(), QFile::encodeName(path()).constData()) != 0) {

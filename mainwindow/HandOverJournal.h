@@ -16,8 +16,8 @@
 //
 // One line per event: "T token base64(message)" taken, "H token" acted on
 // (a record was made; the next list save holds it), "W token identity
-// base64(path)" its download made that file, "D token" settled (a store on
-// disk holds its download, or it made none).
+// base64(path)" its download made that file, "E token" that file is whole,
+// "D token" settled (a store on disk holds its download, or it made none).
 class HandOverJournal
 {
 public:
@@ -31,6 +31,8 @@ public:
         // (SafeFileOpen::Identity as text); empty when it made none.
         QString filePath;
         QByteArray fileIdentity;
+        // That file was whole: its download ended.
+        bool ended = false;
     };
 
     // The journal kept in folder, which must be private.
@@ -57,6 +59,9 @@ public:
     // rather than fetch the download again beside it. Written, not synced:
     // it answers a kill, which loses nothing written.
     void noteFile(const QString &token, const QString &path, const QByteArray &identity);
+    // The download of an open entry ended in the file noted last: the next
+    // start keeps that file rather than fetch it again. Written, not synced.
+    void noteEnded(const QString &token);
     // Drops those of these entries still open, and says how many; the file
     // is emptied once nothing is open.
     int settle(const QStringList &tokens);

@@ -948,6 +948,10 @@ public slots:
     // about to start, the journal notes each file the worker makes; a
     // hand-over taken again goes on in the file noted for it.
     void followHandOverFile(DownloadThread *worker, const QString &fullPath, const CurrentDownloads *record);
+    // A hand-over the journal says ended in a file noted for it, which is
+    // still that whole file: it goes into the history as it is, and is not
+    // taken again. False when it must be taken again.
+    bool keepEndedHandOver(const HandOverJournal::Entry &entry);
     // The file the earlier run of a replayed hand-over made stands at path:
     // the download of record (else of the hand-over being taken in) may
     // take that name.

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -16,6 +17,10 @@
 #include <QStandardPaths>
 
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +35,23 @@ bool usableFolder(const QString &path)
 {
     const QFileInfo folder(path);
     return folder.exists() && folder.isDir() && folder.isWritable();
+}
+
+// The regular file at path, reached without a link at its name, is the
+// expected one; info says what it is now.
+bool isThatFile(const QString &path, const SafeFileOpen::Identity &expected, struct stat *info)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    const bool same = fstat(descriptor, info) == 0 && S_ISREG(info->st_mode) && info->st_nlink == 1
+                      && file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                      && SafeFileOpen::identityOf(file).sameFileAs(expected);
+    file.close();
+    ::close(descriptor);
+    return same;
 }
 
 } // namespace
@@ -195,6 +217,7 @@ void kestRune::followHandOverFile(DownloadThread *worker, const QString &fullPat
         worker->earlierFile = SafeFileOpen::Identity::fromText(QString::fromLatin1(earlier.identity));
     }
     worker->fileMade = nullptr;
+    disconnect(worker, &DownloadThread::doneEntry, worker, nullptr);
     if (!handOverJournal || token.isEmpty() || (record && !followedHandOvers.contains(token)))
         return;
     HandOverJournal *journal = handOverJournal;
@@ -202,6 +225,44 @@ void kestRune::followHandOverFile(DownloadThread *worker, const QString &fullPat
         if (file.isKnown())
             journal->noteFile(token, path, file.toText());
     };
+    // Heard in the worker's thread as it reports the end, not once the
+    // window, busy with other hand-overs, gets to it.
+    connect(
+        worker, &DownloadThread::doneEntry, worker, [journal, token] { journal->noteEnded(token); },
+        Qt::DirectConnection);
+}
+
+bool kestRune::keepEndedHandOver(const HandOverJournal::Entry &entry)
+{
+    const SafeFileOpen::Identity noted = SafeFileOpen::Identity::fromText(QString::fromLatin1(entry.fileIdentity));
+    struct stat info = {};
+    if (!entry.ended || !noted.isKnown() || !isThatFile(entry.filePath, noted, &info))
+        return false;
+    const DownloadMessage parsed = DownloadMessage::parse(entry.message);
+    const QFileInfo file(entry.filePath);
+    const auto stamp = [](qint64 nanoseconds) {
+        const QDateTime moment = QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000);
+        return moment.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
+               + moment.toString(QStringLiteral("hh:mm:ss"));
+    };
+    const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    FinishedDownloads kept;
+    kept.name = file.fileName();
+    kept.url = parsed.url;
+    kept.size = formatSize(qint64(info.st_size));
+    kept.referrer = parsed.parameters.referrer.isEmpty() ? QStringLiteral("unknown") : parsed.parameters.referrer;
+    kept.dateStarted = stamp(noted.birthKnown ? noted.birth : modified);
+    kept.userAgent =
+        parsed.parameters.userAgent.isEmpty() ? settings.ui->userAgent->text() : parsed.parameters.userAgent;
+    kept.fileUrl = entry.filePath;
+    kept.fileLocation = file.absolutePath();
+    kept.fcategory = categoryForFile(kept.name);
+    kept.dateFinished = stamp(modified);
+    kept.handOver = entry.token;
+    finishedList.prepend(kept);
+    // Settled once the history on disk holds it.
+    followedHandOvers.insert(entry.token);
+    return true;
 }
 
 void kestRune::settleIntake(const QString &token, const QString &firstRecordBefore)
@@ -240,15 +301,23 @@ QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOv
     }
     QStringList settled;
     QVector<HandOverJournal::Entry> replayed;
+    bool kept = false;
     for (const HandOverJournal::Entry &entry : entries) {
         if (held.contains(entry.token)) {
             settled << entry.token;
+            continue;
+        }
+        // Ended before any store held it: its whole file is kept as it is.
+        if (keepEndedHandOver(entry)) {
+            kept = true;
             continue;
         }
         replayed << entry;
         if (!entry.filePath.isEmpty())
             replayedFiles.insert(entry.token, {entry.filePath, entry.fileIdentity});
     }
+    if (kept)
+        saveHistoryInBackground();
     // On disk before this run's saves may drop the records that hold them
     // (an ended download is not listed again).
     if (handOverJournal && handOverJournal->settle(settled) > 0)

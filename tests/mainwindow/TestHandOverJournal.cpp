@@ -31,7 +31,11 @@ void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
             // The file its download made, the last one noted when it moved.
             if (i % 5 == 0) {
                 journal.noteFile(tokens.last(), QStringLiteral("/d/first %1.bin").arg(i), "1,2");
+                if (i % 10 == 0)
+                    journal.noteEnded(tokens.last());
                 journal.noteFile(tokens.last(), QStringLiteral("/d/open-%1 (ü).bin").arg(i), "3,4,5");
+                if (i % 15 == 0)
+                    journal.noteEnded(tokens.last());
             }
         }
         // Large messages settled one by one fill the file until the open
@@ -56,6 +60,8 @@ void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
         QCOMPARE(entry.handled, i % 3 == 0);
         QCOMPARE(entry.filePath, i % 5 == 0 ? QStringLiteral("/d/open-%1 (ü).bin").arg(i) : QString());
         QCOMPARE(entry.fileIdentity, i % 5 == 0 ? QByteArray("3,4,5") : QByteArray());
+        // Ended in the file noted last, not in an earlier one.
+        QCOMPARE(entry.ended, i % 15 == 0);
     }
     QCOMPARE(replayed, taken);
 }

@@ -1012,12 +1012,14 @@ private slots:
     }
 
     // The journal hears of the file a hand-over's download makes as soon as
-    // it is made, long before it ends: a kill at any moment after leaves the
-    // next start the file to go on in.
-    void aHandOversFileIsNotedBeforeItsBytes()
+    // it is made, long before it ends, and of its end from the worker, not
+    // once the window and a store got to it: a kill at any moment after
+    // leaves the next start the file to go on in, or to keep.
+    void aHandOversFileAndItsEndAreNotedAtOnce()
     {
         TestHttpServer server;
-        TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(300000, 4));
+        const QByteArray payload = TestPayload::bytes(300000, 4);
+        TestHttpRoute slow = TestHttpRoute::content(payload);
         slow.bytesPerSecond = 100000;
         server.setRoute("/noted.bin", slow);
         QVERIFY(server.start());
@@ -1027,34 +1029,50 @@ private slots:
         const QString url = server.url(QStringLiteral("/noted.bin")).toString();
         const QString token = journal.append(url);
         QVERIFY(journal.sync());
+        // Outlives the window, which waits for the writer it holds up.
+        QSemaphore writerFree;
         kestRune window;
         prepareWindow(window, 5);
         window.currentList.clear();
+        window.listSaveDelay = 3600000;
         window.useHandOverJournal(&journal);
+        // No store gets it meanwhile.
+        window.historyWriter->start([&writerFree] { writerFree.acquire(); });
+        const auto freeWriter = qScopeGuard([&writerFree] { writerFree.release(); });
         window.takeHandOver(token, url);
         const QByteArray note = "W " + token.toLatin1() + ' ';
         QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains(note), 10000);
         const QString path = downloads.filePath(QStringLiteral("noted.bin"));
         QVERIFY(readAll(journal.path()).contains(' ' + path.toUtf8().toBase64() + '\n'));
         QCOMPARE(statusCount(window, DownloadStatus::Running), 1);
+        QVERIFY(readAll(path) != payload);
+        QVERIFY(!readAll(journal.path()).contains("E " + token.toLatin1()));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains("E " + token.toLatin1() + '\n'), 20000);
+        QCOMPARE(readAll(path), payload);
     }
 
-    // A hand-over taken again after a kill caught its download at the end of
-    // its file goes on in the file the journal noted for it: that very file
-    // is written over, never fetched again beside it; another file that
+    // A hand-over whose download a kill caught before any store held it
+    // goes on in the file the journal noted for it: that very file is
+    // written over, never fetched again beside it, or, when the journal says
+    // it ended, kept as it is and put in the history; another file that
     // stands at its name since is left alone.
     void aReplayedHandOverGoesOnInTheFileItMade_data()
     {
         QTest::addColumn<QString>("atItsName");
-        QTest::newRow("its own file, whole") << "own whole";
-        QTest::newRow("its own file, cut short") << "own short";
-        QTest::newRow("another file") << "other";
-        QTest::newRow("nothing") << "nothing";
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("its own file, whole") << "own whole" << false;
+        QTest::newRow("its own file, cut short") << "own short" << false;
+        QTest::newRow("another file") << "other" << false;
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("ended in its own file") << "own whole" << true;
+        QTest::newRow("ended, another file there since") << "other" << true;
+        QTest::newRow("ended, nothing there since") << "nothing" << true;
     }
 
     void aReplayedHandOverGoesOnInTheFileItMade()
     {
         QFETCH(QString, atItsName);
+        QFETCH(bool, ended);
         const QByteArray payload = TestPayload::bytes(50000, 3);
         TestHttpServer server;
         server.setRoute("/replayed.bin", TestHttpRoute::content(payload));
@@ -1084,17 +1102,39 @@ private slots:
             const QString token = journal.append(url);
             journal.markHandled(token);
             journal.noteFile(token, path, identity);
+            if (ended)
+                journal.noteEnded(token);
             QVERIFY(journal.sync());
         }
 
         HandOverJournal journal(journalFolder.path());
         QVERIFY(journal.open());
+        const QString token = journal.leftOver().value(0).token;
         kestRune window;
         prepareWindow(window, 5);
         window.settings.ui->savefilesto->setText(saveFolder.path());
         window.currentList.clear();
+        window.finishedList.clear();
         window.useHandOverJournal(&journal);
+        QSignalSpy settled(&window, &kestRune::handOversSettled);
         const QVector<HandOverJournal::Entry> again = window.handOversToReplay(journal.leftOver());
+        if (ended && atItsName == QLatin1String("own whole")) {
+            // Kept as it is: nothing fetched, the history holds it, and its
+            // write settles the hand-over.
+            QVERIFY(again.isEmpty());
+            QCOMPARE(window.finishedList.size(), 1);
+            QCOMPARE(window.finishedList.first().fileUrl, path);
+            QCOMPARE(window.finishedList.first().url, url);
+            QCOMPARE(window.finishedList.first().handOver, token);
+            QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 10000);
+            QCOMPARE(settled.first().at(0).toStringList(), QStringList{token});
+            HandOverJournal reopened(journalFolder.path());
+            QVERIFY(reopened.open());
+            QVERIFY(reopened.leftOver().isEmpty());
+            QCOMPARE(readAll(path), payload);
+            QCOMPARE(server.requestCount(), 0);
+            return;
+        }
         QCOMPARE(again.size(), 1);
         window.takeHandOver(again.at(0).token, again.at(0).message);
         QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
