@@ -500,13 +500,13 @@ kill_round() {
   stream_pid=
   stop_stray_instance
 
-  # The hand-overs the journal still holds: taken, never settled.
-  # and those of them the window had not acted on yet (no record made).
   # Small files whole when the instance ended: a restart that fetches one of
   # them again writes into it, which its time of change then tells.
   if [ "$kill_downloads" = small ]; then
     small_file_copies "$work/out-c-$tag" | awk '$2 > 0 { print $1 }' | sort > "$work/c-whole-at-signal-$tag.txt"
   fi
+  # The hand-overs the journal still holds: taken, never settled.
+  # and those of them the window had not acted on yet (no record made).
   local waiting unhandled
   read -r waiting unhandled < <(awk '$1 == "T" { open[$2] } $1 == "H" { handled[$2] } $1 == "D" { delete open[$2] }
     END { n = 0; for (t in open) if (!(t in handled)) n++; print length(open), n }' "$(journal_file)" 2>/dev/null || echo "0 0")
