@@ -10,11 +10,16 @@
 #     list holds COUNT entries is ended by kill -9, then by SIGTERM, in rounds,
 #     KILL_AFTER s into a stream of later starts P at a time; it is started
 #     again, settles and ends with SIGTERM, and every start that exited 0 must
-#     have its download in the saved list or the history, once.
+#     have its download in the saved list or the history, once. With
+#     --kill-downloads small the starts hand over the N small files instead
+#     (the stream ends when they run out, so a signal after it comes after
+#     the burst), most of which end before the signal: every start that
+#     exited 0 must have its file whole in the download folder once, never
+#     also as a numbered copy fetched again.
 #
 # Usage: bench/listscale.sh [--files N] [--size-kib N] [--parallel P] [--burst B] [--timeout S]
 #                           [--kill-rounds N] [--list-entries COUNT] [--kill-after S]
-#                           [--kill-signals "KILL TERM"]
+#                           [--kill-signals "KILL TERM"] [--kill-downloads slow|small]
 #   --files        files of scenario a (default 500)
 #   --size-kib     size of every file (default 64)
 #   --parallel     later starts at a time in a and c, aria2c's -j (default 16)
@@ -24,6 +29,9 @@
 #   --list-entries entries of the stored list in c (default 10000)
 #   --kill-after   seconds into the stream of starts the signal comes (default 1.5)
 #   --kill-signals the signals of c, each round in turn (default "KILL TERM")
+#   --kill-downloads what c's later starts hand over: slow (one file served at
+#                  16 KB/s, none ends during a round; the default) or small
+#                  (the --files files of --size-kib each, served at full speed)
 # Every program runs with a private HOME and XDG folders inside a temporary
 # folder and QT_QPA_PLATFORM=offscreen: the user's stores are never touched.
 # Builds kestrune into $KESTRUNE_BUILD_DIR (default: build/), unless
@@ -42,9 +50,10 @@ kill_rounds=0
 list_entries=10000
 kill_after=1.5
 kill_signals="KILL TERM"
+kill_downloads=slow
 # Later starts the stream of c has ready; the signal stops it long before.
 kill_starts=5000
-usage="usage: $0 [--files N] [--size-kib N] [--parallel P] [--burst B] [--timeout S] [--kill-rounds N] [--list-entries COUNT] [--kill-after S] [--kill-signals \"KILL TERM\"]"
+usage="usage: $0 [--files N] [--size-kib N] [--parallel P] [--burst B] [--timeout S] [--kill-rounds N] [--list-entries COUNT] [--kill-after S] [--kill-signals \"KILL TERM\"] [--kill-downloads slow|small]"
 while [ $# -gt 0 ]; do
   case "$1" in
     --files)        files=$2; shift 2 ;;
@@ -56,9 +65,11 @@ while [ $# -gt 0 ]; do
     --list-entries) list_entries=$2; shift 2 ;;
     --kill-after)   kill_after=$2; shift 2 ;;
     --kill-signals) kill_signals=$2; shift 2 ;;
+    --kill-downloads) kill_downloads=$2; shift 2 ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
+case "$kill_downloads" in slow | small) ;; *) echo "$usage" >&2; exit 2 ;; esac
 
 # --- tools -------------------------------------------------------------------
 missing=()
@@ -130,9 +141,13 @@ make_files() {
     split -b "$((size_kib * 1024))" -d -a 4 --additional-suffix=.bin - "$work/www/$prefix-"
 }
 if [ "$kill_rounds" -gt 0 ]; then
-  # Every download of c fetches this one file, slowly: none ends during a
-  # round, so each stays in the list.
+  # The probes, and with slow downloads every download of c, fetch this one
+  # file, slowly: none ends during a round, so each stays in the list.
   head -c $((4 * 1024 * 1024)) /dev/urandom > "$work/www/slow.bin"
+  if [ "$kill_downloads" = small ]; then
+    echo "Creating $files files of $size_kib KiB in $work ..." >&2
+    make_files kill "$files"
+  fi
 else
   echo "Creating $files + $burst files of $size_kib KiB in $work ..." >&2
   make_files file "$files"
@@ -385,7 +400,52 @@ per_second() { awk -v n="$1" -v ms="$2" 'BEGIN { if (ms > 0) printf "%.0f", n * 
 
 signal_name() { [ "$1" = KILL ] && echo "kill -9" || echo "SIG$1"; }
 
-# One round: prints its line, and adds "<signal> <acknowledged> <lost> <duplicates>"
+# The URLs c's stream hands over, one a line.
+stream_urls() {
+  if [ "$kill_downloads" = small ]; then
+    urls_of kill "$files"
+  else
+    seq -f "$slow_base/kill-%06g.bin" 0 $((kill_starts - 1))
+  fi
+}
+
+# The copies of the small files in a folder, by the name each was served
+# under: "<name> <whole copies> <other copies>" a line. A copy is the name
+# itself or a numbered one ("kill-0007(1).bin"); whole, it has the served
+# file's SHA-256.
+small_file_copies() {
+  (cd "$1" && find . -maxdepth 1 -type f -name 'kill-*.bin' -printf '%f\0' | xargs -0 -r sha256sum) |
+    awk 'NR == FNR { want[$2] = $1; next }
+         { served = $2; sub(/^\*/, "", served); sub(/\([0-9]+\)\.bin$/, ".bin", served); seen[served]
+           if (want[served] == $1) whole[served]++; else other[served]++ }
+         END { for (n in seen) print n, whole[n] + 0, other[n] + 0 }' \
+      <(grep ' kill-' "$work/expected.sha256") -
+}
+
+# The names of the small files the saved list or the history holds.
+stored_small_files() {
+  stored_urls | grep '/files/kill-' | sed 's|.*/||' | sort -u
+}
+
+# Waits until every acknowledged small file (names in file $2) has a whole
+# copy in folder $1 or is stored (a download still queued at the signal
+# stays queued), and then until no further copy is made for a second, or
+# the time is up.
+wait_for_small_files() {
+  local dir=$1 names=$2 deadline=$((SECONDS + wait_limit)) copies before=
+  while [ $SECONDS -lt "$deadline" ] && kill -0 "$instance_pid" 2>/dev/null; do
+    copies=$(small_file_copies "$dir" | sort)
+    if ! awk '$2 > 0 { print $1 }' <<< "$copies" | sort -u - <(stored_small_files) | comm -23 "$names" - | grep -q .; then
+      [ "$copies" = "$before" ] && return 0
+      before=$copies
+      sleep 1
+      continue
+    fi
+    sleep 0.2
+  done
+}
+
+# One round: prints its line, and adds "<signal> <acknowledged> <lost> <duplicates> <fetched twice>"
 # to $work/c-totals.txt.
 kill_round() {
   local signal=$1 round=$2 count=$3 template=$4
@@ -413,7 +473,7 @@ kill_round() {
   # The stream: more starts than it can take before the signal comes.
   local stream_started
   stream_started=$(now_ms)
-  seq -f "$slow_base/kill-%06g.bin" 0 $((kill_starts - 1)) |
+  stream_urls |
     timeout "$wait_limit" xargs -P "$parallel" -n 1 bash -c 'later_start "$1"' _ &
   stream_pid=$!
   sleep "$kill_after"
@@ -440,6 +500,11 @@ kill_round() {
   stream_pid=
   stop_stray_instance
 
+  # Small files whole when the instance ended: a restart that fetches one of
+  # them again writes into it, which its time of change then tells.
+  if [ "$kill_downloads" = small ]; then
+    small_file_copies "$work/out-c-$tag" | awk '$2 > 0 { print $1 }' | sort > "$work/c-whole-at-signal-$tag.txt"
+  fi
   # The hand-overs the journal still holds: taken, never settled.
   # and those of them the window had not acted on yet (no record made).
   local waiting unhandled
@@ -452,14 +517,20 @@ kill_round() {
   local settled since_restart
   settled=$(settle_instance "$slow_base/probe-after.bin")
   since_restart=$(seconds_since "$restarted")
-  stop_instance
-  unset KESTRUNE_STALL_LOG
 
   local acknowledged listed_urls
   acknowledged=$work/c-acknowledged-$tag.txt
   listed_urls=$work/c-listed-$tag.txt
   awk '$1 == 0 { print $2 }' "$codes" | sort -u > "$acknowledged"
-  stored_urls | grep '/slow/kill-' | sort > "$listed_urls" || true
+  # Small files: what was taken ends at the restart at the latest.
+  local copies=$work/c-copies-$tag.txt
+  if [ "$kill_downloads" = small ]; then
+    sed 's|.*/||' "$acknowledged" | sort > "$work/c-acknowledged-names-$tag.txt"
+    wait_for_small_files "$work/out-c-$tag" "$work/c-acknowledged-names-$tag.txt"
+  fi
+  stop_instance
+  unset KESTRUNE_STALL_LOG
+  stored_urls | grep -E '/(slow|files)/kill-' | sort > "$listed_urls" || true
   local started exited_zero listed lost duplicates unacknowledged others lost_span
   started=$(wc -l < "$codes")
   exited_zero=$(wc -l < "$acknowledged")
@@ -475,10 +546,42 @@ kill_round() {
                             $1 == 0 && ($2 in lost) { d = at - $3; if (!n++) lo = hi = d; if (d < lo) lo = d; if (d > hi) hi = d }
                             END { if (n) printf "%.2f to %.2f", hi, lo }' - "$codes")
 
-  printf 'c. %s, round %s, %s entries: acknowledged %s, listed after restart %s, lost %s, duplicates %s\n' \
-    "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"
-  printf '   %s starts, %s exited 0%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
-    "$started" "$exited_zero" "${others:+ (others: $others)}" "$unacknowledged" "$end_status" "$ended_seconds"
+  local twice=0
+  if [ "$kill_downloads" = small ]; then
+    # Kept, as a download should be, is a whole copy on disk: the history
+    # holds only the newest 100, and a finished download is not listed again.
+    small_file_copies "$work/out-c-$tag" | sort > "$copies"
+    local names=$work/c-acknowledged-names-$tag.txt kept=$work/c-kept-$tag.txt whole_once only_listed partial_left
+    whole_once=$(join "$names" "$copies" | awk '$2 >= 1' | wc -l)
+    twice=$(join "$names" "$copies" | awk '$2 >= 2' | wc -l)
+    partial_left=$(awk '{ n += $3 } END { print n + 0 }' "$copies")
+    # Kept: whole on disk, or still listed (queued at the signal, it waits).
+    awk '$2 >= 1 { print $1 }' "$copies" | sort -u - <(sed 's|.*/||' "$listed_urls" | sort -u) > "$kept"
+    only_listed=$(join -v 2 <(awk '$2 >= 1 { print $1 }' "$copies") <(sed 's|.*/||' "$listed_urls" | sort -u) |
+      comm -12 "$names" - | wc -l)
+    lost=$(comm -23 "$names" "$kept" | wc -l)
+    lost_span=$(comm -23 "$names" "$kept" |
+      awk -v at="$signalled" 'NR == FNR { lost[$1]; next }
+                              { name = $2; sub(/.*\//, "", name) }
+                              $1 == 0 && (name in lost) { d = at - $3; if (!n++) lo = hi = d; if (d < lo) lo = d; if (d > hi) hi = d }
+                              END { if (n) printf "%.2f to %.2f", hi, lo }' - "$codes")
+    printf 'c. %s, round %s, %s entries, small files: acknowledged %s, whole on disk %s, listed to do %s, lost %s, fetched twice %s, listed twice %s\n' \
+      "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$whole_once" "$only_listed" "$lost" "$twice" "$duplicates"
+    local rewritten
+    rewritten=$(find "$work/out-c-$tag" -maxdepth 1 -type f -name 'kill-*.bin' -newermt "@$restarted" -printf '%f\n' |
+      sort | comm -12 "$work/c-whole-at-signal-$tag.txt" - | comm -12 "$names" - | wc -l)
+    printf '   whole at the signal and fetched again into the same file: %s; files not whole (cut short by the signal, left beside a whole copy): %s\n' \
+      "$rewritten" "$partial_left"
+  else
+    printf 'c. %s, round %s, %s entries: acknowledged %s, listed after restart %s, lost %s, duplicates %s\n' \
+      "$(signal_name "$signal")" "$round" "$count" "$exited_zero" "$listed" "$lost" "$duplicates"
+  fi
+  # Whether the stream had run out before the signal: the last start's end.
+  local stream_end
+  stream_end=$(awk -v at="$signalled" -v all="$(stream_urls | wc -l)" '{ if ($3 > last) last = $3 }
+    END { if (NR == all && last < at) printf "; the last start ended %.2f s before the signal", at - last }' "$codes")
+  printf '   %s starts, %s exited 0%s%s; listed without exit 0: %s; instance %s %s s after the signal; ' \
+    "$started" "$exited_zero" "${others:+ (others: $others)}" "$stream_end" "$unacknowledged" "$end_status" "$ended_seconds"
   printf 'restart with %s hand-overs in the journal (%s not acted on) settled in %s s (%s s after it was started)%s\n' \
     "${waiting:-0}" "${unhandled:-0}" "$settled" "$since_restart" "${lost_span:+; the lost starts exited 0 $lost_span s before the signal}"
   # The window's pace: live, the hand-overs it had acted on when the signal
@@ -497,7 +600,7 @@ kill_round() {
     "$acted" "$live_ms" "$(per_second "$acted" "$live_ms")" "$stream_stall"
   printf 'replayed: %s acted on %s ms after the loop'"'"'s first turn (%s a second), settled after %s ms, longest stall %s ms\n' \
     "${waiting:-0}" "$acted_ms" "$(per_second "${waiting:-0}" "$acted_ms")" "$settled_ms" "$replay_stall"
-  echo "$signal $exited_zero $lost $duplicates" >> "$work/c-totals.txt"
+  echo "$signal $exited_zero $lost $duplicates $twice" >> "$work/c-totals.txt"
 }
 
 run_kill_rounds() {
@@ -515,8 +618,11 @@ run_kill_rounds() {
   done
   for signal in $kill_signals; do
     awk -v s="$signal" -v name="$(signal_name "$signal")" -v count="$list_entries" \
-      '$1 == s { n++; a += $2; l += $3; d += $4 }
-       END { printf "c. %s, %d rounds, %s entries: acknowledged %d, lost %d, duplicates %d\n", name, n, count, a, l, d }' \
+      -v small="$([ "$kill_downloads" = small ] && echo 1)" \
+      '$1 == s { n++; a += $2; l += $3; d += $4; t += $5 }
+       END { printf "c. %s, %d rounds, %s entries: acknowledged %d, lost %d, duplicates %d", name, n, count, a, l, d
+             if (small) printf ", fetched twice %d", t
+             printf "\n" }' \
       "$work/c-totals.txt"
   done
 }

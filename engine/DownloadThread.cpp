@@ -28,6 +28,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -311,12 +312,20 @@ bool DownloadThread::createOutputFile()
         // A name this worker chose must be a new file: whatever is there
         // belongs to someone else. The window's name was settled by the
         // user's rule and may be written over.
-        if ((m_nameChosenHere || !mayReplaceFile) && !ownFile)
+        if (earlierFile.isKnown() && !ownFile) {
+            // Its own file, known by its identity only: written over, never
+            // emptied first, and nothing else that stands there now.
+            m_output.expect(std::exchange(earlierFile, SafeFileOpen::Identity()));
+            outcome = m_output.reopen(fullPath, 0);
+            if (outcome == SafeFileOpen::Outcome::Missing)
+                outcome = m_output.createNew(fullPath);
+        } else if ((m_nameChosenHere || !mayReplaceFile) && !ownFile) {
             outcome = m_output.createNew(fullPath);
-        else if (m_keepFileBytes)
+        } else if (m_keepFileBytes) {
             outcome = m_output.writeOver(fullPath);
-        else
+        } else {
             outcome = m_output.replace(fullPath);
+        }
         if (outcome == SafeFileOpen::Outcome::NameTaken) {
             // A link, or a file that is not ours, holds the name.
             moveToFreeName();
@@ -329,6 +338,8 @@ bool DownloadThread::createOutputFile()
         return false;
     }
     madeFile = true;
+    if (fileMade)
+        fileMade(fullPath, m_output.identity());
     return true;
 }
 

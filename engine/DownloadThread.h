@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class DownloadSegment;
 class QAuthenticator;
@@ -111,6 +112,14 @@ public:
     bool mayReplaceFile = true;
     // The worker opened its file for writing: the file is this download's.
     std::atomic<bool> madeFile{false};
+    // Set by the window before the start, for a download whose hand-over is
+    // not yet safe in a store: told, in the worker's thread, of each file it
+    // makes as soon as it made it, before any byte is written.
+    std::function<void(const QString &path, const SafeFileOpen::Identity &file)> fileMade;
+    // Set by the window before the start: the file an earlier run of this
+    // download made (a run a kill ended) stands at fullPath. Written over
+    // when it is still that very file; anything else there is left alone.
+    SafeFileOpen::Identity earlierFile;
     // The size of the finished file, read from its own descriptor before
     // doneEntry; -1 until then.
     std::atomic<qint64> finishedSize{-1};

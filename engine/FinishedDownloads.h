@@ -24,6 +24,9 @@ public:
     QString downId;
     // The run of the record that finished (CurrentDownloads::runId).
     QString runId;
+    // The hand-over that made the download (CurrentDownloads::handOver): a
+    // history on disk holding it settles the hand-over's journal entry.
+    QString handOver;
 };
 
 #endif

@@ -91,6 +91,18 @@ QByteArray markLine(char kind, const QString &token)
     return QByteArray(1, kind) + ' ' + token.toLatin1() + '\n';
 }
 
+QByteArray fileLine(const HandOverJournal::Entry &entry)
+{
+    return "W " + entry.token.toLatin1() + ' ' + entry.fileIdentity + ' ' + entry.filePath.toUtf8().toBase64()
+           + '\n';
+}
+
+// A text of one word, as a line's field must be.
+bool isOneWord(const QByteArray &text)
+{
+    return !text.isEmpty() && !text.contains(' ') && !text.contains('\n');
+}
+
 HandOverJournal::SyncHook &beforeSync()
 {
     static HandOverJournal::SyncHook hook;
@@ -158,10 +170,17 @@ bool HandOverJournal::open()
             continue;
         const QString token = QString::fromLatin1(parts.at(1));
         if (parts.at(0) == "T" && parts.size() == 3) {
-            openEntries.insert(token, {token, QString::fromUtf8(QByteArray::fromBase64(parts.at(2))), false});
+            openEntries.insert(token, {token, QString::fromUtf8(QByteArray::fromBase64(parts.at(2))), false, {}, {}, false});
             takenOrder << token;
         } else if (parts.at(0) == "H" && openEntries.contains(token)) {
             openEntries[token].handled = true;
+        } else if (parts.at(0) == "W" && parts.size() == 4 && openEntries.contains(token)) {
+            Entry &entry = openEntries[token];
+            entry.fileIdentity = parts.at(2);
+            entry.filePath = QString::fromUtf8(QByteArray::fromBase64(parts.at(3)));
+            entry.ended = false;
+        } else if (parts.at(0) == "E" && openEntries.contains(token)) {
+            openEntries[token].ended = !openEntries[token].filePath.isEmpty();
         } else if (parts.at(0) == "D") {
             openEntries.remove(token);
         }
@@ -220,7 +239,22 @@ bool HandOverJournal::sync()
     if (beforeSync())
         beforeSync()();
     QMutexLocker lock(&mutex);
-    return descriptor >= 0 && fdatasync(descriptor) == 0 && namesFile(path(), descriptor);
+    if (descriptor < 0)
+        return false;
+    // Synced through a copy of the descriptor, outside the lock: a worker
+    // noting the file it just made waits for no disk. A copy of a file that
+    // was written anew meanwhile syncs the old one; the rewrite synced the
+    // new one already.
+    const int copy = fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        return fdatasync(descriptor) == 0 && namesFile(path(), descriptor);
+    lock.unlock();
+    const bool synced = fdatasync(copy) == 0;
+    ::close(copy);
+    lock.relock();
+    // A journal no longer at its path (its folder replaced, unmounted or
+    // gone) is read by no later start.
+    return synced && descriptor >= 0 && namesFile(path(), descriptor);
 }
 
 void HandOverJournal::markHandled(const QString &token)
@@ -233,18 +267,46 @@ void HandOverJournal::markHandled(const QString &token)
     writeLines(markLine('H', token));
 }
 
-void HandOverJournal::settle(const QStringList &tokens)
+void HandOverJournal::noteFile(const QString &token, const QString &path, const QByteArray &identity)
+{
+    if (path.isEmpty() || !isOneWord(identity))
+        return;
+    QMutexLocker lock(&mutex);
+    auto entry = openEntries.find(token);
+    if (entry == openEntries.end())
+        return;
+    entry->filePath = path;
+    entry->fileIdentity = identity;
+    entry->ended = false;
+    writeLines(fileLine(*entry));
+}
+
+void HandOverJournal::noteEnded(const QString &token)
+{
+    QMutexLocker lock(&mutex);
+    auto entry = openEntries.find(token);
+    if (entry == openEntries.end() || entry->filePath.isEmpty() || entry->ended)
+        return;
+    entry->ended = true;
+    writeLines(markLine('E', token));
+}
+
+int HandOverJournal::settle(const QStringList &tokens)
 {
     QMutexLocker lock(&mutex);
     QByteArray lines;
+    int settled = 0;
     for (const QString &token : tokens) {
-        if (openEntries.remove(token) > 0)
+        if (openEntries.remove(token) > 0) {
             lines += markLine('D', token);
+            ++settled;
+        }
     }
     if (lines.isEmpty())
-        return;
+        return 0;
     writeLines(lines);
     compact();
+    return settled;
 }
 
 void HandOverJournal::compact()
@@ -276,6 +338,10 @@ bool HandOverJournal::rewriteOpenEntries()
         lines += takenLine(*entry);
         if (entry->handled)
             lines += markLine('H', token);
+        if (!entry->filePath.isEmpty())
+            lines += fileLine(*entry);
+        if (entry->ended)
+            lines += markLine('E', token);
     }
     if (!writeAll(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
         || ::rename(fresh.constData(), QFile::encodeName(path()).constData()) != 0) {

@@ -9,12 +9,15 @@
 
 #include <functional>
 
-// Hand-overs taken but not yet safe in the download list: a later start is
-// answered only once its message is on disk here, and the next start replays
-// what the list never got. A private file, safe to use from any thread.
+// Hand-overs taken but not yet safe in the download list or the history: a
+// later start is answered only once its message is on disk here, and the
+// next start replays what neither store got. A private file, safe to use from
+// any thread.
 //
 // One line per event: "T token base64(message)" taken, "H token" acted on
-// (a record was made; the next list save holds it), "D token" settled.
+// (a record was made; the next list save holds it), "W token identity
+// base64(path)" its download made that file, "E token" that file is whole,
+// "D token" settled (a store on disk holds its download, or it made none).
 class HandOverJournal
 {
 public:
@@ -24,6 +27,12 @@ public:
         QString message;
         // Acted on before the end: the list may already hold its download.
         bool handled = false;
+        // The file its download made last, and that file's identity
+        // (SafeFileOpen::Identity as text); empty when it made none.
+        QString filePath;
+        QByteArray fileIdentity;
+        // That file was whole: its download ended.
+        bool ended = false;
     };
 
     // The journal kept in folder, which must be private.
@@ -47,8 +56,16 @@ public:
     // the file is no longer the one at its path, where the next start reads.
     bool sync();
     void markHandled(const QString &token);
-    // Drops these entries; the file is emptied once nothing is open.
-    void settle(const QStringList &tokens);
+    // The download of an open entry made this file: a replay goes on in it
+    // rather than fetch the download again beside it. Written, not synced:
+    // it answers a kill, which loses nothing written.
+    void noteFile(const QString &token, const QString &path, const QByteArray &identity);
+    // The download of an open entry ended in the file noted last: the next
+    // start keeps that file rather than fetch it again. Written, not synced.
+    void noteEnded(const QString &token);
+    // Drops those of these entries still open, and says how many; the file
+    // is emptied once nothing is open.
+    int settle(const QStringList &tokens);
 
     // Run on the syncing thread just before the file is synced: a test slows
     // the disk down with it.

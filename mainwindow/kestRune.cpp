@@ -52,6 +52,9 @@ kestRune::kestRune(QWidget *parent)
     listWriter->setMaxThreadCount(1);
     // Its thread goes soon after the write: an idle program keeps few threads.
     listWriter->setExpiryTimeout(2000);
+    historyWriter = new QThreadPool(this);
+    historyWriter->setMaxThreadCount(1);
+    historyWriter->setExpiryTimeout(2000);
 
     ui->setupUi(this);
     fitColumnsToTitles();
@@ -163,8 +166,9 @@ kestRune::kestRune(QWidget *parent)
 
 kestRune::~kestRune()
 {
-    // A background list write posts its end to this window: it must be over first.
+    // A background write posts its end to this window: it must be over first.
     listWriter->waitForDone();
+    historyWriter->waitForDone();
     stopSlotThreads();
     delete ui;
 }

@@ -44,6 +44,7 @@
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <functional>
 
@@ -142,9 +143,10 @@ public:
     QStringList heldMessages;
     // Their journal tokens, one per held message (empty when not journaled).
     QStringList heldTokens;
-    // The journal of taken hand-overs; a token is settled once the list on
-    // disk holds its download, or once it made none. Null: nothing journaled,
-    // yet a hand-over with a token is still followed until it is settled.
+    // The journal of taken hand-overs; a token is settled once the list or
+    // the history on disk holds its download, or once it made none. Null:
+    // nothing journaled, yet a hand-over with a token is still followed
+    // until it is settled.
     HandOverJournal *handOverJournal = nullptr;
     // The token of the message being taken in, and of the one the New
     // Download dialog shows until its answer settles it.
@@ -152,8 +154,22 @@ public:
     QString dialogToken;
     // Made a record: settled by the next list write that reaches disk.
     QStringList tokensAwaitingSave;
+    // Made a record, and no list or history write holding it has reached
+    // disk yet: followed until one has (see handOversOnDisk).
+    QSet<QString> followedHandOvers;
     // The hand-over tokens of the list on disk at start, loaded or not.
     QSet<QString> storedHandOvers;
+    // A file a hand-over's download made (the journal's note of it): its
+    // path and identity (SafeFileOpen::Identity as text).
+    struct EarlierFile
+    {
+        QString path;
+        QByteArray identity;
+    };
+    // The files the earlier run of each replayed hand-over made, by token,
+    // until a worker of its download is started: it goes on in that file
+    // rather than fetch the download again beside it.
+    QHash<QString, EarlierFile> replayedFiles;
     // Absolute path of the user's data location; holds "dataSegments".
     QString dataFolder;
     // Scratch of the segment drawing.
@@ -182,9 +198,13 @@ public:
     int saveOnceDelay = 30000;
     // Pending save of a changed list (see markListChanged).
     QTimer *listSaveTimer = nullptr;
-    int listSaveDelay = 300;
+    int listSaveDelay = changedListSaveDelay();
     // One background list write at a time; changes made meanwhile are saved after it.
     QThreadPool *listWriter = nullptr;
+    // The history's background writes, one at a time, on a thread of their
+    // own: a long list's write does not hold up the entry that settles a
+    // download's hand-over. A list write waits for those asked for before it.
+    QThreadPool *historyWriter = nullptr;
     bool listWriteRunning = false;
     bool listChangedDuringWrite = false;
     // Raised by every save made at once, so that an older background result is ignored.
@@ -197,6 +217,15 @@ public:
     QMutex historyWriteLock;
     QList<FinishedDownloads> historyToWrite;
     bool historyWriteWaiting = false;
+    // Background history writes asked for, and how many of them are over
+    // (those the last write took included); a list write waits for those
+    // asked for before its copy. Under historyWriteLock.
+    quint64 historyWritesAsked = 0;
+    quint64 historyWritesOver = 0;
+    QWaitCondition historyWriteOver;
+    // Entries cut from the history past its limit while their hand-over was
+    // still followed: written after it until a store on disk holds them.
+    QList<FinishedDownloads> historyCarried;
     mutable QHash<QString, QString> comparablePathCache;
     mutable QHash<QString, QString> comparableFolderCache;
     // Raised whenever those caches are renewed; a record's noted key of an
@@ -517,6 +546,9 @@ public:
     // Segment-state file (kestRuneSegmentState.cpp).
     // 60000 ms unless KESTRUNE_SAVE_INTERVAL_MS gives a shorter one.
     static int periodicSaveInterval();
+    // 300 ms unless KESTRUNE_LIST_SAVE_DELAY_MS gives another (tests that let
+    // many downloads end before the list is saved).
+    static int changedListSaveDelay();
     // Indices of the records that hold a worker slot.
     QList<int> slottedRecords() const;
 
@@ -590,12 +622,19 @@ public:
     void loadFinishedDownloads();
     // Writes the history at once, after any background write (the exit save).
     void saveFinishedDownloads();
-    // Hands the history to the list's background writer, in line before any
-    // list write arranged after it: a finished download's entry is on disk
-    // before the list that no longer shows it running.
+    // Hands the history to its background writer; a list write arranged after
+    // it waits for it: a finished download's entry is on disk before the list
+    // that no longer shows it running.
     void saveHistoryInBackground();
-    void historyWriteEnded(bool written, const QString &path, const QString &error);
+    void historyWriteEnded(bool written, const QString &path, const QString &error, const QStringList &held);
     QString historyStorePath();
+    // Cuts the history to its limit; what a followed hand-over made is carried.
+    void trimHistory();
+    // What a history write puts on disk: the history and the carried entries.
+    QList<FinishedDownloads> historyToStore() const;
+    // A write that reached disk holds these hand-overs: those still followed
+    // are settled, and the window says so.
+    void handOversOnDisk(const QStringList &tokens);
     void reportSegmentStateWrite(const SegmentStateFile &stateFile, bool written);
     void clearFinishedDownloads();
 
@@ -809,8 +848,8 @@ signals:
                    DownloadParameters *parameters);
     void sendDownloadCompleteDetails(QString address, QString size, QString filePath, QString folder);
     void sendUrls(QStringList urls);
-    // These hand-overs are safe without their journal entries: a list save
-    // on disk holds their downloads, or they made none.
+    // These hand-overs are safe without their journal entries: a list or
+    // history save on disk holds their downloads, or they made none.
     void handOversSettled(const QStringList &tokens);
 
 public slots:
@@ -887,10 +926,23 @@ public slots:
     // (journaled when the journal is in use; token empty: not followed).
     void takeHandOver(const QString &token, const QString &message);
     void useHandOverJournal(HandOverJournal *journal);
-    // The journal's left-over entries that still need taking: those acted on
-    // whose download the list on disk holds, by its token, are settled here.
+    // The journal's left-over entries that still need taking: those whose
+    // download the list or the history on disk holds, by its token, are
+    // settled here.
     QVector<HandOverJournal::Entry> handOversToReplay(const QVector<HandOverJournal::Entry> &entries);
     void settleIntake(const QString &token, const QString &firstRecordBefore);
+    // Until a store on disk holds the hand-over of the download a worker is
+    // about to start, the journal notes each file the worker makes; a
+    // hand-over taken again goes on in the file noted for it.
+    void followHandOverFile(DownloadThread *worker, const QString &fullPath, const CurrentDownloads *record);
+    // A hand-over the journal says ended in a file noted for it, which is
+    // still that whole file: it goes into the history as it is, and is not
+    // taken again. False when it must be taken again.
+    bool keepEndedHandOver(const HandOverJournal::Entry &entry);
+    // The file the earlier run of a replayed hand-over made stands at path:
+    // the download of record (else of the hand-over being taken in) may
+    // take that name.
+    bool isEarlierFileOf(const CurrentDownloads *record, const QString &path) const;
     void settleUnlisted(const QString &token);
     // The New Download dialog's Start or Queue: settles the hand-over it
     // shows by what the start routine made of it.

@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString historyOrganisation = QStringLiteral("kestRune_FINDOWN");
@@ -59,12 +61,32 @@ bool writeHistoryStore(const QString &path, const QList<FinishedDownloads> &entr
         store.add(key(i, "downId"), entry.downId);
         if (!entry.runId.isEmpty())
             store.add(key(i, "runId"), entry.runId);
+        if (!entry.handOver.isEmpty())
+            store.add(key(i, "handOver"), entry.handOver);
     }
     // Last, so that a file cut short loses its count (see the list store).
     store.add(QStringLiteral("finLength"), entries.size());
     const bool written = store.commit();
     *error = store.errorString();
     return written;
+}
+
+QStringList handOversOf(const QList<FinishedDownloads> &entries)
+{
+    QStringList tokens;
+    for (const FinishedDownloads &entry : entries) {
+        if (!entry.handOver.isEmpty())
+            tokens << entry.handOver;
+    }
+    return tokens;
+}
+
+// The history on disk holds these ended downloads: their hand-overs need no
+// replay. Synced before any later write, which may no longer hold them.
+void settleHandOversOfHistory(HandOverJournal *journal, const QStringList &tokens, bool written)
+{
+    if (journal && written && journal->settle(tokens) > 0)
+        journal->sync();
 }
 
 } // namespace
@@ -91,6 +113,7 @@ void kestRune::loadFinishedDownloads()
         entry.userAgent = store.value(key(i, "userAgent")).toString();
         entry.downId = store.value(key(i, "downId")).toString();
         entry.runId = store.value(key(i, "runId")).toString();
+        entry.handOver = store.value(key(i, "handOver")).toString();
         finishedList.append(entry);
     }
 }
@@ -102,46 +125,98 @@ QString kestRune::historyStorePath()
     return historyStoreFile;
 }
 
+void kestRune::trimHistory()
+{
+    while (finishedList.size() > historyLimit) {
+        const FinishedDownloads cut = finishedList.takeLast();
+        // Until the list on disk holds its download, this entry is all that
+        // keeps its hand-over from being fetched again after a kill.
+        if (followedHandOvers.contains(cut.handOver))
+            historyCarried.prepend(cut);
+    }
+}
+
+QList<FinishedDownloads> kestRune::historyToStore() const
+{
+    return historyCarried.isEmpty() ? finishedList : finishedList + historyCarried;
+}
+
 void kestRune::saveFinishedDownloads()
 {
-    while (finishedList.size() > historyLimit)
-        finishedList.removeLast();
+    trimHistory();
     // A background write still in line holds an older history.
-    listWriter->waitForDone();
+    historyWriter->waitForDone();
     QString error;
     const QString path = historyStorePath();
-    const bool written = writeHistoryStore(path, finishedList, &error);
+    const QList<FinishedDownloads> entries = historyToStore();
+    const bool written = writeHistoryStore(path, entries, &error);
+    const QStringList held = handOversOf(entries);
+    settleHandOversOfHistory(handOverJournal, held, written);
     StoreWriteReport::instance().record(written, tr("download history"), path, error);
+    if (written)
+        handOversOnDisk(held);
 }
 
 void kestRune::saveHistoryInBackground()
 {
-    while (finishedList.size() > historyLimit)
-        finishedList.removeLast();
+    trimHistory();
     const QString path = historyStorePath();
     QMutexLocker locked(&historyWriteLock);
-    historyToWrite = finishedList;
+    historyToWrite = historyToStore();
+    ++historyWritesAsked;
     if (historyWriteWaiting)
         return;
     historyWriteWaiting = true;
-    listWriter->start([this, path] {
+    HandOverJournal *journal = handOverJournal;
+    historyWriter->start([this, path, journal] {
         QList<FinishedDownloads> entries;
+        quint64 asked = 0;
         {
             QMutexLocker taking(&historyWriteLock);
             entries.swap(historyToWrite);
             historyWriteWaiting = false;
+            asked = historyWritesAsked;
         }
         QString error;
         const bool written = writeHistoryStore(path, entries, &error);
+        const QStringList held = handOversOf(entries);
+        settleHandOversOfHistory(journal, held, written);
+        {
+            QMutexLocker over(&historyWriteLock);
+            historyWritesOver = asked;
+            historyWriteOver.wakeAll();
+        }
         // Dropped by Qt when the window is gone by then.
         QMetaObject::invokeMethod(
-            this, [this, written, path, error] { historyWriteEnded(written, path, error); }, Qt::QueuedConnection);
+            this, [this, written, path, error, held] { historyWriteEnded(written, path, error, held); },
+            Qt::QueuedConnection);
     });
 }
 
-void kestRune::historyWriteEnded(bool written, const QString &path, const QString &error)
+void kestRune::historyWriteEnded(bool written, const QString &path, const QString &error, const QStringList &held)
 {
     StoreWriteReport::instance().record(written, tr("download history"), path, error);
+    if (written)
+        handOversOnDisk(held);
+}
+
+void kestRune::handOversOnDisk(const QStringList &tokens)
+{
+    QStringList settled;
+    for (const QString &token : tokens) {
+        if (followedHandOvers.remove(token))
+            settled << token;
+    }
+    if (settled.isEmpty())
+        return;
+    if (!historyCarried.isEmpty()) {
+        historyCarried.erase(std::remove_if(historyCarried.begin(), historyCarried.end(),
+                                            [this](const FinishedDownloads &entry) {
+                                                return !followedHandOvers.contains(entry.handOver);
+                                            }),
+                             historyCarried.end());
+    }
+    emit handOversSettled(settled);
 }
 
 void kestRune::clearFinishedDownloads()
@@ -214,9 +289,8 @@ void kestRune::doneEntry(int slot)
     entry.dateFinished = record.dateFinished;
     entry.downId = record.downId;
     entry.runId = record.runId;
+    entry.handOver = record.handOver;
     finishedList.prepend(entry);
-    while (finishedList.size() > historyLimit)
-        finishedList.removeLast();
 
     saveHistoryInBackground();
     markListChanged();

@@ -334,10 +334,8 @@ bool writeListStore(const QString &path, const QVector<CurrentDownloads> &record
 // the journal on disk never lags behind the list.
 void settleListedHandOvers(HandOverJournal *journal, const QStringList &tokens, bool written)
 {
-    if (!journal || !written || tokens.isEmpty())
-        return;
-    journal->settle(tokens);
-    journal->sync();
+    if (journal && written && journal->settle(tokens) > 0)
+        journal->sync();
 }
 
 // Kept aside before the next save writes what could be recovered, with the
@@ -372,6 +370,13 @@ QString kestRune::listStorePath()
         listStoreFile = QDir::cleanPath(listStoreFile);
     }
     return listStoreFile;
+}
+
+int kestRune::changedListSaveDelay()
+{
+    bool ok = false;
+    const int delay = qEnvironmentVariableIntValue("KESTRUNE_LIST_SAVE_DELAY_MS", &ok);
+    return ok && delay > 0 && delay <= 600000 ? delay : 300;
 }
 
 void kestRune::markListChanged()
@@ -471,6 +476,8 @@ void kestRune::saveCurrentDownloads()
     listSaveTimer->stop();
     listChangedDuringWrite = false;
     listWriter->waitForDone();
+    // The entries of the downloads this list shows ended are on disk first.
+    historyWriter->waitForDone();
     ++listWriteGeneration;
     listWriteRunning = false;
     QString error;
@@ -481,8 +488,8 @@ void kestRune::saveCurrentDownloads()
     settleListedHandOvers(handOverJournal, covered, written);
     if (!written)
         tokensAwaitingSave += covered;
-    else if (!covered.isEmpty())
-        emit handOversSettled(covered);
+    else
+        handOversOnDisk(covered);
 }
 
 void kestRune::saveListInBackground()
@@ -502,7 +509,19 @@ void kestRune::saveListInBackground()
     const int generation = listWriteGeneration;
     const QStringList covered = std::exchange(tokensAwaitingSave, QStringList());
     HandOverJournal *journal = handOverJournal;
-    listWriter->start([this, path, records, generation, covered, journal] {
+    quint64 historyAsked = 0;
+    {
+        QMutexLocker asked(&historyWriteLock);
+        historyAsked = historyWritesAsked;
+    }
+    listWriter->start([this, path, records, generation, covered, journal, historyAsked] {
+        // The entries of the downloads this list shows ended are on disk
+        // first; later history writes are not waited for.
+        {
+            QMutexLocker over(&historyWriteLock);
+            while (historyWritesOver < historyAsked)
+                historyWriteOver.wait(&historyWriteLock);
+        }
         QString error;
         const bool written = writeListStore(path, records, &error);
         settleListedHandOvers(journal, covered, written);
@@ -512,8 +531,8 @@ void kestRune::saveListInBackground()
             [this, generation, written, path, error, covered] {
                 if (!written)
                     tokensAwaitingSave += covered;
-                else if (!covered.isEmpty())
-                    emit handOversSettled(covered);
+                else
+                    handOversOnDisk(covered);
                 listWriteEnded(generation, written, path, error);
             },
             Qt::QueuedConnection);
@@ -535,8 +554,8 @@ void kestRune::listWriteEnded(int generation, bool written, const QString &path,
 
 bool kestRune::listSavePending() const
 {
-    // The history's writes share the writer.
-    return listSaveTimer->isActive() || listWriteRunning || listWriter->activeThreadCount() > 0;
+    return listSaveTimer->isActive() || listWriteRunning || listWriter->activeThreadCount() > 0
+           || historyWriter->activeThreadCount() > 0;
 }
 
 void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)

@@ -2,10 +2,12 @@
 #include "DownloadMessage.h"
 #include "ui_Setting.h"
 #include "ui_refreshDownload.h"
+#include "engine/DownloadThread.h"
 #include "engine/SafeFileOpen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +17,10 @@
 #include <QStandardPaths>
 
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +35,23 @@ bool usableFolder(const QString &path)
 {
     const QFileInfo folder(path);
     return folder.exists() && folder.isDir() && folder.isWritable();
+}
+
+// The regular file at path, reached without a link at its name, is the
+// expected one; info says what it is now.
+bool isThatFile(const QString &path, const SafeFileOpen::Identity &expected, struct stat *info)
+{
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    const bool same = fstat(descriptor, info) == 0 && S_ISREG(info->st_mode) && info->st_nlink == 1
+                      && file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                      && SafeFileOpen::identityOf(file).sameFileAs(expected);
+    file.close();
+    ::close(descriptor);
+    return same;
 }
 
 } // namespace
@@ -90,6 +113,14 @@ void kestRune::startDownloadFromBrowser(QString message)
     QDir().mkpath(folder);
     if (!usableFolder(folder))
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    // Taken again after a kill, it goes on in the file its download made
+    // then (the worker writes over that very file only), not beside it.
+    const auto earlier = replayedFiles.constFind(intakeToken);
+    if (earlier != replayedFiles.constEnd() && SafeFileOpen::nameTaken(earlier->path)) {
+        const QFileInfo earlierFile(earlier->path);
+        folder = earlierFile.absolutePath();
+        fileName = earlierFile.fileName();
+    }
     const int segments = settings.ui->maxsegs->currentText().toInt();
     starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr);
     completionMessage = false;
@@ -121,7 +152,9 @@ void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QS
     const QString token = std::exchange(dialogToken, QString());
     const QString firstBefore = firstRecordId();
     newDownloadDialog.close();
+    intakeToken = token;
     starting(url, dir, fileName, segments);
+    intakeToken.clear();
     if (!token.isEmpty())
         settleIntake(token, firstBefore);
 }
@@ -167,6 +200,71 @@ void kestRune::takeHandOver(const QString &token, const QString &message)
     settleIntake(token, firstBefore);
 }
 
+bool kestRune::isEarlierFileOf(const CurrentDownloads *record, const QString &path) const
+{
+    if (replayedFiles.isEmpty())
+        return false;
+    const auto earlier = replayedFiles.constFind(record ? record->handOver : intakeToken);
+    return earlier != replayedFiles.constEnd() && !path.isEmpty() && earlier->path == path;
+}
+
+void kestRune::followHandOverFile(DownloadThread *worker, const QString &fullPath, const CurrentDownloads *record)
+{
+    const QString token = record ? record->handOver : intakeToken;
+    worker->earlierFile = SafeFileOpen::Identity();
+    if (isEarlierFileOf(record, fullPath)) {
+        const EarlierFile earlier = replayedFiles.take(token);
+        worker->earlierFile = SafeFileOpen::Identity::fromText(QString::fromLatin1(earlier.identity));
+    }
+    worker->fileMade = nullptr;
+    disconnect(worker, &DownloadThread::doneEntry, worker, nullptr);
+    if (!handOverJournal || token.isEmpty() || (record && !followedHandOvers.contains(token)))
+        return;
+    HandOverJournal *journal = handOverJournal;
+    worker->fileMade = [journal, token](const QString &path, const SafeFileOpen::Identity &file) {
+        if (file.isKnown())
+            journal->noteFile(token, path, file.toText());
+    };
+    // Heard in the worker's thread as it reports the end, not once the
+    // window, busy with other hand-overs, gets to it.
+    connect(
+        worker, &DownloadThread::doneEntry, worker, [journal, token] { journal->noteEnded(token); },
+        Qt::DirectConnection);
+}
+
+bool kestRune::keepEndedHandOver(const HandOverJournal::Entry &entry)
+{
+    const SafeFileOpen::Identity noted = SafeFileOpen::Identity::fromText(QString::fromLatin1(entry.fileIdentity));
+    struct stat info = {};
+    if (!entry.ended || !noted.isKnown() || !isThatFile(entry.filePath, noted, &info))
+        return false;
+    const DownloadMessage parsed = DownloadMessage::parse(entry.message);
+    const QFileInfo file(entry.filePath);
+    const auto stamp = [](qint64 nanoseconds) {
+        const QDateTime moment = QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000);
+        return moment.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
+               + moment.toString(QStringLiteral("hh:mm:ss"));
+    };
+    const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    FinishedDownloads kept;
+    kept.name = file.fileName();
+    kept.url = parsed.url;
+    kept.size = formatSize(qint64(info.st_size));
+    kept.referrer = parsed.parameters.referrer.isEmpty() ? QStringLiteral("unknown") : parsed.parameters.referrer;
+    kept.dateStarted = stamp(noted.birthKnown ? noted.birth : modified);
+    kept.userAgent =
+        parsed.parameters.userAgent.isEmpty() ? settings.ui->userAgent->text() : parsed.parameters.userAgent;
+    kept.fileUrl = entry.filePath;
+    kept.fileLocation = file.absolutePath();
+    kept.fcategory = categoryForFile(kept.name);
+    kept.dateFinished = stamp(modified);
+    kept.handOver = entry.token;
+    finishedList.prepend(kept);
+    // Settled once the history on disk holds it.
+    followedHandOvers.insert(entry.token);
+    return true;
+}
+
 void kestRune::settleIntake(const QString &token, const QString &firstRecordBefore)
 {
     if (firstRecordId() == firstRecordBefore) {
@@ -178,6 +276,7 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
     if (handOverJournal)
         handOverJournal->markHandled(token);
     tokensAwaitingSave << token;
+    followedHandOvers.insert(token);
     markListChanged();
 }
 
@@ -190,21 +289,39 @@ void kestRune::settleUnlisted(const QString &token)
 
 QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOverJournal::Entry> &entries)
 {
+    // The list or the history on disk holding a hand-over's token is proof
+    // that it made its download: the token is random, and only the record it
+    // made carries it. Its "acted on" line is not asked for, since nothing
+    // syncs it before a store holds the token. Its address alone tells
+    // nothing; an earlier download may have had it.
+    QSet<QString> held = std::exchange(storedHandOvers, QSet<QString>());
+    for (const FinishedDownloads &entry : qAsConst(finishedList)) {
+        if (!entry.handOver.isEmpty())
+            held.insert(entry.handOver);
+    }
     QStringList settled;
     QVector<HandOverJournal::Entry> replayed;
+    bool kept = false;
     for (const HandOverJournal::Entry &entry : entries) {
-        // Acted on before the end, and the list on disk got its record before
-        // the journal heard so: taking it again would list it twice. Its
-        // address alone tells nothing; an earlier download may have had it.
-        if (entry.handled && storedHandOvers.contains(entry.token)) {
+        if (held.contains(entry.token)) {
             settled << entry.token;
             continue;
         }
+        // Ended before any store held it: its whole file is kept as it is.
+        if (keepEndedHandOver(entry)) {
+            kept = true;
+            continue;
+        }
         replayed << entry;
+        if (!entry.filePath.isEmpty())
+            replayedFiles.insert(entry.token, {entry.filePath, entry.fileIdentity});
     }
-    storedHandOvers.clear();
-    if (handOverJournal)
-        handOverJournal->settle(settled);
+    if (kept)
+        saveHistoryInBackground();
+    // On disk before this run's saves may drop the records that hold them
+    // (an ended download is not listed again).
+    if (handOverJournal && handOverJournal->settle(settled) > 0)
+        handOverJournal->sync();
     return replayed;
 }
 

@@ -234,6 +234,9 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
     const QString target = dir + QDir::separator() + name;
     // A download that has not written its file yet still owns its name.
     const bool heldByAnother = heldByUnfinishedDownload(target, cptr);
+    // A hand-over taken again after a kill goes on in the file it made then.
+    if (!heldByAnother && isEarlierFileOf(cptr, target))
+        return true;
     const Ui::Setting *preferences = settings.ui;
     if (qDownload != 0) {
         // A listed download never writes into another download's file, goes
@@ -289,6 +292,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
     worker->dataFolder = dataFolder;
     worker->fileName = name;
     worker->oldFileName = name;
+    followHandOverFile(worker, fullPath, cptr);
 
     worker->speedLimit = preferences->maxSpeed->value();
     worker->autoResumeInterval = PreferenceChoices::retryMinutes(preferences->retryeach->currentIndex()) * 60000;

@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The journal of taken hand-overs, as the next start reads it back.
+// The journal of taken hand-overs, as the next start reads it back, with the
+// files their downloads made.
 class TestHandOverJournal : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,15 @@ void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
             QVERIFY(!tokens.last().isEmpty());
             if (i % 3 == 0)
                 journal.markHandled(tokens.last());
+            // The file its download made, the last one noted when it moved.
+            if (i % 5 == 0) {
+                journal.noteFile(tokens.last(), QStringLiteral("/d/first %1.bin").arg(i), "1,2");
+                if (i % 10 == 0)
+                    journal.noteEnded(tokens.last());
+                journal.noteFile(tokens.last(), QStringLiteral("/d/open-%1 (ü).bin").arg(i), "3,4,5");
+                if (i % 15 == 0)
+                    journal.noteEnded(tokens.last());
+            }
         }
         // Large messages settled one by one fill the file until the open
         // entries are written anew.
@@ -48,7 +58,12 @@ void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
     QStringList replayed;
     for (const HandOverJournal::Entry &entry : leftOver) {
         replayed << entry.message;
-        QCOMPARE(entry.handled, tokens.indexOf(entry.token) % 3 == 0);
+        const int i = tokens.indexOf(entry.token);
+        QCOMPARE(entry.handled, i % 3 == 0);
+        QCOMPARE(entry.filePath, i % 5 == 0 ? QStringLiteral("/d/open-%1 (ü).bin").arg(i) : QString());
+        QCOMPARE(entry.fileIdentity, i % 5 == 0 ? QByteArray("3,4,5") : QByteArray());
+        // Ended in the file noted last, not in an earlier one.
+        QCOMPARE(entry.ended, i % 15 == 0);
     }
     QCOMPARE(replayed, taken);
 }

@@ -7,6 +7,7 @@
 #include "ui_kestRune.h"
 #include "settings/IniStoreWriter.h"
 #include "mainwindow/HandOverJournal.h"
+#include "engine/SafeFileOpen.h"
 
 #include "SyncTrace.h"
 
@@ -21,6 +22,7 @@
 #include <QMutex>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -484,9 +486,9 @@ private slots:
             QCOMPARE(readAll(users), mine);
     }
 
-    // A finished download's history entry is written by the list's writer,
-    // off the window's thread, so a slow disk holds no completion up; the
-    // exit save still writes both stores at once.
+    // A finished download's history entry is written by a writer of its
+    // own, off the window's thread, so a slow disk holds no completion up;
+    // the exit save still writes both stores at once.
     void theHistoryIsWrittenOffTheWindowsThread()
     {
         TestHttpServer server;
@@ -648,9 +650,10 @@ private slots:
     }
 
     // A hand-over the journal kept from an earlier run is taken again unless
-    // the list on disk holds the download it made, known by its journal
-    // token: whether or not that list is shown at start, and however many
-    // earlier downloads of the same address it lists.
+    // the list or the history on disk holds the download it made, known by
+    // its journal token: whether or not that list is shown at start, however
+    // many earlier downloads of the same address it lists, and whether or
+    // not the journal's unsynced line saying it was acted on survived.
     void aJournaledHandOverIsListedOnce_data()
     {
         QTest::addColumn<bool>("actedOn");
@@ -661,6 +664,11 @@ private slots:
         QTest::newRow("acted on, an earlier download of the address listed") << true << "earlier" << true;
         QTest::newRow("acted on, never listed") << true << "nothing" << true;
         QTest::newRow("taken, not acted on") << false << "nothing" << true;
+        QTest::newRow("acted-on line lost, its download paused on disk") << false << "own paused" << false;
+        QTest::newRow("acted on, ended: only the history holds it") << true << "history" << false;
+        QTest::newRow("acted-on line lost, ended: only the history holds it") << false << "history" << false;
+        QTest::newRow("acted on, an earlier download of the address in the history") << true << "history earlier"
+                                                                                       << true;
     }
 
     void aJournaledHandOverIsListedOnce()
@@ -682,7 +690,17 @@ private slots:
                 journal.markHandled(token);
             QVERIFY(journal.sync());
         }
-        {
+        if (listed.startsWith(QLatin1String("history"))) {
+            // As a history write leaves it: the entry of the ended download.
+            QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
+            for (const char *word : {"url", "size", "fileUrl", "fileLocation", "fcategory", "referrer",
+                                     "dateStarted", "dateFinished", "userAgent", "name"})
+                history.setValue(QStringLiteral("0") + QLatin1String(word), QStringLiteral("journaled.bin"));
+            history.setValue(QStringLiteral("0url"), url);
+            if (listed == QLatin1String("history"))
+                history.setValue(QStringLiteral("0handOver"), token);
+            history.setValue(QStringLiteral("finLength"), 1);
+        } else {
             kestRune window;
             window.currentList.clear();
             if (listed != QLatin1String("nothing")) {
@@ -928,6 +946,208 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(syncsSeen() > refused && !window.listSavePending(), 10000);
         QVERIFY(!journalAtFolderSync.contains("D " + token.toLatin1()));
         QCOMPARE(stillOpen(), 0);
+    }
+
+    // More hand-overs end than the history keeps, before the list is saved
+    // and while the writer is still busy with an earlier write, so that the
+    // first of them leave the history before any write holds them: the
+    // history on disk holds them all the same, each is settled by it once,
+    // and none is left for the next start to fetch again.
+    void handOversEndingBeyondTheHistorysLimitAreSettledByIt()
+    {
+        const int count = 110;
+        TestHttpServer server;
+        QStringList urls;
+        for (int i = 0; i < count; ++i) {
+            server.setRoute(QStringLiteral("/many-%1.bin").arg(i).toLatin1(),
+                            TestHttpRoute::content(TestPayload::bytes(3000, i)));
+        }
+        QVERIFY(server.start());
+        for (int i = 0; i < count; ++i)
+            urls << server.url(QStringLiteral("/many-%1.bin").arg(i)).toString();
+        QTemporaryDir journalFolder;
+        QStringList tokens;
+        QString historyPath;
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            kestRune window;
+            prepareWindow(window, 16);
+            window.currentList.clear();
+            window.listSaveDelay = 3600000;
+            window.useHandOverJournal(&journal);
+            historyPath = window.historyStorePath();
+            QSignalSpy settled(&window, &kestRune::handOversSettled);
+            QSemaphore writerFree;
+            window.historyWriter->start([&writerFree] { writerFree.acquire(); });
+            for (const QString &url : qAsConst(urls))
+                tokens << journal.append(url);
+            QVERIFY(journal.sync());
+            for (int i = 0; i < count; ++i)
+                window.takeHandOver(tokens.at(i), urls.at(i));
+            QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == count, 30000);
+            QCOMPARE(window.finishedList.size(), 100);
+            writerFree.release();
+            QTRY_VERIFY_WITH_TIMEOUT(settled.size() > 0 && window.historyWriter->activeThreadCount() == 0, 10000);
+            QCoreApplication::processEvents();
+            QStringList settledTokens;
+            for (const QList<QVariant> &signal : qAsConst(settled))
+                settledTokens += signal.at(0).toStringList();
+            settledTokens.sort();
+            QStringList expected = tokens;
+            expected.sort();
+            QCOMPARE(settledTokens, expected);
+            // The list was never saved; ended as a kill ends it, with no exit save.
+            QCOMPARE(QSettings(window.listStorePath(), QSettings::IniFormat).value(QStringLiteral("currLength")).toInt(),
+                     0);
+        }
+        HandOverJournal reopened(journalFolder.path());
+        QVERIFY(reopened.open());
+        QCOMPARE(reopened.leftOver().size(), 0);
+        const QSettings history(historyPath, QSettings::IniFormat);
+        QSet<QString> held;
+        for (int i = 0; i < history.value(QStringLiteral("finLength")).toInt(); ++i)
+            held << history.value(QString::number(i) + QStringLiteral("handOver")).toString();
+        QCOMPARE(held, QSet<QString>(tokens.cbegin(), tokens.cend()));
+    }
+
+    // The journal hears of the file a hand-over's download makes as soon as
+    // it is made, long before it ends, and of its end from the worker, not
+    // once the window and a store got to it: a kill at any moment after
+    // leaves the next start the file to go on in, or to keep.
+    void aHandOversFileAndItsEndAreNotedAtOnce()
+    {
+        TestHttpServer server;
+        const QByteArray payload = TestPayload::bytes(300000, 4);
+        TestHttpRoute slow = TestHttpRoute::content(payload);
+        slow.bytesPerSecond = 100000;
+        server.setRoute("/noted.bin", slow);
+        QVERIFY(server.start());
+        QTemporaryDir journalFolder;
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        const QString url = server.url(QStringLiteral("/noted.bin")).toString();
+        const QString token = journal.append(url);
+        QVERIFY(journal.sync());
+        // Outlives the window, which waits for the writer it holds up.
+        QSemaphore writerFree;
+        kestRune window;
+        prepareWindow(window, 5);
+        window.currentList.clear();
+        window.listSaveDelay = 3600000;
+        window.useHandOverJournal(&journal);
+        // No store gets it meanwhile.
+        window.historyWriter->start([&writerFree] { writerFree.acquire(); });
+        const auto freeWriter = qScopeGuard([&writerFree] { writerFree.release(); });
+        window.takeHandOver(token, url);
+        const QByteArray note = "W " + token.toLatin1() + ' ';
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains(note), 10000);
+        const QString path = downloads.filePath(QStringLiteral("noted.bin"));
+        QVERIFY(readAll(journal.path()).contains(' ' + path.toUtf8().toBase64() + '\n'));
+        QCOMPARE(statusCount(window, DownloadStatus::Running), 1);
+        QVERIFY(readAll(path) != payload);
+        QVERIFY(!readAll(journal.path()).contains("E " + token.toLatin1()));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains("E " + token.toLatin1() + '\n'), 20000);
+        QCOMPARE(readAll(path), payload);
+    }
+
+    // A hand-over whose download a kill caught before any store held it
+    // goes on in the file the journal noted for it: that very file is
+    // written over, never fetched again beside it, or, when the journal says
+    // it ended, kept as it is and put in the history; another file that
+    // stands at its name since is left alone.
+    void aReplayedHandOverGoesOnInTheFileItMade_data()
+    {
+        QTest::addColumn<QString>("atItsName");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("its own file, whole") << "own whole" << false;
+        QTest::newRow("its own file, cut short") << "own short" << false;
+        QTest::newRow("another file") << "other" << false;
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("ended in its own file") << "own whole" << true;
+        QTest::newRow("ended, another file there since") << "other" << true;
+        QTest::newRow("ended, nothing there since") << "nothing" << true;
+    }
+
+    void aReplayedHandOverGoesOnInTheFileItMade()
+    {
+        QFETCH(QString, atItsName);
+        QFETCH(bool, ended);
+        const QByteArray payload = TestPayload::bytes(50000, 3);
+        TestHttpServer server;
+        server.setRoute("/replayed.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        QTemporaryDir saveFolder;
+        QTemporaryDir elsewhere;
+        const QString path = saveFolder.filePath(QStringLiteral("replayed.bin"));
+        const QByteArray users = "the user's own file";
+        QByteArray identity = "1,1";
+        const auto identityOf = [](const QString &file) {
+            QFile opened(file);
+            return opened.open(QIODevice::ReadOnly) ? SafeFileOpen::identityOf(opened).toText() : QByteArray();
+        };
+        if (atItsName.startsWith(QLatin1String("own"))) {
+            writeFile(path, atItsName == QLatin1String("own whole") ? payload : payload.left(7000));
+            identity = identityOf(path);
+        } else if (atItsName == QLatin1String("other")) {
+            writeFile(elsewhere.filePath(QStringLiteral("made.bin")), payload);
+            identity = identityOf(elsewhere.filePath(QStringLiteral("made.bin")));
+            writeFile(path, users);
+        }
+        QTemporaryDir journalFolder;
+        const QString url = server.url(QStringLiteral("/replayed.bin")).toString();
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            const QString token = journal.append(url);
+            journal.markHandled(token);
+            journal.noteFile(token, path, identity);
+            if (ended)
+                journal.noteEnded(token);
+            QVERIFY(journal.sync());
+        }
+
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        const QString token = journal.leftOver().value(0).token;
+        kestRune window;
+        prepareWindow(window, 5);
+        window.settings.ui->savefilesto->setText(saveFolder.path());
+        window.currentList.clear();
+        window.finishedList.clear();
+        window.useHandOverJournal(&journal);
+        QSignalSpy settled(&window, &kestRune::handOversSettled);
+        const QVector<HandOverJournal::Entry> again = window.handOversToReplay(journal.leftOver());
+        if (ended && atItsName == QLatin1String("own whole")) {
+            // Kept as it is: nothing fetched, the history holds it, and its
+            // write settles the hand-over.
+            QVERIFY(again.isEmpty());
+            QCOMPARE(window.finishedList.size(), 1);
+            QCOMPARE(window.finishedList.first().fileUrl, path);
+            QCOMPARE(window.finishedList.first().url, url);
+            QCOMPARE(window.finishedList.first().handOver, token);
+            QTRY_COMPARE_WITH_TIMEOUT(settled.size(), 1, 10000);
+            QCOMPARE(settled.first().at(0).toStringList(), QStringList{token});
+            HandOverJournal reopened(journalFolder.path());
+            QVERIFY(reopened.open());
+            QVERIFY(reopened.leftOver().isEmpty());
+            QCOMPARE(readAll(path), payload);
+            QCOMPARE(server.requestCount(), 0);
+            return;
+        }
+        QCOMPARE(again.size(), 1);
+        window.takeHandOver(again.at(0).token, again.at(0).message);
+        QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
+
+        const QString numbered = saveFolder.filePath(QStringLiteral("replayed(1).bin"));
+        if (atItsName == QLatin1String("other")) {
+            QCOMPARE(readAll(path), users);
+            QCOMPARE(readAll(numbered), payload);
+        } else {
+            QCOMPARE(readAll(path), payload);
+            QVERIFY(!QFileInfo::exists(numbered));
+        }
+        QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files).size(), atItsName == QLatin1String("other") ? 2 : 1);
     }
 
     // A save made at once (as at exit) while a background write of an older

@@ -4,14 +4,18 @@
 #include "mainwindow/HandOverConnection.h"
 #include "mainwindow/SingleApplication.h"
 
+#include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <sys/socket.h>
@@ -40,6 +44,8 @@ private slots:
     void burstOfLaterStartsIsTakenWhole();
     void laterStartThatExitedZeroSurvivesTheInstanceEnd_data();
     void laterStartThatExitedZeroSurvivesTheInstanceEnd();
+    void endedDownloadsOfAKilledBurstAreKeptOnce_data();
+    void endedDownloadsOfAKilledBurstAreKeptOnce();
     void silentClientsUnderALowDescriptorLimitLeaveTheInstanceAnswering();
     void secretsLeaveTheVisibleCommandLine();
     void browserHostAnswersOnlyForADownloadThatSurvivesAKill_data();
@@ -385,6 +391,169 @@ void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd()
     // Each once: the journal's replay never lists a download twice.
     const QSettings list(listPath, QSettings::IniFormat);
     QCOMPARE(list.value(QStringLiteral("currLength")).toInt(), listed.size());
+}
+
+namespace {
+// The addresses the history on disk holds.
+QSet<QString> historyUrls(const QString &historyPath)
+{
+    const QSettings history(historyPath, QSettings::IniFormat);
+    QSet<QString> held;
+    for (int i = 0; i < history.value(QStringLiteral("finLength")).toInt(); ++i)
+        held << history.value(QString::number(i) + QStringLiteral("url")).toString();
+    return held;
+}
+
+// How many whole copies of each served file a folder holds, under its own
+// name or a numbered one ("f007(1).bin"), by the served name.
+QHash<QString, int> wholeCopies(const QString &folder, const QHash<QString, QByteArray> &served)
+{
+    QHash<QString, int> copies;
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    for (const QString &name : names) {
+        QString servedName = name;
+        servedName.remove(QRegularExpression(QStringLiteral("\\(\\d+\\)(?=\\.bin$)")));
+        QFile file(QDir(folder).filePath(name));
+        if (served.contains(servedName) && file.open(QIODevice::ReadOnly) && file.readAll() == served.value(servedName))
+            ++copies[servedName];
+    }
+    return copies;
+}
+}
+
+void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce_data()
+{
+    QTest::addColumn<int>("starts");
+    // Downloads ended before the kill -9, while later starts still come;
+    // 0: once every start ended.
+    QTest::addColumn<int>("killAfter");
+    QTest::newRow("killed during the burst") << 90 << 30;
+    QTest::newRow("killed right after the burst") << 80 << 0;
+    QTest::newRow("more ended than the history holds") << 160 << 110;
+}
+
+// Small files handed over by a burst of later starts, the instance killed
+// with none of them in the list on disk: each acknowledged download is whole
+// once after the next start, none fetched again beside the copy that ended.
+void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
+{
+    QFETCH(int, starts);
+    QFETCH(int, killAfter);
+    QTemporaryDir served;
+    QTemporaryDir downloads;
+    QProcess server;
+    const quint16 port = ProgramTestSupport::startTestServer(server, served.path());
+    QVERIFY(port != 0);
+    const auto stopServer = qScopeGuard([&server] { ProgramTestSupport::stop(server); });
+    QHash<QString, QByteArray> content;
+    QStringList urls;
+    for (int i = 0; i < starts; ++i) {
+        const QString name = QStringLiteral("f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
+        content.insert(name, QByteArray::number(i).repeated(4000 / (QByteArray::number(i).size())));
+        QFile file(served.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content.value(name)) == content.value(name).size());
+        urls << QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(name);
+    }
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("remcancdown"), true},
+                                  {QStringLiteral("savefilesto"), downloads.path()},
+                                  {QStringLiteral("AllDownSamDir"), true},
+                                  {QStringLiteral("CategDown"), false},
+                                  {QStringLiteral("maxconcurr"), 8}});
+    // The list is not saved before the kill: what ended is known by the
+    // history alone.
+    QProcessEnvironment unsaved = environment->processEnvironment();
+    unsaved.insert(QStringLiteral("KESTRUNE_LIST_SAVE_DELAY_MS"), QStringLiteral("600000"));
+    QProcess shell;
+    shell.setProcessEnvironment(unsaved);
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("\"$0\" --autorun & echo \"pid $!\"; wait"),
+                 WindowTestEnvironment::programPath()});
+    QVERIFY(shell.waitForStarted(5000) && shell.waitForReadyRead(5000));
+    const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 15000);
+
+    std::vector<std::unique_ptr<QProcess>> later;
+    for (const QString &url : qAsConst(urls)) {
+        later.emplace_back(new QProcess);
+        later.back()->setProcessEnvironment(environment->processEnvironment());
+        later.back()->start(WindowTestEnvironment::programPath(), {url});
+    }
+    const auto allEnded = [&later] {
+        return std::all_of(later.cbegin(), later.cend(), [](const std::unique_ptr<QProcess> &start) {
+            return start->state() == QProcess::NotRunning;
+        });
+    };
+    if (killAfter > 0)
+        QTRY_VERIFY_WITH_TIMEOUT(wholeCopies(downloads.path(), content).size() >= killAfter, 60000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QVERIFY(shell.waitForFinished(10000));
+
+    // A later start that found no instance any more became the next one:
+    // it holds the lock; every other start ends.
+    QProcess *nextInstance = nullptr;
+    const auto startsSettled = [&] {
+        nextInstance = nullptr;
+        qint64 holder = 0;
+        QString hostName;
+        QString application;
+        QLockFile(SingleApplication::lockFilePath()).getLockInfo(&holder, &hostName, &application);
+        for (const std::unique_ptr<QProcess> &start : later) {
+            if (start->state() == QProcess::NotRunning)
+                continue;
+            if (nextInstance || start->processId() != holder || !ProgramTestSupport::catchesSignal(holder, SIGTERM))
+                return false;
+            nextInstance = start.get();
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(startsSettled(), 20000);
+    QSet<QString> taken;
+    for (int i = 0; i < starts; ++i) {
+        const QProcess &start = *later.at(size_t(i));
+        if (&start == nextInstance || (start.exitStatus() == QProcess::NormalExit && start.exitCode() == 0))
+            taken << urls.at(i);
+    }
+    QProcess restarted;
+    qint64 instancePid = 0;
+    if (nextInstance) {
+        instancePid = nextInstance->processId();
+    } else {
+        instancePid = startProgram(restarted, SIGTERM);
+        QVERIFY(instancePid > 0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), 15000);
+    const QString journalPath =
+        QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(QStringLiteral("handover.journal"));
+    const auto allWhole = [&] {
+        const QHash<QString, int> copies = wholeCopies(downloads.path(), content);
+        return std::all_of(taken.cbegin(), taken.cend(), [&copies](const QString &url) {
+            return copies.value(url.section(QLatin1Char('/'), -1)) > 0;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allWhole() && QFileInfo(journalPath).size() == 0, 30000);
+    QCOMPARE(::kill(pid_t(instancePid), SIGTERM), 0);
+    if (nextInstance)
+        QVERIFY(nextInstance->waitForFinished(30000));
+    else
+        QCOMPARE(waitForEnd(restarted, instancePid), QStringLiteral("exit 0"));
+
+    const QHash<QString, int> copies = wholeCopies(downloads.path(), content);
+    for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy)
+        QVERIFY2(copy.value() == 1, qPrintable(copy.key() + QStringLiteral(" fetched again beside its copy")));
+    const QSet<QString> stored =
+        listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf"))
+        + historyUrls(environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf"));
+    for (const QString &url : qAsConst(taken)) {
+        QVERIFY2(copies.value(url.section(QLatin1Char('/'), -1)) == 1, qPrintable(url));
+        // The history keeps the newest 100, and a download that ended is
+        // not listed again at the next start.
+        if (starts <= 100)
+            QVERIFY2(stored.contains(url), qPrintable(url));
+    }
 }
 
 void TestProgramLifecycle::silentClientsUnderALowDescriptorLimitLeaveTheInstanceAnswering()
