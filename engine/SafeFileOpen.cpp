@@ -306,10 +306,15 @@ SafeFileOpen::Outcome SafeFileOpen::confirm(const QFile &file, const QString &pa
 
 SafeFileOpen::Identity SafeFileOpen::identityOf(const QFile &file)
 {
+    return file.isOpen() ? identityOf(file.handle()) : Identity();
+}
+
+SafeFileOpen::Identity SafeFileOpen::identityOf(int descriptor)
+{
     struct stat info = {};
-    if (!file.isOpen() || fstat(file.handle(), &info) != 0)
+    if (descriptor < 0 || fstat(descriptor, &info) != 0)
         return Identity();
-    return identityOfDescriptor(file.handle(), info);
+    return identityOfDescriptor(descriptor, info);
 }
 
 bool SafeFileOpen::Identity::sameFileAs(const Identity &other) const

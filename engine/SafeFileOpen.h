@@ -76,6 +76,8 @@ public:
     static Outcome confirm(const QFile &file, const QString &path);
     // The identity of an open file; unknown when it cannot be told.
     static Identity identityOf(const QFile &file);
+    // The same of a descriptor, which may be one that only names its file.
+    static Identity identityOf(int descriptor);
     // Makes the folder and its missing parents.
     static Outcome makeFolders(const QString &path);
     // Removes the file at path, reached through trusted folders only; when

@@ -38,18 +38,15 @@ bool usableFolder(const QString &path)
 }
 
 // The regular file at path, reached without a link at its name, is the
-// expected one; info says what it is now.
+// expected one; info says what it is now. Only looked at: whatever else
+// stands there (a pipe, a device) is never opened.
 bool isThatFile(const QString &path, const SafeFileOpen::Identity &expected, struct stat *info)
 {
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    QFile file;
     const bool same = fstat(descriptor, info) == 0 && S_ISREG(info->st_mode) && info->st_nlink == 1
-                      && file.open(descriptor, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
-                      && SafeFileOpen::identityOf(file).sameFileAs(expected);
-    file.close();
+                      && info->st_uid == geteuid() && SafeFileOpen::identityOf(descriptor).sameFileAs(expected);
     ::close(descriptor);
     return same;
 }
