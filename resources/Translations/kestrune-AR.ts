@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>أحد المجلدات في الطريق إلى الملف يملكه مستخدم آخر ويمكن لغيره الكتابة فيه: لم يُكتب أي شيء!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>تعذّر قصّ الملف إلى حجمه: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>تعذّرت كتابة الملف على القرص: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1348,6 +1356,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>لا يستطيع KestRune استخدام القفل الذي يسمح بتشغيل نسخة واحدة فقط منه، %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>يملكه مستخدم آخر</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>يستطيع مستخدمون آخرون الدخول إليه، ولا يمكن تغيير ذلك</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>لا يستطيع KestRune استخدام مجلده %1، الذي يحتوي على القفل الذي يسمح بتشغيل نسخة واحدة فقط منه وعلى التنزيلات المُسلَّمة إليه: %2. لم يُبدأ أي شيء؛ شغّل KestRune مجددًا عندما يصبح المجلد قابلًا للاستخدام.</translation>
     </message>
 </context>
 <context>

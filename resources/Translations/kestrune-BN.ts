@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>ফাইলের পথে থাকা একটি ফোল্ডার অন্য ব্যবহারকারীর এবং অন্যরাও তাতে লিখতে পারে: কিছুই লেখা হয়নি!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>ফাইলটিকে এর আকারে ছাঁটা যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>ফাইলটি ডিস্কে লেখা যায়নি: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune সেই লক ব্যবহার করতে পারছে না যা এর কেবল একটি কপি চালু থাকতে দেয়, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>এটি কোনো ফোল্ডার নয়</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>এটি অন্য একজন ব্যবহারকারীর</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>অন্য ব্যবহারকারীরা এতে ঢুকতে পারে, এবং তা বদলানো যায় না</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune তার ফোল্ডার %1 ব্যবহার করতে পারছে না, যেখানে সেই লক থাকে যা এর কেবল একটি কপি চালু থাকতে দেয় এবং এর কাছে হস্তান্তর করা ডাউনলোডগুলো থাকে: %2। কিছুই শুরু হয়নি; ফোল্ডারটি ব্যবহারযোগ্য হলে KestRune আবার চালু করুন।</translation>
     </message>
 </context>
 <context>

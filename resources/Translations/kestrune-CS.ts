@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Složka na cestě k souboru patří jinému uživateli a mohou do ní zapisovat i další: nic nebylo zapsáno!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Soubor nelze zkrátit na jeho velikost: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Soubor nelze zapsat na disk: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1330,6 +1338,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune nemůže použít zámek, který dovoluje spustit jen jednu jeho kopii, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>není to složka</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>patří jinému uživateli</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>mohou do ní vstupovat jiní uživatelé a to nelze změnit</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune nemůže použít svou složku %1, ve které je zámek dovolující spustit jen jednu jeho kopii a stahování, která mu byla předána: %2. Nic nebylo spuštěno; spusťte KestRune znovu, až bude složka použitelná.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Ein Ordner auf dem Weg zur Datei gehört einem anderen Benutzer, und andere können darin schreiben: Es wurde nichts geschrieben!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Die Datei kann nicht auf ihre Größe gekürzt werden: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Die Datei kann nicht auf die Festplatte geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune kann die Sperre, die nur eine laufende Kopie zulässt, nicht verwenden, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>andere Benutzer können ihn öffnen, und das lässt sich nicht ändern</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune kann seinen Ordner %1 nicht verwenden, der die Sperre, die nur eine laufende Kopie zulässt, und die ihm übergebenen Downloads enthält: %2. Es wurde nichts gestartet; starten Sie KestRune erneut, sobald der Ordner verwendet werden kann.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>یکی از پوشه‌های مسیر پرونده از آنِ کاربر دیگری است و دیگران هم می‌توانند در آن بنویسند: چیزی نوشته نشد!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>کوتاه کردن پرونده به اندازهٔ خودش ممکن نیست: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>نوشتن پرونده روی دیسک ممکن نیست: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1318,6 +1326,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune نمی‌تواند از قفلی که فقط اجازهٔ اجرای یک نسخه از آن را می‌دهد استفاده کند، %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>پوشه نیست</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>متعلق به کاربر دیگری است</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>کاربران دیگر می‌توانند واردش شوند و این را نمی‌توان تغییر داد</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune نمی‌تواند از پوشهٔ خود %1 استفاده کند، که قفلی را که فقط اجازهٔ اجرای یک نسخه از آن را می‌دهد و دانلودهایی را که به آن سپرده شده‌اند نگه می‌دارد: %2. هیچ چیز آغاز نشد؛ وقتی پوشه قابل استفاده شد، KestRune را دوباره اجرا کنید.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Un dossier sur le chemin du fichier appartient à un autre utilisateur et d&apos;autres peuvent y écrire : rien n&apos;a été écrit !</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Impossible de réduire le fichier à sa taille : %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Impossible d&apos;écrire le fichier sur le disque : %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune ne peut pas utiliser le verrou qui ne laisse tourner qu&apos;une seule copie de lui-même, %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>d&apos;autres utilisateurs peuvent y entrer, et cela ne peut pas être changé</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune ne peut pas utiliser son dossier %1, qui contient le verrou ne laissant tourner qu&apos;une seule copie de lui-même et les téléchargements qui lui ont été transmis : %2. Rien n&apos;a été lancé ; relancez KestRune une fois le dossier utilisable.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Sebuah folder di jalur menuju berkas milik pengguna lain dan pihak lain dapat menulis ke dalamnya: tidak ada yang ditulis!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Tidak dapat memotong berkas ke ukurannya: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Tidak dapat menulis berkas ke disk: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1318,6 +1326,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune tidak dapat menggunakan kunci yang hanya mengizinkan satu salinannya berjalan, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>itu bukan folder</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>folder itu milik pengguna lain</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>pengguna lain dapat memasukinya, dan itu tidak dapat diubah</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune tidak dapat menggunakan foldernya %1, yang menyimpan kunci yang hanya mengizinkan satu salinannya berjalan dan unduhan yang diserahkan kepadanya: %2. Tidak ada yang dimulai; jalankan KestRune lagi setelah folder dapat digunakan.</translation>
     </message>
 </context>
 <context>

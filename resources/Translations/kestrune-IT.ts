@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Una cartella lungo il percorso del file appartiene a un altro utente e altri possono scriverci: non è stato scritto nulla!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Impossibile ridurre il file alla sua dimensione: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Impossibile scrivere il file sul disco: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune non può usare il blocco che consente di eseguirne una sola copia, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>non è una cartella</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>altri utenti possono entrarvi, e questo non si può cambiare</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune non può usare la sua cartella %1, che contiene il blocco che consente di eseguirne una sola copia e i download che gli sono stati passati: %2. Non è stato avviato nulla; avvia di nuovo KestRune quando la cartella sarà utilizzabile.</translation>
     </message>
 </context>
 <context>

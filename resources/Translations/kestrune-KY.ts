@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Файлга баруучу жолдогу папка башка колдонуучуга таандык жана ага башкалар да жаза алат: эч нерсе жазылган жок!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Файлды өз өлчөмүнө чейин кыскартуу мүмкүн эмес: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Файлды дискке жазуу мүмкүн эмес: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune өзүнүн бир гана нускасы иштешине жол берген кулпуну колдоно албайт, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>бул папка эмес</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ал башка колдонуучуга таандык</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>башка колдонуучулар ага кире алат, муну өзгөртүү мүмкүн эмес</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune өзүнүн %1 папкасын колдоно албайт, анда анын бир гана нускасы иштешине жол берген кулпу жана ага тапшырылган жүктөөлөр сакталат: %2. Эч нерсе башталган жок; папканы колдонууга мүмкүн болгондо KestRune&apos;ду кайра иштетиңиз.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Een map op de weg naar het bestand is van een andere gebruiker en anderen kunnen erin schrijven: er is niets geschreven!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Kan het bestand niet inkorten tot zijn grootte: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Kan het bestand niet naar de schijf schrijven: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune kan de vergrendeling die maar één kopie tegelijk laat draaien niet gebruiken, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>het is geen map</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>hij is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>andere gebruikers kunnen hem openen, en dat kan niet worden veranderd</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune kan zijn map %1 niet gebruiken, die de vergrendeling bevat die maar één kopie tegelijk laat draaien en de downloads die eraan zijn overgedragen: %2. Er is niets gestart; start KestRune opnieuw zodra de map bruikbaar is.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Katalog na drodze do pliku należy do innego użytkownika i inni mogą w nim zapisywać: nic nie zostało zapisane!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Nie można przyciąć pliku do jego rozmiaru: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Nie można zapisać pliku na dysku: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1330,6 +1338,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune nie może użyć blokady pozwalającej uruchomić tylko jedną jego kopię, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>to nie jest folder</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>inni użytkownicy mogą do niego wchodzić i nie da się tego zmienić</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune nie może użyć swojego folderu %1, w którym jest blokada pozwalająca uruchomić tylko jedną jego kopię oraz przekazane mu pobierania: %2. Nic nie zostało uruchomione; uruchom KestRune ponownie, gdy folder będzie można używać.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Uma pasta no caminho até o arquivo pertence a outro usuário e outros podem gravar nela: nada foi gravado!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Não foi possível cortar o arquivo ao seu tamanho: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Não foi possível gravar o arquivo no disco: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>O KestRune não pode usar a trava que permite executar só uma cópia dele, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>ela pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>outros usuários podem entrar nela, e isso não pode ser mudado</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>O KestRune não pode usar a pasta %1, que guarda a trava que permite executar só uma cópia dele e os downloads entregues a ele: %2. Nada foi iniciado; inicie o KestRune de novo quando a pasta puder ser usada.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Папка на пути к файлу принадлежит другому пользователю, и в неё могут писать другие: ничего не записано!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Не удалось обрезать файл до его размера: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Не удалось записать файл на диск: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1330,6 +1338,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune не может использовать блокировку, разрешающую запуск только одной его копии, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>она принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>другие пользователи могут в неё входить, и это нельзя изменить</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune не может использовать свою папку %1, в которой хранятся блокировка, разрешающая запуск только одной его копии, и переданные ему загрузки: %2. Ничего не запущено; запустите KestRune снова, когда папкой можно будет пользоваться.</translation>
     </message>
 </context>
 <context>

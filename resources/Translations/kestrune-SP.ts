@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Una carpeta en el camino al archivo pertenece a otro usuario y otros pueden escribir en ella: ¡no se ha escrito nada!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>No se puede recortar el archivo a su tamaño: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>No se puede escribir el archivo en el disco: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1324,6 +1332,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune no puede usar el bloqueo que permite ejecutar una sola copia, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>otros usuarios pueden entrar en ella, y eso no se puede cambiar</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune no puede usar su carpeta %1, que guarda el bloqueo que permite ejecutar una sola copia y las descargas que se le entregaron: %2. No se inició nada; vuelva a iniciar KestRune cuando la carpeta se pueda usar.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Dosyaya giden yoldaki bir klasör başka bir kullanıcıya ait ve başkaları da ona yazabiliyor: hiçbir şey yazılmadı!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Dosya boyutuna kısaltılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Dosya diske yazılamadı: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1318,6 +1326,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune, yalnızca bir kopyasının çalışmasına izin veren kilidi kullanamıyor, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>bir klasör değil</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>başka bir kullanıcıya ait</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>başka kullanıcılar içine girebiliyor ve bu değiştirilemiyor</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune, yalnızca bir kopyasının çalışmasına izin veren kilidi ve kendisine devredilen indirmeleri tutan %1 klasörünü kullanamıyor: %2. Hiçbir şey başlatılmadı; klasör kullanılabilir olduğunda KestRune&apos;u yeniden başlatın.</translation>
     </message>
 </context>
 <context>

@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>Тека на шляху до файлу належить іншому користувачеві, і до неї можуть писати інші: нічого не записано!</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>Не вдалося обрізати файл до його розміру: %1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>Не вдалося записати файл на диск: %1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1330,6 +1338,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune не може використати блокування, що дозволяє запускати лише одну його копію, %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>це не тека</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>вона належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>інші користувачі можуть до неї заходити, і це неможливо змінити</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune не може використати свою теку %1, у якій зберігаються блокування, що дозволяє запускати лише одну його копію, і передані йому завантаження: %2. Нічого не запущено; запустіть KestRune знову, коли теку можна буде використовувати.</translation>
     </message>
 </context>
 <context>

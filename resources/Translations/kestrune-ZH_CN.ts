@@ -482,6 +482,14 @@
         <source>A folder on the way to the file belongs to another user and others can write to it: nothing was written!</source>
         <translation>通往该文件的路径上有一个文件夹属于其他用户，且其他人可以写入：未写入任何内容！</translation>
     </message>
+    <message>
+        <source>Unable to cut the file to its size: %1</source>
+        <translation>无法将文件截断到其大小：%1</translation>
+    </message>
+    <message>
+        <source>Unable to write the file to the disk: %1</source>
+        <translation>无法将文件写入磁盘：%1</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -1318,6 +1326,22 @@
     <message>
         <source>KestRune cannot use the lock that lets only one copy of it run, %1: %2</source>
         <translation>KestRune 无法使用只允许运行一个副本的锁，%1：%2</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>它不是文件夹</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>它属于另一个用户</translation>
+    </message>
+    <message>
+        <source>other users may enter it, and that cannot be changed</source>
+        <translation>其他用户可以进入它，且无法更改</translation>
+    </message>
+    <message>
+        <source>KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and the downloads handed over to it: %2. Nothing was started; start KestRune again once the folder can be used.</source>
+        <translation>KestRune 无法使用其文件夹 %1，该文件夹存放着只允许运行一个副本的锁以及交给它的下载：%2。未启动任何内容；请在该文件夹可用后重新启动 KestRune。</translation>
     </message>
 </context>
 <context>
