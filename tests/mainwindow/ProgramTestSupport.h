@@ -6,10 +6,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
+#include <QSettings>
 #include <QString>
 
 // What the tests that run the real program share: the loopback test server,
-// ending a process, and the digest of a downloaded file.
+// ending a process, the digest of a downloaded file and the addresses its
+// stores hold.
 namespace ProgramTestSupport {
 
 // Starts kestrune-testserver serving root; the port it listens on, or 0 when
@@ -64,6 +67,29 @@ inline QByteArray sha256Of(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(&file);
     return hash.result().toHex();
+}
+
+// The addresses a store of numbered entries holds: its count under
+// countKey, each entry's address under its index and urlWord.
+inline QSet<QString> storedUrls(const QString &storePath, const QString &countKey, const QString &urlWord)
+{
+    const QSettings store(storePath, QSettings::IniFormat);
+    QSet<QString> urls;
+    for (int i = 0; i < store.value(countKey).toInt(); ++i)
+        urls << store.value(QString::number(i) + urlWord).toString();
+    return urls;
+}
+
+// The addresses the download list at listPath holds.
+inline QSet<QString> listedUrls(const QString &listPath)
+{
+    return storedUrls(listPath, QStringLiteral("currLength"), QStringLiteral("durl"));
+}
+
+// The addresses the history at historyPath holds.
+inline QSet<QString> historyUrls(const QString &historyPath)
+{
+    return storedUrls(historyPath, QStringLiteral("finLength"), QStringLiteral("url"));
 }
 
 } // namespace ProgramTestSupport

@@ -39,14 +39,7 @@ bool syncFileSystem(const QString &path)
     return synced;
 }
 
-QSet<QString> listedUrls(const QString &listPath)
-{
-    const QSettings list(listPath, QSettings::IniFormat);
-    QSet<QString> listed;
-    for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i)
-        listed << list.value(QString::number(i) + QStringLiteral("durl")).toString();
-    return listed;
-}
+using ProgramTestSupport::listedUrls;
 
 // Runs a later start to its end; its exit status, or -1 when it did not end
 // (it became an instance).

@@ -1,3 +1,4 @@
+#include "FileEvents.h"
 #include "mainwindow/InstanceLock.h"
 
 #include <QTemporaryDir>
@@ -9,7 +10,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -24,39 +24,6 @@ private slots:
     void somethingSwappedInIsNeverOpened_data();
     void somethingSwappedInIsNeverOpened();
 };
-
-namespace {
-// Counts the opens of one file, wherever its name goes.
-class OpensOf
-{
-public:
-    explicit OpensOf(const QByteArray &path)
-        : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        inotify_add_watch(watch, path.constData(), IN_OPEN);
-    }
-    ~OpensOf() { ::close(watch); }
-
-    int count()
-    {
-        alignas(inotify_event) char events[4096];
-        ssize_t got = 0;
-        while ((got = ::read(watch, events, sizeof events)) > 0) {
-            for (const char *at = events; at < events + got;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(at);
-                if (event->mask & IN_OPEN)
-                    ++seen;
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return seen;
-    }
-
-private:
-    const int watch;
-    int seen = 0;
-};
-}
 
 void TestInstanceLock::somethingSwappedInIsNeverOpened_data()
 {
@@ -82,7 +49,7 @@ void TestInstanceLock::somethingSwappedInIsNeverOpened()
         ::close(holder);
         QSKIP("a device can be made only as root");
     }
-    OpensOf opens(otherName);
+    FileEvents opens(QFile::decodeName(otherName), IN_OPEN, FileEvents::TheFile);
 
     // Another process of the user swaps the two names in a tight loop.
     std::atomic<bool> swapping{true};

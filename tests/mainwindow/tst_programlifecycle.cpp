@@ -24,6 +24,9 @@
 #include <unistd.h>
 #include <vector>
 
+using ProgramTestSupport::historyUrls;
+using ProgramTestSupport::listedUrls;
+
 // The real program from start to end: orderly exit on a termination signal,
 // crash log on a fault.
 class TestProgramLifecycle : public QObject
@@ -296,13 +299,7 @@ void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
     QCOMPARE(taken, starts);
 
     const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
-    const auto listedUrls = [&listPath] {
-        const QSettings list(listPath, QSettings::IniFormat);
-        QSet<QString> listed;
-        for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i)
-            listed << list.value(QString::number(i) + QStringLiteral("durl")).toString();
-        return listed;
-    };
+    const auto listedUrls = [&listPath] { return ProgramTestSupport::listedUrls(listPath); };
     // While it works through them, the instance still answers at once.
     qint64 slowestAnswerMs = 0;
     QTRY_VERIFY_WITH_TIMEOUT((slowestAnswerMs = qMax(slowestAnswerMs, unconfirmedHandOverMs()), listedUrls() == urls),
@@ -310,17 +307,6 @@ void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
     QVERIFY2(slowestAnswerMs < 500, qPrintable(QString::number(slowestAnswerMs)));
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
-}
-
-namespace {
-QSet<QString> listedUrls(const QString &listPath)
-{
-    const QSettings list(listPath, QSettings::IniFormat);
-    QSet<QString> listed;
-    for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i)
-        listed << list.value(QString::number(i) + QStringLiteral("durl")).toString();
-    return listed;
-}
 }
 
 void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd_data()
@@ -394,16 +380,6 @@ void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd()
 }
 
 namespace {
-// The addresses the history on disk holds.
-QSet<QString> historyUrls(const QString &historyPath)
-{
-    const QSettings history(historyPath, QSettings::IniFormat);
-    QSet<QString> held;
-    for (int i = 0; i < history.value(QStringLiteral("finLength")).toInt(); ++i)
-        held << history.value(QString::number(i) + QStringLiteral("url")).toString();
-    return held;
-}
-
 // How many whole copies of each served file a folder holds, under its own
 // name or a numbered one ("f007(1).bin"), by the served name.
 QHash<QString, int> wholeCopies(const QString &folder, const QHash<QString, QByteArray> &served)

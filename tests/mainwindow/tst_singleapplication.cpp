@@ -1,3 +1,4 @@
+#include "FileEvents.h"
 #include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/SingleApplication.h"
@@ -15,7 +16,6 @@
 #include <memory>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -64,8 +64,11 @@ private slots:
     void runningOlderVersionStaysTheInstance();
 
 private:
-    // Runs kestrune to its end while this process keeps serving the channel.
-    int runLaterInstance(const QStringList &arguments, const QProcessEnvironment &processEnvironment);
+    // Runs kestrune to its end while this process keeps serving the channel:
+    // its exit status, -1 when it did not end in time (it is then killed), -2
+    // when it crashed. Its standard error goes to error when given.
+    int runLaterInstance(const QStringList &arguments, const QProcessEnvironment &processEnvironment,
+                         QByteArray *error = nullptr);
 
     WindowTestEnvironment &environment;
     SingleApplication *application() const { return static_cast<SingleApplication *>(qApp); }
@@ -78,13 +81,18 @@ void TestSingleApplication::initTestCase()
 }
 
 int TestSingleApplication::runLaterInstance(const QStringList &arguments,
-                                            const QProcessEnvironment &processEnvironment)
+                                            const QProcessEnvironment &processEnvironment, QByteArray *error)
 {
     QProcess program;
     program.setProcessEnvironment(processEnvironment);
     QSignalSpy finished(&program, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     program.start(WindowTestEnvironment::programPath(), arguments);
-    if (!program.waitForStarted(5000) || !finished.wait(10000))
+    const bool ended = program.waitForStarted(5000) && finished.wait(10000);
+    if (!ended)
+        ProgramTestSupport::stop(program);
+    if (error)
+        *error = program.readAllStandardError();
+    if (!ended)
         return -1;
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
 }
@@ -457,18 +465,10 @@ void TestSingleApplication::startThatCannotUseItsFolderTakesNothing()
 
     // A second start finds no instance that the first became elsewhere.
     for (int start = 0; start < 2; ++start) {
-        QProcess program;
-        program.setProcessEnvironment(processEnvironment);
-        program.start(WindowTestEnvironment::programPath(), arguments);
-        const bool ended = program.waitForFinished(10000);
-        if (!ended) {
-            program.kill();
-            program.waitForFinished(5000);
-        }
-        QVERIFY2(ended, "it became an instance");
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 1);
-        const QByteArray error = program.readAllStandardError();
+        QByteArray error;
+        const int exitCode = runLaterInstance(arguments, processEnvironment, &error);
+        QVERIFY2(exitCode != -1, "it became an instance");
+        QCOMPARE(exitCode, 1);
         QVERIFY2(error.contains(QFile::encodeName(folder)) && error.contains("cannot use its folder"),
                  error.constData());
     }
@@ -639,38 +639,6 @@ QString forConfiguration(const QString &configFolder, QString (*path)())
     return result;
 }
 
-// Counts the times a file was opened for reading and closed again.
-class ReadsOf
-{
-public:
-    explicit ReadsOf(const QString &path)
-        : name(QFile::encodeName(QFileInfo(path).fileName()))
-        , watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        inotify_add_watch(watch, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_CLOSE_NOWRITE);
-    }
-    ~ReadsOf() { ::close(watch); }
-
-    int count()
-    {
-        alignas(inotify_event) char events[4096];
-        ssize_t got = 0;
-        while ((got = ::read(watch, events, sizeof events)) > 0) {
-            for (const char *at = events; at < events + got;) {
-                const auto *event = reinterpret_cast<const inotify_event *>(at);
-                if (event->len > 0 && name == event->name)
-                    ++seen;
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-        return seen;
-    }
-
-private:
-    const QByteArray name;
-    const int watch;
-    int seen = 0;
-};
 }
 
 void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
@@ -695,7 +663,8 @@ void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
     QVERIFY(instance.holdLock());
     // Left by the instance before it, which is gone.
     QVERIFY(SocketRecord::write(recordPath, root.filePath(QStringLiteral("gone"))));
-    ReadsOf recordReads(recordPath);
+    // The times it was opened for reading and closed again.
+    FileEvents recordReads(recordPath, IN_CLOSE_NOWRITE, FileEvents::ItsName);
 
     const QString url = QStringLiteral("http://127.0.0.1:1/raced");
     QProcess later;
@@ -759,7 +728,8 @@ void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain
         // Left by an instance before, which is gone.
         QVERIFY(SocketRecord::write(recordPath, root.filePath(QStringLiteral("gone"))));
     }
-    ReadsOf recordReads(recordPath);
+    // The times it was opened for reading and closed again.
+    FileEvents recordReads(recordPath, IN_CLOSE_NOWRITE, FileEvents::ItsName);
 
     const QString url = QStringLiteral("http://127.0.0.1:1/after-the-silence");
     QProcess later;
@@ -837,18 +807,10 @@ void TestSingleApplication::somethingElseAtTheLockStopsTheStartWithAReason()
 
     QProcessEnvironment processEnvironment = environment.processEnvironment();
     processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    QProcess program;
-    program.setProcessEnvironment(processEnvironment);
-    program.start(WindowTestEnvironment::programPath(), arguments);
-    const bool ended = program.waitForFinished(10000);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
-    QVERIFY2(ended, "the start hangs at its lock");
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QByteArray error = program.readAllStandardError();
+    QByteArray error;
+    const int exitCode = runLaterInstance(arguments, processEnvironment, &error);
+    QVERIFY2(exitCode != -1, "the start hangs at its lock");
+    QCOMPARE(exitCode, 1);
     QVERIFY2(error.contains(lockName) && error.contains("not a lock file"), error.constData());
     QVERIFY2(!error.contains("download"), error.constData());
     // It neither wrote through the name nor became an instance beside it.
