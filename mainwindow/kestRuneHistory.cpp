@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "DownloadTime.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -31,12 +32,6 @@ const QStringList historyFields = {QStringLiteral("url"), QStringLiteral("size")
 QString key(int index, const char *word)
 {
     return QString::number(index) + QLatin1String(word);
-}
-
-QString timeStamp(const QDateTime &moment)
-{
-    return moment.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
-           + moment.toString(QStringLiteral("hh:mm:ss"));
 }
 
 // Writes the entries as they are, on whichever thread: it touches nothing
@@ -270,7 +265,7 @@ void kestRune::doneEntry(int slot)
     trayIcon->setToolTip(QString());
     trayIconMessage(record.fname + QStringLiteral("  ") + tr("downloaded successfully!"), QStringLiteral("SUCCESS"),
                     worker->fullPath.value());
-    record.dateFinished = timeStamp(QDateTime::currentDateTime());
+    record.dateFinished = DownloadTime::now();
 
     QTableWidget *table = ui->tableWidget;
     if (table->rowCount() - 3 <= finishedList.size())

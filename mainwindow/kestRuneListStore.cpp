@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "DownloadTime.h"
 #include "DownloadIdSet.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -255,9 +256,7 @@ void giveLoadedRecordsIds(QList<CurrentDownloads> &list, int firstLoaded)
     }
     if (withoutOwnId.isEmpty())
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString moment = now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
-                           + now.toString(QStringLiteral("hh:mm:ss"));
+    const QString moment = DownloadTime::now();
     for (const int index : qAsConst(withoutOwnId)) {
         CurrentDownloads &record = list[index];
         record.downId = ids.claim(record.downId.isEmpty() ? idOfRecordWithoutOne(record, moment) : record.downId);
@@ -279,11 +278,6 @@ QString finishedIdKey(const QString &downloadId, const QString &url)
     return downloadId + QLatin1Char('\n') + url;
 }
 
-QDateTime momentOf(const QString &stamp)
-{
-    return QDateTime::fromString(stamp, QStringLiteral("dd-MM-yyyy hh:mm:ss"));
-}
-
 // When a finished run began and ended, as its history entry says.
 struct FinishedRun
 {
@@ -298,7 +292,7 @@ struct FinishedRun
 // an unfinished one would.
 bool finishedInStoredRun(const QString &recordStart, const QList<FinishedRun> &runs)
 {
-    const QDateTime started = momentOf(recordStart);
+    const QDateTime started = DownloadTime::moment(recordStart);
     for (const FinishedRun &run : runs) {
         if (!started.isValid() || !run.started.isValid())
             return true;
@@ -577,7 +571,7 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
     for (const FinishedDownloads &entry : qAsConst(finishedList)) {
         if (!entry.runId.isEmpty())
             finishedRunIds.insert(entry.runId);
-        const FinishedRun run{momentOf(entry.dateStarted), momentOf(entry.dateFinished)};
+        const FinishedRun run{DownloadTime::moment(entry.dateStarted), DownloadTime::moment(entry.dateFinished)};
         if (!entry.dateStarted.isEmpty())
             finishedRuns[finishedRunKey(entry.dateStarted, entry.fileUrl)] << run;
         if (!entry.downId.isEmpty())
@@ -697,9 +691,7 @@ CurrentDownloads kestRune::queuedRecord(const QString &url, const QString &dir, 
     record.percent = QStringLiteral("0%");
     record.fsize.clear();
     record.beginRun();
-    const QDateTime now = QDateTime::currentDateTime();
-    record.downId = uniqueDownloadId(now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
-                                     + now.toString(QStringLiteral("hh:mm:ss")) + url.right(6));
+    record.downId = uniqueDownloadId(DownloadTime::now() + url.right(6));
     return record;
 }
 

@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "DownloadTime.h"
 #include "DownloadMessage.h"
 #include "ui_Setting.h"
 #include "ui_refreshDownload.h"
@@ -238,9 +239,7 @@ bool kestRune::keepEndedHandOver(const HandOverJournal::Entry &entry)
     const DownloadMessage parsed = DownloadMessage::parse(entry.message);
     const QFileInfo file(entry.filePath);
     const auto stamp = [](qint64 nanoseconds) {
-        const QDateTime moment = QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000);
-        return moment.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
-               + moment.toString(QStringLiteral("hh:mm:ss"));
+        return DownloadTime::stamp(QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000));
     };
     const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     FinishedDownloads kept;

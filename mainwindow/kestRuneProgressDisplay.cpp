@@ -1,4 +1,5 @@
 #include "kestRune.h"
+#include "DownloadTime.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -223,7 +224,6 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
     ui->tabWidget->show();
     const DownloadThread *worker = slotWorker[slot];
     const QString name = worker->fileName;
-    const QDateTime now = QDateTime::currentDateTime();
 
     // Nothing of an earlier download may show in the new row.
     workingRecord = CurrentDownloads();
@@ -242,8 +242,7 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
     workingRecord.cookie = QString::fromUtf8(worker->cookie.value());
     workingRecord.cookieFile = QString::fromLocal8Bit(worker->cookieFile);
     workingRecord.postData = QString::fromUtf8(worker->postData);
-    workingRecord.dateStarted = now.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ')
-                                + now.toString(QStringLiteral("hh:mm:ss"));
+    workingRecord.dateStarted = DownloadTime::now();
     workingRecord.dateFinished = QStringLiteral("---");
     workingRecord.downId = workingRecord.dateStarted + workingRecord.oldfname;
     workingRecord.beginRun();
