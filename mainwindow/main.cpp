@@ -1,3 +1,4 @@
+#include "ButtonLabelStyle.h"
 #include "CommandLine.h"
 #include "CrashHandler.h"
 #include "EventLoopWatch.h"
@@ -145,6 +146,7 @@ int main(int argc, char *argv[])
                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QTranslator programTranslator;
     Translations::install(programTranslator, language);
+    ButtonLabelStyle::install();
 
     const QString ownMessage = CommandLine::windowMessage(arguments);
     if (app.isRunning()) {
