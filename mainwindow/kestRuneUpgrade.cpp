@@ -1,10 +1,10 @@
 #include "kestRune.h"
+#include "ButtonLabelStyle.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
 #include "engine/ProxyChoice.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,7 +62,7 @@ int kestRune::upgradeSettings()
 void kestRune::apply_settings()
 {
     ui->tableWidget->setAlternatingRowColors(settings.ui->altRowColors->isChecked());
-    QApplication::setStyle(settings.ui->chooseStyle->currentData().toString());
+    ButtonLabelStyle::install(settings.ui->chooseStyle->currentData().toString());
     if (startSchedDirty) {
         startScheduler();
         startSchedDirty = false;

@@ -1,7 +1,9 @@
+#include "ButtonLabelStyle.h"
 #include "CommandLine.h"
 #include "CrashHandler.h"
 #include "EventLoopWatch.h"
 #include "SingleApplication.h"
+#include "StartFailureBox.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 #include "kestRune.h"
@@ -10,7 +12,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTranslator>
 
@@ -39,11 +40,11 @@ bool showsWindows()
 
 // A start that cannot run says why before it ends: on standard error, and
 // where a window can be up, in a box.
-void reportStartFailure(const QString &reason)
+void reportStartFailure(const QString &reason, Qt::LayoutDirection direction)
 {
     std::fprintf(stderr, "kestrune: %s\n", qPrintable(reason));
     if (showsWindows())
-        QMessageBox::critical(nullptr, QCoreApplication::translate("kestRune", "KestRune"), reason);
+        StartFailureBox(reason, direction).exec();
 }
 
 // The caller's standard output, held (and never written) until the download
@@ -145,6 +146,7 @@ int main(int argc, char *argv[])
                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     QTranslator programTranslator;
     Translations::install(programTranslator, language);
+    ButtonLabelStyle::install();
 
     const QString ownMessage = CommandLine::windowMessage(arguments);
     if (app.isRunning()) {
@@ -164,7 +166,7 @@ int main(int argc, char *argv[])
     }
     const QString lockProblem = app.lockProblem();
     if (!lockProblem.isEmpty()) {
-        reportStartFailure(lockProblem);
+        reportStartFailure(lockProblem, Translations::layoutDirection(language));
         return 1;
     }
 

@@ -1,0 +1,75 @@
+#include "ButtonLabelStyle.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+
+namespace {
+// The room QPushButton's size hint leaves between icon and text.
+const int iconSpacing = 4;
+
+bool needsMirroredLabel(const QStyleOptionButton &button)
+{
+    return button.direction == Qt::RightToLeft && !button.icon.isNull() && !button.text.isEmpty();
+}
+}
+
+ButtonLabelStyle::ButtonLabelStyle(QStyle *base)
+    : QProxyStyle(base)
+{
+}
+
+void ButtonLabelStyle::install(const QString &styleName)
+{
+    QStyle *base = QStyleFactory::create(styleName);
+    if (!base) {
+        if (qobject_cast<ButtonLabelStyle *>(QApplication::style()))
+            return;
+        base = QStyleFactory::create(QApplication::style()->objectName());
+    }
+    QApplication::setStyle(new ButtonLabelStyle(base));
+}
+
+void ButtonLabelStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (element == CE_PushButtonLabel && button && needsMirroredLabel(*button))
+        drawRightToLeftLabel(*button, painter, widget);
+    else
+        QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// The base style draws an icon alone and a text alone centred in their
+// rectangles, so each part is handed the rectangle it takes in the whole
+// label; how either looks (mode, shift when pressed, mnemonic) stays the
+// base style's.
+void ButtonLabelStyle::drawRightToLeftLabel(const QStyleOptionButton &button, QPainter *painter,
+                                            const QWidget *widget) const
+{
+    int textFlags = Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!proxy()->styleHint(SH_UnderlineShortcut, &button, widget))
+        textFlags |= Qt::TextHideMnemonic;
+    const QRect room = button.rect;
+    const int iconWidth = button.icon.actualSize(button.iconSize).width();
+    const int textWidth = button.fontMetrics.boundingRect(room, textFlags, button.text).width();
+    const int labelWidth = iconWidth + iconSpacing + textWidth;
+    const int labelRight = room.right() - (room.width() - labelWidth) / 2;
+
+    QStyleOptionButton iconPart = button;
+    iconPart.text.clear();
+    iconPart.rect = QRect(labelRight - iconWidth + 1, room.top(), iconWidth, room.height());
+    QProxyStyle::drawControl(CE_PushButtonLabel, &iconPart, painter, widget);
+
+    QStyleOptionButton textPart = button;
+    textPart.icon = QIcon();
+    textPart.features &= ~QStyleOptionButton::HasMenu;
+    textPart.rect = QRect(iconPart.rect.left() - iconSpacing - textWidth, room.top(), textWidth, room.height());
+    // A label wider than its room is cut where left to right cuts it: at
+    // the room's edge, on the text's side.
+    painter->save();
+    painter->setClipRect(room, Qt::IntersectClip);
+    QProxyStyle::drawControl(CE_PushButtonLabel, &textPart, painter, widget);
+    painter->restore();
+}
