@@ -2,6 +2,7 @@
 #include "ProgramTestSupport.h"
 #include "mainwindow/InstanceLock.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -62,9 +63,18 @@ void TestInstanceLock::somethingSwappedInIsNeverOpened()
         while (swapping)
             renameat2(AT_FDCWD, otherName.constData(), AT_FDCWD, lockName.constData(), RENAME_EXCHANGE);
     });
+    const auto stopSwapping = qScopeGuard([&] {
+        swapping = false;
+        swapper.join();
+        ::close(holder);
+    });
     int held = 0;
     int refused = 0;
-    for (int attempt = 0; attempt < 3000; ++attempt) {
+    // On a busy machine the swapper may go without a turn for long: the
+    // attempts go on until both were met at the name.
+    QElapsedTimer clock;
+    clock.start();
+    for (int attempt = 0; attempt < 3000 || ((held == 0 || refused == 0) && clock.elapsed() < 60000); ++attempt) {
         const InstanceLock::Failure looked = InstanceLock::probe(QFile::decodeName(lockName));
         InstanceLock lock(QFile::decodeName(lockName));
         const bool taken = lock.tryLock();
@@ -75,9 +85,6 @@ void TestInstanceLock::somethingSwappedInIsNeverOpened()
             (failure == InstanceLock::Held ? held : refused)++;
         }
     }
-    swapping = false;
-    swapper.join();
-    ::close(holder);
     // The race was run: both stood at the name while the lock was looked at.
     QVERIFY(held > 0 && refused > 0);
     QCOMPARE(opens.count(), 0);
