@@ -1032,6 +1032,9 @@ void TestSingleApplication::withoutProcAStartAfterAKillRuns()
         instance.setProcessEnvironment(processEnvironment);
         ProgramTestSupport::startWithoutProc(instance, WindowTestEnvironment::programPath(),
                                              {QStringLiteral("--autorun")});
+        // Known as running before the record is looked for: on a busy machine
+        // the record may come in before the news of the start.
+        QVERIFY(instance.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(recorded.count() > 0 || instance.state() == QProcess::NotRunning, 15000);
         QVERIFY2(instance.state() == QProcess::Running, instance.readAllStandardError().constData());
         instance.kill();
