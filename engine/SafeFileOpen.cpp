@@ -1,5 +1,7 @@
 #include "SafeFileOpen.h"
 
+#include "RegularFileOpen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -207,33 +209,21 @@ Outcome adopt(QFile &file, int fd, QIODevice::OpenMode mode)
     return Outcome::Opened;
 }
 
-// A second name may be one another user made to a file of this user's
-// elsewhere.
-bool isOwnSingleFile(const struct stat &info)
-{
-    return S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
-}
-
-// An existing entry at the name, opened without following a link and
-// without waiting on a pipe; kept only when it is this user's regular file
-// of one name and, when its identity is known, the expected file.
+// An existing entry at the name, looked at before it is opened: opened only
+// when it is this user's regular file of one name and, when its identity is
+// known, the expected file. A link, a folder, a pipe, a device, another
+// user's file: none of them is for this download.
 int openOwnRegular(const Place &place, int access, const SafeFileOpen::Identity &expected, Outcome *why)
 {
-    const int fd = openat(place.folder.get(), place.name.constData(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        // A link, a folder, a pipe without reader, another user's file: none
-        // of them is for this download.
-        *why = errno == ENOENT ? Outcome::Missing : Outcome::NameTaken;
-        return -1;
-    }
-    struct stat info = {};
-    if (fstat(fd, &info) != 0 || !isOwnSingleFile(info)
-        || (expected.isKnown() && !expected.sameFileAs(identityOfDescriptor(fd, info)))) {
-        ::close(fd);
+    RegularFileOpen entry(place.folder.get(), place.name);
+    if (entry.outcome() == RegularFileOpen::OwnFile && expected.isKnown()
+        && !expected.sameFileAs(identityOfDescriptor(entry.lookDescriptor(), entry.lookedAt()))) {
         *why = Outcome::NameTaken;
         return -1;
     }
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    const int fd = entry.open(access);
+    if (fd < 0)
+        *why = entry.outcome() == RegularFileOpen::Missing ? Outcome::Missing : Outcome::NameTaken;
     return fd;
 }
 
@@ -299,7 +289,7 @@ SafeFileOpen::Outcome SafeFileOpen::confirm(const QFile &file, const QString &pa
     struct stat named = {};
     if (fstatat(place.folder.get(), place.name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? Outcome::Missing : Outcome::Failed;
-    if (!isOwnSingleFile(named) || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
+    if (!RegularFileOpen::isOwnSingleFile(named) || named.st_dev != held.st_dev || named.st_ino != held.st_ino)
         return Outcome::NameTaken;
     return Outcome::Opened;
 }

@@ -1,5 +1,7 @@
 #include "InstanceLock.h"
 
+#include "engine/RegularFileOpen.h"
+
 #include <QFile>
 #include <QSysInfo>
 
@@ -16,37 +18,10 @@ namespace {
 // our locking, is opened again; a name that keeps changing is left alone.
 const int lockAttempts = 5;
 
-bool isLockFile(const struct stat &info)
-{
-    return S_ISREG(info.st_mode) && info.st_uid == geteuid() && info.st_nlink == 1;
-}
-
 InstanceLock::Failure failureOfOpen(int error)
 {
     return (error == ELOOP || error == EISDIR || error == ENXIO) ? InstanceLock::NotALockFile
                                                                  : InstanceLock::CannotOpen;
-}
-
-// The file behind a descriptor that only names it (O_PATH), opened for
-// access; -1 when it is not a lock file of the user. What stands at the name
-// is looked at, never opened: a device or a pipe swapped in is not opened at
-// all, and once it was looked at, no change of the name reaches the open.
-int openNamedFile(int named, int access, InstanceLock::Failure *failure, int *error)
-{
-    struct stat info = {};
-    if (fstat(named, &info) != 0 || !isLockFile(info)) {
-        *failure = InstanceLock::NotALockFile;
-        return -1;
-    }
-    // The descriptor's own entry leads to that very file, whatever the name
-    // holds by now.
-    const QByteArray reference = "/proc/self/fd/" + QByteArray::number(named);
-    const int descriptor = ::open(reference.constData(), access | O_CLOEXEC);
-    if (descriptor < 0) {
-        *error = errno;
-        *failure = InstanceLock::CannotOpen;
-    }
-    return descriptor;
 }
 
 // The lock file at name, opened for access (O_RDONLY or O_RDWR), and made
@@ -56,14 +31,16 @@ int openNamedFile(int named, int access, InstanceLock::Failure *failure, int *er
 int openLockFile(const QByteArray &name, int access, bool create, InstanceLock::Failure *failure, int *error)
 {
     for (int attempt = 0; attempt < lockAttempts; ++attempt) {
-        const int named = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-        if (named >= 0) {
-            const int descriptor = openNamedFile(named, access, failure, error);
-            ::close(named);
+        RegularFileOpen lockFile(AT_FDCWD, name);
+        const int descriptor = lockFile.open(access);
+        if (descriptor >= 0)
             return descriptor;
+        *error = lockFile.error();
+        if (lockFile.outcome() == RegularFileOpen::NotOwnFile) {
+            *failure = InstanceLock::NotALockFile;
+            return -1;
         }
-        *error = errno;
-        if (*error != ENOENT) {
+        if (lockFile.outcome() == RegularFileOpen::Failed) {
             *failure = failureOfOpen(*error);
             return -1;
         }
@@ -101,7 +78,8 @@ QByteArray programName()
 {
     char target[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", target, sizeof target);
-    QByteArray path(target, length > 0 ? int(length) : 0);
+    // Without /proc, the name the program was started by.
+    QByteArray path = length > 0 ? QByteArray(target, int(length)) : QByteArray(program_invocation_name);
     const QByteArray removed(" (deleted)");
     if (path.endsWith(removed))
         path.chop(removed.size());

@@ -4,9 +4,9 @@
 #include <QString>
 
 // The lock that elects the one running instance, held on a descriptor of a
-// file that was looked at before it was opened, through the look and not the
-// name: nothing put at its name (a link, a pipe, a device, a folder, another
-// name of some file), even in the instant between, is ever opened, nor can it
+// file that was looked at before it was opened (RegularFileOpen): nothing put
+// at its name (a link, a pipe, a device, a folder, another name of some file)
+// is ever taken for it (where /proc is mounted, not even opened), nor can it
 // redirect a start, stall it or have it write elsewhere. It is held as QLockFile holds
 // its own (flock on the file, the holder's pid, program and host written in
 // it), so that builds locking with QLockFile and this one respect each

@@ -197,7 +197,7 @@ bool SingleApplication::isRunning()
             role = LockUnusable;
         } else if (!lock.tryLock()) {
             role = lock.failure() == InstanceLock::Held ? LaterInstance : LockUnusable;
-        } else if (InstanceLock::probe(olderLockFilePath()) == InstanceLock::Held) {
+        } else if (olderVersionMayHoldItsLock()) {
             // An older version runs on these stores with its lock where it
             // kept it: it stays the instance, and its socket stays.
             lock.unlock();
@@ -237,7 +237,22 @@ QString SingleApplication::lockProblem() const
 bool SingleApplication::instanceMayRun()
 {
     return !lockFolderProblem().isEmpty() || InstanceLock::probe(lockFilePath()) != InstanceLock::NoFailure
-        || InstanceLock::probe(olderLockFilePath()) == InstanceLock::Held;
+        || olderVersionMayHoldItsLock();
+}
+
+bool SingleApplication::olderVersionMayHoldItsLock()
+{
+    // Something else at its name was never made by an older version, nor
+    // held by one; a lock that cannot be looked at may well be.
+    const InstanceLock::Failure older = InstanceLock::probe(olderLockFilePath());
+    return older == InstanceLock::Held || older == InstanceLock::CannotOpen;
+}
+
+QString SingleApplication::heldLockPath()
+{
+    if (InstanceLock::probe(lockFilePath()) == InstanceLock::NoFailure && olderVersionMayHoldItsLock())
+        return olderLockFilePath();
+    return lockFilePath();
 }
 
 void SingleApplication::becomeFirstInstance()

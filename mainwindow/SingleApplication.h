@@ -44,6 +44,9 @@ public:
     // its own; decides nothing. A lock or folder that cannot be used counts
     // as held: the start goes on to say what is wrong.
     static bool instanceMayRun();
+    // The lock whose holder a later start met: an older version's when it
+    // holds its own and nobody holds ours, else ours.
+    static QString heldLockPath();
     // The first instance's journal of taken hand-overs; null elsewhere, or
     // when it could not be opened (hand-overs are then refused).
     HandOverJournal *handOverJournal() const;
@@ -104,6 +107,8 @@ private slots:
 private:
     enum Role { Undecided, FirstInstance, LaterInstance, LockUnusable };
 
+    // True when an older version holds its lock, or when that cannot be told.
+    static bool olderVersionMayHoldItsLock();
     void becomeFirstInstance();
     void queueMessage(const QString &token, const QString &message);
     void scheduleDelivery();

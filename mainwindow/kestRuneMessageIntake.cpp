@@ -4,6 +4,7 @@
 #include "ui_Setting.h"
 #include "ui_refreshDownload.h"
 #include "engine/DownloadThread.h"
+#include "engine/RegularFileOpen.h"
 #include "engine/SafeFileOpen.h"
 
 #include <QCheckBox>
@@ -21,7 +22,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -43,13 +43,10 @@ bool usableFolder(const QString &path)
 // stands there (a pipe, a device) is never opened.
 bool isThatFile(const QString &path, const SafeFileOpen::Identity &expected, struct stat *info)
 {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool same = fstat(descriptor, info) == 0 && S_ISREG(info->st_mode) && info->st_nlink == 1
-                      && info->st_uid == geteuid() && SafeFileOpen::identityOf(descriptor).sameFileAs(expected);
-    ::close(descriptor);
-    return same;
+    const RegularFileOpen entry(AT_FDCWD, QFile::encodeName(path));
+    *info = entry.lookedAt();
+    return entry.outcome() == RegularFileOpen::OwnFile
+        && SafeFileOpen::identityOf(entry.lookDescriptor()).sameFileAs(expected);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ const int handOffTimeoutMs = 5000;
 void reportUnansweredHandOver(const QString &download)
 {
     std::fprintf(stderr, "kestrune: could not become the running instance, and the one holding %s %s\n",
-                 qPrintable(QDir::toNativeSeparators(SingleApplication::lockFilePath())),
+                 qPrintable(QDir::toNativeSeparators(SingleApplication::heldLockPath())),
                  download.isEmpty() ? "did not answer" : "did not take the download; nothing was started");
 }
 

@@ -1,15 +1,20 @@
 #include "AnotherUser.h"
 #include "engine/SafeFileOpen.h"
+#include "tests/mainwindow/FileEvents.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // What may stand at a download's name, and which of the three ways of
-// opening it may write there. None of them may block or follow a link.
+// opening it may write there. None of them may block or follow a link, nor
+// open a pipe or a device.
 class TestSafeFileOpen : public QObject
 {
     Q_OBJECT
@@ -27,7 +32,7 @@ private slots:
 };
 
 namespace {
-enum Entry { Nothing, OwnFile, HardLinkedFile, DanglingLink, LinkToFile, Folder, Pipe };
+enum Entry { Nothing, OwnFile, HardLinkedFile, DanglingLink, LinkToFile, Folder, Pipe, Device };
 }
 Q_DECLARE_METATYPE(SafeFileOpen::Outcome)
 
@@ -51,6 +56,7 @@ void TestSafeFileOpen::entryAtTheName_data()
     QTest::newRow("link to a file") << int(LinkToFile) << O::NameTaken << O::NameTaken << O::NameTaken;
     QTest::newRow("folder") << int(Folder) << O::NameTaken << O::NameTaken << O::NameTaken;
     QTest::newRow("pipe") << int(Pipe) << O::NameTaken << O::NameTaken << O::NameTaken;
+    QTest::newRow("device") << int(Device) << O::NameTaken << O::NameTaken << O::NameTaken;
 }
 
 void TestSafeFileOpen::entryAtTheName()
@@ -77,6 +83,19 @@ void TestSafeFileOpen::entryAtTheName()
             QVERIFY(QDir().mkpath(path));
         if (entry == Pipe)
             QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        if (entry == Device && mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("a device can be made only as root");
+        // A reader waiting on the pipe, or the device, would see it opened.
+        std::unique_ptr<FileEvents> opens;
+        if (entry == Pipe || entry == Device) {
+            opens.reset(new FileEvents(path, IN_OPEN, FileEvents::TheFile));
+            // Seen by the watch: here a special file can be opened.
+            const int ours = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            if (ours < 0)
+                QSKIP("the temporary folder's file system opens no device");
+            ::close(ours);
+            QCOMPARE(opens->count(), 1);
+        }
 
         QFile file;
         const SafeFileOpen::Outcome outcome = way == 0   ? SafeFileOpen::createNew(file, path)
@@ -85,6 +104,8 @@ void TestSafeFileOpen::entryAtTheName()
         QCOMPARE(outcome, expected.at(way));
         QCOMPARE(file.isOpen(), outcome == SafeFileOpen::Outcome::Opened);
         file.close();
+        if (opens)
+            QCOMPARE(opens->count(), 1);
         // Whatever the name led to keeps its bytes unless it was this
         // download's own file to write over.
         if (entry == LinkToFile || entry == HardLinkedFile) {

@@ -9,10 +9,11 @@
 #include <QSet>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 // What the tests that run the real program share: the loopback test server,
-// ending a process, the digest of a downloaded file and the addresses its
-// stores hold.
+// ending a process, running one without /proc, the digest of a downloaded
+// file and the addresses its stores hold.
 namespace ProgramTestSupport {
 
 // Starts kestrune-testserver serving root; the port it listens on, or 0 when
@@ -57,6 +58,31 @@ inline bool catchesSignal(qint64 pid, int signalNumber)
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signalNumber - 1)) & 1;
     }
     return false;
+}
+
+// Starts program with arguments where /proc is not mounted, as in a chroot
+// or a small container: a mount namespace of its own, with an empty file
+// system over /proc. The process keeps its id through to the program.
+inline void startWithoutProc(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    process.start(QStringLiteral("unshare"),
+                  QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                              QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount -t tmpfs no-proc /proc && exec \"$0\" \"$@\""), program}
+                      + arguments);
+}
+
+// Why startWithoutProc cannot work here (making a mount namespace takes
+// root); empty when it can.
+inline QString whyProcCannotBeHidden()
+{
+    QProcess probe;
+    startWithoutProc(probe, QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test ! -e /proc/self")});
+    if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        return QString();
+    stop(probe);
+    return QStringLiteral("/proc cannot be hidden from a program here (unshare --mount): ")
+        + QString::fromLocal8Bit(probe.readAllStandardError()).trimmed();
 }
 
 inline QByteArray sha256Of(const QString &path)

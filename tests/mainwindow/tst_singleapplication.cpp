@@ -62,13 +62,18 @@ private slots:
     void onAScreenTheReasonIsShownInABox();
     void runningOlderVersionStaysTheInstance_data();
     void runningOlderVersionStaysTheInstance();
+    void refusalNamesTheLockWhoseHolderDidNotAnswer_data();
+    void refusalNamesTheLockWhoseHolderDidNotAnswer();
+    void withoutProcAStartAfterAKillRuns();
 
 private:
+    enum class Proc { Mounted, Hidden };
+
     // Runs kestrune to its end while this process keeps serving the channel:
     // its exit status, -1 when it did not end in time (it is then killed), -2
     // when it crashed. Its standard error goes to error when given.
     int runLaterInstance(const QStringList &arguments, const QProcessEnvironment &processEnvironment,
-                         QByteArray *error = nullptr);
+                         QByteArray *error = nullptr, Proc proc = Proc::Mounted);
 
     WindowTestEnvironment &environment;
     SingleApplication *application() const { return static_cast<SingleApplication *>(qApp); }
@@ -81,13 +86,18 @@ void TestSingleApplication::initTestCase()
 }
 
 int TestSingleApplication::runLaterInstance(const QStringList &arguments,
-                                            const QProcessEnvironment &processEnvironment, QByteArray *error)
+                                            const QProcessEnvironment &processEnvironment, QByteArray *error,
+                                            Proc proc)
 {
     QProcess program;
     program.setProcessEnvironment(processEnvironment);
     QSignalSpy finished(&program, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
-    program.start(WindowTestEnvironment::programPath(), arguments);
-    const bool ended = program.waitForStarted(5000) && finished.wait(10000);
+    if (proc == Proc::Hidden)
+        ProgramTestSupport::startWithoutProc(program, WindowTestEnvironment::programPath(), arguments);
+    else
+        program.start(WindowTestEnvironment::programPath(), arguments);
+    // Long enough for a start that waits out an instance that never answers.
+    const bool ended = program.waitForStarted(5000) && finished.wait(20000);
     if (!ended)
         ProgramTestSupport::stop(program);
     if (error)
@@ -639,6 +649,21 @@ QString forConfiguration(const QString &configFolder, QString (*path)())
     return result;
 }
 
+// Preferences of a configuration folder past its first start, that ask
+// nothing and look for no update.
+bool seedQuietPreferences(const QString &configFolder)
+{
+    QFile preferences(configFolder + QStringLiteral("/kestRune Settings/kestRune.conf"));
+    return QDir(configFolder).mkpath(QStringLiteral("kestRune Settings")) && preferences.open(QIODevice::WriteOnly)
+        && preferences.write("[General]\nfirstTime=22\ncheckUpdate=false\nshwstdd=false\n") > 0;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }
 
 void TestSingleApplication::racingStartWithItsOwnFoldersFindsTheInstance()
@@ -703,11 +728,7 @@ void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain
 
     QTemporaryDir root;
     const QString config = root.filePath(QStringLiteral("config"));
-    QVERIFY(QDir(config).mkpath(QStringLiteral("kestRune Settings")));
-    QFile preferences(config + QStringLiteral("/kestRune Settings/kestRune.conf"));
-    QVERIFY(preferences.open(QIODevice::WriteOnly));
-    preferences.write("[General]\nfirstTime=22\ncheckUpdate=false\nshwstdd=false\n");
-    preferences.close();
+    QVERIFY(seedQuietPreferences(config));
     QProcessEnvironment processEnvironment = environment.processEnvironment();
     processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     const QString lockPath = forConfiguration(config, &SingleApplication::lockFilePath);
@@ -755,9 +776,9 @@ void TestSingleApplication::laterStartWhoseInstanceNeverAnswersTriesTheLockAgain
     // It became the instance, with its download journaled.
     QTRY_VERIFY_WITH_TIMEOUT(!SocketRecord::read(recordPath).isEmpty(), 15000);
     QCOMPARE(later.state(), QProcess::Running);
-    QFile journal(QFileInfo(lockPath).absoluteDir().filePath(QStringLiteral("handover.journal")));
-    QVERIFY(journal.open(QIODevice::ReadOnly));
-    QVERIFY(journal.readAll().contains(url.toUtf8().toBase64()));
+    // Journaled just after it began to listen.
+    const QString journalPath = QFileInfo(lockPath).absoluteDir().filePath(QStringLiteral("handover.journal"));
+    QTRY_VERIFY_WITH_TIMEOUT(contentOf(journalPath).contains(url.toUtf8().toBase64()), 10000);
     QCOMPARE(runLaterInstance({QStringLiteral("http://127.0.0.1:1/next")}, processEnvironment), 0);
 }
 
@@ -893,13 +914,16 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance_data()
     QTest::addColumn<bool>("runtimeFolderGiven");
     QTest::addColumn<bool>("configurationThroughALink");
     QTest::addColumn<QString>("handedOver");
+    QTest::addColumn<bool>("procHidden");
 
     const QString url = QStringLiteral("http://127.0.0.1:1/to-the-older-one");
-    QTest::newRow("a download") << QStringList{url} << true << false << url;
-    QTest::newRow("no download") << QStringList{"--autorun"} << true << false << QString();
-    QTest::newRow("a download, no runtime folder") << QStringList{url} << false << false << url;
-    QTest::newRow("no download, no runtime folder") << QStringList{"--autorun"} << false << false << QString();
-    QTest::newRow("a download, configuration folder through a link") << QStringList{url} << true << true << url;
+    QTest::newRow("a download") << QStringList{url} << true << false << url << false;
+    QTest::newRow("no download") << QStringList{"--autorun"} << true << false << QString() << false;
+    QTest::newRow("a download, no runtime folder") << QStringList{url} << false << false << url << false;
+    QTest::newRow("no download, no runtime folder") << QStringList{"--autorun"} << false << false << QString() << false;
+    QTest::newRow("a download, configuration folder through a link") << QStringList{url} << true << true << url << false;
+    QTest::newRow("a download, without /proc") << QStringList{url} << true << false << url << true;
+    QTest::newRow("no download, without /proc") << QStringList{"--autorun"} << true << false << QString() << true;
 }
 
 void TestSingleApplication::runningOlderVersionStaysTheInstance()
@@ -908,6 +932,10 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance()
     QFETCH(bool, runtimeFolderGiven);
     QFETCH(bool, configurationThroughALink);
     QFETCH(QString, handedOver);
+    QFETCH(bool, procHidden);
+    const QString cannotHide = procHidden ? ProgramTestSupport::whyProcCannotBeHidden() : QString();
+    if (!cannotHide.isEmpty())
+        QSKIP(qPrintable(cannotHide));
 
     // The program was upgraded while the older version runs on these stores.
     QTemporaryDir root;
@@ -929,11 +957,90 @@ void TestSingleApplication::runningOlderVersionStaysTheInstance()
     if (!runtimeFolderGiven)
         laterEnvironment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QSignalSpy received(application(), &SingleApplication::messageReceived);
-    QCOMPARE(runLaterInstance(arguments, laterEnvironment), 0);
+    QCOMPARE(runLaterInstance(arguments, laterEnvironment, nullptr, procHidden ? Proc::Hidden : Proc::Mounted), 0);
     // Confirmed before the start ended, yet its bytes may come in after the end.
     QTRY_COMPARE_WITH_TIMEOUT(older->taken, handedOver.isEmpty() ? QStringList() : QStringList{handedOver}, 5000);
     QVERIFY(older->keepsItsSocket());
     QCOMPARE(received.count(), 0);
+}
+
+void TestSingleApplication::refusalNamesTheLockWhoseHolderDidNotAnswer_data()
+{
+    QTest::addColumn<bool>("olderListens");
+    QTest::addColumn<bool>("procHidden");
+
+    QTest::newRow("an older version silent on its socket") << true << false;
+    QTest::newRow("an older version silent on its socket, without /proc") << true << true;
+    QTest::newRow("an older version that does not listen") << false << false;
+    QTest::newRow("an older version that does not listen, without /proc") << false << true;
+}
+
+// The older version holds its own lock, in the cache folder: a user told that
+// the instance behind another file did not answer looks for the wrong one.
+void TestSingleApplication::refusalNamesTheLockWhoseHolderDidNotAnswer()
+{
+    QFETCH(bool, olderListens);
+    QFETCH(bool, procHidden);
+    const QString cannotHide = procHidden ? ProgramTestSupport::whyProcCannotBeHidden() : QString();
+    if (!cannotHide.isEmpty())
+        QSKIP(qPrintable(cannotHide));
+
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    const QString cache = root.filePath(QStringLiteral("cache"));
+    QVERIFY(QDir().mkpath(config) && QDir().mkpath(cache));
+    const std::unique_ptr<EmulatedInstance> older(
+        EmulatedInstance::older(cache, qEnvironmentVariable("XDG_RUNTIME_DIR"), config));
+    older->silent = true;
+    QVERIFY(olderListens ? older->start() : older->holdLock());
+    const QStringList olderLocks =
+        QDir(cache + QStringLiteral("/kestrune")).entryList({QStringLiteral("*.lock")}, QDir::Files);
+    QCOMPARE(olderLocks.size(), 1);
+    const QString olderLock = QDir(cache + QStringLiteral("/kestrune")).absoluteFilePath(olderLocks.first());
+
+    QProcessEnvironment laterEnvironment = environment.processEnvironment();
+    laterEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    laterEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    QByteArray error;
+    const int exitCode = runLaterInstance({QStringLiteral("http://127.0.0.1:1/never-taken")}, laterEnvironment,
+                                          &error, procHidden ? Proc::Hidden : Proc::Mounted);
+    QVERIFY2(exitCode != -1, "it became an instance beside the older version");
+    QCOMPARE(exitCode, 1);
+    QVERIFY2(error.contains(QFile::encodeName(olderLock)), error.constData());
+    QVERIFY2(!error.contains("instance.lock"), error.constData());
+}
+
+// In a chroot or a small container: nothing at /proc. The instance's lock
+// file outlives a kill, and the next start takes it over.
+void TestSingleApplication::withoutProcAStartAfterAKillRuns()
+{
+    const QString cannotHide = ProgramTestSupport::whyProcCannotBeHidden();
+    if (!cannotHide.isEmpty())
+        QSKIP(qPrintable(cannotHide));
+    QTemporaryDir root;
+    const QString config = root.filePath(QStringLiteral("config"));
+    QVERIFY(seedQuietPreferences(config));
+    QProcessEnvironment processEnvironment = environment.processEnvironment();
+    processEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    const QString lockPath = forConfiguration(config, &SingleApplication::lockFilePath);
+    const QString recordPath = forConfiguration(config, &SingleApplication::socketRecordPath);
+
+    for (int start = 0; start < 2; ++start) {
+        // An instance records where it listens once it does, in a file put in place.
+        FileEvents recorded(recordPath, IN_MOVED_TO, FileEvents::ItsName);
+        QProcess instance;
+        instance.setProcessEnvironment(processEnvironment);
+        ProgramTestSupport::startWithoutProc(instance, WindowTestEnvironment::programPath(),
+                                             {QStringLiteral("--autorun")});
+        // Known as running before the record is looked for: on a busy machine
+        // the record may come in before the news of the start.
+        QVERIFY(instance.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(recorded.count() > 0 || instance.state() == QProcess::NotRunning, 15000);
+        QVERIFY2(instance.state() == QProcess::Running, instance.readAllStandardError().constData());
+        instance.kill();
+        QVERIFY(instance.waitForFinished(5000));
+        QVERIFY(QFileInfo(lockPath).isFile());
+    }
 }
 
 int main(int argc, char **argv)
