@@ -16,8 +16,12 @@
 //
 // One line per event: "T token base64(message)" taken, "H token" acted on
 // (a record was made; the next list save holds it), "W token identity
-// base64(path)" its download made that file, "E token" that file is whole,
-// "D token" settled (a store on disk holds its download, or it made none).
+// base64(path)" its download made that file, "E token identity base64(path)"
+// its download ended in that file, whole and synced ("E token" alone in
+// journals of earlier versions), "D token" settled (a store on disk holds its
+// download as it is, or it made none). An E line after the D line of its
+// token opens the entry again: the list that settled it was copied before
+// the download ended, and only the history settles an ended download.
 class HandOverJournal
 {
 public:
@@ -33,6 +37,9 @@ public:
         QByteArray fileIdentity;
         // That file was whole: its download ended.
         bool ended = false;
+        // Only its end is known: a list copy taken before the end settled
+        // it, so it has no message. Its record is in the list on disk.
+        bool endedOnly = false;
     };
 
     // The journal kept in folder, which must be private.
@@ -60,12 +67,19 @@ public:
     // rather than fetch the download again beside it. Written, not synced:
     // it answers a kill, which loses nothing written.
     void noteFile(const QString &token, const QString &path, const QByteArray &identity);
-    // The download of an open entry ended in the file noted last: the next
-    // start keeps that file rather than fetch it again. Written, not synced.
-    void noteEnded(const QString &token);
+    // The download of an entry ended in this file, whole and synced; the
+    // identity is the file's as its download left it. The next start keeps
+    // that file rather than fetch it again. An entry a list copy settled
+    // before the end is open again, until the history holds it. Written,
+    // not synced.
+    void noteEnded(const QString &token, const QString &path, const QByteArray &identity);
     // Drops those of these entries still open, and says how many; the file
     // is emptied once nothing is open.
     int settle(const QStringList &tokens);
+    // The same for a list write, which holds a download as to do: an entry
+    // whose download ended stays open for the history. Says which of the
+    // tokens the list write settled or found settled.
+    QStringList settleListed(const QStringList &tokens);
 
     // Run on the syncing thread just before the file is synced: a test slows
     // the disk down with it.
@@ -74,6 +88,12 @@ public:
 
 private:
     bool writeLines(const QByteArray &lines);
+    // Under the lock: writes the D lines of these open entries.
+    int settleOpen(const QStringList &tokens);
+    // An E line read back; one of a settled entry opens it again.
+    void readEnd(const QList<QByteArray> &parts, const QString &token);
+    // The open entries' tokens, each once, in the order they were taken.
+    QStringList openInOrder() const;
     void compact();
     bool rewriteOpenEntries();
 

@@ -1047,7 +1047,9 @@ private slots:
         QCOMPARE(statusCount(window, DownloadStatus::Running), 1);
         QVERIFY(readAll(path) != payload);
         QVERIFY(!readAll(journal.path()).contains("E " + token.toLatin1()));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains("E " + token.toLatin1() + '\n'), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains(' ' + path.toUtf8().toBase64() + '\n')
+                                     && readAll(journal.path()).contains("E " + token.toLatin1() + ' '),
+                                 20000);
         QCOMPARE(readAll(path), payload);
     }
 
@@ -1055,7 +1057,8 @@ private slots:
     // goes on in the file the journal noted for it: that very file is
     // written over, never fetched again beside it, or, when the journal says
     // it ended, kept as it is and put in the history; another file that
-    // stands at its name since is left alone.
+    // stands at its name since is left alone, and so is a noted file that
+    // is not where the download puts it (another folder, another name).
     void aReplayedHandOverGoesOnInTheFileItMade_data()
     {
         QTest::addColumn<QString>("atItsName");
@@ -1067,6 +1070,10 @@ private slots:
         QTest::newRow("ended in its own file") << "own whole" << true;
         QTest::newRow("ended, another file there since") << "other" << true;
         QTest::newRow("ended, nothing there since") << "nothing" << true;
+        QTest::newRow("noted in another folder") << "outside" << false;
+        QTest::newRow("ended, noted in another folder") << "outside" << true;
+        QTest::newRow("noted under another name") << "renamed" << false;
+        QTest::newRow("ended, noted under another name") << "renamed" << true;
     }
 
     void aReplayedHandOverGoesOnInTheFileItMade()
@@ -1094,6 +1101,16 @@ private slots:
             identity = identityOf(elsewhere.filePath(QStringLiteral("made.bin")));
             writeFile(path, users);
         }
+        // The note names a file of the user's, with its very identity.
+        QString noted = path;
+        if (atItsName == QLatin1String("outside"))
+            noted = elsewhere.filePath(QStringLiteral("replayed.bin"));
+        else if (atItsName == QLatin1String("renamed"))
+            noted = saveFolder.filePath(QStringLiteral("notes.txt"));
+        if (noted != path) {
+            writeFile(noted, users);
+            identity = identityOf(noted);
+        }
         QTemporaryDir journalFolder;
         const QString url = server.url(QStringLiteral("/replayed.bin")).toString();
         {
@@ -1101,9 +1118,9 @@ private slots:
             QVERIFY(journal.open());
             const QString token = journal.append(url);
             journal.markHandled(token);
-            journal.noteFile(token, path, identity);
+            journal.noteFile(token, noted, identity);
             if (ended)
-                journal.noteEnded(token);
+                journal.noteEnded(token, noted, identity);
             QVERIFY(journal.sync());
         }
 
@@ -1140,6 +1157,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
 
         const QString numbered = saveFolder.filePath(QStringLiteral("replayed(1).bin"));
+        if (noted != path) {
+            QCOMPARE(readAll(noted), users);
+            QCOMPARE(readAll(path), payload);
+            QVERIFY(!QFileInfo::exists(numbered));
+            QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files).size(), atItsName == QLatin1String("renamed") ? 2 : 1);
+            return;
+        }
         if (atItsName == QLatin1String("other")) {
             QCOMPARE(readAll(path), users);
             QCOMPARE(readAll(numbered), payload);
