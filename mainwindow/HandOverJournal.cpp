@@ -108,6 +108,8 @@ QByteArray entryLines(const HandOverJournal::Entry &entry)
         lines += markLine('H', entry.token);
     if (!entry.filePath.isEmpty())
         lines += fileLine(entry.ended ? 'E' : 'W', entry);
+    if (entry.listedToDo)
+        lines += markLine('L', entry.token);
     return lines;
 }
 
@@ -195,6 +197,8 @@ bool HandOverJournal::open()
             entry.ended = false;
         } else if (parts.at(0) == "E") {
             readEnd(parts, token);
+        } else if (parts.at(0) == "L" && openEntries.contains(token)) {
+            openEntries[token].listedToDo = true;
         } else if (parts.at(0) == "D") {
             openEntries.remove(token);
         }
@@ -302,6 +306,7 @@ void HandOverJournal::noteEnded(const QString &token, const QString &path, const
         entry = openEntries.insert(token, Entry());
         entry->token = token;
         entry->endedOnly = true;
+        entry->listedToDo = true;
         takenOrder << token;
     } else if (entry->ended) {
         return;
@@ -322,6 +327,7 @@ void HandOverJournal::readEnd(const QList<QByteArray> &parts, const QString &tok
         entry = openEntries.insert(token, Entry());
         entry->token = token;
         entry->endedOnly = true;
+        entry->listedToDo = true;
         takenOrder << token;
     }
     if (parts.size() == 4 && isOneWord(parts.at(2))) {
@@ -350,21 +356,50 @@ int HandOverJournal::settle(const QStringList &tokens)
     return settleOpen(tokens);
 }
 
-QStringList HandOverJournal::settleListed(const QStringList &tokens)
+QStringList HandOverJournal::settleListed(const QHash<QString, bool> &toDoOfToken)
 {
     QMutexLocker lock(&mutex);
-    QStringList listed;
+    QStringList stayOpen;
+    QStringList held;
+    QByteArray marks;
+    for (auto listed = toDoOfToken.cbegin(); listed != toDoOfToken.cend(); ++listed) {
+        const auto entry = openEntries.find(listed.key());
+        if (entry == openEntries.end())
+            continue;
+        if (!entry->ended || !listed.value()) {
+            held << listed.key();
+            continue;
+        }
+        stayOpen << listed.key();
+        if (!entry->listedToDo) {
+            entry->listedToDo = true;
+            marks += markLine('L', listed.key());
+        }
+    }
+    if (!marks.isEmpty())
+        writeLines(marks);
+    settleOpen(held);
+    return stayOpen;
+}
+
+int HandOverJournal::settleEnded(const QStringList &tokens)
+{
+    QMutexLocker lock(&mutex);
     QStringList held;
     for (const QString &token : tokens) {
         const auto entry = openEntries.constFind(token);
-        if (entry != openEntries.constEnd() && entry->ended)
-            continue;
-        listed << token;
-        if (entry != openEntries.constEnd())
+        if (entry != openEntries.constEnd() && !entry->listedToDo)
             held << token;
     }
-    settleOpen(held);
-    return listed;
+    return settleOpen(held);
+}
+
+void HandOverJournal::awaitList(const QString &token)
+{
+    QMutexLocker lock(&mutex);
+    const auto entry = openEntries.find(token);
+    if (entry != openEntries.end())
+        entry->listedToDo = true;
 }
 
 int HandOverJournal::settleOpen(const QStringList &tokens)

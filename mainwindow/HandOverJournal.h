@@ -19,9 +19,11 @@
 // base64(path)" its download made that file, "E token identity base64(path)"
 // its download ended in that file, whole and synced ("E token" alone in
 // journals of earlier versions), "D token" settled (a store on disk holds its
-// download as it is, or it made none). An E line after the D line of its
-// token opens the entry again: the list that settled it was copied before
-// the download ended, and only the history settles an ended download.
+// download as it is, or it made none), "L token" a list on disk holds its
+// ended download as still to do. An E line after the D line of its token
+// opens the entry again: the list that settled it was copied before the
+// download ended. An ended download is settled by a list that shows it
+// ended, or by the history where no list on disk holds it as still to do.
 class HandOverJournal
 {
 public:
@@ -40,6 +42,9 @@ public:
         // Only its end is known: a list copy taken before the end settled
         // it, so it has no message. Its record is in the list on disk.
         bool endedOnly = false;
+        // A list on disk holds its ended download as still to do: only a
+        // list showing the end settles it.
+        bool listedToDo = false;
     };
 
     // The journal kept in folder, which must be private.
@@ -76,10 +81,17 @@ public:
     // Drops those of these entries still open, and says how many; the file
     // is emptied once nothing is open.
     int settle(const QStringList &tokens);
-    // The same for a list write, which holds a download as to do: an entry
-    // whose download ended stays open for the history. Says which of the
-    // tokens the list write settled or found settled.
-    QStringList settleListed(const QStringList &tokens);
+    // The same for a list write, which shows each download as still to do
+    // or not (ended, or gone from the list): an entry whose download ended
+    // and which the list holds as to do stays open, noted so. Says which of
+    // the tokens stay open.
+    QStringList settleListed(const QHash<QString, bool> &toDoOfToken);
+    // The same for a history write, which holds these downloads as ended:
+    // an entry a list on disk holds as still to do stays open.
+    int settleEnded(const QStringList &tokens);
+    // A list copy holding this ended download as still to do may be on its
+    // way to the disk: only a list showing the end settles it now.
+    void awaitList(const QString &token);
 
     // Run on the syncing thread just before the file is synced: a test slows
     // the disk down with it.

@@ -1,5 +1,6 @@
 #include "HandOverLedger.h"
 
+#include "DownloadStatus.h"
 #include "engine/DownloadThread.h"
 #include "engine/ReservedPaths.h"
 #include "engine/SafeFileName.h"
@@ -72,6 +73,7 @@ void HandOverLedger::listed(const QString &token)
         handOverJournal->markHandled(token);
     awaitingSave << token;
     followed.insert(token);
+    listedAtCopy.insert(token, listCopies);
 }
 
 void HandOverLedger::settleUnlisted(const QString &token)
@@ -86,8 +88,22 @@ bool HandOverLedger::isFollowed(const QString &token) const
     return followed.contains(token);
 }
 
+void HandOverLedger::ended(const QString &token)
+{
+    if (token.isEmpty())
+        return;
+    // A record of an earlier run is in the list on disk as still to do.
+    const auto listedAt = listedAtCopy.constFind(token);
+    const bool copiedToDo = listedAt == listedAtCopy.constEnd() || *listedAt < listCopies;
+    listedAtCopy.remove(token);
+    if (copiedToDo && handOverJournal)
+        handOverJournal->awaitList(token);
+    awaitingSave << token;
+}
+
 QStringList HandOverLedger::takeAwaitingSave()
 {
+    ++listCopies;
     return std::exchange(awaitingSave, QStringList());
 }
 
@@ -96,21 +112,45 @@ void HandOverLedger::listWriteFailed(const QStringList &tokens)
     awaitingSave += tokens;
 }
 
-QStringList HandOverLedger::settleByList(HandOverJournal *journal, const QStringList &tokens, bool written)
+HandOverLedger::ListSettling HandOverLedger::settleByList(HandOverJournal *journal, const QStringList &tokens,
+                                                          const QVector<CurrentDownloads> &copy, bool written)
 {
-    if (!written)
-        return QStringList();
-    if (!journal)
-        return tokens;
-    const QStringList held = journal->settleListed(tokens);
+    ListSettling settling;
+    if (!written || tokens.isEmpty())
+        return settling;
+    if (!journal) {
+        settling.held = tokens;
+        return settling;
+    }
+    // Gone from the copy counts as not to do: nothing of it is left to fetch.
+    QHash<QString, bool> toDoOfToken;
+    for (const QString &token : tokens)
+        toDoOfToken.insert(token, false);
+    for (const CurrentDownloads &record : copy) {
+        const auto covered = toDoOfToken.find(record.handOver);
+        if (covered != toDoOfToken.end())
+            *covered = record.cstatus != DownloadStatus::Completed;
+    }
+    settling.stillOpen = journal->settleListed(toDoOfToken);
     journal->sync();
-    return held;
+    const QSet<QString> open(settling.stillOpen.cbegin(), settling.stillOpen.cend());
+    for (const QString &token : tokens) {
+        if (!open.contains(token))
+            settling.held << token;
+    }
+    return settling;
 }
 
 void HandOverLedger::settleByHistory(HandOverJournal *journal, const QStringList &tokens, bool written)
 {
-    if (journal && written && journal->settle(tokens) > 0)
+    if (journal && written && journal->settleEnded(tokens) > 0)
         journal->sync();
+}
+
+void HandOverLedger::listWriteLanded(const ListSettling &settling)
+{
+    awaitingSave += settling.stillOpen;
+    onDisk(settling.held);
 }
 
 void HandOverLedger::onDisk(const QStringList &tokens)
@@ -169,7 +209,12 @@ QVector<HandOverJournal::Entry> HandOverLedger::replay(const QVector<HandOverJou
         if (inHistory.contains(entry.token)) {
             nowSettled << entry.token;
         } else if (entry.ended && keep(entry, listed)) {
+            // Settled by the history, or by the list where it is listed.
             followed.insert(entry.token);
+            if (listed && handOverJournal)
+                handOverJournal->awaitList(entry.token);
+            if (listed)
+                awaitingSave << entry.token;
         } else if (listed || entry.endedOnly) {
             nowSettled << entry.token;
         } else {
@@ -207,7 +252,7 @@ bool HandOverLedger::noteFits(const QString &notedPath, const QString &folder, c
     return notedName == name || ReservedPaths::numberedIndex(notedName, name) > 0;
 }
 
-void HandOverLedger::follow(DownloadThread *worker, const QString &fullPath, const QString &token, bool fromRecord)
+void HandOverLedger::follow(DownloadThread *worker, const QString &fullPath, const QString &token)
 {
     worker->earlierFile = SafeFileOpen::Identity();
     if (isEarlierFile(token, fullPath)) {
@@ -216,7 +261,9 @@ void HandOverLedger::follow(DownloadThread *worker, const QString &fullPath, con
     }
     worker->fileMade = nullptr;
     worker->fileEnded = nullptr;
-    if (!handOverJournal || token.isEmpty() || (fromRecord && !followed.contains(token)))
+    // Whenever it runs, queued or resumed after a store settled it: a list
+    // copy taken before its end would have it fetched again after a kill.
+    if (!handOverJournal || token.isEmpty())
         return;
     HandOverJournal *journal = handOverJournal;
     worker->fileMade = [journal, token](const QString &path, const SafeFileOpen::Identity &file) {

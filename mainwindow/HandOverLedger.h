@@ -2,6 +2,7 @@
 #define HANDOVERLEDGER_H
 
 #include "HandOverJournal.h"
+#include "engine/CurrentDownloads.h"
 #include "engine/FinishedDownloads.h"
 
 #include <QHash>
@@ -63,15 +64,32 @@ public:
     // No store on disk holds its download yet.
     bool isFollowed(const QString &token) const;
 
+    // The download of a record with this token ended: the next list write,
+    // which shows it ended, settles it for good. Where a list copy taken
+    // since the record was made holds it as still to do, the history alone
+    // does not: that copy may land after it, and outlive it past its limit.
+    void ended(const QString &token);
     // The tokens a list copy made now holds, for its write.
     QStringList takeAwaitingSave();
     // That write did not reach the disk: the next one holds them.
     void listWriteFailed(const QStringList &tokens);
+    // What a list write did for the tokens it covered.
+    struct ListSettling
+    {
+        // A store on disk holds their downloads as they are.
+        QStringList held;
+        // Ended, yet the copy holds them as still to do: a later list
+        // write settles them.
+        QStringList stillOpen;
+    };
     // Run on a writer's thread once its write is over, before any later
-    // write, which may no longer hold the same downloads; synced. The list
-    // settles only downloads that have not ended; says which it holds.
-    static QStringList settleByList(HandOverJournal *journal, const QStringList &tokens, bool written);
+    // write, which may no longer hold the same downloads; synced. copy is
+    // the list as written.
+    static ListSettling settleByList(HandOverJournal *journal, const QStringList &tokens,
+                                     const QVector<CurrentDownloads> &copy, bool written);
     static void settleByHistory(HandOverJournal *journal, const QStringList &tokens, bool written);
+    // The list write's outcome, back on the window's thread.
+    void listWriteLanded(const ListSettling &settling);
     // A write that reached the disk holds these: no longer followed.
     void onDisk(const QStringList &tokens);
 
@@ -98,10 +116,10 @@ public:
     static bool noteFits(const QString &notedPath, const QString &folder, const QString &name);
 
     // Before a worker of a hand-over's download starts: it goes on in the
-    // earlier run's file when fullPath is that file's, and, while the
-    // hand-over is followed (or being taken in), the journal notes the
-    // file it makes and its end, in the worker's own thread.
-    void follow(DownloadThread *worker, const QString &fullPath, const QString &token, bool fromRecord);
+    // earlier run's file when fullPath is that file's, and the journal
+    // notes the file it makes (while its entry is open) and its end, in the
+    // worker's own thread.
+    void follow(DownloadThread *worker, const QString &fullPath, const QString &token);
 
 signals:
     // These hand-overs are safe without their journal entries: a store on
@@ -114,6 +132,10 @@ private:
     QString dialog;
     QList<QPair<QString, QString>> held;
     QStringList awaitingSave;
+    // List copies taken so far, and the count when each record that is not
+    // yet known ended was made: a copy taken since holds it as still to do.
+    quint64 listCopies = 0;
+    QHash<QString, quint64> listedAtCopy;
     QSet<QString> followed;
     QSet<QString> storedInList;
     QHash<QString, EarlierFile> replayedFiles;

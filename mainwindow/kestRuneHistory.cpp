@@ -243,6 +243,7 @@ void kestRune::doneEntry(int slot)
     entry.fileLocation = worker->saveDir;
     entry.fcategory = categoryForFile(entry.name);
     finishedList.prepend(entry);
+    handOvers.ended(record.handOver);
 
     saveHistoryInBackground();
     markListChanged();

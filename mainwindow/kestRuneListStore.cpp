@@ -468,13 +468,15 @@ void kestRune::saveCurrentDownloads()
     QString error;
     const QString path = listStorePath();
     const QStringList covered = handOvers.takeAwaitingSave();
-    const bool written = writeListStore(path, listSnapshot(), &error);
+    const QVector<CurrentDownloads> records = listSnapshot();
+    const bool written = writeListStore(path, records, &error);
     StoreWriteReport::instance().record(written, tr("download list"), path, error);
-    const QStringList held = HandOverLedger::settleByList(handOvers.journal(), covered, written);
+    const HandOverLedger::ListSettling settling =
+        HandOverLedger::settleByList(handOvers.journal(), covered, records, written);
     if (!written)
         handOvers.listWriteFailed(covered);
     else
-        handOvers.onDisk(held);
+        handOvers.listWriteLanded(settling);
 }
 
 void kestRune::saveListInBackground()
@@ -509,15 +511,15 @@ void kestRune::saveListInBackground()
         }
         QString error;
         const bool written = writeListStore(path, records, &error);
-        const QStringList held = HandOverLedger::settleByList(journal, covered, written);
+        const HandOverLedger::ListSettling settling = HandOverLedger::settleByList(journal, covered, records, written);
         // Dropped by Qt when the window is gone by then.
         QMetaObject::invokeMethod(
             this,
-            [this, generation, written, path, error, covered, held] {
+            [this, generation, written, path, error, covered, settling] {
                 if (!written)
                     handOvers.listWriteFailed(covered);
                 else
-                    handOvers.onDisk(held);
+                    handOvers.listWriteLanded(settling);
                 listWriteEnded(generation, written, path, error);
             },
             Qt::QueuedConnection);

@@ -292,7 +292,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
     worker->dataFolder = dataFolder;
     worker->fileName = name;
     worker->oldFileName = name;
-    handOvers.follow(worker, fullPath, handOverOf(cptr), cptr != nullptr);
+    handOvers.follow(worker, fullPath, handOverOf(cptr));
 
     worker->speedLimit = preferences->maxSpeed->value();
     worker->autoResumeInterval = PreferenceChoices::retryMinutes(preferences->retryeach->currentIndex()) * 60000;

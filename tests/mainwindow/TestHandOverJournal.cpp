@@ -12,8 +12,8 @@ class TestHandOverJournal : public QObject
 
 private slots:
     void compactionKeepsTheOrderTheyWereTaken();
-    void onlyTheHistorySettlesAnEndedDownload_data();
-    void onlyTheHistorySettlesAnEndedDownload();
+    void anEndedDownloadIsSettledOnlyWhereItShowsEnded_data();
+    void anEndedDownloadIsSettledOnlyWhereItShowsEnded();
     void syncFailsForAJournalNoLongerWhereTheNextStartReads_data();
     void syncFailsForAJournalNoLongerWhereTheNextStartReads();
 };
@@ -71,25 +71,30 @@ void TestHandOverJournal::compactionKeepsTheOrderTheyWereTaken()
     QCOMPARE(replayed, taken);
 }
 
-void TestHandOverJournal::onlyTheHistorySettlesAnEndedDownload_data()
+void TestHandOverJournal::anEndedDownloadIsSettledOnlyWhereItShowsEnded_data()
 {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<bool>("leftOpen");
     QTest::addColumn<bool>("endedOnly");
-    // "list": a list write holding the download as still to do lands;
-    // "history": a history write holding it lands; "end": it ended.
-    QTest::newRow("listed, running") << QStringList{"list"} << false << false;
-    QTest::newRow("ended, then a list copy older than the end lands") << QStringList{"end", "list"} << true << false;
-    QTest::newRow("listed, then ended") << QStringList{"list", "end"} << true << true;
-    QTest::newRow("listed, ended, a later list write") << QStringList{"list", "end", "list"} << true << true;
-    QTest::newRow("ended, listed, in the history") << QStringList{"end", "list", "history"} << false << false;
-    QTest::newRow("listed, ended, in the history") << QStringList{"list", "end", "history"} << false << false;
+    // "to do": a list write holding the download as still to do lands;
+    // "shown ended": one showing it ended (or without it) lands; "history":
+    // a history write holding it lands; "end": it ended.
+    QTest::newRow("listed, running") << QStringList{"to do"} << false << false;
+    QTest::newRow("ended, in the history") << QStringList{"end", "history"} << false << false;
+    QTest::newRow("ended, then a list copy older than the end lands") << QStringList{"end", "to do"} << true << false;
+    QTest::newRow("listed, then ended") << QStringList{"to do", "end"} << true << true;
+    QTest::newRow("ended, listed to do, in the history") << QStringList{"end", "to do", "history"} << true << false;
+    QTest::newRow("listed to do, ended, in the history") << QStringList{"to do", "end", "history"} << true << true;
+    QTest::newRow("listed to do, ended, shown ended") << QStringList{"to do", "end", "shown ended"} << false << false;
+    QTest::newRow("ended, listed to do, shown ended")
+        << QStringList{"end", "to do", "history", "shown ended"} << false << false;
 }
 
 // A list copy holds a download as still to do: once the download ended, the
-// journal keeps it, file and all, until the history on disk holds it, even
-// where that list write settled it first. Read back and compacted alike.
-void TestHandOverJournal::onlyTheHistorySettlesAnEndedDownload()
+// journal keeps it, file and all, until a list on disk shows it ended (the
+// history alone does not, while a list on disk holds it to do), even where
+// a list write settled it before the end. Read back and compacted alike.
+void TestHandOverJournal::anEndedDownloadIsSettledOnlyWhereItShowsEnded()
 {
     QFETCH(QStringList, events);
     QFETCH(bool, leftOpen);
@@ -104,10 +109,10 @@ void TestHandOverJournal::onlyTheHistorySettlesAnEndedDownload()
         journal.markHandled(token);
         journal.noteFile(token, path, "1,2,3");
         for (const QString &event : qAsConst(events)) {
-            if (event == QLatin1String("list"))
-                journal.settleListed({token});
+            if (event == QLatin1String("to do") || event == QLatin1String("shown ended"))
+                journal.settleListed({{token, event == QLatin1String("to do")}});
             else if (event == QLatin1String("history"))
-                journal.settle({token});
+                journal.settleEnded({token});
             else
                 journal.noteEnded(token, path, "1,2,3,9");
         }
@@ -126,6 +131,7 @@ void TestHandOverJournal::onlyTheHistorySettlesAnEndedDownload()
     QCOMPARE(leftOver.at(0).token, token);
     QVERIFY(leftOver.at(0).ended);
     QCOMPARE(leftOver.at(0).endedOnly, endedOnly);
+    QVERIFY(leftOver.at(0).listedToDo);
     QCOMPARE(leftOver.at(0).filePath, path);
     QCOMPARE(leftOver.at(0).fileIdentity, QByteArray("1,2,3,9"));
 }
