@@ -1174,6 +1174,106 @@ private slots:
         QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files).size(), atItsName == QLatin1String("other") ? 2 : 1);
     }
 
+    // A kill caught a hand-over's download ended, its file whole and synced,
+    // while the list on disk, copied before the end, still holds it as to do
+    // and the history no longer does: the next start completes that record
+    // as it ended, puts it in the history and fetches nothing, whether the
+    // end came before that list write landed or after it settled the entry.
+    // Where the noted file is gone, is another file, or is not where the
+    // record puts it, the record stays as it was listed and nothing else is
+    // touched.
+    void anEndedDownloadListedToDoIsCompletedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("endedAfterTheList");
+        QTest::addColumn<QString>("atItsName");
+        QTest::newRow("ended before the list landed") << false << "own";
+        QTest::newRow("ended after the list settled it") << true << "own";
+        QTest::newRow("ended, another file there since") << false << "other";
+        QTest::newRow("ended after, nothing there since") << true << "nothing";
+        QTest::newRow("ended, noted in another folder") << false << "outside";
+    }
+
+    void anEndedDownloadListedToDoIsCompletedAtTheNextStart()
+    {
+        QFETCH(bool, endedAfterTheList);
+        QFETCH(QString, atItsName);
+        TestHttpServer server;
+        const QByteArray payload = TestPayload::bytes(40000, 6);
+        server.setRoute("/ended.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        QTemporaryDir elsewhere;
+        const QString url = server.url(QStringLiteral("/ended.bin")).toString();
+        const QString path = downloads.filePath(QStringLiteral("ended.bin"));
+        QFile::remove(path);
+        const QString noted = atItsName == QLatin1String("outside") ? elsewhere.filePath(QStringLiteral("ended.bin")) : path;
+        writeFile(noted, payload);
+        QFile file(noted);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray identity = SafeFileOpen::identityOf(file).toText();
+        file.close();
+        if (atItsName == QLatin1String("other")) {
+            QVERIFY(QFile::remove(path));
+            writeFile(path, "the user's own file");
+        } else if (atItsName == QLatin1String("nothing")) {
+            QVERIFY(QFile::remove(path));
+        }
+        const QByteArray before = readAll(path);
+
+        QTemporaryDir journalFolder;
+        QString token;
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            token = journal.append(url);
+            journal.markHandled(token);
+            journal.noteFile(token, noted, identity);
+            if (!endedAfterTheList)
+                journal.noteEnded(token, noted, identity);
+            QVERIFY(journal.settleListed({{token, true}}).size() == (endedAfterTheList ? 0 : 1));
+            if (endedAfterTheList)
+                journal.noteEnded(token, noted, identity);
+            QVERIFY(journal.sync());
+        }
+        {
+            // As that list copy left it: running, before its file was made.
+            kestRune window;
+            window.currentList.clear();
+            CurrentDownloads download = record(QStringLiteral("ended.bin"), DownloadStatus::Running);
+            download.durl = url;
+            download.flocation = downloads.path();
+            download.furl = path;
+            download.handOver = token;
+            window.currentList << download;
+            window.finishedList.clear();
+            window.saveCurrentDownloads();
+            window.saveFinishedDownloads();
+        }
+
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        kestRune window;
+        prepareWindow(window, 5);
+        QCOMPARE(window.currentList.size(), 1);
+        window.useHandOverJournal(&journal);
+        QVERIFY(window.handOversToReplay(journal.leftOver()).isEmpty());
+        const bool kept = atItsName == QLatin1String("own");
+        QCOMPARE(window.currentList.first().cstatus, kept ? int(DownloadStatus::Completed) : int(DownloadStatus::PausedAtExit));
+        QCOMPARE(window.finishedList.size(), kept ? 1 : 0);
+        if (kept) {
+            QCOMPARE(window.finishedList.first().handOver, token);
+            QCOMPARE(window.finishedList.first().fileUrl, path);
+            QCOMPARE(window.finishedList.first().url, url);
+            // Settled once the list on disk shows it ended.
+            QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+            HandOverJournal reopened(journalFolder.path());
+            QVERIFY(reopened.open());
+            QVERIFY(reopened.leftOver().isEmpty());
+        }
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(readAll(noted), atItsName == QLatin1String("own") || atItsName == QLatin1String("outside") ? payload : before);
+        QCOMPARE(server.requestCount(), 0);
+    }
+
     // A save made at once (as at exit) while a background write of an older
     // copy still runs has the last word, and a change made during a
     // background write is saved after it.

@@ -536,7 +536,6 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     }
     QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
     QVERIFY(shell.waitForFinished(10000));
-    if (qEnvironmentVariableIsSet("DEBUG_KEEP")) { QProcess::execute("sh", {"-c", "rm -rf /tmp/dbg; mkdir /tmp/dbg; cp -r " + environment->configHome() + " /tmp/dbg/; ls -la " + downloads.path() + " > /tmp/dbg/files"}); }
 
     // A later start that found no instance any more became the next one:
     // it holds the lock; every other start ends.
