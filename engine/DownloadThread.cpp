@@ -1187,10 +1187,11 @@ void DownloadThread::assembleFileThread()
         return;
     }
     finishedSize = m_output.size();
+    const SafeFileOpen::Identity finished = m_output.identity();
     if (expectedChecksum.isEmpty()) {
         m_output.close();
         ReservedPaths::release(this);
-        emit doneEntry(slot);
+        reportEnd(finished);
         return;
     }
     emit calculatingHash(slot);
@@ -1198,6 +1199,13 @@ void DownloadThread::assembleFileThread()
     m_output.close();
     ReservedPaths::release(this);
     emit hashResult(slot, digest);
+    reportEnd(finished);
+}
+
+void DownloadThread::reportEnd(const SafeFileOpen::Identity &finished)
+{
+    if (fileEnded)
+        fileEnded(fullPath, finished);
     emit doneEntry(slot);
 }
 

@@ -116,6 +116,10 @@ public:
     // not yet safe in a store: told, in the worker's thread, of each file it
     // makes as soon as it made it, before any byte is written.
     std::function<void(const QString &path, const SafeFileOpen::Identity &file)> fileMade;
+    // Set with fileMade: told, in the worker's thread, of the file it ended
+    // in (cut, synced, and hashed when asked) and its identity as the worker
+    // left it, just before doneEntry.
+    std::function<void(const QString &path, const SafeFileOpen::Identity &file)> fileEnded;
     // Set by the window before the start: the file an earlier run of this
     // download made (a run a kill ended) stands at fullPath. Written over
     // when it is still that very file; anything else there is left alone.
@@ -163,6 +167,8 @@ public slots:
     void checkFileSize();
     void authenticate(QNetworkReply *reply, QAuthenticator *authenticator);
     void assembleFileThread();
+    // Tells fileEnded, then the window, that the download ended in its file.
+    void reportEnd(const SafeFileOpen::Identity &finished);
     void removeFile();
     void redirectionRequest(QString url, bool resumeMode);
     void authenticationRequest();

@@ -80,13 +80,14 @@ qint64 OutputFile::size() const
     return qint64(info.st_size);
 }
 
-bool OutputFile::resize(qint64 bytes, QString *failure)
+template <typename Call>
+bool OutputFile::onDescriptor(Call call, QString *failure)
 {
     int result = -1;
     errno = EBADF;
     if (m_file.isOpen()) {
         do
-            result = ::ftruncate(m_file.handle(), off_t(bytes));
+            result = call(m_file.handle());
         while (result != 0 && errno == EINTR);
     }
     if (result != 0 && failure)
@@ -94,18 +95,14 @@ bool OutputFile::resize(qint64 bytes, QString *failure)
     return result == 0;
 }
 
+bool OutputFile::resize(qint64 bytes, QString *failure)
+{
+    return onDescriptor([bytes](int descriptor) { return ::ftruncate(descriptor, off_t(bytes)); }, failure);
+}
+
 bool OutputFile::syncData(QString *failure)
 {
-    int result = -1;
-    errno = EBADF;
-    if (m_file.isOpen()) {
-        do
-            result = ::fdatasync(m_file.handle());
-        while (result != 0 && errno == EINTR);
-    }
-    if (result != 0)
-        *failure = qt_error_string(errno);
-    return result == 0;
+    return onDescriptor([](int descriptor) { return ::fdatasync(descriptor); }, failure);
 }
 
 bool OutputFile::reserve(qint64 total)

@@ -72,6 +72,10 @@ public:
 
 private:
     SafeFileOpen::Outcome took(SafeFileOpen::Outcome outcome, const QString &path);
+    // Calls call with the open file's descriptor, again when a signal cut it
+    // short; failure (when given) gets the system's reason.
+    template <typename Call>
+    bool onDescriptor(Call call, QString *failure);
 
     QFile m_file;
     QString m_path;

@@ -204,3 +204,21 @@ QString ReservedPaths::numberedName(const QString &name, int n)
     }
     return base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
 }
+
+int ReservedPaths::numberedIndex(const QString &candidate, const QString &name)
+{
+    // The number sits where numberedName(name, 1) has its 1.
+    const QString first = numberedName(name, 1);
+    const int at = first.lastIndexOf(QStringLiteral("(1)."));
+    const QString before = first.left(at + 1);
+    const QString after = first.mid(at + 2);
+    if (candidate.size() <= before.size() + after.size() || !candidate.startsWith(before)
+        || !candidate.endsWith(after))
+        return 0;
+    const QString digits = candidate.mid(before.size(), candidate.size() - before.size() - after.size());
+    if (digits.startsWith(QLatin1Char('0')))
+        return 0;
+    bool number = false;
+    const int n = digits.toInt(&number);
+    return number && n > 0 && numberedName(name, n) == candidate ? n : 0;
+}

@@ -36,6 +36,8 @@ public:
 
     // base(n).suffix as the worker and the window name a renamed file.
     static QString numberedName(const QString &name, int n);
+    // The n for which candidate is numberedName(name, n); 0 when none is.
+    static int numberedIndex(const QString &candidate, const QString &name);
 };
 
 #endif

@@ -30,6 +30,12 @@ inline bool hasEnded(int status)
     return status == Completed || status == Failed || status == Cancelled;
 }
 
+// Paused in this run or at the last exit: the Paused node shows both.
+inline bool isPaused(int status)
+{
+    return status == Paused || status == PausedAtExit;
+}
+
 // Its file name stays its own, for no other download to take or delete:
 // any status but an ended one, unknown codes and those with no work left
 // too, since nothing says such a download will not write its file.

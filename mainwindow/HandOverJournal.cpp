@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -91,10 +92,25 @@ QByteArray markLine(char kind, const QString &token)
     return QByteArray(1, kind) + ' ' + token.toLatin1() + '\n';
 }
 
-QByteArray fileLine(const HandOverJournal::Entry &entry)
+QByteArray fileLine(char kind, const HandOverJournal::Entry &entry)
 {
-    return "W " + entry.token.toLatin1() + ' ' + entry.fileIdentity + ' ' + entry.filePath.toUtf8().toBase64()
-           + '\n';
+    return QByteArray(1, kind) + ' ' + entry.token.toLatin1() + ' ' + entry.fileIdentity + ' '
+           + entry.filePath.toUtf8().toBase64() + '\n';
+}
+
+// The lines that bring an open entry back as it stands.
+QByteArray entryLines(const HandOverJournal::Entry &entry)
+{
+    if (entry.endedOnly)
+        return fileLine('E', entry);
+    QByteArray lines = takenLine(entry);
+    if (entry.handled)
+        lines += markLine('H', entry.token);
+    if (!entry.filePath.isEmpty())
+        lines += fileLine(entry.ended ? 'E' : 'W', entry);
+    if (entry.listedToDo)
+        lines += markLine('L', entry.token);
+    return lines;
 }
 
 // A text of one word, as a line's field must be.
@@ -179,20 +195,17 @@ bool HandOverJournal::open()
             entry.fileIdentity = parts.at(2);
             entry.filePath = QString::fromUtf8(QByteArray::fromBase64(parts.at(3)));
             entry.ended = false;
-        } else if (parts.at(0) == "E" && openEntries.contains(token)) {
-            openEntries[token].ended = !openEntries[token].filePath.isEmpty();
+        } else if (parts.at(0) == "E") {
+            readEnd(parts, token);
+        } else if (parts.at(0) == "L" && openEntries.contains(token)) {
+            openEntries[token].listedToDo = true;
         } else if (parts.at(0) == "D") {
             openEntries.remove(token);
         }
     }
-    QStringList stillOpen;
-    for (const QString &token : qAsConst(takenOrder)) {
-        if (openEntries.contains(token)) {
-            leftOverEntries << openEntries.value(token);
-            stillOpen << token;
-        }
-    }
-    takenOrder = stillOpen;
+    takenOrder = openInOrder();
+    for (const QString &token : qAsConst(takenOrder))
+        leftOverEntries << openEntries.value(token);
     if (openEntries.isEmpty() && writtenBytes > 0 && ftruncate(descriptor, 0) == 0)
         writtenBytes = 0;
     return true;
@@ -278,22 +291,119 @@ void HandOverJournal::noteFile(const QString &token, const QString &path, const 
     entry->filePath = path;
     entry->fileIdentity = identity;
     entry->ended = false;
-    writeLines(fileLine(*entry));
+    writeLines(fileLine('W', *entry));
 }
 
-void HandOverJournal::noteEnded(const QString &token)
+void HandOverJournal::noteEnded(const QString &token, const QString &path, const QByteArray &identity)
 {
-    QMutexLocker lock(&mutex);
-    auto entry = openEntries.find(token);
-    if (entry == openEntries.end() || entry->filePath.isEmpty() || entry->ended)
+    if (path.isEmpty() || !isOneWord(identity))
         return;
+    QMutexLocker lock(&mutex);
+    if (descriptor < 0)
+        return;
+    auto entry = openEntries.find(token);
+    if (entry == openEntries.end()) {
+        entry = openEntries.insert(token, Entry());
+        entry->token = token;
+        entry->endedOnly = true;
+        entry->listedToDo = true;
+        takenOrder << token;
+    } else if (entry->ended) {
+        return;
+    }
+    entry->filePath = path;
+    entry->fileIdentity = identity;
     entry->ended = true;
-    writeLines(markLine('E', token));
+    writeLines(fileLine('E', *entry));
+}
+
+void HandOverJournal::readEnd(const QList<QByteArray> &parts, const QString &token)
+{
+    auto entry = openEntries.find(token);
+    if (entry == openEntries.end()) {
+        // Settled by a list copy older than this end: back for the history.
+        if (parts.size() != 4 || !isOneWord(parts.at(2)))
+            return;
+        entry = openEntries.insert(token, Entry());
+        entry->token = token;
+        entry->endedOnly = true;
+        entry->listedToDo = true;
+        takenOrder << token;
+    }
+    if (parts.size() == 4 && isOneWord(parts.at(2))) {
+        entry->fileIdentity = parts.at(2);
+        entry->filePath = QString::fromUtf8(QByteArray::fromBase64(parts.at(3)));
+    }
+    entry->ended = !entry->filePath.isEmpty();
+}
+
+QStringList HandOverJournal::openInOrder() const
+{
+    QStringList open;
+    QSet<QString> seen;
+    for (const QString &token : qAsConst(takenOrder)) {
+        if (openEntries.contains(token) && !seen.contains(token)) {
+            seen.insert(token);
+            open << token;
+        }
+    }
+    return open;
 }
 
 int HandOverJournal::settle(const QStringList &tokens)
 {
     QMutexLocker lock(&mutex);
+    return settleOpen(tokens);
+}
+
+QStringList HandOverJournal::settleListed(const QHash<QString, bool> &toDoOfToken)
+{
+    QMutexLocker lock(&mutex);
+    QStringList stayOpen;
+    QStringList held;
+    QByteArray marks;
+    for (auto listed = toDoOfToken.cbegin(); listed != toDoOfToken.cend(); ++listed) {
+        const auto entry = openEntries.find(listed.key());
+        if (entry == openEntries.end())
+            continue;
+        if (!entry->ended || !listed.value()) {
+            held << listed.key();
+            continue;
+        }
+        stayOpen << listed.key();
+        if (!entry->listedToDo) {
+            entry->listedToDo = true;
+            marks += markLine('L', listed.key());
+        }
+    }
+    if (!marks.isEmpty())
+        writeLines(marks);
+    settleOpen(held);
+    return stayOpen;
+}
+
+int HandOverJournal::settleEnded(const QStringList &tokens)
+{
+    QMutexLocker lock(&mutex);
+    QStringList held;
+    for (const QString &token : tokens) {
+        const auto entry = openEntries.constFind(token);
+        if (entry != openEntries.constEnd() && !entry->listedToDo)
+            held << token;
+    }
+    return settleOpen(held);
+}
+
+void HandOverJournal::awaitList(const QString &token)
+{
+    QMutexLocker lock(&mutex);
+    const auto entry = openEntries.find(token);
+    if (entry != openEntries.end())
+        entry->listedToDo = true;
+}
+
+int HandOverJournal::settleOpen(const QStringList &tokens)
+{
     QByteArray lines;
     int settled = 0;
     for (const QString &token : tokens) {
@@ -329,20 +439,9 @@ bool HandOverJournal::rewriteOpenEntries()
     if (file < 0)
         return false;
     QByteArray lines;
-    QStringList stillOpen;
-    for (const QString &token : qAsConst(takenOrder)) {
-        const auto entry = openEntries.constFind(token);
-        if (entry == openEntries.constEnd())
-            continue;
-        stillOpen << token;
-        lines += takenLine(*entry);
-        if (entry->handled)
-            lines += markLine('H', token);
-        if (!entry->filePath.isEmpty())
-            lines += fileLine(*entry);
-        if (entry->ended)
-            lines += markLine('E', token);
-    }
+    const QStringList stillOpen = openInOrder();
+    for (const QString &token : stillOpen)
+        lines += entryLines(openEntries.value(token));
     if (!writeAll(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
         || ::rename(fresh.constData(), QFile::encodeName(path()).constData()) != 0) {
         ::close(file);

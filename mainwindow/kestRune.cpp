@@ -41,6 +41,7 @@ kestRune::kestRune(QWidget *parent)
             segmentBars[slot][bar] = nullptr;
     }
 
+    connect(&handOvers, &HandOverLedger::settled, this, &kestRune::handOversSettled);
     listSaveTimer = new QTimer(this);
     listSaveTimer->setSingleShot(true);
     connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveListInBackground);

@@ -3,8 +3,8 @@
 
 #include "DownloadIdSet.h"
 #include "DownloadSlot.h"
-#include "HandOverJournal.h"
 #include "DownloadStatus.h"
+#include "HandOverLedger.h"
 #include "PendingBatch.h"
 
 #include "dialogs/AboutDialog.h"
@@ -138,38 +138,9 @@ public:
 
     // URL of the last download message, used by the add-URL routines.
     QString lastUrl;
-    // Download messages that came while the New Download dialog showed
-    // another download; taken one by one once it closes.
-    QStringList heldMessages;
-    // Their journal tokens, one per held message (empty when not journaled).
-    QStringList heldTokens;
-    // The journal of taken hand-overs; a token is settled once the list or
-    // the history on disk holds its download, or once it made none. Null:
-    // nothing journaled, yet a hand-over with a token is still followed
-    // until it is settled.
-    HandOverJournal *handOverJournal = nullptr;
-    // The token of the message being taken in, and of the one the New
-    // Download dialog shows until its answer settles it.
-    QString intakeToken;
-    QString dialogToken;
-    // Made a record: settled by the next list write that reaches disk.
-    QStringList tokensAwaitingSave;
-    // Made a record, and no list or history write holding it has reached
-    // disk yet: followed until one has (see handOversOnDisk).
-    QSet<QString> followedHandOvers;
-    // The hand-over tokens of the list on disk at start, loaded or not.
-    QSet<QString> storedHandOvers;
-    // A file a hand-over's download made (the journal's note of it): its
-    // path and identity (SafeFileOpen::Identity as text).
-    struct EarlierFile
-    {
-        QString path;
-        QByteArray identity;
-    };
-    // The files the earlier run of each replayed hand-over made, by token,
-    // until a worker of its download is started: it goes on in that file
-    // rather than fetch the download again beside it.
-    QHash<QString, EarlierFile> replayedFiles;
+    // Every hand-over's life, from its intake until a store on disk holds
+    // its download as it is.
+    HandOverLedger handOvers;
     // Absolute path of the user's data location; holds "dataSegments".
     QString dataFolder;
     // Scratch of the segment drawing.
@@ -223,9 +194,6 @@ public:
     quint64 historyWritesAsked = 0;
     quint64 historyWritesOver = 0;
     QWaitCondition historyWriteOver;
-    // Entries cut from the history past its limit while their hand-over was
-    // still followed: written after it until a store on disk holds them.
-    QList<FinishedDownloads> historyCarried;
     mutable QHash<QString, QString> comparablePathCache;
     mutable QHash<QString, QString> comparableFolderCache;
     // Raised whenever those caches are renewed; a record's noted key of an
@@ -632,11 +600,12 @@ public:
     void trimHistory();
     // What a history write puts on disk: the history and the carried entries.
     QList<FinishedDownloads> historyToStore() const;
-    // A write that reached disk holds these hand-overs: those still followed
-    // are settled, and the window says so.
-    void handOversOnDisk(const QStringList &tokens);
     void reportSegmentStateWrite(const SegmentStateFile &stateFile, bool written);
     void clearFinishedDownloads();
+    // A record's download ended: its status, texts and held path say so.
+    void markCompleted(CurrentDownloads &record);
+    // The history entry of a record whose download ended.
+    FinishedDownloads historyEntryOf(const CurrentDownloads &record);
 
     // Start routine (kestRuneStartRoutine.cpp).
     QString generateFileName(QString url);
@@ -928,22 +897,22 @@ public slots:
     void useHandOverJournal(HandOverJournal *journal);
     // The journal's left-over entries that still need taking: those whose
     // download the list or the history on disk holds, by its token, are
-    // settled here.
+    // settled here, and those that ended are kept as they ended.
     QVector<HandOverJournal::Entry> handOversToReplay(const QVector<HandOverJournal::Entry> &entries);
     void settleIntake(const QString &token, const QString &firstRecordBefore);
-    // Until a store on disk holds the hand-over of the download a worker is
-    // about to start, the journal notes each file the worker makes; a
-    // hand-over taken again goes on in the file noted for it.
-    void followHandOverFile(DownloadThread *worker, const QString &fullPath, const CurrentDownloads *record);
+    // The token of the hand-over a download of record (else the one being
+    // taken in) came from.
+    QString handOverOf(const CurrentDownloads *record) const;
     // A hand-over the journal says ended in a file noted for it, which is
-    // still that whole file: it goes into the history as it is, and is not
-    // taken again. False when it must be taken again.
-    bool keepEndedHandOver(const HandOverJournal::Entry &entry);
-    // The file the earlier run of a replayed hand-over made stands at path:
-    // the download of record (else of the hand-over being taken in) may
-    // take that name.
-    bool isEarlierFileOf(const CurrentDownloads *record, const QString &path) const;
-    void settleUnlisted(const QString &token);
+    // still that whole file where its download puts it: its record at
+    // recordIndex (-1: none is loaded) is completed, or the history gets an
+    // entry of its own, and it is not taken again. False when it must be
+    // taken again, or stay listed as it is.
+    bool keepEndedHandOver(const HandOverJournal::Entry &entry, int recordIndex);
+    // The folder and name a hand-over's download goes to unless the user
+    // chooses another in the New Download dialog.
+    QString handOverFolder(const QString &fileName);
+    QString handOverFileName(const DownloadMessage &parsed);
     // The New Download dialog's Start or Queue: settles the hand-over it
     // shows by what the start routine made of it.
     void takeDialogAnswer(const QString &url, const QString &dir, const QString &fileName, int segments);

@@ -76,14 +76,6 @@ QStringList handOversOf(const QList<FinishedDownloads> &entries)
     return tokens;
 }
 
-// The history on disk holds these ended downloads: their hand-overs need no
-// replay. Synced before any later write, which may no longer hold them.
-void settleHandOversOfHistory(HandOverJournal *journal, const QStringList &tokens, bool written)
-{
-    if (journal && written && journal->settle(tokens) > 0)
-        journal->sync();
-}
-
 } // namespace
 
 void kestRune::loadFinishedDownloads()
@@ -122,18 +114,14 @@ QString kestRune::historyStorePath()
 
 void kestRune::trimHistory()
 {
-    while (finishedList.size() > historyLimit) {
-        const FinishedDownloads cut = finishedList.takeLast();
-        // Until the list on disk holds its download, this entry is all that
-        // keeps its hand-over from being fetched again after a kill.
-        if (followedHandOvers.contains(cut.handOver))
-            historyCarried.prepend(cut);
-    }
+    while (finishedList.size() > historyLimit)
+        handOvers.cutFromHistory(finishedList.takeLast());
 }
 
 QList<FinishedDownloads> kestRune::historyToStore() const
 {
-    return historyCarried.isEmpty() ? finishedList : finishedList + historyCarried;
+    const QList<FinishedDownloads> &carried = handOvers.carried();
+    return carried.isEmpty() ? finishedList : finishedList + carried;
 }
 
 void kestRune::saveFinishedDownloads()
@@ -146,10 +134,10 @@ void kestRune::saveFinishedDownloads()
     const QList<FinishedDownloads> entries = historyToStore();
     const bool written = writeHistoryStore(path, entries, &error);
     const QStringList held = handOversOf(entries);
-    settleHandOversOfHistory(handOverJournal, held, written);
+    HandOverLedger::settleByHistory(handOvers.journal(), held, written);
     StoreWriteReport::instance().record(written, tr("download history"), path, error);
     if (written)
-        handOversOnDisk(held);
+        handOvers.onDisk(held);
 }
 
 void kestRune::saveHistoryInBackground()
@@ -162,7 +150,7 @@ void kestRune::saveHistoryInBackground()
     if (historyWriteWaiting)
         return;
     historyWriteWaiting = true;
-    HandOverJournal *journal = handOverJournal;
+    HandOverJournal *journal = handOvers.journal();
     historyWriter->start([this, path, journal] {
         QList<FinishedDownloads> entries;
         quint64 asked = 0;
@@ -175,7 +163,7 @@ void kestRune::saveHistoryInBackground()
         QString error;
         const bool written = writeHistoryStore(path, entries, &error);
         const QStringList held = handOversOf(entries);
-        settleHandOversOfHistory(journal, held, written);
+        HandOverLedger::settleByHistory(journal, held, written);
         {
             QMutexLocker over(&historyWriteLock);
             historyWritesOver = asked;
@@ -192,26 +180,7 @@ void kestRune::historyWriteEnded(bool written, const QString &path, const QStrin
 {
     StoreWriteReport::instance().record(written, tr("download history"), path, error);
     if (written)
-        handOversOnDisk(held);
-}
-
-void kestRune::handOversOnDisk(const QStringList &tokens)
-{
-    QStringList settled;
-    for (const QString &token : tokens) {
-        if (followedHandOvers.remove(token))
-            settled << token;
-    }
-    if (settled.isEmpty())
-        return;
-    if (!historyCarried.isEmpty()) {
-        historyCarried.erase(std::remove_if(historyCarried.begin(), historyCarried.end(),
-                                            [this](const FinishedDownloads &entry) {
-                                                return !followedHandOvers.contains(entry.handOver);
-                                            }),
-                             historyCarried.end());
-    }
-    emit handOversSettled(settled);
+        handOvers.onDisk(held);
 }
 
 void kestRune::clearFinishedDownloads()
@@ -245,12 +214,7 @@ void kestRune::doneEntry(int slot)
     DownloadThread *worker = slotWorker[slot];
     CurrentDownloads &record = currentList[row];
 
-    record.statusText = tr("Completed!");
-    record.cstatus = DownloadStatus::Completed;
-    record.percent = QStringLiteral("100%");
-    record.timeLeft = QStringLiteral("---");
-    record.slotIndex = DownloadSlot::none;
-    holdListedPath(record);
+    markCompleted(record);
     if (record.fsize != QLatin1String("unknown") && record.fsize != tr("unknown") && !record.fsize.isEmpty()) {
         record.fdownloaded = record.fsize;
     } else {
@@ -271,21 +235,15 @@ void kestRune::doneEntry(int slot)
     if (table->rowCount() - 3 <= finishedList.size())
         table->setRowCount(table->rowCount() + 4);
 
-    FinishedDownloads entry;
+    // The worker's names are the ones it wrote under.
+    FinishedDownloads entry = historyEntryOf(record);
     entry.name = worker->fileName;
-    entry.url = record.durl;
-    entry.size = record.fsize;
-    entry.referrer = record.referrer;
-    entry.dateStarted = record.dateStarted;
     entry.userAgent = QString::fromUtf8(worker->userAgent);
     entry.fileUrl = worker->fullPath;
     entry.fileLocation = worker->saveDir;
     entry.fcategory = categoryForFile(entry.name);
-    entry.dateFinished = record.dateFinished;
-    entry.downId = record.downId;
-    entry.runId = record.runId;
-    entry.handOver = record.handOver;
     finishedList.prepend(entry);
+    handOvers.ended(record.handOver);
 
     saveHistoryInBackground();
     markListChanged();
@@ -305,6 +263,35 @@ void kestRune::doneEntry(int slot)
     }
     allRowOfSlot[slot] = DownloadSlot::noRow;
     startNextWork();
+}
+
+void kestRune::markCompleted(CurrentDownloads &record)
+{
+    record.statusText = tr("Completed!");
+    record.cstatus = DownloadStatus::Completed;
+    record.percent = QStringLiteral("100%");
+    record.timeLeft = QStringLiteral("---");
+    record.slotIndex = DownloadSlot::none;
+    holdListedPath(record);
+}
+
+FinishedDownloads kestRune::historyEntryOf(const CurrentDownloads &record)
+{
+    FinishedDownloads entry;
+    entry.name = record.fname;
+    entry.url = record.durl;
+    entry.size = record.fsize;
+    entry.referrer = record.referrer;
+    entry.dateStarted = record.dateStarted;
+    entry.userAgent = record.userAgent;
+    entry.fileUrl = record.furl;
+    entry.fileLocation = record.flocation;
+    entry.fcategory = categoryForFile(entry.name);
+    entry.dateFinished = record.dateFinished;
+    entry.downId = record.downId;
+    entry.runId = record.runId;
+    entry.handOver = record.handOver;
+    return entry;
 }
 
 void kestRune::refreshAfterCompletion(int row, int runningRow)

@@ -323,15 +323,6 @@ bool writeListStore(const QString &path, const QVector<CurrentDownloads> &record
     return written;
 }
 
-// Hand-overs whose records a list write put on disk need no replay any more.
-// Synced before any later list write, which may no longer hold their records:
-// the journal on disk never lags behind the list.
-void settleListedHandOvers(HandOverJournal *journal, const QStringList &tokens, bool written)
-{
-    if (journal && written && journal->settle(tokens) > 0)
-        journal->sync();
-}
-
 // Kept aside before the next save writes what could be recovered, with the
 // segment records that save prunes for downloads no longer listed.
 void keepAsideWhenDamaged(const NumberedRecords &records, const QString &path, const QString &dataFolder)
@@ -476,14 +467,16 @@ void kestRune::saveCurrentDownloads()
     listWriteRunning = false;
     QString error;
     const QString path = listStorePath();
-    const QStringList covered = std::exchange(tokensAwaitingSave, QStringList());
-    const bool written = writeListStore(path, listSnapshot(), &error);
+    const QStringList covered = handOvers.takeAwaitingSave();
+    const QVector<CurrentDownloads> records = listSnapshot();
+    const bool written = writeListStore(path, records, &error);
     StoreWriteReport::instance().record(written, tr("download list"), path, error);
-    settleListedHandOvers(handOverJournal, covered, written);
+    const HandOverLedger::ListSettling settling =
+        HandOverLedger::settleByList(handOvers.journal(), covered, records, written);
     if (!written)
-        tokensAwaitingSave += covered;
+        handOvers.listWriteFailed(covered);
     else
-        handOversOnDisk(covered);
+        handOvers.listWriteLanded(settling);
 }
 
 void kestRune::saveListInBackground()
@@ -501,8 +494,8 @@ void kestRune::saveListInBackground()
     const QVector<CurrentDownloads> records = listSnapshot(&look);
     holdListedPaths(look);
     const int generation = listWriteGeneration;
-    const QStringList covered = std::exchange(tokensAwaitingSave, QStringList());
-    HandOverJournal *journal = handOverJournal;
+    const QStringList covered = handOvers.takeAwaitingSave();
+    HandOverJournal *journal = handOvers.journal();
     quint64 historyAsked = 0;
     {
         QMutexLocker asked(&historyWriteLock);
@@ -518,15 +511,15 @@ void kestRune::saveListInBackground()
         }
         QString error;
         const bool written = writeListStore(path, records, &error);
-        settleListedHandOvers(journal, covered, written);
+        const HandOverLedger::ListSettling settling = HandOverLedger::settleByList(journal, covered, records, written);
         // Dropped by Qt when the window is gone by then.
         QMetaObject::invokeMethod(
             this,
-            [this, generation, written, path, error, covered] {
+            [this, generation, written, path, error, covered, settling] {
                 if (!written)
-                    tokensAwaitingSave += covered;
+                    handOvers.listWriteFailed(covered);
                 else
-                    handOversOnDisk(covered);
+                    handOvers.listWriteLanded(settling);
                 listWriteEnded(generation, written, path, error);
             },
             Qt::QueuedConnection);
@@ -558,7 +551,7 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
     const NumberedRecords records(stored.fieldsFound(), stored.count, wordsInEveryStore());
     keepAsideWhenDamaged(records, stored.path, dataFolder);
     // Kept whether or not the list is shown: the journal's replay asks.
-    storedHandOvers = handOverTokens(stored);
+    handOvers.setStoredInList(handOverTokens(stored));
     if (!alsoWhenAllEnded && !anyWorkLeft(stored, records))
         return;
     // A download ended after the list was last saved, when the program was

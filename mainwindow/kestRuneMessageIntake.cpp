@@ -5,6 +5,7 @@
 #include "ui_refreshDownload.h"
 #include "engine/DownloadThread.h"
 #include "engine/RegularFileOpen.h"
+#include "engine/SafeFileName.h"
 #include "engine/SafeFileOpen.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ void kestRune::startDownloadFromBrowser(QString message)
             requestVideoInfo(parsed.videoId);
         return;
     }
-    QString fileName = parsed.fileName.isEmpty() ? generateFileName(parsed.url) : parsed.fileName;
+    QString fileName = handOverFileName(parsed);
     if (parsed.sizeGiven)
         receivedSize = parsed.sizeKnown ? formatSize(qint64(parsed.size)) : tr("unknown");
 
@@ -90,17 +91,14 @@ void kestRune::startDownloadFromBrowser(QString message)
     if (newDownloadDialog.isVisible()) {
         // The dialog shows one download at a time: the others wait their
         // turn, in the journal too, so that an exit meanwhile keeps them.
-        heldMessages << message;
-        heldTokens << intakeToken;
+        handOvers.hold(message);
         return;
     }
 
     downloadParameters = parsed.parameters;
-    QString folder = saveFolder;
-    if (settings.ui->CategDown->isChecked()) {
-        folder += QDir::separator() + categoryForFile(fileName);
+    QString folder = handOverFolder(fileName);
+    if (settings.ui->CategDown->isChecked())
         SafeFileOpen::makeFolders(folder);
-    }
     if (settings.ui->shwstdd->isChecked()) {
         add_Url_triggered(folder, fileName, receivedSize);
         return;
@@ -109,33 +107,46 @@ void kestRune::startDownloadFromBrowser(QString message)
     if (!usableFolder(folder))
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     // Taken again after a kill, it goes on in the file its download made
-    // then (the worker writes over that very file only), not beside it.
-    const auto earlier = replayedFiles.constFind(intakeToken);
-    if (earlier != replayedFiles.constEnd() && SafeFileOpen::nameTaken(earlier->path)) {
-        const QFileInfo earlierFile(earlier->path);
-        folder = earlierFile.absolutePath();
-        fileName = earlierFile.fileName();
-    }
+    // then (the worker writes over that very file only), not beside it:
+    // a numbered form of its own name in its own folder, nothing else.
+    const HandOverLedger::EarlierFile *earlier = handOvers.earlierFile(handOvers.intakeToken());
+    if (earlier && HandOverLedger::noteFits(earlier->path, folder, fileName) && SafeFileOpen::nameTaken(earlier->path))
+        fileName = QFileInfo(earlier->path).fileName();
     const int segments = settings.ui->maxsegs->currentText().toInt();
     starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr);
     completionMessage = false;
     trayIcon->showMessage(tr("Download Started!"), fileName, QSystemTrayIcon::Information, startBalloonMs);
 }
 
+QString kestRune::handOverFileName(const DownloadMessage &parsed)
+{
+    return parsed.fileName.isEmpty() ? generateFileName(parsed.url) : parsed.fileName;
+}
+
+QString kestRune::handOverFolder(const QString &fileName)
+{
+    QString folder = settings.ui->savefilesto->text();
+    if (folder.trimmed().isEmpty())
+        folder = fallbackSaveFolder();
+    if (settings.ui->CategDown->isChecked())
+        folder += QDir::separator() + categoryForFile(fileName);
+    return folder;
+}
+
 void kestRune::takeHeldMessage()
 {
-    if (heldMessages.isEmpty() || newDownloadDialog.isVisible())
+    if (handOvers.heldCount() == 0 || newDownloadDialog.isVisible())
         return;
-    const QString token = heldTokens.isEmpty() ? QString() : heldTokens.takeFirst();
-    takeHandOver(token, heldMessages.takeFirst());
+    const QPair<QString, QString> next = handOvers.takeHeld();
+    takeHandOver(next.first, next.second);
     // A message that started at once leaves the dialog closed for the next.
-    if (!newDownloadDialog.isVisible() && !heldMessages.isEmpty())
+    if (!newDownloadDialog.isVisible() && handOvers.heldCount() > 0)
         QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection);
 }
 
 void kestRune::useHandOverJournal(HandOverJournal *journal)
 {
-    handOverJournal = journal;
+    handOvers.useJournal(journal);
 }
 
 void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QString &fileName, int segments)
@@ -144,12 +155,12 @@ void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QS
     // made its record or not, never by the closing that comes first. Closed
     // here, not by the start routine: a download the queue or the scheduler
     // starts meanwhile leaves the dialog to its link.
-    const QString token = std::exchange(dialogToken, QString());
+    const QString token = handOvers.takeDialogToken();
     const QString firstBefore = firstRecordId();
     newDownloadDialog.close();
-    intakeToken = token;
+    handOvers.beginIntake(token);
     starting(url, dir, fileName, segments);
-    intakeToken.clear();
+    handOvers.endIntake();
     if (!token.isEmpty())
         settleIntake(token, firstBefore);
 }
@@ -161,8 +172,8 @@ void kestRune::newDownloadDialogHidden()
         return;
     // Gone without Start or Queue (Cancel, its close button, Escape): nothing
     // was listed. Settled now, before the next message can take the dialog.
-    if (!dialogToken.isEmpty())
-        settleUnlisted(std::exchange(dialogToken, QString()));
+    if (handOvers.dialogShowsHandOver())
+        handOvers.settleUnlisted(handOvers.takeDialogToken());
     // Not inside the answer: its start routine is still using the window's
     // options, which the next message would replace.
     QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection);
@@ -181,80 +192,73 @@ void kestRune::takeHandOver(const QString &token, const QString &message)
         return;
     }
     const bool dialogWasOpen = newDownloadDialog.isVisible();
-    const int heldBefore = heldMessages.size();
+    const int heldBefore = handOvers.heldCount();
     const QString firstBefore = firstRecordId();
-    intakeToken = token;
+    handOvers.beginIntake(token);
     startDownloadFromBrowser(message);
-    intakeToken.clear();
-    if (heldMessages.size() > heldBefore)
+    handOvers.endIntake();
+    if (handOvers.heldCount() > heldBefore)
         return;
     if (!dialogWasOpen && newDownloadDialog.isVisible()) {
-        dialogToken = token;
+        handOvers.showInDialog(token);
         return;
     }
     settleIntake(token, firstBefore);
 }
 
-bool kestRune::isEarlierFileOf(const CurrentDownloads *record, const QString &path) const
+QString kestRune::handOverOf(const CurrentDownloads *record) const
 {
-    if (replayedFiles.isEmpty())
-        return false;
-    const auto earlier = replayedFiles.constFind(record ? record->handOver : intakeToken);
-    return earlier != replayedFiles.constEnd() && !path.isEmpty() && earlier->path == path;
+    return record ? record->handOver : handOvers.intakeToken();
 }
 
-void kestRune::followHandOverFile(DownloadThread *worker, const QString &fullPath, const CurrentDownloads *record)
-{
-    const QString token = record ? record->handOver : intakeToken;
-    worker->earlierFile = SafeFileOpen::Identity();
-    if (isEarlierFileOf(record, fullPath)) {
-        const EarlierFile earlier = replayedFiles.take(token);
-        worker->earlierFile = SafeFileOpen::Identity::fromText(QString::fromLatin1(earlier.identity));
-    }
-    worker->fileMade = nullptr;
-    disconnect(worker, &DownloadThread::doneEntry, worker, nullptr);
-    if (!handOverJournal || token.isEmpty() || (record && !followedHandOvers.contains(token)))
-        return;
-    HandOverJournal *journal = handOverJournal;
-    worker->fileMade = [journal, token](const QString &path, const SafeFileOpen::Identity &file) {
-        if (file.isKnown())
-            journal->noteFile(token, path, file.toText());
-    };
-    // Heard in the worker's thread as it reports the end, not once the
-    // window, busy with other hand-overs, gets to it.
-    connect(
-        worker, &DownloadThread::doneEntry, worker, [journal, token] { journal->noteEnded(token); },
-        Qt::DirectConnection);
-}
-
-bool kestRune::keepEndedHandOver(const HandOverJournal::Entry &entry)
+bool kestRune::keepEndedHandOver(const HandOverJournal::Entry &entry, int recordIndex)
 {
     const SafeFileOpen::Identity noted = SafeFileOpen::Identity::fromText(QString::fromLatin1(entry.fileIdentity));
     struct stat info = {};
-    if (!entry.ended || !noted.isKnown() || !isThatFile(entry.filePath, noted, &info))
+    if (!noted.isKnown() || !isThatFile(entry.filePath, noted, &info))
         return false;
-    const DownloadMessage parsed = DownloadMessage::parse(entry.message);
-    const QFileInfo file(entry.filePath);
     const auto stamp = [](qint64 nanoseconds) {
         return DownloadTime::stamp(QDateTime::fromMSecsSinceEpoch(nanoseconds / 1000000));
     };
     const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    const QFileInfo file(entry.filePath);
     FinishedDownloads kept;
+    if (recordIndex >= 0) {
+        // Listed as still to do by a copy older than its end: the record
+        // is completed as the window would have, had it seen the end.
+        CurrentDownloads &record = currentList[recordIndex];
+        if (!DownloadStatus::hasWorkLeft(record.cstatus)
+            || !HandOverLedger::noteFits(entry.filePath, record.flocation, record.fname))
+            return false;
+        record.fname = file.fileName();
+        record.furl = entry.filePath;
+        record.fsize = formatSize(qint64(info.st_size));
+        record.fdownloaded = record.fsize;
+        record.dateFinished = stamp(modified);
+        markCompleted(record);
+        kept = historyEntryOf(record);
+        showRecordChange(recordIndex);
+    } else {
+        const DownloadMessage parsed = DownloadMessage::parse(entry.message);
+        const QString name = SafeFileName::fromText(handOverFileName(parsed));
+        if (entry.endedOnly || parsed.url.isEmpty()
+            || !HandOverLedger::noteFits(entry.filePath, handOverFolder(name), name))
+            return false;
+        kept.url = parsed.url;
+        kept.referrer =
+            parsed.parameters.referrer.isEmpty() ? QStringLiteral("unknown") : parsed.parameters.referrer;
+        kept.dateStarted = stamp(noted.birthKnown ? noted.birth : modified);
+        kept.userAgent =
+            parsed.parameters.userAgent.isEmpty() ? settings.ui->userAgent->text() : parsed.parameters.userAgent;
+        kept.size = formatSize(qint64(info.st_size));
+        kept.dateFinished = stamp(modified);
+    }
     kept.name = file.fileName();
-    kept.url = parsed.url;
-    kept.size = formatSize(qint64(info.st_size));
-    kept.referrer = parsed.parameters.referrer.isEmpty() ? QStringLiteral("unknown") : parsed.parameters.referrer;
-    kept.dateStarted = stamp(noted.birthKnown ? noted.birth : modified);
-    kept.userAgent =
-        parsed.parameters.userAgent.isEmpty() ? settings.ui->userAgent->text() : parsed.parameters.userAgent;
     kept.fileUrl = entry.filePath;
     kept.fileLocation = file.absolutePath();
     kept.fcategory = categoryForFile(kept.name);
-    kept.dateFinished = stamp(modified);
     kept.handOver = entry.token;
     finishedList.prepend(kept);
-    // Settled once the history on disk holds it.
-    followedHandOvers.insert(entry.token);
     return true;
 }
 
@@ -262,60 +266,39 @@ void kestRune::settleIntake(const QString &token, const QString &firstRecordBefo
 {
     if (firstRecordId() == firstRecordBefore) {
         // Nothing to list: restored, refused, cancelled or looked up.
-        settleUnlisted(token);
+        handOvers.settleUnlisted(token);
         return;
     }
     currentList.first().handOver = token;
-    if (handOverJournal)
-        handOverJournal->markHandled(token);
-    tokensAwaitingSave << token;
-    followedHandOvers.insert(token);
+    handOvers.listed(token);
     markListChanged();
-}
-
-void kestRune::settleUnlisted(const QString &token)
-{
-    if (handOverJournal)
-        handOverJournal->settle({token});
-    emit handOversSettled({token});
 }
 
 QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOverJournal::Entry> &entries)
 {
-    // The list or the history on disk holding a hand-over's token is proof
-    // that it made its download: the token is random, and only the record it
-    // made carries it. Its "acted on" line is not asked for, since nothing
-    // syncs it before a store holds the token. Its address alone tells
-    // nothing; an earlier download may have had it.
-    QSet<QString> held = std::exchange(storedHandOvers, QSet<QString>());
-    for (const FinishedDownloads &entry : qAsConst(finishedList)) {
-        if (!entry.handOver.isEmpty())
-            held.insert(entry.handOver);
-    }
-    QStringList settled;
-    QVector<HandOverJournal::Entry> replayed;
-    bool kept = false;
+    // The loaded records of ended hand-overs, found in one pass.
+    QSet<QString> ended;
     for (const HandOverJournal::Entry &entry : entries) {
-        if (held.contains(entry.token)) {
-            settled << entry.token;
-            continue;
-        }
-        // Ended before any store held it: its whole file is kept as it is.
-        if (keepEndedHandOver(entry)) {
-            kept = true;
-            continue;
-        }
-        replayed << entry;
-        if (!entry.filePath.isEmpty())
-            replayedFiles.insert(entry.token, {entry.filePath, entry.fileIdentity});
+        if (entry.ended)
+            ended.insert(entry.token);
     }
-    if (kept)
+    QHash<QString, int> recordOf;
+    for (int i = 0; !ended.isEmpty() && i < currentList.size(); ++i) {
+        if (ended.contains(currentList.at(i).handOver))
+            recordOf.insert(currentList.at(i).handOver, i);
+    }
+    bool kept = false;
+    const auto keep = [this, &kept, &recordOf](const HandOverJournal::Entry &entry, bool listed) {
+        const bool keptNow = keepEndedHandOver(entry, listed ? recordOf.value(entry.token, -1) : -1);
+        kept = kept || keptNow;
+        return keptNow;
+    };
+    const QVector<HandOverJournal::Entry> again = handOvers.replay(entries, finishedList, keep);
+    if (kept) {
         saveHistoryInBackground();
-    // On disk before this run's saves may drop the records that hold them
-    // (an ended download is not listed again).
-    if (handOverJournal && handOverJournal->settle(settled) > 0)
-        handOverJournal->sync();
-    return replayed;
+        markListChanged();
+    }
+    return again;
 }
 
 bool kestRune::renewalWindowMatches(const DownloadMessage &parsed) const

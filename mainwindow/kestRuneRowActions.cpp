@@ -411,7 +411,7 @@ QSet<QString> downloadIds(const QList<CurrentDownloads> &list)
 bool shownUnderNode(const CurrentDownloads &record, int nodeStatus)
 {
     if (nodeStatus == DownloadStatus::Paused)
-        return record.cstatus == DownloadStatus::Paused || record.cstatus == DownloadStatus::PausedAtExit;
+        return DownloadStatus::isPaused(record.cstatus);
     return record.cstatus == nodeStatus;
 }
 

@@ -1,5 +1,6 @@
 #include "kestRune.h"
 #include "DownloadIdSet.h"
+#include "DownloadTime.h"
 #include "ui_BatchDownload.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -105,7 +105,7 @@ int kestRune::pausedNodeRecord(int row) const
     int shown = -1;
     for (int index = 0; index < currentList.size(); ++index) {
         const int status = currentList.at(index).cstatus;
-        if ((status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit) && ++shown == row)
+        if (DownloadStatus::isPaused(status) && ++shown == row)
             return index;
     }
     return -1;
@@ -967,7 +967,7 @@ void kestRune::restartFromBeginning(int index, int segments)
     // A run of its own from now on, even while it waits for a slot: the
     // history's entry of the finished run carries the date shown so far.
     if (record.cstatus == DownloadStatus::Completed)
-        record.dateStarted = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"));
+        record.dateStarted = DownloadTime::now();
     // A queued download has not started the run it waits for; every other
     // start from the beginning is a new run.
     const bool waitingToRun = record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit;
@@ -1069,7 +1069,7 @@ void kestRune::forceDownloading()
         const int status = currentList.at(row).cstatus;
         if (status == DownloadStatus::Running)
             return;
-        if (status == DownloadStatus::Paused || status == DownloadStatus::PausedAtExit) {
+        if (DownloadStatus::isPaused(status)) {
             on_actionResume_triggered();
             return;
         }

@@ -235,7 +235,7 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
     // A download that has not written its file yet still owns its name.
     const bool heldByAnother = heldByUnfinishedDownload(target, cptr);
     // A hand-over taken again after a kill goes on in the file it made then.
-    if (!heldByAnother && isEarlierFileOf(cptr, target))
+    if (!heldByAnother && handOvers.isEarlierFile(handOverOf(cptr), target))
         return true;
     const Ui::Setting *preferences = settings.ui;
     if (qDownload != 0) {
@@ -292,7 +292,7 @@ void kestRune::configureWorker(int slot, const QString &url, const QString &dir,
     worker->dataFolder = dataFolder;
     worker->fileName = name;
     worker->oldFileName = name;
-    followHandOverFile(worker, fullPath, cptr);
+    handOvers.follow(worker, fullPath, handOverOf(cptr));
 
     worker->speedLimit = preferences->maxSpeed->value();
     worker->autoResumeInterval = PreferenceChoices::retryMinutes(preferences->retryeach->currentIndex()) * 60000;

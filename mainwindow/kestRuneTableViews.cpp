@@ -23,11 +23,8 @@ QTableWidgetItem *centred(const QString &text)
 // over both, whichever of the two the caller names.
 bool inNodeOf(int status, int nodeStatus)
 {
-    const auto paused = [](int code) {
-        return code == DownloadStatus::Paused || code == DownloadStatus::PausedAtExit;
-    };
-    if (paused(nodeStatus))
-        return paused(status);
+    if (DownloadStatus::isPaused(nodeStatus))
+        return DownloadStatus::isPaused(status);
     return status == nodeStatus;
 }
 

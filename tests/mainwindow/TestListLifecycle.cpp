@@ -1047,7 +1047,9 @@ private slots:
         QCOMPARE(statusCount(window, DownloadStatus::Running), 1);
         QVERIFY(readAll(path) != payload);
         QVERIFY(!readAll(journal.path()).contains("E " + token.toLatin1()));
-        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains("E " + token.toLatin1() + '\n'), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(journal.path()).contains(' ' + path.toUtf8().toBase64() + '\n')
+                                     && readAll(journal.path()).contains("E " + token.toLatin1() + ' '),
+                                 20000);
         QCOMPARE(readAll(path), payload);
     }
 
@@ -1055,7 +1057,8 @@ private slots:
     // goes on in the file the journal noted for it: that very file is
     // written over, never fetched again beside it, or, when the journal says
     // it ended, kept as it is and put in the history; another file that
-    // stands at its name since is left alone.
+    // stands at its name since is left alone, and so is a noted file that
+    // is not where the download puts it (another folder, another name).
     void aReplayedHandOverGoesOnInTheFileItMade_data()
     {
         QTest::addColumn<QString>("atItsName");
@@ -1067,6 +1070,10 @@ private slots:
         QTest::newRow("ended in its own file") << "own whole" << true;
         QTest::newRow("ended, another file there since") << "other" << true;
         QTest::newRow("ended, nothing there since") << "nothing" << true;
+        QTest::newRow("noted in another folder") << "outside" << false;
+        QTest::newRow("ended, noted in another folder") << "outside" << true;
+        QTest::newRow("noted under another name") << "renamed" << false;
+        QTest::newRow("ended, noted under another name") << "renamed" << true;
     }
 
     void aReplayedHandOverGoesOnInTheFileItMade()
@@ -1094,6 +1101,16 @@ private slots:
             identity = identityOf(elsewhere.filePath(QStringLiteral("made.bin")));
             writeFile(path, users);
         }
+        // The note names a file of the user's, with its very identity.
+        QString noted = path;
+        if (atItsName == QLatin1String("outside"))
+            noted = elsewhere.filePath(QStringLiteral("replayed.bin"));
+        else if (atItsName == QLatin1String("renamed"))
+            noted = saveFolder.filePath(QStringLiteral("notes.txt"));
+        if (noted != path) {
+            writeFile(noted, users);
+            identity = identityOf(noted);
+        }
         QTemporaryDir journalFolder;
         const QString url = server.url(QStringLiteral("/replayed.bin")).toString();
         {
@@ -1101,9 +1118,9 @@ private slots:
             QVERIFY(journal.open());
             const QString token = journal.append(url);
             journal.markHandled(token);
-            journal.noteFile(token, path, identity);
+            journal.noteFile(token, noted, identity);
             if (ended)
-                journal.noteEnded(token);
+                journal.noteEnded(token, noted, identity);
             QVERIFY(journal.sync());
         }
 
@@ -1140,6 +1157,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
 
         const QString numbered = saveFolder.filePath(QStringLiteral("replayed(1).bin"));
+        if (noted != path) {
+            QCOMPARE(readAll(noted), users);
+            QCOMPARE(readAll(path), payload);
+            QVERIFY(!QFileInfo::exists(numbered));
+            QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files).size(), atItsName == QLatin1String("renamed") ? 2 : 1);
+            return;
+        }
         if (atItsName == QLatin1String("other")) {
             QCOMPARE(readAll(path), users);
             QCOMPARE(readAll(numbered), payload);
@@ -1148,6 +1172,106 @@ private slots:
             QVERIFY(!QFileInfo::exists(numbered));
         }
         QCOMPARE(QDir(saveFolder.path()).entryList(QDir::Files).size(), atItsName == QLatin1String("other") ? 2 : 1);
+    }
+
+    // A kill caught a hand-over's download ended, its file whole and synced,
+    // while the list on disk, copied before the end, still holds it as to do
+    // and the history no longer does: the next start completes that record
+    // as it ended, puts it in the history and fetches nothing, whether the
+    // end came before that list write landed or after it settled the entry.
+    // Where the noted file is gone, is another file, or is not where the
+    // record puts it, the record stays as it was listed and nothing else is
+    // touched.
+    void anEndedDownloadListedToDoIsCompletedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("endedAfterTheList");
+        QTest::addColumn<QString>("atItsName");
+        QTest::newRow("ended before the list landed") << false << "own";
+        QTest::newRow("ended after the list settled it") << true << "own";
+        QTest::newRow("ended, another file there since") << false << "other";
+        QTest::newRow("ended after, nothing there since") << true << "nothing";
+        QTest::newRow("ended, noted in another folder") << false << "outside";
+    }
+
+    void anEndedDownloadListedToDoIsCompletedAtTheNextStart()
+    {
+        QFETCH(bool, endedAfterTheList);
+        QFETCH(QString, atItsName);
+        TestHttpServer server;
+        const QByteArray payload = TestPayload::bytes(40000, 6);
+        server.setRoute("/ended.bin", TestHttpRoute::content(payload));
+        QVERIFY(server.start());
+        QTemporaryDir elsewhere;
+        const QString url = server.url(QStringLiteral("/ended.bin")).toString();
+        const QString path = downloads.filePath(QStringLiteral("ended.bin"));
+        QFile::remove(path);
+        const QString noted = atItsName == QLatin1String("outside") ? elsewhere.filePath(QStringLiteral("ended.bin")) : path;
+        writeFile(noted, payload);
+        QFile file(noted);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray identity = SafeFileOpen::identityOf(file).toText();
+        file.close();
+        if (atItsName == QLatin1String("other")) {
+            QVERIFY(QFile::remove(path));
+            writeFile(path, "the user's own file");
+        } else if (atItsName == QLatin1String("nothing")) {
+            QVERIFY(QFile::remove(path));
+        }
+        const QByteArray before = readAll(path);
+
+        QTemporaryDir journalFolder;
+        QString token;
+        {
+            HandOverJournal journal(journalFolder.path());
+            QVERIFY(journal.open());
+            token = journal.append(url);
+            journal.markHandled(token);
+            journal.noteFile(token, noted, identity);
+            if (!endedAfterTheList)
+                journal.noteEnded(token, noted, identity);
+            QVERIFY(journal.settleListed({{token, true}}).size() == (endedAfterTheList ? 0 : 1));
+            if (endedAfterTheList)
+                journal.noteEnded(token, noted, identity);
+            QVERIFY(journal.sync());
+        }
+        {
+            // As that list copy left it: running, before its file was made.
+            kestRune window;
+            window.currentList.clear();
+            CurrentDownloads download = record(QStringLiteral("ended.bin"), DownloadStatus::Running);
+            download.durl = url;
+            download.flocation = downloads.path();
+            download.furl = path;
+            download.handOver = token;
+            window.currentList << download;
+            window.finishedList.clear();
+            window.saveCurrentDownloads();
+            window.saveFinishedDownloads();
+        }
+
+        HandOverJournal journal(journalFolder.path());
+        QVERIFY(journal.open());
+        kestRune window;
+        prepareWindow(window, 5);
+        QCOMPARE(window.currentList.size(), 1);
+        window.useHandOverJournal(&journal);
+        QVERIFY(window.handOversToReplay(journal.leftOver()).isEmpty());
+        const bool kept = atItsName == QLatin1String("own");
+        QCOMPARE(window.currentList.first().cstatus, kept ? int(DownloadStatus::Completed) : int(DownloadStatus::PausedAtExit));
+        QCOMPARE(window.finishedList.size(), kept ? 1 : 0);
+        if (kept) {
+            QCOMPARE(window.finishedList.first().handOver, token);
+            QCOMPARE(window.finishedList.first().fileUrl, path);
+            QCOMPARE(window.finishedList.first().url, url);
+            // Settled once the list on disk shows it ended.
+            QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+            HandOverJournal reopened(journalFolder.path());
+            QVERIFY(reopened.open());
+            QVERIFY(reopened.leftOver().isEmpty());
+        }
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(readAll(noted), atItsName == QLatin1String("own") || atItsName == QLatin1String("outside") ? payload : before);
+        QCOMPARE(server.requestCount(), 0);
     }
 
     // A save made at once (as at exit) while a background write of an older

@@ -1,8 +1,10 @@
+#include "FileEvents.h"
 #include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
 #include "mainwindow/CrashHandler.h"
 #include "mainwindow/HandOverConnection.h"
 #include "mainwindow/SingleApplication.h"
+#include "settings/IniStoreWriter.h"
 
 #include <QDir>
 #include <QHash>
@@ -380,6 +382,52 @@ void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd()
 }
 
 namespace {
+// A stored list of paused downloads nobody serves, long enough that each
+// save of it takes the writer a while.
+bool seedLongList(const QString &path, int count)
+{
+    IniStoreWriter store(path);
+    const QStringList texts{QStringLiteral("fname"), QStringLiteral("furl"), QStringLiteral("fsize"),
+                            QStringLiteral("durl"), QStringLiteral("flocation"), QStringLiteral("filesize"),
+                            QStringLiteral("percent"), QStringLiteral("referrer"), QStringLiteral("downId"),
+                            QStringLiteral("oldfname"), QStringLiteral("fdownloaded"), QStringLiteral("postData"),
+                            QStringLiteral("cookie"), QStringLiteral("dateStarted"), QStringLiteral("dateFinished"),
+                            QStringLiteral("userAgent"), QStringLiteral("chash")};
+    const QStringList numbers{QStringLiteral("tsegs"), QStringLiteral("tsegsInit"), QStringLiteral("segsUsed"),
+                              QStringLiteral("hashType"), QStringLiteral("isScheduled"), QStringLiteral("queueNum"),
+                              QStringLiteral("schedOrder")};
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("stored%1.iso").arg(i);
+        for (const QString &word : texts)
+            store.add(i, word, QString());
+        store.add(i, QStringLiteral("fname"), name);
+        store.add(i, QStringLiteral("oldfname"), name);
+        store.add(i, QStringLiteral("furl"), QStringLiteral("/nonexistent/") + name);
+        store.add(i, QStringLiteral("flocation"), QStringLiteral("/nonexistent"));
+        store.add(i, QStringLiteral("durl"), QStringLiteral("http://127.0.0.1:1/") + name);
+        store.add(i, QStringLiteral("downId"), QStringLiteral("01-12-2026 10:00:00 ") + name);
+        store.add(i, QStringLiteral("percent"), QStringLiteral("0%"));
+        for (const QString &word : numbers)
+            store.add(i, word, 0);
+        store.add(i, QStringLiteral("cstatus"), 3);
+    }
+    store.add(QStringLiteral("currLength"), count);
+    return store.commit();
+}
+
+// The addresses of the downloads a stored list holds as still to do.
+QSet<QString> listedToDo(const QString &listPath)
+{
+    const QSettings list(listPath, QSettings::IniFormat);
+    QSet<QString> urls;
+    const QSet<int> done{0, 4, 5};
+    for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i) {
+        if (!done.contains(list.value(QString::number(i) + QStringLiteral("cstatus")).toInt()))
+            urls << list.value(QString::number(i) + QStringLiteral("durl")).toString();
+    }
+    return urls;
+}
+
 // How many whole copies of each served file a folder holds, under its own
 // name or a numbered one ("f007(1).bin"), by the served name.
 QHash<QString, int> wholeCopies(const QString &folder, const QHash<QString, QByteArray> &served)
@@ -403,18 +451,24 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce_data()
     // Downloads ended before the kill -9, while later starts still come;
     // 0: once every start ended.
     QTest::addColumn<int>("killAfter");
-    QTest::newRow("killed during the burst") << 90 << 30;
-    QTest::newRow("killed right after the burst") << 80 << 0;
-    QTest::newRow("more ended than the history holds") << 160 << 110;
+    // Downloads the stored list holds before; 0: the list is never saved.
+    QTest::addColumn<int>("storedEntries");
+    QTest::newRow("killed during the burst") << 90 << 30 << 0;
+    QTest::newRow("killed right after the burst") << 80 << 0 << 0;
+    QTest::newRow("more ended than the history holds") << 160 << 110 << 0;
+    QTest::newRow("long list, killed as a save landed") << 150 << 40 << 100000;
 }
 
 // Small files handed over by a burst of later starts, the instance killed
-// with none of them in the list on disk: each acknowledged download is whole
-// once after the next start, none fetched again beside the copy that ended.
+// with none of them in the list on disk, or, with a long list whose every
+// save takes a while, right after a save landed that was copied while most
+// of them still ran: each acknowledged download is whole once after the next
+// start, none fetched again beside the copy that ended, none listed to do.
 void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
 {
     QFETCH(int, starts);
     QFETCH(int, killAfter);
+    QFETCH(int, storedEntries);
     QTemporaryDir served;
     QTemporaryDir downloads;
     QProcess server;
@@ -437,10 +491,15 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
                                   {QStringLiteral("AllDownSamDir"), true},
                                   {QStringLiteral("CategDown"), false},
                                   {QStringLiteral("maxconcurr"), 8}});
-    // The list is not saved before the kill: what ended is known by the
-    // history alone.
+    // Without a stored list, the list is not saved before the kill: what
+    // ended is known by the history alone. With one, it is saved as soon as
+    // it changed, over and over.
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(listPath).absolutePath()));
+    QVERIFY(storedEntries == 0 || seedLongList(listPath, storedEntries));
     QProcessEnvironment unsaved = environment->processEnvironment();
-    unsaved.insert(QStringLiteral("KESTRUNE_LIST_SAVE_DELAY_MS"), QStringLiteral("600000"));
+    unsaved.insert(QStringLiteral("KESTRUNE_LIST_SAVE_DELAY_MS"),
+                   storedEntries == 0 ? QStringLiteral("600000") : QStringLiteral("50"));
     QProcess shell;
     shell.setProcessEnvironment(unsaved);
     shell.start(QStringLiteral("/bin/sh"),
@@ -461,10 +520,20 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
             return start->state() == QProcess::NotRunning;
         });
     };
+    FileEvents listSaves(listPath, IN_MOVED_TO, FileEvents::ItsName);
     if (killAfter > 0)
         QTRY_VERIFY_WITH_TIMEOUT(wholeCopies(downloads.path(), content).size() >= killAfter, 60000);
     else
         QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+    if (storedEntries > 0) {
+        // Right after the next save landed, however long it took.
+        const int landed = listSaves.count();
+        QElapsedTimer waited;
+        waited.start();
+        while (listSaves.count() == landed && waited.elapsed() < 120000)
+            usleep(1000);
+        QVERIFY(listSaves.count() > landed);
+    }
     QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
     QVERIFY(shell.waitForFinished(10000));
 
@@ -521,10 +590,11 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy)
         QVERIFY2(copy.value() == 1, qPrintable(copy.key() + QStringLiteral(" fetched again beside its copy")));
     const QSet<QString> stored =
-        listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf"))
-        + historyUrls(environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf"));
+        listedUrls(listPath) + historyUrls(environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf"));
+    const QSet<QString> toDo = listedToDo(listPath);
     for (const QString &url : qAsConst(taken)) {
         QVERIFY2(copies.value(url.section(QLatin1Char('/'), -1)) == 1, qPrintable(url));
+        QVERIFY2(!toDo.contains(url), qPrintable(url + QStringLiteral(" whole, yet listed to do")));
         // The history keeps the newest 100, and a download that ended is
         // not listed again at the next start.
         if (starts <= 100)

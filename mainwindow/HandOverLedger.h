@@ -1,0 +1,145 @@
+#ifndef HANDOVERLEDGER_H
+#define HANDOVERLEDGER_H
+
+#include "HandOverJournal.h"
+#include "engine/CurrentDownloads.h"
+#include "engine/FinishedDownloads.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+class DownloadThread;
+
+// The life of every hand-over the window takes, by its journal token, from
+// the moment it is taken until a store on disk holds its download as it is:
+// taken in (at once, held while the New Download dialog shows another, or
+// shown in it), listed (a record carries the token), noted (the file its
+// download makes, and its end), stored (a list or history write that holds
+// it reached the disk), settled (gone from the journal), and replayed by the
+// next start when no store held it. A download that ended is settled by the
+// history alone: a list copy taken before its end holds it as still to do.
+// The window asks this ledger and tells it what happened; it owns no token.
+class HandOverLedger : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A file an earlier run of a replayed hand-over made, as its journal
+    // note has it: its path and identity (SafeFileOpen::Identity as text).
+    struct EarlierFile
+    {
+        QString path;
+        QByteArray identity;
+    };
+
+    // Null: nothing is journaled, yet a hand-over with a token is followed
+    // until a store on disk holds it.
+    void useJournal(HandOverJournal *journal);
+    HandOverJournal *journal() const;
+
+    // The hand-over being taken in (empty: a message without a token).
+    QString intakeToken() const;
+    void beginIntake(const QString &token);
+    void endIntake();
+
+    // A message that waits, under the intake's token, while the dialog shows
+    // another; taken back in the order held.
+    void hold(const QString &message);
+    int heldCount() const;
+    QPair<QString, QString> takeHeld();
+    // The dialog shows this hand-over until its answer settles it.
+    void showInDialog(const QString &token);
+    QString takeDialogToken();
+    bool dialogShowsHandOver() const;
+
+    // A new record carries token: the next list write holds it.
+    void listed(const QString &token);
+    // Nothing was listed for it (restored, refused, cancelled, looked up).
+    void settleUnlisted(const QString &token);
+    // No store on disk holds its download yet.
+    bool isFollowed(const QString &token) const;
+
+    // The download of a record with this token ended: the next list write,
+    // which shows it ended, settles it for good. Where a list copy taken
+    // since the record was made holds it as still to do, the history alone
+    // does not: that copy may land after it, and outlive it past its limit.
+    void ended(const QString &token);
+    // The tokens a list copy made now holds, for its write.
+    QStringList takeAwaitingSave();
+    // That write did not reach the disk: the next one holds them.
+    void listWriteFailed(const QStringList &tokens);
+    // What a list write did for the tokens it covered.
+    struct ListSettling
+    {
+        // A store on disk holds their downloads as they are.
+        QStringList held;
+        // Ended, yet the copy holds them as still to do: a later list
+        // write settles them.
+        QStringList stillOpen;
+    };
+    // Run on a writer's thread once its write is over, before any later
+    // write, which may no longer hold the same downloads; synced. copy is
+    // the list as written.
+    static ListSettling settleByList(HandOverJournal *journal, const QStringList &tokens,
+                                     const QVector<CurrentDownloads> &copy, bool written);
+    static void settleByHistory(HandOverJournal *journal, const QStringList &tokens, bool written);
+    // The list write's outcome, back on the window's thread.
+    void listWriteLanded(const ListSettling &settling);
+    // A write that reached the disk holds these: no longer followed.
+    void onDisk(const QStringList &tokens);
+
+    // An entry cut from the history past its limit is carried after it while
+    // its hand-over is followed: until a store on disk holds it, it is all
+    // that keeps the download from being fetched again after a kill.
+    void cutFromHistory(const FinishedDownloads &entry);
+    const QList<FinishedDownloads> &carried() const;
+
+    // The tokens of the list on disk at start, whether it is shown or not.
+    void setStoredInList(const QSet<QString> &tokens);
+    // Which of an earlier run's left-over entries need taking again. Those
+    // the list or the history on disk holds are settled; an ended one whose
+    // file keep() put in the history is followed until the history on disk
+    // holds it; keep() is told whether the list on disk holds its record.
+    using KeepEnded = std::function<bool(const HandOverJournal::Entry &entry, bool listed)>;
+    QVector<HandOverJournal::Entry> replay(const QVector<HandOverJournal::Entry> &entries,
+                                           const QList<FinishedDownloads> &history, const KeepEnded &keep);
+    // The file the earlier run of a replayed hand-over made, if noted.
+    const EarlierFile *earlierFile(const QString &token) const;
+    bool isEarlierFile(const QString &token, const QString &path) const;
+    // Whether a noted file is the one a download of this name in this folder
+    // makes: that name or a numbered form of it, in that very folder.
+    static bool noteFits(const QString &notedPath, const QString &folder, const QString &name);
+
+    // Before a worker of a hand-over's download starts: it goes on in the
+    // earlier run's file when fullPath is that file's, and the journal
+    // notes the file it makes (while its entry is open) and its end, in the
+    // worker's own thread.
+    void follow(DownloadThread *worker, const QString &fullPath, const QString &token);
+
+signals:
+    // These hand-overs are safe without their journal entries: a store on
+    // disk holds their downloads as they are, or they made none.
+    void settled(const QStringList &tokens);
+
+private:
+    HandOverJournal *handOverJournal = nullptr;
+    QString intake;
+    QString dialog;
+    QList<QPair<QString, QString>> held;
+    QStringList awaitingSave;
+    // List copies taken so far, and the count when each record that is not
+    // yet known ended was made: a copy taken since holds it as still to do.
+    quint64 listCopies = 0;
+    QHash<QString, quint64> listedAtCopy;
+    QSet<QString> followed;
+    QSet<QString> storedInList;
+    QHash<QString, EarlierFile> replayedFiles;
+    QList<FinishedDownloads> historyCarried;
+};
+
+#endif
