@@ -81,12 +81,14 @@ bool LoopImage::mount(QString *why)
         *why = QStringLiteral("the image could not be made");
         return false;
     }
-    // On ext4, inodes of 256 bytes keep a birth time, also on a file system this small.
+    // On ext4, inodes of 256 bytes keep a birth time, also on a file system
+    // this small; those of 128 bytes have no room for one.
+    const QString inodeBytes =
+        m_fileSystem == FileSystem::Ext4WithoutBirth ? QStringLiteral("128") : QStringLiteral("256");
     const bool made = m_fileSystem == FileSystem::Xfs
         ? run(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), QStringLiteral("-f"), m_image}, nullptr, why)
         : run(QStringLiteral("mkfs.ext4"),
-              {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("256"), m_image},
-              nullptr, why);
+              {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), inodeBytes, m_image}, nullptr, why);
     return made && attach(m_image, QString(), &m_device, why) && mountAttached(why);
 }
 

@@ -12,7 +12,9 @@
 class LoopImage
 {
 public:
-    enum class FileSystem { Ext4, Xfs };
+    // Ext4WithoutBirth has inodes of 128 bytes: its files have no birth
+    // time, and their times are whole seconds.
+    enum class FileSystem { Ext4, Xfs, Ext4WithoutBirth };
 
     explicit LoopImage(const QString &folder, FileSystem fileSystem = FileSystem::Ext4);
     ~LoopImage();
