@@ -554,7 +554,7 @@ void TestDownloadRecovery::onlyItsOwnFileIsContinued()
         next.start();
     }
     QVERIFY(next.waitFinished(30000));
-    QCOMPARE(next.failures, QStringList());
+    QVERIFY2(next.failures.isEmpty(), qPrintable(next.failures.join(QLatin1Char('|'))));
     const QString written = inPlace ? path : folder + QStringLiteral("/file(1).bin");
     QCOMPARE(next.worker->fullPath.value(), written);
     QVERIFY(EngineTestEnvironment::readFile(written) == payload);
