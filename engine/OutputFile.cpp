@@ -22,26 +22,26 @@ SafeFileOpen::Outcome OutputFile::took(SafeFileOpen::Outcome outcome, const QStr
         return outcome;
     m_path = path;
     m_owned = true;
-    m_identity = SafeFileOpen::identityOf(m_file);
+    m_identity = SafeFileOpen::identityOf(m_file).whileWritten();
     return outcome;
 }
 
 SafeFileOpen::Outcome OutputFile::createNew(const QString &path)
 {
-    m_file.close();
+    close();
     return took(SafeFileOpen::createNew(m_file, path), path);
 }
 
 SafeFileOpen::Outcome OutputFile::replace(const QString &path)
 {
+    close();
     const SafeFileOpen::Identity expected = isOwnFileAt(path) ? m_identity : SafeFileOpen::Identity();
-    m_file.close();
     return took(SafeFileOpen::replace(m_file, path, expected), path);
 }
 
 SafeFileOpen::Outcome OutputFile::writeOver(const QString &path)
 {
-    m_file.close();
+    close();
     SafeFileOpen::Outcome outcome = SafeFileOpen::reopen(m_file, path, m_identity);
     if (outcome == SafeFileOpen::Outcome::Missing)
         outcome = SafeFileOpen::replace(m_file, path);
@@ -56,8 +56,8 @@ SafeFileOpen::Outcome OutputFile::reopen(const QString &path, qint64 bytesWritte
     const SafeFileOpen::Outcome outcome = SafeFileOpen::reopen(m_file, path, expected);
     if (outcome != SafeFileOpen::Outcome::Opened)
         return outcome;
-    // Known by its inode and birth time only: the file system was mounted
-    // anew. A file cut short meanwhile lost what the segments wrote.
+    // Known without its device number: the file system was mounted anew. A
+    // file cut short meanwhile lost what the segments wrote.
     if (expected.isKnown() && SafeFileOpen::identityOf(m_file).device != expected.device && size() < bytesWritten) {
         m_file.close();
         return SafeFileOpen::Outcome::NameTaken;
@@ -120,12 +120,15 @@ void OutputFile::close()
     if (!m_file.isOpen())
         return;
     m_file.flush();
+    // Nothing writes the file now: as it is left, it is told apart from any
+    // file put at its name later, also where no birth time is kept.
+    m_identity = SafeFileOpen::identityOf(m_file);
     m_file.close();
 }
 
 void OutputFile::remove()
 {
-    m_file.close();
+    close();
     if (m_owned)
         SafeFileOpen::remove(m_path, m_identity);
     m_owned = false;

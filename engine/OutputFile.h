@@ -29,6 +29,8 @@ public:
     bool isOwned() const { return m_owned; }
     bool isOwnFileAt(const QString &path) const { return m_owned && path == m_path; }
     // Unknown before the file exists, and for a record of an older version.
+    // While the file is open for writing, it holds no change time: only one
+    // taken once the file was closed proves it where no birth time is kept.
     SafeFileOpen::Identity identity() const { return m_identity; }
     // The file a record names; a later reopen must find that very file.
     void expect(const SafeFileOpen::Identity &recorded) { m_identity = recorded; }
@@ -44,9 +46,9 @@ public:
     SafeFileOpen::Outcome writeOver(const QString &path);
     // The download's own file again, to continue it: when it is open, its
     // name must still lead to it; otherwise it is opened at path and must be
-    // the file it was. On a file system mounted anew its inode and birth time
-    // tell it is the same file; one cut short below the bytesWritten the
-    // segments count is refused all the same.
+    // the file it was. On a file system mounted anew its identity without the
+    // device tells it is the same file; one cut short below the bytesWritten
+    // the segments count is refused all the same.
     SafeFileOpen::Outcome reopen(const QString &path, qint64 bytesWritten);
     // The name still leads to the open file.
     SafeFileOpen::Outcome confirm() const;
@@ -59,7 +61,8 @@ public:
     bool syncData(QString *failure);
     // Reserves total bytes when the disk has room for what the file lacks.
     bool reserve(qint64 total);
-    // Flushed and closed; the file stays the download's.
+    // Flushed and closed; the file stays the download's, known by the
+    // identity it is left with.
     void close();
     // Closed and removed when the download made it, and only that very file.
     void remove();

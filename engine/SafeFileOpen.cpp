@@ -177,8 +177,13 @@ void locate(const QString &path, Place *place)
     place->name = name;
 }
 
+qint64 nanoseconds(qint64 seconds, qint64 fraction)
+{
+    return seconds * 1000000000 + fraction;
+}
+
 // The birth time comes from statx alone; a file system or kernel that
-// keeps none leaves it unknown.
+// keeps none leaves it unknown, and the change time and size stand in.
 SafeFileOpen::Identity identityFrom(const struct stat &info, int folder, const char *name, int flags)
 {
     SafeFileOpen::Identity identity;
@@ -187,8 +192,12 @@ SafeFileOpen::Identity identityFrom(const struct stat &info, int folder, const c
     struct statx extra = {};
     if (statx(folder, name, flags | AT_STATX_SYNC_AS_STAT, STATX_INO | STATX_BTIME, &extra) == 0
         && (extra.stx_mask & STATX_BTIME) && (extra.stx_mask & STATX_INO) && extra.stx_ino == info.st_ino) {
-        identity.birth = qint64(extra.stx_btime.tv_sec) * 1000000000 + qint64(extra.stx_btime.tv_nsec);
+        identity.birth = nanoseconds(extra.stx_btime.tv_sec, extra.stx_btime.tv_nsec);
         identity.birthKnown = true;
+    } else {
+        identity.change = nanoseconds(info.st_ctim.tv_sec, info.st_ctim.tv_nsec);
+        identity.size = qint64(info.st_size);
+        identity.changeKnown = true;
     }
     return identity;
 }
@@ -314,9 +323,19 @@ bool SafeFileOpen::Identity::sameFileAs(const Identity &other) const
     // Another file of the same inode number and birth time on another file
     // system cannot be made at will; a file put in place on this one has
     // another inode number, or the same one born later.
-    if (birthKnown && other.birthKnown)
-        return birth == other.birth;
-    return device == other.device;
+    if (birthKnown || other.birthKnown)
+        return birthKnown && other.birthKnown && birth == other.birth;
+    // The same holds for the change time of a file no one wrote since.
+    return changeKnown && other.changeKnown && change == other.change && size == other.size;
+}
+
+SafeFileOpen::Identity SafeFileOpen::Identity::whileWritten() const
+{
+    Identity written = *this;
+    written.changeKnown = false;
+    written.change = 0;
+    written.size = 0;
+    return written;
 }
 
 QByteArray SafeFileOpen::Identity::toText() const
@@ -324,6 +343,8 @@ QByteArray SafeFileOpen::Identity::toText() const
     QByteArray text = QByteArray::number(device) + ',' + QByteArray::number(inode);
     if (birthKnown)
         text += ',' + QByteArray::number(birth);
+    else if (changeKnown)
+        text += ",," + QByteArray::number(change) + ',' + QByteArray::number(size);
     return text;
 }
 
@@ -333,16 +354,23 @@ SafeFileOpen::Identity SafeFileOpen::Identity::fromText(const QString &text)
     Identity identity;
     bool deviceRead = false;
     bool inodeRead = false;
-    bool birthRead = true;
-    if (fields.size() == 2 || fields.size() == 3) {
+    bool restRead = true;
+    if (fields.size() == 2 || fields.size() == 3 || (fields.size() == 5 && fields.at(2).isEmpty())) {
         identity.device = fields.at(0).toULongLong(&deviceRead);
         identity.inode = fields.at(1).toULongLong(&inodeRead);
     }
     if (fields.size() == 3) {
-        identity.birth = fields.at(2).toLongLong(&birthRead);
-        identity.birthKnown = birthRead;
+        identity.birth = fields.at(2).toLongLong(&restRead);
+        identity.birthKnown = restRead;
     }
-    return deviceRead && inodeRead && birthRead ? identity : Identity();
+    if (fields.size() == 5) {
+        bool sizeRead = false;
+        identity.change = fields.at(3).toLongLong(&restRead);
+        identity.size = fields.at(4).toLongLong(&sizeRead);
+        restRead = restRead && sizeRead && identity.size >= 0;
+        identity.changeKnown = restRead;
+    }
+    return deviceRead && inodeRead && restRead ? identity : Identity();
 }
 
 SafeFileOpen::Outcome SafeFileOpen::makeFolders(const QString &path)

@@ -17,30 +17,44 @@ class SafeFileOpen
 {
 public:
     // Which file a download made: a file reopened to continue must be that
-    // very file, not another one put at its name since. The device number
-    // may change when the same file system is mounted again (another order
-    // of disks, a subvolume, a network share): where the file system keeps
-    // a birth time, the inode and that time tell the file, and the device is
-    // only a hint; elsewhere the device and the inode must both match.
+    // very file, not another one put at its name since. An inode number is
+    // used again as soon as its file is gone, so it tells nothing alone.
+    // Where the file system keeps a birth time, the inode and that time tell
+    // the file. Elsewhere its change time and size do, as the download left
+    // the file: a file put at the name later gets a later change time, and
+    // none can be set back. The device number is only a hint: it may change
+    // when the same file system is mounted again (another order of disks, a
+    // subvolume, a network share).
     struct Identity {
-        Identity() : device(0), inode(0), birthKnown(false), birth(0) {}
+        Identity() : device(0), inode(0), birthKnown(false), birth(0), changeKnown(false), change(0), size(0) {}
 
         quint64 device;
         quint64 inode;
         bool birthKnown;
         // Nanoseconds since the epoch.
         qint64 birth;
+        // Without a birth time only: the change time (nanoseconds since the
+        // epoch) and the size the file had.
+        bool changeKnown;
+        qint64 change;
+        qint64 size;
 
         bool isKnown() const { return inode != 0; }
         bool sameFileAs(const Identity &other) const;
+        // Taken while the file is still written: its change time and size
+        // move on, so they are dropped and prove nothing later.
+        Identity whileWritten() const;
         bool operator==(const Identity &other) const
         {
             return device == other.device && inode == other.inode && birthKnown == other.birthKnown
-                && birth == other.birth;
+                && birth == other.birth && changeKnown == other.changeKnown && change == other.change
+                && size == other.size;
         }
         bool operator!=(const Identity &other) const { return !(*this == other); }
-        // "device,inode" in decimal, then ",birth" when it is known: a
-        // reader of the older form takes the longer one for an unknown file.
+        // "device,inode" in decimal, then ",birth" when it is known, or
+        // ",,change,size" when those are: a reader of the older forms takes
+        // the longest one for an unknown file, never a change time for a
+        // birth time.
         QByteArray toText() const;
         // Unknown for anything but those forms.
         static Identity fromText(const QString &text);
@@ -74,7 +88,9 @@ public:
     // The name still leads to the open file: this user's regular file of
     // one name, and no other. Opened when it does; nothing is opened.
     static Outcome confirm(const QFile &file, const QString &path);
-    // The identity of an open file; unknown when it cannot be told.
+    // The identity of an open file as it is now; unknown when it cannot be
+    // told. Taken once nothing writes the file any more (closed at a pause,
+    // synced at the end), it proves the file also where no birth time is kept.
     static Identity identityOf(const QFile &file);
     // The same of a descriptor, which may be one that only names its file.
     static Identity identityOf(int descriptor);

@@ -15,8 +15,8 @@
 // The segment line: the download id, "<*>", per segment "start,end,downloaded"
 // followed by "<*>", and the id again. Before it, in a line of its own, the
 // identity of the download's file: its key (identityKey), "<*>", the
-// identity's text ("device,inode", with ",birth" where the file system keeps
-// one) and the key again; readers of the segment line, older ones too, pass
+// identity's text (SafeFileOpen::Identity::toText, which holds no "<*>" of
+// its own) and the key again; readers of the segment line, older ones too, pass
 // it over, and it stands first so that the id's last two occurrences are
 // still the segment line's. Each line of a save is preceded and followed by
 // a line end; a reader takes the newest complete segment line of an id, with

@@ -1,9 +1,12 @@
 #include "LoopImage.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -32,7 +35,6 @@ bool makeImage(const QString &path, qint64 bytes)
 LoopImage::LoopImage(const QString &folder, FileSystem fileSystem)
     : m_fileSystem(fileSystem)
     , m_image(folder + QStringLiteral("/fs.img"))
-    , m_holder(folder + QStringLiteral("/holder.img"))
     , m_mountPoint(folder + QStringLiteral("/mnt"))
 {
 }
@@ -43,8 +45,6 @@ LoopImage::~LoopImage()
     QString ignored;
     if (!m_device.isEmpty())
         run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device}, nullptr, &ignored);
-    if (!m_heldDevice.isEmpty())
-        run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_heldDevice}, nullptr, &ignored);
 }
 
 bool LoopImage::run(const QString &program, const QStringList &arguments, QString *output, QString *why)
@@ -77,28 +77,31 @@ bool LoopImage::mount(QString *why)
     }
     // XFS is made no smaller; the image is sparse.
     const qint64 imageBytes = (m_fileSystem == FileSystem::Xfs ? 300 : 32) * qint64(1024 * 1024);
-    if (!makeImage(m_image, imageBytes) || !makeImage(m_holder, 1024 * 1024) || !QDir().mkpath(m_mountPoint)) {
+    if (!makeImage(m_image, imageBytes) || !QDir().mkpath(m_mountPoint)) {
         *why = QStringLiteral("the image could not be made");
         return false;
     }
-    // On ext4, inodes of 256 bytes keep a birth time, also on a file system this small.
+    // On ext4, inodes of 256 bytes keep a birth time, also on a file system
+    // this small; those of 128 bytes have no room for one.
+    const QString inodeBytes =
+        m_fileSystem == FileSystem::Ext4WithoutBirth ? QStringLiteral("128") : QStringLiteral("256");
     const bool made = m_fileSystem == FileSystem::Xfs
         ? run(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), QStringLiteral("-f"), m_image}, nullptr, why)
         : run(QStringLiteral("mkfs.ext4"),
-              {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("256"), m_image},
-              nullptr, why);
-    return made && attach(m_image, QString(), &m_device, why) && mountAttached(why);
+              {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), inodeBytes, m_image}, nullptr, why);
+    return made && attach(why) && mountAttached(why);
 }
 
 bool LoopImage::remountElsewhere(QString *why)
 {
-    unmount();
-    const QString left = m_device;
-    if (!run(QStringLiteral("losetup"), {QStringLiteral("-d"), left}, nullptr, why))
+    if (!unmount(why))
         return false;
-    m_device.clear();
-    return attach(m_holder, left, &m_heldDevice, why) && attach(m_image, QString(), &m_device, why)
-        && mountAttached(why);
+    // Attached again while the device it leaves is still held, so that it
+    // comes back on another one whatever else attaches a device meanwhile.
+    const QString left = m_device;
+    if (!attach(why))
+        return false;
+    return run(QStringLiteral("losetup"), {QStringLiteral("-d"), left}, nullptr, why) && mountAttached(why);
 }
 
 bool LoopImage::shutDown(QString *why)
@@ -115,34 +118,51 @@ bool LoopImage::shutDown(QString *why)
 
 bool LoopImage::remount(QString *why)
 {
-    unmount();
+    if (!unmount(why))
+        return false;
     return mountAttached(why);
 }
 
-bool LoopImage::attach(const QString &image, const QString &device, QString *attached, QString *why)
+bool LoopImage::attach(QString *why)
 {
-    const QString losetup = QStringLiteral("losetup");
-    if (device.isEmpty())
-        return run(losetup, {QStringLiteral("--find"), QStringLiteral("--show"), image}, attached, why);
-    if (!run(losetup, {device, image}, nullptr, why))
-        return false;
-    *attached = device;
-    return true;
+    return run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), m_image}, &m_device,
+               why);
+}
+
+QString LoopImage::typeName() const
+{
+    return m_fileSystem == FileSystem::Xfs ? QStringLiteral("xfs") : QStringLiteral("ext4");
 }
 
 bool LoopImage::mountAttached(QString *why)
 {
-    const QString type = m_fileSystem == FileSystem::Xfs ? QStringLiteral("xfs") : QStringLiteral("ext4");
-    m_mounted = run(QStringLiteral("mount"), {QStringLiteral("-t"), type, m_device, m_mountPoint}, nullptr, why);
+    m_mounted =
+        run(QStringLiteral("mount"), {QStringLiteral("-t"), typeName(), m_device, m_mountPoint}, nullptr, why);
     return m_mounted;
 }
 
-void LoopImage::unmount()
+bool LoopImage::unmount(QString *why)
 {
     QString ignored;
-    if (m_mounted)
-        run(QStringLiteral("umount"), {m_mountPoint}, nullptr, &ignored);
+    if (!m_mounted)
+        return true;
+    if (!run(QStringLiteral("umount"), {m_mountPoint}, nullptr, why ? why : &ignored))
+        return false;
     m_mounted = false;
+    // The last user of the file system may be another task than umount's:
+    // its final writes can still be on their way when umount returns. The
+    // file system keeps its entry under /sys/fs until it is really shut.
+    const QString alive = QStringLiteral("/sys/fs/%1/%2").arg(typeName(), QFileInfo(m_device).fileName());
+    const QDeadlineTimer deadline(30000);
+    while (QFileInfo::exists(alive)) {
+        if (deadline.hasExpired()) {
+            if (why)
+                *why = QStringLiteral("the file system was not shut down after umount");
+            return false;
+        }
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 quint64 LoopImage::device() const

@@ -12,7 +12,9 @@
 class LoopImage
 {
 public:
-    enum class FileSystem { Ext4, Xfs };
+    // Ext4WithoutBirth has inodes of 128 bytes: its files have no birth
+    // time, and their times are whole seconds.
+    enum class FileSystem { Ext4, Xfs, Ext4WithoutBirth };
 
     explicit LoopImage(const QString &folder, FileSystem fileSystem = FileSystem::Ext4);
     ~LoopImage();
@@ -34,18 +36,19 @@ public:
     quint64 device() const;
 
 private:
-    bool attach(const QString &image, const QString &device, QString *attached, QString *why);
+    // The image on the next free loop device.
+    bool attach(QString *why);
+    // The type mount and /sys/fs know it by.
+    QString typeName() const;
     bool mountAttached(QString *why);
-    void unmount();
+    // Mounted the file system twice from two devices would be damaged.
+    bool unmount(QString *why = nullptr);
     static bool run(const QString &program, const QStringList &arguments, QString *output, QString *why);
 
     const FileSystem m_fileSystem;
     QString m_image;
-    QString m_holder;
     QString m_mountPoint;
     QString m_device;
-    // Holds the device the image left, so that it comes back on another.
-    QString m_heldDevice;
     bool m_mounted = false;
 };
 

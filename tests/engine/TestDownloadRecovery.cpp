@@ -15,6 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+
 class TestDownloadRecovery : public QObject
 {
     Q_OBJECT
@@ -33,6 +37,9 @@ private slots:
     void hardResumeErrors();
     void resumeAcrossARemount_data();
     void resumeAcrossARemount();
+    void onlyItsOwnFileIsContinued_data();
+    void onlyItsOwnFileIsContinued();
+    void theFinishedFileIsKnownByWhatItWasLeftWith();
     void withoutASegmentRecordTheDownloadStartsAgain_data();
     void withoutASegmentRecordTheDownloadStartsAgain();
     void aFileStartedAgainIsWrittenOverNotEmptied();
@@ -64,6 +71,9 @@ private:
     QString filePath() const { return m_dir->filePath(QStringLiteral("file.bin")); }
     QString dataFolder() const { return m_dir->filePath(QStringLiteral("data")); }
     void writeStateFile(const QString &text);
+    // The folder downloads go to on the place a row names: the temporary
+    // folder, or an image mounted in it; empty with the reason when none.
+    QString folderOn(int place, std::unique_ptr<LoopImage> *image, QString *why) const;
 
     EngineTestEnvironment m_environment;
     TestHttpServer m_server;
@@ -389,6 +399,203 @@ void TestDownloadRecovery::resumeAcrossARemount()
     QCOMPARE(requests.first().header("Range"), cutShort ? QByteArray() : QByteArray("bytes=1000000-2000000"));
     if (cutShort)
         QCOMPARE(QFileInfo(path).size(), qint64(500000));
+}
+
+namespace {
+// Where a row's download is written: a file system that keeps birth times,
+// or one that keeps none, whose times are whole seconds.
+enum Place { TemporaryFolder, ImageWithoutBirth };
+// How the earlier run ended, and what told the next one of its file.
+enum Ending { KilledWhileWriting, PausedAtExit };
+enum Note { SegmentState, HandOverNote };
+// What stands at the name when the next run starts.
+enum Found { OwnPart, UsersFileOfAnotherSize, UsersFileOfTheSameSize };
+
+qint64 changeOf(const QString &path)
+{
+    struct stat info = {};
+    if (stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+}
+
+quint64 inodeOf(const QString &path)
+{
+    struct stat info = {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The user's file where the part was, made after it: on a file system of
+// whole seconds, written until its change time is no longer the part's.
+bool madeAfter(const QString &path, const QByteArray &bytes, qint64 partChange)
+{
+    return writeFile(path, bytes) && changeOf(path) != partChange;
+}
+} // namespace
+
+QString TestDownloadRecovery::folderOn(int place, std::unique_ptr<LoopImage> *image, QString *why) const
+{
+    if (place == TemporaryFolder)
+        return m_dir->path();
+    image->reset(new LoopImage(m_dir->path(), LoopImage::FileSystem::Ext4WithoutBirth));
+    if (!(*image)->mount(why))
+        return QString();
+    struct statx extra = {};
+    const QByteArray folder = QFile::encodeName((*image)->mountPoint());
+    if (statx(AT_FDCWD, folder.constData(), 0, STATX_BTIME, &extra) != 0 || (extra.stx_mask & STATX_BTIME)) {
+        *why = QStringLiteral("its files have a birth time here");
+        return QString();
+    }
+    return (*image)->mountPoint();
+}
+
+void TestDownloadRecovery::onlyItsOwnFileIsContinued_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("note");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<bool>("remounted");
+    QTest::addColumn<bool>("inPlace");
+    // The inode number of the part the user removed is the next file's.
+    QTest::newRow("no birth: killed, the user's file at the part's inode")
+        << int(ImageWithoutBirth) << int(KilledWhileWriting) << int(SegmentState) << int(UsersFileOfAnotherSize)
+        << false << false;
+    QTest::newRow("no birth: killed, the user's file there, replayed hand-over")
+        << int(ImageWithoutBirth) << int(KilledWhileWriting) << int(HandOverNote) << int(UsersFileOfAnotherSize)
+        << false << false;
+    QTest::newRow("no birth: paused at exit, the user's file of the same size there")
+        << int(ImageWithoutBirth) << int(PausedAtExit) << int(SegmentState) << int(UsersFileOfTheSameSize) << false
+        << false;
+    // Left by a pause, its change time and size tell its own file, also on
+    // a file system mounted again; written to when killed, they do not.
+    QTest::newRow("no birth: paused at exit, its own part, mounted again")
+        << int(ImageWithoutBirth) << int(PausedAtExit) << int(SegmentState) << int(OwnPart) << true << true;
+    QTest::newRow("no birth: killed, its own part")
+        << int(ImageWithoutBirth) << int(KilledWhileWriting) << int(SegmentState) << int(OwnPart) << false << false;
+    QTest::newRow("birth time: killed, its own part")
+        << int(TemporaryFolder) << int(KilledWhileWriting) << int(SegmentState) << int(OwnPart) << false << true;
+}
+
+// A download ended part way, and the next run is told of its file by the
+// segment-state record or by the hand-over's note. It goes on in that file
+// only where the file is proven to be its own; anything else at the name is
+// left as it is, and the download starts again beside it.
+void TestDownloadRecovery::onlyItsOwnFileIsContinued()
+{
+    QFETCH(int, place);
+    QFETCH(int, ending);
+    QFETCH(int, note);
+    QFETCH(int, found);
+    QFETCH(bool, remounted);
+    QFETCH(bool, inPlace);
+    std::unique_ptr<LoopImage> image;
+    QString why;
+    const QString folder = folderOn(place, &image, &why);
+    if (folder.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no ext4 image without birth times here (%1)").arg(why)));
+    const QString path = folder + QStringLiteral("/file.bin");
+    const QByteArray payload = TestPayload::bytes(2000000, 131);
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    route.bytesPerSecond = 1500000;
+    m_server.setRoute("/own.bin", route);
+    const QUrl url = m_server.url(QStringLiteral("/own.bin"));
+
+    QString record;
+    SafeFileOpen::Identity noted;
+    {
+        WorkerHarness first;
+        first.configure(url, folder, QStringLiteral("file.bin"), 2);
+        first.worker->dataFolder = dataFolder();
+        first.worker->downloadId = QStringLiteral("id");
+        first.worker->fileMade = [&noted](const QString &, const SafeFileOpen::Identity &file) { noted = file; };
+        first.start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.written() >= 500000, 20000);
+        if (ending == PausedAtExit)
+            first.invokeAndWait("hardPauseDownload");
+        // Read in the worker's thread, as the window's saves read it.
+        QMetaObject::invokeMethod(
+            first.worker, [&first, &record] { record = first.stateRecord(); }, Qt::BlockingQueuedConnection);
+        // Gone as a kill ends it: the part stays as it is.
+    }
+    const quint64 partInode = inodeOf(path);
+    const qint64 partChange = changeOf(path);
+    QVERIFY(partInode != 0);
+    const QByteArray users = found == UsersFileOfTheSameSize ? TestPayload::bytes(payload.size(), 137)
+                                                             : QByteArray("the user's own file");
+    if (found != OwnPart) {
+        QVERIFY(QFile::remove(path));
+        QTRY_VERIFY(madeAfter(path, users, partChange));
+        if (place == ImageWithoutBirth)
+            QCOMPARE(inodeOf(path), partInode);
+    }
+    const QByteArray part = EngineTestEnvironment::readFile(path);
+    if (remounted)
+        QVERIFY2(image->remountElsewhere(&why), qPrintable(why));
+
+    m_server.setRoute("/own.bin", TestHttpRoute::content(payload));
+    WorkerHarness next;
+    next.configure(url, folder, QStringLiteral("file.bin"), 2);
+    next.worker->dataFolder = dataFolder();
+    next.worker->downloadId = QStringLiteral("id");
+    next.worker->size = payload.size();
+    if (note == SegmentState) {
+        writeStateFile(record);
+        next.start("hardResume");
+    } else {
+        next.worker->earlierFile = noted;
+        next.worker->mayReplaceFile = false;
+        next.start();
+    }
+    QVERIFY(next.waitFinished(30000));
+    QVERIFY2(next.failures.isEmpty(), qPrintable(next.failures.join(QLatin1Char('|'))));
+    const QString written = inPlace ? path : folder + QStringLiteral("/file(1).bin");
+    QCOMPARE(next.worker->fullPath.value(), written);
+    QVERIFY(EngineTestEnvironment::readFile(written) == payload);
+    if (!inPlace)
+        QVERIFY(EngineTestEnvironment::readFile(path) == part);
+}
+
+// What the end leaves the identity with, after the file's last sync, tells
+// the finished file from one put at its name later, also without a birth time.
+void TestDownloadRecovery::theFinishedFileIsKnownByWhatItWasLeftWith()
+{
+    std::unique_ptr<LoopImage> image;
+    QString why;
+    const QString folder = folderOn(ImageWithoutBirth, &image, &why);
+    if (folder.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no ext4 image without birth times here (%1)").arg(why)));
+    const QString path = folder + QStringLiteral("/file.bin");
+    const QByteArray payload = TestPayload::bytes(300000, 139);
+    m_server.setRoute("/ended.bin", TestHttpRoute::content(payload));
+    SafeFileOpen::Identity ended;
+    {
+        WorkerHarness harness;
+        harness.configure(m_server.url(QStringLiteral("/ended.bin")), folder, QStringLiteral("file.bin"), 1);
+        // Heard in the worker's thread as it reports the end.
+        connect(
+            harness.worker, &DownloadThread::doneEntry, harness.worker,
+            [&harness, &ended] { ended = harness.worker->fileIdentity(); }, Qt::DirectConnection);
+        harness.start();
+        QVERIFY(harness.waitFinished());
+        QCOMPARE(harness.doneCount, 1);
+    }
+    const auto foundAtName = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? SafeFileOpen::identityOf(file) : SafeFileOpen::Identity();
+    };
+    QVERIFY(ended.sameFileAs(foundAtName()));
+    const qint64 finishedChange = changeOf(path);
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY(madeAfter(path, TestPayload::bytes(payload.size(), 149), finishedChange));
+    QVERIFY(ended.inode == foundAtName().inode);
+    QVERIFY(!ended.sameFileAs(foundAtName()));
 }
 
 void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain_data()

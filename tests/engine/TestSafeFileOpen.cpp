@@ -177,10 +177,22 @@ void TestSafeFileOpen::recordedFileFoundAgain_data()
     QTest::newRow("mounted from another device") << "2049,131" + born << "1793,131" + born << true;
     QTest::newRow("inode number used again") << "2049,131" + born << "2049,131,1765611000123456790" << false;
     QTest::newRow("another inode") << "2049,131" + born << "1793,132" + born << false;
-    // A record of an older version, or a file system that keeps no birth time.
-    QTest::newRow("no birth recorded, same device") << "2049,131" << "2049,131" + born << true;
+    // A record of an older version, or a file system that keeps no birth
+    // time: the inode number of a file gone is the next new file's.
+    QTest::newRow("no birth recorded, same device") << "2049,131" << "2049,131" + born << false;
     QTest::newRow("no birth recorded, another device") << "2049,131" << "1793,131" + born << false;
+    QTest::newRow("no birth kept, same device") << "2049,131" << "2049,131" << false;
     QTest::newRow("no birth kept, another device") << "2049,131" << "1793,131" << false;
+    // Without a birth time, the change time and size the file was left with.
+    const QString left = QStringLiteral(",,1765611000000000000,4194304");
+    QTest::newRow("left as it was") << "2049,131" + left << "2049,131" + left << true;
+    QTest::newRow("left as it was, mounted from another device") << "2049,131" + left << "1793,131" + left << true;
+    QTest::newRow("changed since it was left") << "2049,131" + left << "2049,131,,1765611001000000000,4194304"
+                                               << false;
+    QTest::newRow("another size since it was left") << "2049,131" + left << "2049,131,,1765611000000000000,4194305"
+                                                    << false;
+    QTest::newRow("recorded while it was written") << "2049,131" << "2049,131" + left << false;
+    QTest::newRow("a birth time on one side only") << "2049,131" + born << "2049,131" + left << false;
 }
 
 void TestSafeFileOpen::recordedFileFoundAgain()
@@ -196,6 +208,9 @@ void TestSafeFileOpen::recordedFileFoundAgain()
     QCOMPARE(now.sameFileAs(before), same);
     QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("2049,131,1,7")).isKnown());
     QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("2049,131,soon")).isKnown());
+    QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("2049,131,,1765611000000000000")).isKnown());
+    QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("2049,131,1,1765611000000000000,7")).isKnown());
+    QVERIFY(!SafeFileOpen::Identity::fromText(QStringLiteral("2049,131,,1765611000000000000,-7")).isKnown());
 }
 
 void TestSafeFileOpen::foldersAreMadeThroughTrustedLinksOnly()
