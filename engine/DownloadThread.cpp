@@ -1187,11 +1187,10 @@ void DownloadThread::assembleFileThread()
         return;
     }
     finishedSize = m_output.size();
-    const SafeFileOpen::Identity finished = m_output.identity();
     if (expectedChecksum.isEmpty()) {
         m_output.close();
         ReservedPaths::release(this);
-        reportEnd(finished);
+        reportEnd();
         return;
     }
     emit calculatingHash(slot);
@@ -1199,13 +1198,15 @@ void DownloadThread::assembleFileThread()
     m_output.close();
     ReservedPaths::release(this);
     emit hashResult(slot, digest);
-    reportEnd(finished);
+    reportEnd();
 }
 
-void DownloadThread::reportEnd(const SafeFileOpen::Identity &finished)
+void DownloadThread::reportEnd()
 {
+    // Closed, the file is known by the identity it was left with, which
+    // tells it apart from a later file at its name even without a birth time.
     if (fileEnded)
-        fileEnded(fullPath, finished);
+        fileEnded(fullPath, m_output.identity());
     emit doneEntry(slot);
 }
 

@@ -168,7 +168,7 @@ public slots:
     void authenticate(QNetworkReply *reply, QAuthenticator *authenticator);
     void assembleFileThread();
     // Tells fileEnded, then the window, that the download ended in its file.
-    void reportEnd(const SafeFileOpen::Identity &finished);
+    void reportEnd();
     void removeFile();
     void redirectionRequest(QString url, bool resumeMode);
     void authenticationRequest();
