@@ -32,7 +32,6 @@ bool makeImage(const QString &path, qint64 bytes)
 LoopImage::LoopImage(const QString &folder, FileSystem fileSystem)
     : m_fileSystem(fileSystem)
     , m_image(folder + QStringLiteral("/fs.img"))
-    , m_holder(folder + QStringLiteral("/holder.img"))
     , m_mountPoint(folder + QStringLiteral("/mnt"))
 {
 }
@@ -43,8 +42,6 @@ LoopImage::~LoopImage()
     QString ignored;
     if (!m_device.isEmpty())
         run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_device}, nullptr, &ignored);
-    if (!m_heldDevice.isEmpty())
-        run(QStringLiteral("losetup"), {QStringLiteral("-d"), m_heldDevice}, nullptr, &ignored);
 }
 
 bool LoopImage::run(const QString &program, const QStringList &arguments, QString *output, QString *why)
@@ -77,7 +74,7 @@ bool LoopImage::mount(QString *why)
     }
     // XFS is made no smaller; the image is sparse.
     const qint64 imageBytes = (m_fileSystem == FileSystem::Xfs ? 300 : 32) * qint64(1024 * 1024);
-    if (!makeImage(m_image, imageBytes) || !makeImage(m_holder, 1024 * 1024) || !QDir().mkpath(m_mountPoint)) {
+    if (!makeImage(m_image, imageBytes) || !QDir().mkpath(m_mountPoint)) {
         *why = QStringLiteral("the image could not be made");
         return false;
     }
@@ -87,18 +84,21 @@ bool LoopImage::mount(QString *why)
         : run(QStringLiteral("mkfs.ext4"),
               {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("256"), m_image},
               nullptr, why);
-    return made && attach(m_image, QString(), &m_device, why) && mountAttached(why);
+    return made && attach(m_image, &m_device, why) && mountAttached(why);
 }
 
 bool LoopImage::remountElsewhere(QString *why)
 {
     unmount();
+    // Attached again while the first device still holds the image, so that
+    // it cannot come back on that one; no device is named, for another
+    // process may take any that is free.
     const QString left = m_device;
+    if (!attach(m_image, &m_device, why))
+        return false;
     if (!run(QStringLiteral("losetup"), {QStringLiteral("-d"), left}, nullptr, why))
         return false;
-    m_device.clear();
-    return attach(m_holder, left, &m_heldDevice, why) && attach(m_image, QString(), &m_device, why)
-        && mountAttached(why);
+    return mountAttached(why);
 }
 
 bool LoopImage::shutDown(QString *why)
@@ -119,15 +119,9 @@ bool LoopImage::remount(QString *why)
     return mountAttached(why);
 }
 
-bool LoopImage::attach(const QString &image, const QString &device, QString *attached, QString *why)
+bool LoopImage::attach(const QString &image, QString *attached, QString *why)
 {
-    const QString losetup = QStringLiteral("losetup");
-    if (device.isEmpty())
-        return run(losetup, {QStringLiteral("--find"), QStringLiteral("--show"), image}, attached, why);
-    if (!run(losetup, {device, image}, nullptr, why))
-        return false;
-    *attached = device;
-    return true;
+    return run(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image}, attached, why);
 }
 
 bool LoopImage::mountAttached(QString *why)

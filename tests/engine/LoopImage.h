@@ -34,18 +34,15 @@ public:
     quint64 device() const;
 
 private:
-    bool attach(const QString &image, const QString &device, QString *attached, QString *why);
+    bool attach(const QString &image, QString *attached, QString *why);
     bool mountAttached(QString *why);
     void unmount();
     static bool run(const QString &program, const QStringList &arguments, QString *output, QString *why);
 
     const FileSystem m_fileSystem;
     QString m_image;
-    QString m_holder;
     QString m_mountPoint;
     QString m_device;
-    // Holds the device the image left, so that it comes back on another.
-    QString m_heldDevice;
     bool m_mounted = false;
 };
 
