@@ -472,6 +472,16 @@ void DownloadThread::dropSegment(int i)
     m_table.chunk(i)->active = false;
 }
 
+// A split whose answer has not come owns no byte: the segment it was split
+// from still runs to the end it had.
+void DownloadThread::dropUnansweredSplit(int i)
+{
+    dropSegment(i);
+    segment(i)->paused = false;
+    --m_activeSegments;
+    --highestSegment;
+}
+
 void DownloadThread::refuseAllocation(int i, bool otherVersion)
 {
     DownloadSegment *seg = segment(i);
@@ -655,6 +665,11 @@ void DownloadThread::hardPauseDownload()
         DownloadSegment *seg = segment(i);
         if (!seg || seg->done)
             continue;
+        // Saved as it stands, its range would be fetched twice by the next run.
+        if (!seg->ranged && i > 0) {
+            dropUnansweredSplit(i);
+            continue;
+        }
         seg->paused = true;
         seg->awaitingAllocation = true;
         seg->gradient = m_pausedGradient;
@@ -739,10 +754,7 @@ void DownloadThread::resume(int first)
         if (!seg || seg->done)
             continue;
         if (!seg->ranged && k > 0) {
-            dropSegment(k);
-            seg->paused = false;
-            --m_activeSegments;
-            --highestSegment;
+            dropUnansweredSplit(k);
             continue;
         }
         if (!seg->paused)

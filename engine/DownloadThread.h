@@ -211,6 +211,7 @@ private:
     int prepareSplitSegment(int i);
     void continueChain();
     void dropSegment(int i);
+    void dropUnansweredSplit(int i);
     void refuseAllocation(int i, bool otherVersion = false);
     void restartAsSingleSegment();
     // The server holds another version of the file: everything starts over

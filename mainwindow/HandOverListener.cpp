@@ -27,7 +27,7 @@ const int acceptRetryMs = 100;
 // While connections wait in the queue, one that has sent nothing for this
 // long gives its place to the next; a later start that was only slow to
 // write connects again.
-const int crowdedFrameDeadlineMs = 20;
+const int usualCrowdedFrameDeadlineMs = 20;
 
 bool lookUp(const QString &path, struct stat &info)
 {
@@ -39,6 +39,7 @@ HandOverListener::HandOverListener(HandOverJournal *journal, QObject *parent)
     : QObject(parent)
     , journal(journal)
     , confirmationDeadlineMs(HandOverConnection::confirmationDeadlineMs)
+    , crowdedFrameDeadlineMs(usualCrowdedFrameDeadlineMs)
 {
 }
 
@@ -124,7 +125,10 @@ void HandOverListener::keepListening()
 
 void HandOverListener::acceptConnections()
 {
-    while (listeningSocket >= 0) {
+    // A round of connections at most per turn of the event loop: however
+    // fast turned-away clients come back, the starts already read get their
+    // acknowledgements in between. The notifier calls again for the rest.
+    for (int accepted = 0; listeningSocket >= 0 && accepted < maxConnections;) {
         if (liveConnections >= maxConnections) {
             if (!connectionWaiting())
                 return;
@@ -139,6 +143,7 @@ void HandOverListener::acceptConnections()
         const int descriptor = ::accept4(listeningSocket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (descriptor >= 0) {
             takeConnection(descriptor);
+            ++accepted;
             continue;
         }
         if (errno == EINTR || errno == ECONNABORTED)

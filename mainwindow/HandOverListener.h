@@ -33,6 +33,10 @@ public:
 
     // How long a start has to confirm after its acknowledgement; tests shorten it.
     void setConfirmationDeadline(int milliseconds) { confirmationDeadlineMs = milliseconds; }
+    // How long a connection that sent nothing keeps its place while others
+    // wait; tests shorten it to stand for a machine too loaded to go through
+    // a round of connections within it.
+    void setCrowdedFrameDeadline(int milliseconds) { crowdedFrameDeadlineMs = milliseconds; }
 
     // Connections served at once; more wait in the socket's queue.
     static const int maxConnections = 64;
@@ -65,6 +69,7 @@ private:
     QTimer *watch = nullptr;
     int liveConnections = 0;
     int confirmationDeadlineMs;
+    int crowdedFrameDeadlineMs;
     QList<QPointer<HandOverConnection>> awaitingJournal;
     bool burstScheduled = false;
     bool stopped = false;

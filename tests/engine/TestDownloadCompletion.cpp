@@ -174,8 +174,17 @@ void TestDownloadCompletion::finishedFileIsCutAndSyncedBeforeDone()
         syncsAtDone = syncs;
     }, Qt::DirectConnection);
 
+    const auto doneRecorded = [&] {
+        QMutexLocker locked(&lock);
+        return syncsAtDone != -1;
+    };
+
     harness.start(start == QLatin1String("fetched") ? "startDownload" : "hardResume");
     QVERIFY(harness.waitFinished(30000));
+    // The harness hears of the end queued, before the slot above has run on
+    // the worker's thread.
+    if (harness.doneCount > 0)
+        QTRY_VERIFY_WITH_TIMEOUT(doneRecorded(), 10000);
     QMutexLocker locked(&lock);
     if (!failure.isEmpty()) {
         QCOMPARE(harness.failures, QStringList{failure});

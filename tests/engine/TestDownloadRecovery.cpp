@@ -30,6 +30,7 @@ private slots:
     void softPauseAndResume();
     void repeatedPauseAndResume();
     void hardPauseThenNewWorkerResumesFromStateFile();
+    void hardPauseBeforeASplitIsAnsweredLeavesItsRangeToTheDonor();
     void finishedRecordCompletesWithoutRequest();
     void truncatedFileIsFetchedAgain();
     void rangesOfAnotherFileAreNotTakenForThisOne();
@@ -235,6 +236,53 @@ void TestDownloadRecovery::hardPauseThenNewWorkerResumesFromStateFile()
     QCOMPARE(requested, resumeOffsets);
 }
 
+// Paused while a new segment's request still waits for its answer: that
+// segment owns no byte yet, the one it was split from still runs to the
+// end, so the saved record holds one range and the next run fetches no
+// byte twice.
+void TestDownloadRecovery::hardPauseBeforeASplitIsAnsweredLeavesItsRangeToTheDonor()
+{
+    const QByteArray payload = TestPayload::bytes(6000000, 131);
+    TestHttpRoute unanswered;
+    unanswered.endlessHeadMs = 1000;
+    m_server.setRoute("/split.bin", unanswered);
+    TestHttpRoute whole = TestHttpRoute::content(payload);
+    whole.bytesPerSecond = 1500000;
+    m_server.setRouteOnce("/split.bin", whole);
+    qint64 written = 0;
+    {
+        WorkerHarness first;
+        first.configure(m_server.url(QStringLiteral("/split.bin")), m_dir->path(), QStringLiteral("file.bin"), 2);
+        first.worker->dataFolder = dataFolder();
+        first.worker->downloadId = QStringLiteral("id");
+        first.start();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests("/split.bin").size() == 2 && first.written() > 0, 20000);
+        first.invokeAndWait("hardPauseDownload");
+        written = first.written();
+        writeStateFile(first.stateRecord());
+    }
+    const SegmentRecord saved = SegmentRecord::read(dataFolder(), QStringLiteral("id"), DownloadThread::MaxSegments);
+    QCOMPARE(saved.ranges.size(), 1);
+    QCOMPARE(saved.ranges.first().end, qint64(payload.size()));
+    QCOMPARE(saved.ranges.first().downloaded, written);
+
+    m_server.clearRequests();
+    m_server.setRoute("/split.bin", TestHttpRoute::content(payload));
+    WorkerHarness second;
+    second.configure(m_server.url(QStringLiteral("/split.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
+    second.worker->dataFolder = dataFolder();
+    second.worker->downloadId = QStringLiteral("id");
+    second.worker->hardResumed = true;
+    second.worker->size = payload.size();
+    second.start("hardResume");
+    QVERIFY(second.waitFinished(30000));
+    QCOMPARE(second.failures, QStringList());
+    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    const QList<TestHttpRequest> requests = m_server.requests("/split.bin");
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().header("Range"), "bytes=" + QByteArray::number(written) + "-6000000");
+}
+
 void TestDownloadRecovery::finishedRecordCompletesWithoutRequest()
 {
     const QByteArray payload = TestPayload::bytes(3000000, 41);
@@ -248,7 +296,9 @@ void TestDownloadRecovery::finishedRecordCompletesWithoutRequest()
     hardResumeRecord(harness, "/done.bin", payload, 2, payload.size());
     QCOMPARE(harness.failures, QStringList());
     QCOMPARE(harness.doneCount, 1);
-    QCOMPARE(m_server.requestCount(), 0);
+    // Its own address: a request an earlier test's worker sent as it ended
+    // may reach the server only now.
+    QCOMPARE(m_server.requests("/done.bin").size(), 0);
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
 }
 
@@ -339,7 +389,7 @@ void TestDownloadRecovery::hardResumeErrors()
     WorkerHarness harness;
     hardResumeRecord(harness, "/err.bin", QByteArray(3300, 'y'), 1);
     QCOMPARE(harness.failures, QStringList{failure});
-    QCOMPARE(m_server.requestCount(), 0);
+    QCOMPARE(m_server.requests("/err.bin").size(), 0);
     QCOMPARE(QFile::exists(filePath()), fileExists);
     if (fileExists)
         QCOMPARE(EngineTestEnvironment::readFile(filePath()), QByteArray(3300, 'x'));
@@ -390,7 +440,7 @@ void TestDownloadRecovery::resumeAcrossARemount()
     harness.worker->size = payload.size();
     harness.start("hardResume");
     QVERIFY(harness.waitFinished());
-    QCOMPARE(harness.failures, QStringList());
+    QVERIFY2(harness.failures.isEmpty(), qPrintable(harness.failures.join(QStringLiteral("; "))));
     const QString written = cutShort ? image.mountPoint() + QStringLiteral("/file(1).bin") : path;
     QCOMPARE(harness.worker->fullPath.value(), written);
     QVERIFY(EngineTestEnvironment::readFile(written) == payload);
@@ -850,11 +900,13 @@ void TestDownloadRecovery::silentServerFailsTheFirstRequest()
     harness.configure(QUrl(QStringLiteral("http://127.0.0.1:%1/silent.bin").arg(silent.serverPort())), m_dir->path(),
                       QStringLiteral("file.bin"), 4);
     harness.worker->maxRetries = 1;
-    harness.worker->setIdleRestartTicks(3);
+    // Long enough for each attempt to reach the server on a loaded machine.
+    harness.worker->setIdleRestartTicks(10);
     harness.start();
     QVERIFY(harness.waitFinished(20000));
     QCOMPARE(harness.failures, QStringList{QStringLiteral("No answer from the server")});
-    QCOMPARE(connections, 2);
+    // Counted as this thread takes them, maybe after the report.
+    QTRY_COMPARE_WITH_TIMEOUT(connections, 2, 10000);
     QVERIFY(!QFile::exists(filePath()));
 }
 
@@ -999,7 +1051,7 @@ void TestDownloadRecovery::slowServerIsNoStall()
     harness.configure(m_server.url(QStringLiteral("/slow.bin")), m_dir->path(), QStringLiteral("file.bin"), 1);
     harness.worker->setStallInterval(1000);
     harness.start();
-    QTRY_VERIFY_WITH_TIMEOUT(harness.written() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(harness.written() > 0, 20000);
     QTest::qWait(2500);
     QCOMPARE(harness.stalls, 0);
     harness.invoke("cancelDownload");

@@ -234,7 +234,14 @@ void TestDownloadThread::refusedRangeFallsBackToOneSegment()
 
     WorkerHarness harness;
     harness.configure(m_server.url(QStringLiteral("/norange.bin")), m_dir->path(), QStringLiteral("norange.bin"), 8);
-    QSignalSpy rows(harness.worker, &DownloadThread::downloadProgress_t);
+    // Taken on this thread, in order with the end the harness hears of.
+    QList<QStringList> droppedRows;
+    connect(harness.worker, &DownloadThread::downloadProgress_t, this,
+            [&droppedRows](const QString &status, const QString &speed, const QString &downloaded, const QString &,
+                           int segment, int) {
+                if (segment == 1)
+                    droppedRows << QStringList{status, speed, downloaded};
+            }, Qt::QueuedConnection);
     harness.start();
     QVERIFY(harness.waitFinished(30000));
     QCOMPARE(harness.failures, QStringList());
@@ -246,11 +253,9 @@ void TestDownloadThread::refusedRangeFallsBackToOneSegment()
     // The dropped segment's row reads as nothing downloaded, each text in its
     // own column: status, speed, downloaded.
     bool droppedRowShown = false;
-    for (const QList<QVariant> &row : qAsConst(rows)) {
-        if (row.at(4).toInt() != 1)
-            continue;
-        QVERIFY2(!row.at(0).toString().contains(QStringLiteral("KB")), qPrintable(row.at(0).toString()));
-        droppedRowShown |= row.at(1).toString() == QLatin1String("0 KB/s") && row.at(2).toString() == QLatin1String("0 KB");
+    for (const QStringList &row : qAsConst(droppedRows)) {
+        QVERIFY2(!row.at(0).contains(QStringLiteral("KB")), qPrintable(row.at(0)));
+        droppedRowShown |= row.at(1) == QLatin1String("0 KB/s") && row.at(2) == QLatin1String("0 KB");
     }
     QVERIFY(droppedRowShown);
 }

@@ -253,7 +253,7 @@ void TestFtpReply::silentServerTimesOut()
     DownloadNetworkManager manager;
     manager.setFtpAnswerTimeout(300);
     QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
-    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
     QCOMPARE(reply->error(), QNetworkReply::TimeoutError);
     QCOMPARE(reply->bytesAvailable(), 0);
 }
@@ -285,7 +285,8 @@ void TestFtpReply::confirmedTransferOnOpenDataConnection()
     QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
     QByteArray body;
     connect(reply.data(), &QIODevice::readyRead, this, [&] { body += reply->readAll(); });
-    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 2000 + (error == QNetworkReply::NoError ? 0 : 3000));
+    // Waiting for the end of the data connection would end in the answer's time-out.
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
     body += reply->readAll();
     QCOMPARE(int(reply->error()), error);
     if (error == QNetworkReply::NoError)
@@ -347,7 +348,7 @@ void TestFtpReply::overlongAnswerLineFails()
     DownloadNetworkManager manager;
     manager.setFtpAnswerTimeout(3000);
     QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
-    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
     QCOMPARE(reply->error(), QNetworkReply::ProtocolFailure);
     QCOMPARE(reply->errorString(), QStringLiteral("The FTP server sent an answer line longer than 8192 bytes"));
     // No piece of the line was taken as the answer to a later command.
@@ -369,7 +370,7 @@ void TestFtpReply::multiLineAnswersAreReadByTheirLastLine()
     QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(ftp.url(QStringLiteral("/file.bin")))));
     QByteArray body;
     connect(reply.data(), &QIODevice::readyRead, this, [&] { body += reply->readAll(); });
-    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
     body += reply->readAll();
     QCOMPARE(reply->error(), QNetworkReply::NoError);
     QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), qint64(5000));

@@ -19,10 +19,15 @@
 #include <unistd.h>
 
 namespace {
-// Shortened from 5 s, so that a test waits for the deadline only briefly.
+// Shortened from 5 s for the test that waits for the deadline; the others
+// keep the program's, which a loaded machine does not run into.
 const int confirmationDeadlineMs = 300;
 // What a later start of the program gives the instance to answer.
 const int handOffTimeoutMs = 5000;
+// Through the flood, where the instance's turns are what a loaded machine
+// slows down: still far below the 45 s it took while idle clients were
+// held to the deadline of their frame.
+const int handOffThroughFloodMs = 30000;
 
 sockaddr_un addressOf(const QString &path)
 {
@@ -80,6 +85,7 @@ private slots:
     void init();
     void cleanup();
     void startConfirmingAtTheDeadlineIsToldTakenOnlyIfItIsKept();
+    void reconnectingIdleClientsLeaveLaterStartsTheirTurn_data();
     void reconnectingIdleClientsLeaveLaterStartsTheirTurn();
     void startTurnedAwayConnectsAgain();
 
@@ -104,7 +110,6 @@ void TestHandOverListener::init()
     taken.clear();
     thread.reset(new QThread);
     listener = new HandOverListener(journal.get());
-    listener->setConfirmationDeadline(confirmationDeadlineMs);
     listener->moveToThread(thread.get());
     connect(thread.get(), &QThread::finished, listener, &QObject::deleteLater);
     connect(listener, &HandOverListener::messageTaken, this,
@@ -140,6 +145,9 @@ QStringList TestHandOverListener::journaledForReplay() const
 
 void TestHandOverListener::startConfirmingAtTheDeadlineIsToldTakenOnlyIfItIsKept()
 {
+    HandOverListener *shortened = listener;
+    QMetaObject::invokeMethod(listener, [shortened] { shortened->setConfirmationDeadline(confirmationDeadlineMs); },
+                              Qt::BlockingQueuedConnection);
     const QString url = QStringLiteral("http://127.0.0.1:1/at-the-deadline.bin");
     HandOverByHand start;
     QVERIFY(start.connectTo(socketPath));
@@ -171,8 +179,24 @@ void TestHandOverListener::startConfirmingAtTheDeadlineIsToldTakenOnlyIfItIsKept
     QCOMPARE(journaledForReplay().contains(url), exitsZero);
 }
 
+void TestHandOverListener::reconnectingIdleClientsLeaveLaterStartsTheirTurn_data()
+{
+    QTest::addColumn<bool>("roundsOutlastTheDeadline");
+    QTest::newRow("the program's deadline") << false;
+    // A silent connection is turned away as soon as it is the oldest, as on
+    // a machine so loaded that a round of connections takes longer than the
+    // deadline: the queue refills without end.
+    QTest::newRow("a round outlasts the deadline") << true;
+}
+
 void TestHandOverListener::reconnectingIdleClientsLeaveLaterStartsTheirTurn()
 {
+    QFETCH(bool, roundsOutlastTheDeadline);
+    if (roundsOutlastTheDeadline) {
+        HandOverListener *crowded = listener;
+        QMetaObject::invokeMethod(listener, [crowded] { crowded->setCrowdedFrameDeadline(0); },
+                                  Qt::BlockingQueuedConnection);
+    }
     // Each connects, sends nothing, and connects again as soon as it is dropped.
     const int clients = 2000;
     QFile backlog(QStringLiteral("/proc/sys/net/core/somaxconn"));
@@ -186,11 +210,12 @@ void TestHandOverListener::reconnectingIdleClientsLeaveLaterStartsTheirTurn()
     QStringList handedOver;
     for (int i = 0; i < 3; ++i) {
         handedOver << QStringLiteral("http://127.0.0.1:1/through-the-flood-%1.bin").arg(i);
-        QCOMPARE(HandOverClient::send([&] { return QStringList{socketPath}; }, handedOver.last(), handOffTimeoutMs, false),
+        QCOMPARE(HandOverClient::send([&] { return QStringList{socketPath}; }, handedOver.last(), handOffThroughFloodMs,
+                                      false),
                  HandOverClient::Delivered);
     }
     flood.stop();
-    QTRY_COMPARE_WITH_TIMEOUT(taken, handedOver, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(taken, handedOver, 10000);
 }
 
 void TestHandOverListener::startTurnedAwayConnectsAgain()

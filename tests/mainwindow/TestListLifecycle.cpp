@@ -633,19 +633,24 @@ private slots:
         kestRune window;
         prepareWindow(window, 5);
         window.currentList.clear();
-        bool modalSeen = false;
+        // The box itself may stay open; the watchdog runs during a hand-over
+        // only if the box holds it in an event loop of its own.
+        bool handingOver = false;
+        bool heldUp = false;
         QTimer watchdog;
-        QObject::connect(&watchdog, &QTimer::timeout, [&modalSeen] {
+        QObject::connect(&watchdog, &QTimer::timeout, [&handingOver, &heldUp] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
-                modalSeen = true;
+                heldUp |= handingOver;
                 modal->close();
             }
         });
         watchdog.start(200);
+        handingOver = true;
         window.startDownloadFromBrowser(QStringLiteral("javascript:alert(1)"));
         window.startDownloadFromBrowser(server.url(QStringLiteral("/after.bin")).toString());
+        handingOver = false;
+        QVERIFY(!heldUp);
         QTRY_VERIFY_WITH_TIMEOUT(statusCount(window, DownloadStatus::Completed) == 1, 20000);
-        QVERIFY(!modalSeen);
         QCOMPARE(window.currentList.size(), 1);
     }
 

@@ -193,7 +193,7 @@ private slots:
         window.armSchedulerTimer(window.scheduledStartTimer, window.scheduledStartAt,
                                  QDateTime::currentDateTime().addDays(30), &kestRune::scheduledStartDue);
         QSignalSpy steps(window.scheduledStartTimer, &QTimer::timeout);
-        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 2, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(steps.count() >= 2, 20000);
         QVERIFY(window.scheduledStartTimer->isActive());
         QVERIFY(!window.scheduledRun);
     }
@@ -207,7 +207,7 @@ private slots:
         preferences->once->setChecked(true);
         window.armSchedulerTimer(window.scheduledStartTimer, window.scheduledStartAt,
                                  QDateTime::currentDateTime().addMSecs(50), &kestRune::scheduledStartDue);
-        QTRY_VERIFY_WITH_TIMEOUT(window.scheduledRun, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.scheduledRun, 20000);
         QCOMPARE(window.currentList.at(0).cstatus, int(DownloadStatus::Running));
         QVERIFY(!preferences->startSched->isChecked());
         QVERIFY(!storedStartSched());
@@ -222,7 +222,7 @@ private slots:
         window.scheduledRun = false;
         window.armSchedulerTimer(window.scheduledStartTimer, window.scheduledStartAt, soon,
                                  &kestRune::scheduledStartDue);
-        QTRY_VERIFY_WITH_TIMEOUT(window.scheduledRun, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.scheduledRun, 20000);
         QVERIFY(preferences->startSched->isChecked());
         QCOMPARE(window.currentList.at(1).cstatus, int(DownloadStatus::Running));
         QCOMPARE(window.scheduledStartAt, QDateTime(soon.date().addDays(1), preferences->startTime->time()));

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -172,13 +173,24 @@ private slots:
         QCOMPARE(states.at(0).targetSegments, 3);
         QVERIFY(states.at(0).ranges.isEmpty());
 
-        // A worker whose thread is busy does not hold the window beyond the budget.
-        QMetaObject::invokeMethod(worker, [] { QThread::msleep(1500); }, Qt::QueuedConnection);
+        // A worker whose thread is busy does not hold the window beyond the
+        // budget: its thread is held until the read has given up on it, and
+        // far longer than the budget if the read waited for it.
+        QSemaphore busy;
+        QSemaphore goOn;
+        const int heldMs = 10000;
+        QMetaObject::invokeMethod(worker, [&busy, &goOn, heldMs] {
+            busy.release();
+            goOn.tryAcquire(1, heldMs);
+        }, Qt::QueuedConnection);
+        QVERIFY(busy.tryAcquire(1, heldMs));
         QElapsedTimer clock;
         clock.start();
         states = SegmentStateFile::readWorkers({worker}, false, 200);
+        const qint64 tookMs = clock.elapsed();
+        goOn.release();
         QVERIFY(!states.at(0).answered);
-        QVERIFY(clock.elapsed() < 1200);
+        QVERIFY2(tookMs < heldMs / 2, qPrintable(QString::number(tookMs)));
 
         worker->deleteLater();
         thread.quit();

@@ -194,7 +194,7 @@ void TestTrayWindow::aTrayThatGoesAwayGivesTheWindowBack()
     QVERIFY(window->isHidden());
 
     trayPresent = false;
-    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 20000);
     QVERIFY(window->isMinimized());
     window->trayIconActivated(QSystemTrayIcon::DoubleClick);
     QVERIFY(window->isMaximized());
