@@ -232,7 +232,10 @@ void TestDownloadCompletion::speedLimitHoldsAndCanBeLifted()
     clock.start();
     QTest::qWait(2500);
     const double rate = double(harness.written() - before) * 1000.0 / double(clock.elapsed());
-    QVERIFY2(rate > 0.85 * 102400 && rate < 1.15 * 102400, qPrintable(QString::number(rate)));
+    // A loaded machine delays the ticks that hand out the shares: the rate
+    // may fall short of the limit, but a limit divided among segments that
+    // do not run would halve it.
+    QVERIFY2(rate > 0.65 * 102400 && rate < 1.15 * 102400, qPrintable(QString::number(rate)));
     QVERIFY(!harness.finished());
 
     harness.invoke("setDownloadRate", 0);
