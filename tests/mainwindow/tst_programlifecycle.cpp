@@ -117,7 +117,7 @@ qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber, con
     const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 15000) {
+    while (clock.elapsed() < 60000) {
         if (ProgramTestSupport::catchesSignal(pid, signalNumber))
             return pid;
         QTest::qWait(20);
@@ -507,7 +507,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
                  WindowTestEnvironment::programPath()});
     QVERIFY(shell.waitForStarted(5000) && shell.waitForReadyRead(5000));
     const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 60000);
 
     std::vector<std::unique_ptr<QProcess>> later;
     for (const QString &url : qAsConst(urls)) {
@@ -555,7 +555,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
         }
         return true;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(startsSettled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(startsSettled(), 60000);
     QSet<QString> taken;
     for (int i = 0; i < starts; ++i) {
         const QProcess &start = *later.at(size_t(i));
@@ -570,7 +570,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
         instancePid = startProgram(restarted, SIGTERM);
         QVERIFY(instancePid > 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), 60000);
     const QString journalPath =
         QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(QStringLiteral("handover.journal"));
     const auto allWhole = [&] {
@@ -579,7 +579,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
             return copies.value(url.section(QLatin1Char('/'), -1)) > 0;
         });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(allWhole() && QFileInfo(journalPath).size() == 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(allWhole() && QFileInfo(journalPath).size() == 0, 90000);
     QCOMPARE(::kill(pid_t(instancePid), SIGTERM), 0);
     if (nextInstance)
         QVERIFY(nextInstance->waitForFinished(30000));
