@@ -73,9 +73,15 @@ inline void startWithoutProc(QProcess &process, const QString &program, const QS
 }
 
 // Why startWithoutProc cannot work here (making a mount namespace takes
-// root); empty when it can.
+// root; the sanitizers need /proc); empty when it can.
 inline QString whyProcCannotBeHidden()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // The sanitizers read their options and threads through /proc: without
+    // it a sanitized program ignores where its reports belong and ends in a
+    // failed leak check.
+    return QStringLiteral("a sanitized program cannot run without /proc");
+#else
     QProcess probe;
     startWithoutProc(probe, QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("test ! -e /proc/self")});
     if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
@@ -83,6 +89,7 @@ inline QString whyProcCannotBeHidden()
     stop(probe);
     return QStringLiteral("/proc cannot be hidden from a program here (unshare --mount): ")
         + QString::fromLocal8Bit(probe.readAllStandardError()).trimmed();
+#endif
 }
 
 inline QByteArray sha256Of(const QString &path)
