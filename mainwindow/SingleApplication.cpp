@@ -1,4 +1,5 @@
 #include "SingleApplication.h"
+#include "Translations.h"
 
 #include "HandOverListener.h"
 #include "PrivateFolder.h"
@@ -224,8 +225,8 @@ QString SingleApplication::lockProblem() const
         return tr("KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and "
                   "the downloads handed over to it: %2. Nothing was started; start KestRune again once the "
                   "folder can be used.")
-            .arg(QDir::toNativeSeparators(lockFolder()), folderProblem);
-    const QString path = QDir::toNativeSeparators(lock.path());
+            .arg(Translations::leftToRightPart(QDir::toNativeSeparators(lockFolder())), folderProblem);
+    const QString path = Translations::leftToRightPart(QDir::toNativeSeparators(lock.path()));
     if (lock.failure() == InstanceLock::NotALockFile)
         return tr("Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only "
                   "one copy of it run. Remove it and start KestRune again.")

@@ -52,6 +52,13 @@ Qt::LayoutDirection Translations::layoutDirection(const QString &language)
     return rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
+QString Translations::leftToRightPart(const QString &text)
+{
+    const QChar leftToRightIsolate(0x2066);
+    const QChar popDirectionalIsolate(0x2069);
+    return leftToRightIsolate + text + popDirectionalIsolate;
+}
+
 void Translations::install(QTranslator &translator, const QString &language)
 {
     if (language == QLatin1String("English"))

@@ -16,6 +16,10 @@ public:
     static QString catalogueFile(const QString &language);
     static QString cataloguePath(const QString &language);
     static Qt::LayoutDirection layoutDirection(const QString &language);
+    // A path or address set into a translated sentence: it keeps its own
+    // left-to-right order inside a right-to-left one ("/run/x" never shown as
+    // "run/x/"), and changes nothing elsewhere.
+    static QString leftToRightPart(const QString &text);
     // Loads the language's catalogue into translator, installs it and sets
     // the application's direction; "English" changes nothing. A catalogue
     // that fails to load leaves the texts in English, without a message.

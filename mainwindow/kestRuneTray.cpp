@@ -1,5 +1,6 @@
 #include "kestRune.h"
 #include "SystemTrayProbe.h"
+#include "Translations.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
@@ -91,7 +92,8 @@ void kestRune::trayBalloonClicked()
 void kestRune::reportStoreWriteFailure(const QString &storeName, const QString &path, const QString &reason)
 {
     const QString title = tr("Could not save the %1").arg(storeName);
-    const QString text = tr("%1: %2\nIts earlier content is kept.").arg(QDir::toNativeSeparators(path), reason);
+    const QString shownPath = Translations::leftToRightPart(QDir::toNativeSeparators(path));
+    const QString text = tr("%1: %2\nIts earlier content is kept.").arg(shownPath, reason);
     lastStoreWriteFailure = title + QLatin1Char('\n') + text;
     if (QSystemTrayIcon::isSystemTrayAvailable() && trayIcon->isVisible()) {
         trayIcon->showMessage(title, text, QSystemTrayIcon::Warning, PreferenceChoices::notificationSeconds(settings.ui->timeOut->currentIndex()) * 1000);

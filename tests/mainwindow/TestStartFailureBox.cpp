@@ -2,8 +2,32 @@
 #include "mainwindow/Translations.h"
 
 #include <QLabel>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
+
+namespace {
+// Where each character of part begins on screen once label's text is laid
+// out as the label lays it out: a part read left to right begins further
+// right with each character.
+QList<qreal> shownPositions(const QLabel &label, const QString &part)
+{
+    const QString text = label.text();
+    QTextLayout layout(text, label.font());
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QList<qreal> positions;
+    const int start = text.indexOf(part);
+    for (int index = start; start >= 0 && index < start + part.size(); ++index)
+        positions << line.cursorToX(index);
+    return positions;
+}
+}
 
 // The box of a start that cannot run, in the real catalogues, opened as
 // start-up opens it: before any main window. Its sentence begins with the
@@ -44,9 +68,9 @@ void TestStartFailureBox::takesTheLanguagesDirection()
     QFETCH(bool, rightToLeft);
     Translations::install(translator, language);
     const char source[] = "KestRune cannot use the lock that lets only one copy of it run, %1: %2";
+    const QString path = QStringLiteral("/run/user/1000/kestrune/kestrune.lock");
     const QString reason = QCoreApplication::translate("SingleApplication", source)
-                               .arg(QStringLiteral("/run/user/1000/kestrune/kestrune.lock"),
-                                    QStringLiteral("Permission denied"));
+                               .arg(Translations::leftToRightPart(path), QStringLiteral("Permission denied"));
     QCOMPARE(reason.startsWith(QLatin1String(source).left(30)), language == QLatin1String("English"));
 
     StartFailureBox box(reason, Translations::layoutDirection(language));
@@ -64,6 +88,11 @@ void TestStartFailureBox::takesTheLanguagesDirection()
     QCOMPARE(label->text().remove(QChar(0x200F)), reason);
     if (!rightToLeft)
         QCOMPARE(label->text(), reason);
+    // The path reads as written, its leading slash first, in either direction.
+    const QList<qreal> positions = shownPositions(*label, path);
+    QCOMPARE(positions.size(), path.size());
+    for (int index = 1; index < positions.size(); ++index)
+        QVERIFY2(positions.at(index) > positions.at(index - 1), qPrintable(path.left(index + 1)));
 }
 
 QTEST_MAIN(TestStartFailureBox)
