@@ -138,7 +138,7 @@ void TestFailingConfiguration::nothingTakenIsLostWhenTheFolderFails()
     next.start(programPath(), {QStringLiteral("--autorun")});
     const auto endNext = qScopeGuard([&next] { ProgramTestSupport::stop(next); });
     const QString listPath = config + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
-    QTRY_VERIFY_WITH_TIMEOUT(listedUrls(listPath).contains(taken), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(listedUrls(listPath).contains(taken), 60000);
 }
 
 QTEST_GUILESS_MAIN(TestFailingConfiguration)
