@@ -166,7 +166,7 @@ public:
     QTimer *saveTimer = nullptr;
     int saveInterval = periodicSaveInterval();
     // Delay of the one-shot save after a start.
-    int saveOnceDelay = 30000;
+    int saveOnceDelay = oneShotSaveDelay();
     // Pending save of a changed list (see markListChanged).
     QTimer *listSaveTimer = nullptr;
     int listSaveDelay = changedListSaveDelay();
@@ -512,8 +512,11 @@ public:
     QString exportUrls(const QString &path) const;
 
     // Segment-state file (kestRuneSegmentState.cpp).
-    // 60000 ms unless KESTRUNE_SAVE_INTERVAL_MS gives a shorter one.
+    // 60000 ms unless KESTRUNE_SAVE_INTERVAL_MS gives another.
     static int periodicSaveInterval();
+    // 30000 ms unless KESTRUNE_SAVE_ONCE_DELAY_MS gives another. With the
+    // interval above, a test keeps the list unsaved while downloads run.
+    static int oneShotSaveDelay();
     // 300 ms unless KESTRUNE_LIST_SAVE_DELAY_MS gives another (tests that let
     // many downloads end before the list is saved).
     static int changedListSaveDelay();

@@ -25,13 +25,24 @@ bool acceptedSegmentCount(int count)
 {
     return count >= lowestSegmentCount && count <= highestSegmentCount;
 }
+
+// A test shortens a save delay, or puts it past its own end.
+int delayFromEnvironment(const char *name, int usual)
+{
+    bool ok = false;
+    const int delay = qEnvironmentVariableIntValue(name, &ok);
+    return ok && delay > 0 && delay <= 600000 ? delay : usual;
+}
 }
 
 int kestRune::periodicSaveInterval()
 {
-    bool ok = false;
-    const int interval = qEnvironmentVariableIntValue("KESTRUNE_SAVE_INTERVAL_MS", &ok);
-    return ok && interval > 0 && interval < 60000 ? interval : 60000;
+    return delayFromEnvironment("KESTRUNE_SAVE_INTERVAL_MS", 60000);
+}
+
+int kestRune::oneShotSaveDelay()
+{
+    return delayFromEnvironment("KESTRUNE_SAVE_ONCE_DELAY_MS", 30000);
 }
 
 QList<int> kestRune::slottedRecords() const

@@ -491,15 +491,20 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
                                   {QStringLiteral("AllDownSamDir"), true},
                                   {QStringLiteral("CategDown"), false},
                                   {QStringLiteral("maxconcurr"), 8}});
-    // Without a stored list, the list is not saved before the kill: what
-    // ended is known by the history alone. With one, it is saved as soon as
-    // it changed, over and over.
+    // Without a stored list, the list is not saved before the kill, however
+    // long a loaded machine takes for the burst (the saves that follow a
+    // start wait too): what ended is known by the history alone. With one,
+    // it is saved as soon as it changed, over and over.
     const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
     QVERIFY(QDir().mkpath(QFileInfo(listPath).absolutePath()));
     QVERIFY(storedEntries == 0 || seedLongList(listPath, storedEntries));
     QProcessEnvironment unsaved = environment->processEnvironment();
     unsaved.insert(QStringLiteral("KESTRUNE_LIST_SAVE_DELAY_MS"),
                    storedEntries == 0 ? QStringLiteral("600000") : QStringLiteral("50"));
+    if (storedEntries == 0) {
+        unsaved.insert(QStringLiteral("KESTRUNE_SAVE_INTERVAL_MS"), QStringLiteral("600000"));
+        unsaved.insert(QStringLiteral("KESTRUNE_SAVE_ONCE_DELAY_MS"), QStringLiteral("600000"));
+    }
     QProcess shell;
     shell.setProcessEnvironment(unsaved);
     shell.start(QStringLiteral("/bin/sh"),
@@ -536,6 +541,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     }
     QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
     QVERIFY(shell.waitForFinished(10000));
+    QVERIFY2(storedEntries > 0 || listedUrls(listPath).isEmpty(), "the list was saved before the kill");
 
     // A later start that found no instance any more became the next one:
     // it holds the lock; every other start ends.
@@ -579,7 +585,13 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
             return copies.value(url.section(QLatin1Char('/'), -1)) > 0;
         });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(allWhole() && QFileInfo(journalPath).size() == 0, 90000);
+    // A download whose whole file the kill left unnoted is fetched again
+    // over it: it is over once the list on disk no longer holds it to do.
+    const auto noneListedToDo = [&] {
+        const QSet<QString> toDo = listedToDo(listPath);
+        return std::none_of(taken.cbegin(), taken.cend(), [&toDo](const QString &url) { return toDo.contains(url); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allWhole() && QFileInfo(journalPath).size() == 0 && noneListedToDo(), 90000);
     QCOMPARE(::kill(pid_t(instancePid), SIGTERM), 0);
     if (nextInstance)
         QVERIFY(nextInstance->waitForFinished(30000));
