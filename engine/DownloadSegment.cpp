@@ -752,6 +752,9 @@ void DownloadSegment::restartSilentFirstRequest()
         return;
     }
     ++retries;
+    // The abandoned request's connection may never come free: the retry
+    // would wait behind it instead of asking the server again.
+    manager->clearConnectionCache();
     statusText = tr("Retrying ...");
     emit startFailedSegment(index);
 }

@@ -900,13 +900,20 @@ void TestDownloadRecovery::silentServerFailsTheFirstRequest()
     harness.configure(QUrl(QStringLiteral("http://127.0.0.1:%1/silent.bin").arg(silent.serverPort())), m_dir->path(),
                       QStringLiteral("file.bin"), 4);
     harness.worker->maxRetries = 1;
-    // Long enough for each attempt to reach the server on a loaded machine.
-    harness.worker->setIdleRestartTicks(10);
+    // The worker ticks only when the test says so, and one silent tick gives
+    // an attempt up: each is given up once the server holds its connection,
+    // however late a loaded machine lets the request out.
+    harness.worker->setDisplayInterval(3600000);
+    harness.worker->setIdleRestartTicks(1);
     harness.start();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QTRY_COMPARE_WITH_TIMEOUT(connections, attempt, 10000);
+        QVERIFY(!harness.finished());
+        QMetaObject::invokeMethod(harness.worker->segment(0), "enableUpdateDisplay", Qt::QueuedConnection);
+    }
     QVERIFY(harness.waitFinished(20000));
     QCOMPARE(harness.failures, QStringList{QStringLiteral("No answer from the server")});
-    // Counted as this thread takes them, maybe after the report.
-    QTRY_COMPARE_WITH_TIMEOUT(connections, 2, 10000);
+    QCOMPARE(connections, 2);
     QVERIFY(!QFile::exists(filePath()));
 }
 
