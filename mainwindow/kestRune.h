@@ -943,7 +943,8 @@ public slots:
     // Start routine (kestRuneStartRoutine.cpp). qDownload: 0 new download,
     // 1 restart of the record cptr, 2 hard resume of cptr from the segment
     // state; fptr supplies referrer and user agent of a history entry.
-    void starting(QString url, QString dir, QString name, int segments, int qDownload = 0,
+    // False when it was refused, or no name was settled for it.
+    bool starting(QString url, QString dir, QString name, int segments, int qDownload = 0,
                   CurrentDownloads *cptr = nullptr, FinishedDownloads *fptr = nullptr);
 
     // Row commands and failures (kestRuneRowCommands.cpp).

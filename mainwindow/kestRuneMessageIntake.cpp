@@ -113,7 +113,9 @@ void kestRune::startDownloadFromBrowser(QString message)
     if (earlier && HandOverLedger::noteFits(earlier->path, folder, fileName) && SafeFileOpen::nameTaken(earlier->path))
         fileName = QFileInfo(earlier->path).fileName();
     const int segments = settings.ui->maxsegs->currentText().toInt();
-    starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr);
+    // A refused address was said so in a box: no balloon says it started.
+    if (!starting(parsed.url, folder, fileName, segments, 0, nullptr, nullptr))
+        return;
     completionMessage = false;
     trayIcon->showMessage(tr("Download Started!"), fileName, QSystemTrayIcon::Information, startBalloonMs);
 }

@@ -68,7 +68,7 @@ int kestRune::indexOfRecord(const CurrentDownloads *record) const
     return -1;
 }
 
-void kestRune::starting(QString url, QString dir, QString name, int segments, int qDownload, CurrentDownloads *cptr,
+bool kestRune::starting(QString url, QString dir, QString name, int segments, int qDownload, CurrentDownloads *cptr,
                         FinishedDownloads *fptr)
 {
     if (cptr && !hasSupportedScheme(url)) {
@@ -76,18 +76,18 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         // hold up the queue behind it.
         downloadParameters.clear();
         refuseRecord(cptr);
-        return;
+        return false;
     }
     if (!hasSupportedScheme(url)) {
         downloadParameters.clear();
         showStartRefusal(tr("The URL provided is invalid. Please check the URL!"));
-        return;
+        return false;
     }
     // Every route in meets this before a worker is given the address.
     const QString ftpRefusal = FtpAddressCheck::problem(url);
     if (!ftpRefusal.isEmpty()) {
         refuseFtpAddress(ftpRefusal, cptr);
-        return;
+        return false;
     }
     // A hard resume that had to wait for a slot is still a hard resume.
     if (qDownload == 1 && cptr && queuedHardResumes.removeAll(cptr->downId) > 0) {
@@ -124,7 +124,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     bool mayReplace = false;
     if (!settleTargetName(dir, name, qDownload, cptr, &mayReplace)) {
         downloadParameters.clear();
-        return;
+        return false;
     }
 
     const QString fullPath = dir + QDir::separator() + name;
@@ -134,7 +134,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
         holdListedPath(currentList.first());
         markListChanged();
         showRecordChange(0);
-        return;
+        return true;
     }
 
     const int slot = findFreeSlot();
@@ -155,13 +155,13 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
             downloadParameters.clear();
             // Waiting is stored too: a redownload or resume asked for stays asked for.
             markListChanged();
-            return;
+            return true;
         }
         queueDownload(url, dir, name, segments);
         holdListedPath(currentList.first());
         markListChanged();
         showRecordChange(0);
-        return;
+        return true;
     }
 
     // Moved to another name, the download's earlier file is not the one it writes.
@@ -199,6 +199,7 @@ void kestRune::starting(QString url, QString dir, QString name, int segments, in
     displaySegments();
     saveTimer->start(saveInterval);
     QTimer::singleShot(saveOnceDelay, this, &kestRune::saveCurrentStateOnce);
+    return true;
 }
 
 void kestRune::refuseFtpAddress(const QString &reason, CurrentDownloads *cptr)

@@ -222,16 +222,24 @@ void TestTrayWindow::onlyACompletionBalloonOpensAFileAndItsOwn()
     emit window->trayIcon->messageClicked();
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/downloads/done.iso"))});
 
+    // A browser's address refused in a box shows no balloon: the last one
+    // still opens its file.
+    preferences->shwstdd->setChecked(false);
+    window->startDownloadFromBrowser(QStringLiteral("javascript:alert(1)"));
+    emit window->trayIcon->messageClicked();
+    QCOMPARE(opened.urls.size(), 2);
+    QCOMPARE(opened.urls.last(), QUrl::fromLocalFile(QStringLiteral("/downloads/done.iso")));
+
     window->trayIconMessage(QStringLiteral("other.iso download failed!"), QStringLiteral("ERROR"));
     emit window->trayIcon->messageClicked();
-    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(opened.urls.size(), 2);
 
     // A completion that shows no balloon leaves the last balloon what it was.
     preferences->snocod->setChecked(false);
     window->trayIconMessage(QStringLiteral("quiet.iso  downloaded successfully!"), QStringLiteral("SUCCESS"),
                             QStringLiteral("/downloads/quiet.iso"));
     emit window->trayIcon->messageClicked();
-    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(opened.urls.size(), 2);
 }
 
 QTEST_MAIN(TestTrayWindow)
