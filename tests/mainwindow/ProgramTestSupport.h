@@ -1,15 +1,20 @@
 #ifndef PROGRAMTESTSUPPORT_H
 #define PROGRAMTESTSUPPORT_H
 
+#include "settings/IniStoreReader.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // What the tests that run the real program share: the loopback test server,
 // ending a process, running one without /proc, the digest of a downloaded
@@ -102,14 +107,40 @@ inline QByteArray sha256Of(const QString &path)
     return hash.result().toHex();
 }
 
+// The texts of the keys of a store that wanted takes, by key: read in one
+// pass, as the program reads a long list (QSettings takes seconds for one,
+// many more in a sanitized build), or through QSettings where that reader
+// does not take the file.
+inline QHash<QString, QString> storedTexts(const QString &storePath,
+                                           const std::function<bool(const QString &key)> &wanted)
+{
+    QHash<QString, QString> texts;
+    const bool read = IniStoreReader::read(storePath, [&texts, &wanted](const QString &key, const QString &value) {
+        if (wanted(key))
+            texts.insert(key, value);
+    });
+    if (read)
+        return texts;
+    texts.clear();
+    const QSettings store(storePath, QSettings::IniFormat);
+    const QStringList keys = store.allKeys();
+    for (const QString &key : keys) {
+        if (wanted(key))
+            texts.insert(key, store.value(key).toString());
+    }
+    return texts;
+}
+
 // The addresses a store of numbered entries holds: its count under
 // countKey, each entry's address under its index and urlWord.
 inline QSet<QString> storedUrls(const QString &storePath, const QString &countKey, const QString &urlWord)
 {
-    const QSettings store(storePath, QSettings::IniFormat);
+    const QHash<QString, QString> texts = storedTexts(
+        storePath, [&](const QString &key) { return key == countKey || key.endsWith(urlWord); });
     QSet<QString> urls;
-    for (int i = 0; i < store.value(countKey).toInt(); ++i)
-        urls << store.value(QString::number(i) + urlWord).toString();
+    const int count = texts.value(countKey).toInt();
+    for (int i = 0; i < count; ++i)
+        urls << texts.value(QString::number(i) + urlWord);
     return urls;
 }
 

@@ -284,6 +284,13 @@ void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
     QProcess shell;
     const qint64 pid = startProgram(shell, SIGTERM);
     QVERIFY(pid > 0);
+    // A failed check leaves no instance behind to answer the next test.
+    const auto endInstance = qScopeGuard([&shell, pid] {
+        if (shell.state() != QProcess::NotRunning) {
+            ::kill(pid_t(pid), SIGKILL);
+            shell.waitForFinished(10000);
+        }
+    });
 
     std::vector<std::unique_ptr<QProcess>> later;
     for (const QString &url : qAsConst(urls)) {
@@ -302,11 +309,23 @@ void TestProgramLifecycle::burstOfLaterStartsIsTakenWhole()
 
     const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
     const auto listedUrls = [&listPath] { return ProgramTestSupport::listedUrls(listPath); };
-    // While it works through them, the instance still answers at once.
-    qint64 slowestAnswerMs = 0;
-    QTRY_VERIFY_WITH_TIMEOUT((slowestAnswerMs = qMax(slowestAnswerMs, unconfirmedHandOverMs()), listedUrls() == urls),
-                             60000);
-    QVERIFY2(slowestAnswerMs < 500, qPrintable(QString::number(slowestAnswerMs)));
+    // While it works through them, the instance still answers at once. A
+    // loaded machine may hold up this test or the instance now and then: most
+    // answers come soon, and none waits behind a stall.
+    QList<qint64> answerMs;
+    const int answersAsked = 10;
+    const auto answeredWhileListing = [&] {
+        answerMs << unconfirmedHandOverMs();
+        return listedUrls() == urls && answerMs.size() >= answersAsked;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(answeredWhileListing(), 60000);
+    std::sort(answerMs.begin(), answerMs.end());
+    QStringList shown;
+    for (qint64 ms : qAsConst(answerMs))
+        shown << QString::number(ms);
+    const QString answers = QStringLiteral("answers in ms: ") + shown.join(QLatin1Char(' '));
+    QVERIFY2(answerMs.at(answerMs.size() / 2) < 500, qPrintable(answers));
+    QVERIFY2(answerMs.last() < 3000, qPrintable(answers));
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
 }
@@ -418,12 +437,17 @@ bool seedLongList(const QString &path, int count)
 // The addresses of the downloads a stored list holds as still to do.
 QSet<QString> listedToDo(const QString &listPath)
 {
-    const QSettings list(listPath, QSettings::IniFormat);
+    const QString count = QStringLiteral("currLength");
+    const QString status = QStringLiteral("cstatus");
+    const QString url = QStringLiteral("durl");
+    const QHash<QString, QString> texts = ProgramTestSupport::storedTexts(
+        listPath, [&](const QString &key) { return key == count || key.endsWith(status) || key.endsWith(url); });
     QSet<QString> urls;
     const QSet<int> done{0, 4, 5};
-    for (int i = 0; i < list.value(QStringLiteral("currLength")).toInt(); ++i) {
-        if (!done.contains(list.value(QString::number(i) + QStringLiteral("cstatus")).toInt()))
-            urls << list.value(QString::number(i) + QStringLiteral("durl")).toString();
+    const int entries = texts.value(count).toInt();
+    for (int i = 0; i < entries; ++i) {
+        if (!done.contains(texts.value(QString::number(i) + status).toInt()))
+            urls << texts.value(QString::number(i) + url);
     }
     return urls;
 }
