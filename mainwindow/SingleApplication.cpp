@@ -1,9 +1,9 @@
 #include "SingleApplication.h"
-#include "Translations.h"
 
 #include "HandOverListener.h"
 #include "PrivateFolder.h"
 #include "SocketRecord.h"
+#include "Translations.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -512,6 +512,9 @@ public:
     QString exportUrls(const QString &path) const;
 
     // Segment-state file (kestRuneSegmentState.cpp).
+    // The delay the environment variable name gives (a test shortens a save
+    // delay, or puts it past its own end, up to ten minutes), else usual.
+    static int delayFromEnvironment(const char *name, int usual);
     // 60000 ms unless KESTRUNE_SAVE_INTERVAL_MS gives another.
     static int periodicSaveInterval();
     // 30000 ms unless KESTRUNE_SAVE_ONCE_DELAY_MS gives another. With the

@@ -359,9 +359,7 @@ QString kestRune::listStorePath()
 
 int kestRune::changedListSaveDelay()
 {
-    bool ok = false;
-    const int delay = qEnvironmentVariableIntValue("KESTRUNE_LIST_SAVE_DELAY_MS", &ok);
-    return ok && delay > 0 && delay <= 600000 ? delay : 300;
+    return delayFromEnvironment("KESTRUNE_LIST_SAVE_DELAY_MS", 300);
 }
 
 void kestRune::markListChanged()

@@ -25,14 +25,13 @@ bool acceptedSegmentCount(int count)
 {
     return count >= lowestSegmentCount && count <= highestSegmentCount;
 }
+}
 
-// A test shortens a save delay, or puts it past its own end.
-int delayFromEnvironment(const char *name, int usual)
+int kestRune::delayFromEnvironment(const char *name, int usual)
 {
     bool ok = false;
     const int delay = qEnvironmentVariableIntValue(name, &ok);
     return ok && delay > 0 && delay <= 600000 ? delay : usual;
-}
 }
 
 int kestRune::periodicSaveInterval()
