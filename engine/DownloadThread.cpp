@@ -82,7 +82,7 @@ DownloadSegment *DownloadThread::segment(int i) const
 
 SafeFileOpen::Identity DownloadThread::fileIdentity() const
 {
-    return m_output.identity();
+    return m_output.proof();
 }
 
 void DownloadThread::setStallInterval(int milliseconds)
@@ -307,6 +307,8 @@ bool DownloadThread::createOutputFile()
     // A restart after the file changed starts its own file over.
     const bool ownFile = m_output.isOwnFileAt(fullPath);
     m_output.close();
+    if (mayOwnNotedFile && !ownFile && !m_nameChosenHere && !earlierFile.isKnown())
+        takeNotedFile();
     SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::Failed;
     if (SafeFileName::entryLiesInside(saveDir, fullPath)) {
         // A name this worker chose must be a new file: whatever is there
@@ -319,10 +321,10 @@ bool DownloadThread::createOutputFile()
             outcome = m_output.reopen(fullPath, 0);
             if (outcome == SafeFileOpen::Outcome::Missing)
                 outcome = m_output.createNew(fullPath);
+            else if (outcome == SafeFileOpen::Outcome::NameTaken && mayReplaceFile)
+                outcome = m_output.replace(fullPath);
         } else if ((m_nameChosenHere || !mayReplaceFile) && !ownFile) {
             outcome = m_output.createNew(fullPath);
-        } else if (m_keepFileBytes) {
-            outcome = m_output.writeOver(fullPath);
         } else {
             outcome = m_output.replace(fullPath);
         }
@@ -338,8 +340,10 @@ bool DownloadThread::createOutputFile()
         return false;
     }
     madeFile = true;
+    // Known as its own from its first byte on, also by a start after a kill.
+    SegmentRecord::noteFile(dataFolder, downloadId, m_output.proof());
     if (fileMade)
-        fileMade(fullPath, m_output.identity());
+        fileMade(fullPath, m_output.proof());
     return true;
 }
 
@@ -710,7 +714,6 @@ void DownloadThread::startOverUnderNewName()
     qInfo() << "Another file stands at the download's name: it starts again under a new name";
     // What stands at the old name is not this download's to remove.
     m_output.forget();
-    m_keepFileBytes = false;
     dropSegmentsForNewStart();
     targetSegments = std::max(1, configuredSegments.load());
     m_pausedOnce = false;
@@ -1218,7 +1221,7 @@ void DownloadThread::reportEnd()
     // Closed, the file is known by the identity it was left with, which
     // tells it apart from a later file at its name even without a birth time.
     if (fileEnded)
-        fileEnded(fullPath, m_output.identity());
+        fileEnded(fullPath, m_output.proof());
     emit doneEntry(slot);
 }
 
@@ -1374,16 +1377,30 @@ void DownloadThread::verifyMirrorUrls(QStringList &urls)
 
 // ------------------------------------------------------------ hard resume
 
-void DownloadThread::restartFromZero()
+void DownloadThread::restartFromZero(const SafeFileOpen::Identity &noted)
 {
     qDebug() << "No saved segment state: starting again from byte 0";
     hardResumed = false;
     highestSegment = 0;
     size = 0;
-    // The same file is written again, whatever name the server suggests.
+    // The same name is written again, whatever name the server suggests.
     nameFixed = true;
-    m_keepFileBytes = true;
+    // Whatever the list says, only a file proven its own is written over.
+    earlierFile = noted.provesFile() ? noted : SafeFileOpen::Identity();
+    mayReplaceFile = false;
+    mayOwnNotedFile = false;
     startDownload();
+}
+
+void DownloadThread::takeNotedFile()
+{
+    const SafeFileOpen::Identity noted = SegmentRecord::read(dataFolder, downloadId, MaxSegments).file;
+    if (!noted.provesFile())
+        return;
+    earlierFile = noted;
+    // The list may say the file at the name is the download's; the note
+    // knows better.
+    mayReplaceFile = overwriteChosen;
 }
 
 void DownloadThread::hardResume()
@@ -1391,10 +1408,10 @@ void DownloadThread::hardResume()
     SegmentRecord record = SegmentRecord::read(dataFolder, downloadId, MaxSegments);
     m_output.expect(record.file);
     // Killed before its first save, a download has no segments to continue:
-    // like a redownload of the same file, it starts again from byte 0. A
-    // state file that cannot be read may hold them: the resume fails instead.
+    // it starts again from byte 0, in the file its note names. A state file
+    // that cannot be read may hold them: the resume fails instead.
     if (record.state == SegmentRecord::State::Absent) {
-        restartFromZero();
+        restartFromZero(record.file);
         return;
     }
     hardResumed = true;

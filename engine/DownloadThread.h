@@ -42,8 +42,9 @@ public:
     // Safe from any thread; null until the worker created segment i.
     DownloadSegment *segment(int i) const;
 
-    // The file the download made and writes; read in the worker's thread or
-    // while the worker stands still. Unknown before the file exists.
+    // What proves the file the download made and writes (OutputFile::proof);
+    // read in the worker's thread or while the worker stands still. Unknown
+    // before the file exists.
     SafeFileOpen::Identity fileIdentity() const;
 
     void setCategories(const CategoryRule &categories);
@@ -124,6 +125,14 @@ public:
     // download made (a run a kill ended) stands at fullPath. Written over
     // when it is still that very file; anything else there is left alone.
     SafeFileOpen::Identity earlierFile;
+    // Set by the window before a start of a listed download: the file noted
+    // for its id in the segment-state file, which an earlier run made (and a
+    // kill may have ended before the list knew of it), is taken as
+    // earlierFile when the note can prove it. Where the note proves that
+    // what stands at the name is another file, that file is written over
+    // only when the user chose to overwrite.
+    bool mayOwnNotedFile = false;
+    bool overwriteChosen = false;
     // The size of the finished file, read from its own descriptor before
     // doneEntry; -1 until then.
     std::atomic<qint64> finishedSize{-1};
@@ -227,7 +236,13 @@ private:
     // Something else stands at the name now: the download starts again from
     // byte 0 under the next free numbered name and leaves that thing alone.
     void startOverUnderNewName();
-    void restartFromZero();
+    // Killed before any save of its progress, the download starts again
+    // from byte 0: into the file it noted as its own when that still stands
+    // at its name, else into a new file, beside whatever stands there.
+    void restartFromZero(const SafeFileOpen::Identity &noted);
+    // The file noted for this download's id becomes earlierFile when the
+    // note can prove it.
+    void takeNotedFile();
     // Cuts the finished file to its size and brings its data to the disk, on
     // this thread; the failure's text for the user, empty once it is done.
     QString settleFile();
@@ -265,9 +280,6 @@ private:
     bool m_assembling = false;
     bool m_firstReplyPending = true;
     bool m_restartedWhole = false;
-    // The file is this download's own from an earlier run: it is written over,
-    // never emptied first, so a failed start leaves it whole.
-    bool m_keepFileBytes = false;
     // Another version was seen: no more splits, they would only be refused.
     bool m_fileChanged = false;
     int m_changedRestarts = 0;

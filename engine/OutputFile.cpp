@@ -39,15 +39,6 @@ SafeFileOpen::Outcome OutputFile::replace(const QString &path)
     return took(SafeFileOpen::replace(m_file, path, expected), path);
 }
 
-SafeFileOpen::Outcome OutputFile::writeOver(const QString &path)
-{
-    close();
-    SafeFileOpen::Outcome outcome = SafeFileOpen::reopen(m_file, path, m_identity);
-    if (outcome == SafeFileOpen::Outcome::Missing)
-        outcome = SafeFileOpen::replace(m_file, path);
-    return took(outcome, path);
-}
-
 SafeFileOpen::Outcome OutputFile::reopen(const QString &path, qint64 bytesWritten)
 {
     if (m_file.isOpen())

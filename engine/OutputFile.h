@@ -28,10 +28,12 @@ public:
     // The download made this file: it may remove it.
     bool isOwned() const { return m_owned; }
     bool isOwnFileAt(const QString &path) const { return m_owned && path == m_path; }
+    // What tells the file apart at a later reopen, as far as it can be told
+    // now: while the file is open for writing, only what writing leaves
+    // alone (its birth time); once it is closed, also the change time and
+    // size it was left with, which prove it where no birth time is kept.
     // Unknown before the file exists, and for a record of an older version.
-    // While the file is open for writing, it holds no change time: only one
-    // taken once the file was closed proves it where no birth time is kept.
-    SafeFileOpen::Identity identity() const { return m_identity; }
+    SafeFileOpen::Identity proof() const { return m_identity; }
     // The file a record names; a later reopen must find that very file.
     void expect(const SafeFileOpen::Identity &recorded) { m_identity = recorded; }
 
@@ -40,10 +42,6 @@ public:
     // Written anew from byte 0: the download's own file at path when known,
     // else this user's own regular file there, or a new one.
     SafeFileOpen::Outcome replace(const QString &path);
-    // Started again from byte 0 over the download's own file, whose bytes
-    // are written over, never emptied first: a restart that fails leaves
-    // it whole. A new file when nothing stands at path.
-    SafeFileOpen::Outcome writeOver(const QString &path);
     // The download's own file again, to continue it: when it is open, its
     // name must still lead to it; otherwise it is opened at path and must be
     // the file it was. On a file system mounted anew its identity without the

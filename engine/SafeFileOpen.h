@@ -40,6 +40,9 @@ public:
         qint64 size;
 
         bool isKnown() const { return inode != 0; }
+        // Whether it can tell its file from one put at the name later: an
+        // inode number alone cannot.
+        bool provesFile() const { return isKnown() && (birthKnown || changeKnown); }
         bool sameFileAs(const Identity &other) const;
         // Taken while the file is still written: its change time and size
         // move on, so they are dropped and prove nothing later.

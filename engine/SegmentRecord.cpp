@@ -1,23 +1,79 @@
 #include "SegmentRecord.h"
 
+#include "BoundedLineReader.h"
+
 #include <QFile>
+#include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const char Separator[] = "<*>";
 const char IdentityKeyPrefix[] = "file:";
+// No file is larger: sums of two counts stay far from overflowing.
+constexpr qint64 LargestCount = qint64(1) << 61;
 
 QString lineWithoutEnd(const QByteArray &raw)
 {
     QString line = QString::fromUtf8(raw);
-    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+    while (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     return line;
 }
 
+bool writeAll(int descriptor, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        written += done;
+    }
+    return true;
+}
+
 } // namespace
+
+QString SegmentRecord::filePath(const QString &dataFolder)
+{
+    return dataFolder + QStringLiteral("/dataSegments");
+}
+
+QMutex &SegmentRecord::writeLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file)
+{
+    if (dataFolder.isEmpty() || downloadId.isEmpty() || !file.isKnown())
+        return false;
+    const QByteArray note = format(downloadId, {}, file);
+    QMutexLocker lock(&writeLock());
+    // Never through a link, nor into a pipe or device put at its name.
+    const int descriptor = ::open(QFile::encodeName(filePath(dataFolder)).constData(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                                  S_IRUSR | S_IWUSR);
+    if (descriptor < 0)
+        return false;
+    struct stat info = {};
+    // It names the user's downloads: for the user alone, as an earlier
+    // version may not have left it.
+    const bool written = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
+                         && ((info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0)
+                         && writeAll(descriptor, note);
+    ::close(descriptor);
+    return written;
+}
 
 bool SegmentRecord::isLineOf(const QString &line, const QString &key, QString *body)
 {
@@ -70,7 +126,7 @@ QByteArray SegmentRecord::format(const QString &downloadId, const QVector<Range>
 SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &downloadId, int mostRanges)
 {
     SegmentRecord record;
-    QFile file(dataFolder + QStringLiteral("/dataSegments"));
+    QFile file(filePath(dataFolder));
     if (!file.exists())
         return record;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -83,8 +139,14 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
     QString segments;
     bool found = false;
     QString lineBefore;
-    while (!file.atEnd()) {
-        const QString line = lineWithoutEnd(file.readLine());
+    BoundedLineReader lines(&file, LongestLine);
+    while (lines.next()) {
+        // A line too long for a record parts an identity from what follows.
+        if (lines.tooLong()) {
+            lineBefore.clear();
+            continue;
+        }
+        const QString line = lineWithoutEnd(lines.line());
         if (line.isEmpty())
             continue;
         if (isLineOf(line, downloadId, &segments)) {
@@ -93,6 +155,10 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
             namesFileOf(lineBefore, downloadId, &record.file);
         }
         lineBefore = line;
+    }
+    if (lines.failed()) {
+        record.state = State::Damaged;
+        return record;
     }
     const QStringList parts = segments.split(QLatin1String(Separator), Qt::SkipEmptyParts);
     if (!found || parts.isEmpty())
@@ -139,7 +205,8 @@ bool SegmentRecord::parse(const QStringList &parts, int mostRanges, QVector<Rang
         range.end = fields.at(1).toLongLong(&ok[1]);
         range.downloaded = fields.at(2).toLongLong(&ok[2]);
         if (!ok[0] || !ok[1] || !ok[2] || range.start < 0 || range.downloaded < 0
-            || (range.end < range.start && range.end != 0))
+            || (range.end < range.start && range.end != 0) || range.start > LargestCount
+            || range.end > LargestCount || range.downloaded > LargestCount)
             return false;
         ranges->append(range);
     }

@@ -4,6 +4,7 @@
 #include "SafeFileOpen.h"
 
 #include <QByteArray>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -24,6 +25,11 @@
 // identity line anywhere else (cut from its segment line by a crash, or
 // followed by another run's lines) names no file: one file's identity never
 // goes with another file's ranges.
+//
+// A download notes its file the moment it made or took it, before its first
+// byte: the identity line with a segment line of no segments yet. A start
+// after a kill then knows the download's own file even where no save of its
+// progress came first, and never takes another file at its name for it.
 class SegmentRecord
 {
 public:
@@ -42,6 +48,15 @@ public:
         Damaged
     };
 
+    static QString filePath(const QString &dataFolder);
+    // Held by every writer of the file: a rewrite holds it from its read to
+    // its rename, so that no note added meanwhile is lost.
+    static QMutex &writeLock();
+    // Adds the note of the file a download just made or took, starting over
+    // from byte 0; written, not synced, which answers a kill. Safe from any
+    // thread; false when it could not be written.
+    static bool noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file);
+
     // The key of the identity's line: a download id begins with its date,
     // so no id is ever another's key.
     static QString identityKey(const QString &downloadId);
@@ -57,9 +72,13 @@ public:
     static bool namesFileOf(const QString &lineBefore, const QString &downloadId,
                             SafeFileOpen::Identity *file = nullptr);
     // The newest record of the download in dataFolder's state file; one of
-    // more than mostRanges segments, or with a field that is no count, is
-    // damaged.
+    // more than mostRanges segments, or with a field that is no count (or a
+    // count past any file's size), is damaged. Lines are read one at a time,
+    // each within LongestLine: a longer one is no record.
     static SegmentRecord read(const QString &dataFolder, const QString &downloadId, int mostRanges);
+
+    // Far beyond any line of a record: the id, an identity, 32 ranges.
+    static constexpr int LongestLine = 64 * 1024;
 
     // The end of the bytes the segments count as written.
     qint64 writtenEnd() const;

@@ -1,13 +1,14 @@
 #include "SegmentStateFile.h"
 
 #include "StoreFile.h"
+#include "engine/BoundedLineReader.h"
 #include "engine/DownloadSegment.h"
 #include "engine/DownloadThread.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QSemaphore>
 #include <QSharedPointer>
@@ -48,14 +49,14 @@ SegmentStateFile::WorkerState readWorker(const DownloadThread *worker)
 QString lineWithoutEnd(const QByteArray &raw)
 {
     QString line = QString::fromUtf8(raw);
-    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+    while (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     return line;
 }
 }
 
 SegmentStateFile::SegmentStateFile(const QString &dataFolder)
-    : m_path(dataFolder + QDir::separator() + QStringLiteral("dataSegments"))
+    : m_path(SegmentRecord::filePath(dataFolder))
 {
 }
 
@@ -121,6 +122,9 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
         else
             newestFile.remove(id);
     };
+    // A worker's note of the file it just made lands before the read or
+    // after the rename, never in between, where it would be lost.
+    QMutexLocker lock(&SegmentRecord::writeLock());
     QFile old(m_path);
     // A record's id is what comes before its first separator, unless the id
     // itself holds one: those few are tried one by one. A long list makes a
@@ -132,8 +136,14 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
     }
     if (!keptIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
         QString lineBefore;
-        while (!old.atEnd()) {
-            const QString line = lineWithoutEnd(old.readLine());
+        BoundedLineReader lines(&old, SegmentRecord::LongestLine);
+        while (lines.next()) {
+            // Too long to be a record: nothing of it is kept.
+            if (lines.tooLong()) {
+                lineBefore.clear();
+                continue;
+            }
+            const QString line = lineWithoutEnd(lines.line());
             if (line.isEmpty())
                 continue;
             const QString id = line.left(line.indexOf(QLatin1String(separator)));

@@ -83,6 +83,10 @@ void kestRune::saveCurrentState()
             record.tsegs = state.targetSegments;
             record.segsUsed = state.highestSegment;
         }
+        // One that made no file yet keeps its older record as the newest: it
+        // may name the file an earlier run made.
+        if (!state.file.isKnown())
+            continue;
         records += SegmentStateFile::record(record.downId, state.ranges, state.file);
         freshIds << record.downId;
     }
@@ -184,6 +188,8 @@ int kestRune::savePausedDownloads()
         record.tsegsInit = state.configuredSegments;
         record.segsUsed = state.highestSegment;
         record.filesize = state.size;
+        if (!state.file.isKnown())
+            continue;
         records += SegmentStateFile::record(record.downId, state.ranges, state.file);
         freshIds << record.downId;
     }

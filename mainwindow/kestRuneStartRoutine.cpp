@@ -171,6 +171,8 @@ bool kestRune::starting(QString url, QString dir, QString name, int segments, in
 
     DownloadThread *worker = slotWorker[slot];
     worker->mayReplaceFile = mayReplace;
+    worker->mayOwnNotedFile = cptr != nullptr;
+    worker->overwriteChosen = settings.ui->Overwrite->isChecked();
     const bool ftp = isFtp(url);
     if (ftp) {
         worker->ftpMode = true;
@@ -250,8 +252,11 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
         } else if (SafeFileOpen::nameTaken(target)) {
             if (preferences->Overwrite->isChecked())
                 *mayReplace = true;
-            else
+            else if (!cptr)
                 name = unheldNumberedName(dir, name);
+            // A listed download keeps its name: its worker goes on in the
+            // file it noted there as its own before a kill, and beside
+            // anything else.
         }
         return true;
     }

@@ -14,6 +14,12 @@ EngineTestEnvironment::EngineTestEnvironment()
     QStandardPaths::setTestModeEnabled(true);
 }
 
+bool EngineTestEnvironment::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QByteArray EngineTestEnvironment::readFile(const QString &path)
 {
     QFile file(path);

@@ -14,6 +14,7 @@ public:
     QString path() const { return m_home.path(); }
 
     static QByteArray readFile(const QString &path);
+    static bool writeFile(const QString &path, const QByteArray &bytes);
 
 private:
     QTemporaryDir m_home;

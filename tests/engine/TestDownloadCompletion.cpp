@@ -4,6 +4,9 @@
 #include "TestPayload.h"
 #include "WorkerHarness.h"
 
+#include "engine/SafeFileOpen.h"
+#include "engine/SegmentRecord.h"
+
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QScopeGuard>
@@ -127,6 +130,10 @@ void TestDownloadCompletion::finishedFileIsCutAndSyncedBeforeDone()
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly));
         QCOMPARE(earlier.write(payload + QByteArray(2000, 'x')), qint64(payload.size() + 2000));
+        earlier.flush();
+        // The earlier run's own file, as it noted it before its first byte.
+        if (start == QLatin1String("unsized"))
+            QVERIFY(SegmentRecord::noteFile(dataFolder, QStringLiteral("id"), SafeFileOpen::identityOf(earlier)));
     }
     if (start == QLatin1String("finished record")) {
         QFile state(dataFolder + QStringLiteral("/dataSegments"));

@@ -44,6 +44,7 @@ private slots:
     void withoutASegmentRecordTheDownloadStartsAgain_data();
     void withoutASegmentRecordTheDownloadStartsAgain();
     void aFileStartedAgainIsWrittenOverNotEmptied();
+    void theFileIsNotedBeforeItsFirstByte();
     void serverIgnoresRangesAfterPause();
     void resumedRequestGetsHtmlPage();
     void resumedRequestStatus_data();
@@ -651,23 +652,40 @@ void TestDownloadRecovery::theFinishedFileIsKnownByWhatItWasLeftWith()
 void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::newRow("no state file") << QString();
-    QTest::newRow("id not in the file") << "\nother<*>0,10,0<*>other\n";
-    QTest::newRow("only a longer id") << "\nidX<*>0,10,0<*>idX\n";
-    QTest::newRow("record without segments") << "\nid<*>id\n";
-    QTest::newRow("only a line cut short by a crash") << "\nid<*>0,3300,100<*>33";
+    // The killed run noted its file before its first byte.
+    QTest::addColumn<bool>("noted");
+    // The user then put a file of their own at the name.
+    QTest::addColumn<bool>("replacedByUser");
+    QTest::newRow("no state file") << QString() << false << false;
+    QTest::newRow("id not in the file") << "\nother<*>0,10,0<*>other\n" << false << false;
+    QTest::newRow("only a longer id") << "\nidX<*>0,10,0<*>idX\n" << false << false;
+    QTest::newRow("record without segments") << "\nid<*>id\n" << false << false;
+    QTest::newRow("only a line cut short by a crash") << "\nid<*>0,3300,100<*>33" << false << false;
+    QTest::newRow("noted before its first byte") << QString() << true << false;
+    QTest::newRow("noted, then a save cut short") << "\nid<*>0,3300,100<*>33" << true << false;
+    QTest::newRow("noted, then the user's file put at the name") << QString() << true << true;
 }
 
 void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain()
 {
     QFETCH(QString, state);
+    QFETCH(bool, noted);
+    QFETCH(bool, replacedByUser);
+    // What the killed run had written, and a size from the list store.
+    const QByteArray partial(5000, 'x');
+    QVERIFY(EngineTestEnvironment::writeFile(filePath(), partial));
+    if (noted) {
+        QFile made(filePath());
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        QVERIFY(SegmentRecord::noteFile(dataFolder(), QStringLiteral("id"), SafeFileOpen::identityOf(made)));
+    }
+    const QByteArray users = "the user's own file";
+    if (replacedByUser) {
+        QVERIFY(QFile::remove(filePath()));
+        QVERIFY(EngineTestEnvironment::writeFile(filePath(), users));
+    }
     if (!state.isEmpty())
         writeStateFile(state);
-    // What the killed run had written, and a size from the list store.
-    QFile file(filePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(5000, 'x'));
-    file.close();
     const QByteArray payload = TestPayload::bytes(3000000, 59);
     TestHttpRoute route = TestHttpRoute::content(payload);
     route.contentDisposition = QByteArrayLiteral("attachment; filename=\"other.bin\"");
@@ -686,7 +704,14 @@ void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain()
     QVERIFY(harness.waitFinished(30000));
     QCOMPARE(harness.failures, QStringList());
     QCOMPARE(harness.doneCount, 1);
-    QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
+    // Only the file it noted as its own is written again; anything else at
+    // its name is left alone, and the download goes beside it.
+    const bool inPlace = noted && !replacedByUser;
+    const QString beside = m_dir->filePath(QStringLiteral("file(1).bin"));
+    QCOMPARE(harness.worker->fullPath.value(), inPlace ? filePath() : beside);
+    QVERIFY(EngineTestEnvironment::readFile(harness.worker->fullPath) == payload);
+    if (!inPlace)
+        QCOMPARE(EngineTestEnvironment::readFile(filePath()), replacedByUser ? users : partial);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.bin"))));
     const QList<TestHttpRequest> requests = m_server.requests(again);
     QVERIFY(!requests.isEmpty());
@@ -694,14 +719,16 @@ void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain()
 }
 
 // A download whose end was not recorded may have a whole file on disk: the
-// new run writes over it, so while its bytes are still on their way the
-// file keeps what it held.
+// new run writes over the file it noted as its own, so while its bytes are
+// still on their way the file keeps what it held.
 void TestDownloadRecovery::aFileStartedAgainIsWrittenOverNotEmptied()
 {
     const QByteArray payload = TestPayload::bytes(3000000, 61);
     QFile file(filePath());
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(payload);
+    file.flush();
+    QVERIFY(SegmentRecord::noteFile(dataFolder(), QStringLiteral("id"), SafeFileOpen::identityOf(file)));
     file.close();
     TestHttpRoute route = TestHttpRoute::content(payload);
     route.writeSize = 16384;
@@ -715,8 +742,37 @@ void TestDownloadRecovery::aFileStartedAgainIsWrittenOverNotEmptied()
     harness.worker->size = payload.size();
     harness.start("hardResume");
     QTRY_VERIFY_WITH_TIMEOUT(harness.written() >= 100000, 20000);
+    QCOMPARE(harness.worker->fullPath.value(), filePath());
     QVERIFY(EngineTestEnvironment::readFile(filePath()) == payload);
     QCOMPARE(harness.failures, QStringList());
+}
+
+// A kill may come at any moment after the file was made: the next start
+// must know it as the download's own from its first byte on.
+void TestDownloadRecovery::theFileIsNotedBeforeItsFirstByte()
+{
+    const QByteArray payload = TestPayload::bytes(2000000, 67);
+    m_server.setRoute("/noted.bin", TestHttpRoute::content(payload));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/noted.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    qint64 sizeWhenMade = -1;
+    bool notedWhenMade = false;
+    // Runs on the worker's thread as soon as the file exists, before any byte.
+    harness.worker->fileMade = [&](const QString &path, const SafeFileOpen::Identity &) {
+        QFile made(path);
+        sizeWhenMade = made.open(QIODevice::ReadOnly) ? made.size() : -1;
+        const SafeFileOpen::Identity noted = SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32).file;
+        notedWhenMade = noted.provesFile() && noted.sameFileAs(SafeFileOpen::identityOf(made));
+    };
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(sizeWhenMade, qint64(0));
+    QVERIFY(notedWhenMade);
+    // The note is no segment record: a resume would start again from byte 0.
+    QCOMPARE(SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32).state, SegmentRecord::State::Absent);
 }
 
 void TestDownloadRecovery::serverIgnoresRangesAfterPause()

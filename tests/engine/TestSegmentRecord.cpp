@@ -26,6 +26,8 @@ class TestSegmentRecord : public QObject
 private slots:
     void identityGoesOnlyWithTheSegmentsSavedWithIt_data();
     void identityGoesOnlyWithTheSegmentsSavedWithIt();
+    void damagedLinesAreNoRecord_data();
+    void damagedLinesAreNoRecord();
 };
 
 void TestSegmentRecord::identityGoesOnlyWithTheSegmentsSavedWithIt_data()
@@ -75,6 +77,62 @@ void TestSegmentRecord::identityGoesOnlyWithTheSegmentsSavedWithIt()
     QCOMPARE(record.file.inode, inode);
     if (inode != 0)
         QCOMPARE(record.file.device, quint64(2049));
+}
+
+void TestSegmentRecord::damagedLinesAreNoRecord_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<qint64>("writtenEnd");
+    QTest::addColumn<quint64>("inode");
+
+    const QByteArray id = downloadId.toUtf8();
+    const QByteArray good = SegmentRecord::format(downloadId, {{0, 3000, 1000}}, fileNumbered(11));
+    const int found = int(SegmentRecord::State::Found);
+    const int damaged = int(SegmentRecord::State::Damaged);
+    // Counts no file can have: their sums would overflow.
+    QTest::newRow("counts past any file's size")
+        << QByteArray("\n" + id + "<*>9223372036854775807,9223372036854775807,9223372036854775807<*>" + id + "\n")
+        << damaged << qint64(0) << quint64(0);
+    QTest::newRow("start and count that add past the largest number")
+        << QByteArray("\n" + id + "<*>4611686018427387904,0,4611686018427387904<*>" + id + "\n") << damaged
+        << qint64(0) << quint64(0);
+    // A line longer than any record is passed over, whatever it holds, and
+    // costs no more memory than a record's line.
+    const QByteArray endless(8 * 1024 * 1024, '7');
+    QTest::newRow("an endless line before the record") << QByteArray(endless + "\n" + good) << found << qint64(1000)
+                                                       << quint64(11);
+    QTest::newRow("an endless line after the record") << QByteArray(good + endless) << found << qint64(1000)
+                                                      << quint64(11);
+    QTest::newRow("an endless record of the id")
+        << QByteArray(good + "\n" + id + "<*>0,1," + endless + "<*>" + id + "\n") << found << qint64(1000)
+        << quint64(11);
+    // The identity line belongs to the segment line right after it only.
+    const QByteArray identity = good.left(good.indexOf("\n\n", 1) + 1);
+    QTest::newRow("an endless line between identity and segments")
+        << QByteArray(identity + endless + "\n\n" + id + "<*>0,3000,2000<*>" + id + "\n") << found << qint64(2000)
+        << quint64(0);
+    QTest::newRow("a million empty lines") << QByteArray(QByteArray(1000000, '\n') + good) << found << qint64(1000)
+                                           << quint64(11);
+}
+
+void TestSegmentRecord::damagedLinesAreNoRecord()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, state);
+    QFETCH(qint64, writtenEnd);
+    QFETCH(quint64, inode);
+    QTemporaryDir dir;
+    QFile file(SegmentRecord::filePath(dir.path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+    file.close();
+
+    SegmentRecord record = SegmentRecord::read(dir.path(), downloadId, 32);
+    QCOMPARE(int(record.state), state);
+    QCOMPARE(record.writtenEnd(), writtenEnd);
+    record.keepWithin(500);
+    QCOMPARE(record.file.inode, inode);
 }
 
 QTEST_GUILESS_MAIN(TestSegmentRecord)

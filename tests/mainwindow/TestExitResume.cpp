@@ -3,6 +3,8 @@
 #include "TestHttpServer.h"
 #include "TestPayload.h"
 #include "engine/DownloadSegment.h"
+#include "engine/SafeFileOpen.h"
+#include "engine/SegmentRecord.h"
 #include "ui_kestRune.h"
 
 #include <QRegularExpression>
@@ -172,15 +174,33 @@ private slots:
         QCOMPARE(askedFrom, missingFrom);
     }
 
+    void killedBeforeTheFirstSaveStartsAgain_data()
+    {
+        // The killed run noted its file before its first byte.
+        QTest::addColumn<bool>("noted");
+        // The user then put a file of their own at the name.
+        QTest::addColumn<bool>("replacedByUser");
+        QTest::newRow("in the file it noted") << true << false;
+        QTest::newRow("a file put at the name after the kill") << true << true;
+        QTest::newRow("no note of its file") << false << false;
+    }
+
     void killedBeforeTheFirstSaveStartsAgain()
     {
+        QFETCH(bool, noted);
+        QFETCH(bool, replacedByUser);
+        clearStores();
+        seedPreferences();
         const QByteArray payload = TestPayload::bytes(1500000, 11);
         TestHttpServer server;
         server.setRoute("/early.bin", TestHttpRoute::content(payload));
         QVERIFY(server.start());
         const QString url = server.url(QStringLiteral("/early.bin")).toString();
         const QString path = downloads.path() + QStringLiteral("/early.bin");
-        writeFile(path, QByteArray(70000, 'x'));
+        const QString beside = downloads.path() + QStringLiteral("/early(1).bin");
+        QFile::remove(beside);
+        const QByteArray partial(70000, 'x');
+        writeFile(path, partial);
         {
             // The start saved the list; the process died before any segment record.
             kestRune window;
@@ -194,6 +214,17 @@ private slots:
             window.currentList[0].fileWritten = true;
             window.saveCurrentDownloads();
             QFile::remove(window.dataFolder + QStringLiteral("/dataSegments"));
+            if (noted) {
+                QFile made(path);
+                QVERIFY(made.open(QIODevice::ReadOnly));
+                QVERIFY(SegmentRecord::noteFile(window.dataFolder, window.currentList.at(0).downId,
+                                                SafeFileOpen::identityOf(made)));
+            }
+        }
+        const QByteArray users = "the user's own file";
+        if (replacedByUser) {
+            QVERIFY(QFile::remove(path));
+            writeFile(path, users);
         }
 
         kestRune window;
@@ -206,7 +237,12 @@ private slots:
                                  20000);
         QVERIFY2(window.currentList.at(0).cstatus == DownloadStatus::Completed,
                  qPrintable(window.currentList.at(0).statusText));
-        QVERIFY(readAll(path) == payload);
+        // Only the file it noted as its own is written again; beside anything else.
+        const bool inPlace = noted && !replacedByUser;
+        QCOMPARE(window.currentList.at(0).furl, inPlace ? path : beside);
+        QVERIFY(readAll(window.currentList.at(0).furl) == payload);
+        if (!inPlace)
+            QCOMPARE(readAll(path), replacedByUser ? users : partial);
     }
 };
 

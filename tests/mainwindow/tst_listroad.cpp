@@ -10,6 +10,8 @@
 #include "engine/FtpAddressCheck.h"
 #include "engine/ReservedPaths.h"
 #include "engine/SafeFileName.h"
+#include "engine/SafeFileOpen.h"
+#include "engine/SegmentRecord.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -20,6 +22,14 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
 
 // The download list from a message to a completed row: file rules, the list
 // and history stores, the table per tree node, the worker signal handlers,
@@ -833,12 +843,24 @@ void TestListRoad::restartNeverTakesAnotherFile_data()
     QTest::addColumn<bool>("runningTwin");
     QTest::addColumn<bool>("onDisk");
     QTest::addColumn<QString>("expectedName");
-    QTest::newRow("redownload keeps its own file") << int(DownloadStatus::Redownloading) << false << true << "f.bin";
+    // What the segment-state file notes as the download's own file: none,
+    // the file on disk (made by a run a kill ended before the list knew),
+    // or one the user has since replaced.
+    QTest::addColumn<QString>("note");
+    QTest::newRow("redownload keeps its own file")
+        << int(DownloadStatus::Redownloading) << false << true << "f.bin" << "none";
     QTest::newRow("redownload beside a running twin")
-        << int(DownloadStatus::Redownloading) << true << false << "f(1).bin";
-    QTest::newRow("queued download finds the name taken on disk") << int(DownloadStatus::Queued) << false << true
-                                                                  << "f(1).bin";
-    QTest::newRow("queued download with the name free") << int(DownloadStatus::Queued) << false << false << "f.bin";
+        << int(DownloadStatus::Redownloading) << true << false << "f(1).bin" << "none";
+    QTest::newRow("redownload beside a file put there after a kill")
+        << int(DownloadStatus::Redownloading) << false << true << "f(1).bin" << "replaced";
+    QTest::newRow("queued download finds the name taken on disk")
+        << int(DownloadStatus::Queued) << false << true << "f(1).bin" << "none";
+    QTest::newRow("queued download with the name free") << int(DownloadStatus::Queued) << false << false << "f.bin"
+                                                        << "none";
+    QTest::newRow("queued download killed after it made its file")
+        << int(DownloadStatus::Queued) << false << true << "f.bin" << "its own";
+    QTest::newRow("queued download beside a file put there after a kill")
+        << int(DownloadStatus::Queued) << false << true << "f(1).bin" << "replaced";
 }
 
 void TestListRoad::restartNeverTakesAnotherFile()
@@ -847,30 +869,43 @@ void TestListRoad::restartNeverTakesAnotherFile()
     QFETCH(bool, runningTwin);
     QFETCH(bool, onDisk);
     QFETCH(QString, expectedName);
-    server.setRoute("/f.bin", TestHttpRoute::content(TestPayload::bytes(1000, 3)));
+    QFETCH(QString, note);
+    const QByteArray payload = TestPayload::bytes(1000, 3);
+    server.setRoute("/f.bin", TestHttpRoute::content(payload));
     const QString path = downloadDir() + QStringLiteral("/f.bin");
-    if (onDisk) {
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("earlier");
-    }
     if (runningTwin)
         window->currentList << record(QStringLiteral("f.bin"), DownloadStatus::Running);
     window->currentList << record(QStringLiteral("f.bin"), status);
     CurrentDownloads *restarted = &window->currentList.last();
     restarted->durl = serverUrl(QStringLiteral("/f.bin"));
+    restarted->downId = QStringLiteral("13-12-2026 10:00:00f.bin");
+    if (onDisk) {
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write(QByteArray(payload.size(), '\0'));
+        earlier.flush();
+        if (note != QLatin1String("none"))
+            QVERIFY(SegmentRecord::noteFile(window->dataFolder, restarted->downId, SafeFileOpen::identityOf(earlier)));
+    }
+    if (note == QLatin1String("replaced")) {
+        QVERIFY(QFile::remove(path));
+        QFile users(path);
+        QVERIFY(users.open(QIODevice::WriteOnly));
+        users.write("earlier");
+    }
     // A redownload wrote the file in its earlier run; a queued download never ran.
     restarted->fileWritten = status == DownloadStatus::Redownloading;
 
     window->starting(restarted->durl, downloadDir(), restarted->fname, 1, 1, restarted);
     const int index = window->currentList.size() - 1;
-    QCOMPARE(window->currentList.at(index).fname, expectedName);
     waitForStatus(index, DownloadStatus::Completed);
-    if (onDisk && expectedName != QLatin1String("f.bin")) {
-        QFile earlier(path);
-        QVERIFY(earlier.open(QIODevice::ReadOnly));
-        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
-    }
+    // Beside what else stands at its name, as the window or its worker found it.
+    QCOMPARE(window->currentList.at(index).fname, expectedName);
+    QCOMPARE(readFile(downloadDir() + QLatin1Char('/') + expectedName), payload);
+    // Nothing is left at the name but the download or what was there before it.
+    if (onDisk && expectedName != QLatin1String("f.bin"))
+        QCOMPARE(readFile(path), note == QLatin1String("replaced") ? QByteArray("earlier")
+                                                                    : QByteArray(payload.size(), '\0'));
 }
 
 void TestListRoad::controlCharactersNeverReachTheDisk()
