@@ -3,11 +3,14 @@
 #include "TestPayload.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -16,7 +19,9 @@
 // The real program interrupted while it downloads, by SIGTERM and by kill -9,
 // then started again and told to resume as a user would (through the Actions
 // menu on a virtual display): the file ends byte-identical and the server is
-// asked only for the bytes the saved state says are missing.
+// asked only for the bytes the saved state says are missing. Killed before
+// any save of its progress, a download goes on only in the file it made,
+// never in one put at its name since.
 class TestExitEndToEnd : public QObject
 {
     Q_OBJECT
@@ -27,6 +32,8 @@ private slots:
     void init();
     void terminationSavesThePausedDownloadForTheNextStart();
     void killedProgramResumesFromTheLastPeriodicSave();
+    void killedBeforeAnySaveLeavesAFilePutAtItsNameAlone();
+    void killedRightAfterAQueuedStartMadeItsFileGoesOnInIt();
 
 private:
     QString statePath() const;
@@ -37,7 +44,18 @@ private:
     QSet<qint64> missingOffsets() const;
     bool downloadRunning() const;
     void startDownloading(const QProcessEnvironment &environment);
+    // Resumes as a user does and waits until the history holds the
+    // download of that name; the server's log lines of the resumed run.
+    void resumeOnVirtualDisplay(const QString &finishedName, QStringList *resumedLog);
+    bool historyHolds(const QString &name) const;
     void resumeOnVirtualDisplay(const QSet<qint64> &expectedOffsets);
+    // Saves of the download's progress only after a minute; the list's
+    // saves after delay milliseconds.
+    QProcessEnvironment withoutProgressSaves(int listSaveDelay) const;
+    QString listValue(int index, const QString &field) const;
+    // kill -9 the moment the file at path is made and given its size, all
+    // zeros yet.
+    void killOnceReserved(const QString &path, qint64 size);
     static void stop(QProcess &process);
 
     std::unique_ptr<WindowTestEnvironment> environment;
@@ -89,7 +107,10 @@ void TestExitEndToEnd::init()
                                   // "4" segments
                                   {QStringLiteral("maxsegs"), 2},
                                   {QStringLiteral("maxconcurr"), 5}});
-    QFile::remove(downloadedPath());
+    // What an earlier test left, beside names included.
+    const QStringList left = QDir(downloads.path()).entryList(QDir::Files);
+    for (const QString &name : left)
+        QFile::remove(downloads.filePath(name));
     QFile::remove(statePath());
 }
 
@@ -157,7 +178,7 @@ void TestExitEndToEnd::startDownloading(const QProcessEnvironment &processEnviro
     QTRY_VERIFY_WITH_TIMEOUT(downloadRunning(), 20000);
 }
 
-void TestExitEndToEnd::resumeOnVirtualDisplay(const QSet<qint64> &expectedOffsets)
+void TestExitEndToEnd::resumeOnVirtualDisplay(const QString &finishedName, QStringList *resumedLog)
 {
     // Both come with the test packages of scripts/install-deps.sh; without
     // them the resume, the core of this test, would go unchecked.
@@ -199,26 +220,40 @@ void TestExitEndToEnd::resumeOnVirtualDisplay(const QSet<qint64> &expectedOffset
     const QByteArray pidLine = program.readLine().trimmed();
     QVERIFY2(pidLine.startsWith("pid "), pidLine.constData());
     const qint64 pid = pidLine.mid(4).toLongLong();
+    // A failed check leaves no instance behind to take the next test's starts.
+    const auto leaveNoInstance = qScopeGuard([this, pid] {
+        if (QTest::currentTestFailed()) {
+            ::kill(pid_t(pid), SIGKILL);
+            stop(program);
+        }
+    });
 
-    const QString history = environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf");
-    QTRY_VERIFY_WITH_TIMEOUT(QSettings(history, QSettings::IniFormat).value(QStringLiteral("finLength")).toInt() == 1,
-                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(historyHolds(finishedName), 60000);
+    *resumedLog = serverLog().mid(logBefore);
+
+    QVERIFY(::kill(pid_t(pid), SIGTERM) == 0);
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.readAll().trimmed(), QByteArray("exit 0"));
+}
+
+void TestExitEndToEnd::resumeOnVirtualDisplay(const QSet<qint64> &expectedOffsets)
+{
+    QStringList resumedLog;
+    resumeOnVirtualDisplay(QStringLiteral("payload.bin"), &resumedLog);
+    if (QTest::currentTestFailed())
+        return;
     QFile downloaded(downloadedPath());
     QVERIFY(downloaded.open(QIODevice::ReadOnly));
     QVERIFY2(downloaded.readAll() == payload, "the resumed file differs from the served one");
 
     QSet<qint64> askedFrom;
     const QRegularExpression range(QStringLiteral("bytes=(\\d+)-"));
-    for (const QString &line : serverLog().mid(logBefore)) {
+    for (const QString &line : qAsConst(resumedLog)) {
         const QRegularExpressionMatch match = range.match(line);
         QVERIFY2(match.hasMatch(), qPrintable(line));
         askedFrom << match.captured(1).toLongLong();
     }
     QCOMPARE(askedFrom, expectedOffsets);
-
-    QVERIFY(::kill(pid_t(pid), SIGTERM) == 0);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.readAll().trimmed(), QByteArray("exit 0"));
 }
 
 void TestExitEndToEnd::terminationSavesThePausedDownloadForTheNextStart()
@@ -253,6 +288,122 @@ void TestExitEndToEnd::killedProgramResumesFromTheLastPeriodicSave()
     QVERIFY(program.waitForFinished(5000));
 
     resumeOnVirtualDisplay(missingOffsets());
+}
+
+bool TestExitEndToEnd::historyHolds(const QString &name) const
+{
+    const QSettings history(environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf"),
+                            QSettings::IniFormat);
+    const int count = history.value(QStringLiteral("finLength")).toInt();
+    for (int i = 0; i < count; ++i) {
+        if (history.value(QString::number(i) + QStringLiteral("name")).toString() == name)
+            return true;
+    }
+    return false;
+}
+
+QProcessEnvironment TestExitEndToEnd::withoutProgressSaves(int listSaveDelay) const
+{
+    QProcessEnvironment processEnvironment = environment->processEnvironment();
+    processEnvironment.insert(QStringLiteral("KESTRUNE_SAVE_INTERVAL_MS"), QStringLiteral("60000"));
+    processEnvironment.insert(QStringLiteral("KESTRUNE_SAVE_ONCE_DELAY_MS"), QStringLiteral("60000"));
+    processEnvironment.insert(QStringLiteral("KESTRUNE_LIST_SAVE_DELAY_MS"), QString::number(listSaveDelay));
+    return processEnvironment;
+}
+
+QString TestExitEndToEnd::listValue(int index, const QString &field) const
+{
+    return QSettings(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf"),
+                     QSettings::IniFormat)
+        .value(QString::number(index) + field)
+        .toString();
+}
+
+void TestExitEndToEnd::killOnceReserved(const QString &path, qint64 size)
+{
+    QElapsedTimer waited;
+    waited.start();
+    // Looked for without pause: the kill must come before the program's
+    // next save, however loaded the machine.
+    while (QFileInfo(path).size() != size && waited.elapsed() < 60000 && program.state() == QProcess::Running)
+        QThread::yieldCurrentThread();
+    program.kill();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(QFileInfo(path).size(), size);
+}
+
+void TestExitEndToEnd::killedBeforeAnySaveLeavesAFilePutAtItsNameAlone()
+{
+    program.setProcessEnvironment(withoutProgressSaves(300));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(WindowTestEnvironment::programPath(), {url()});
+    QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+    // The list on disk holds it running in a file it made; no save of its
+    // progress came yet.
+    QTRY_VERIFY_WITH_TIMEOUT(listValue(0, QStringLiteral("fileWritten")) == QLatin1String("true"), 20000);
+    program.kill();
+    QVERIFY(program.waitForFinished(5000));
+    QVERIFY(missingOffsets().isEmpty());
+
+    // The user puts a file of their own at the name.
+    const QByteArray users = "the user's own file";
+    QVERIFY(QFile::remove(downloadedPath()));
+    QFile own(downloadedPath());
+    QVERIFY(own.open(QIODevice::WriteOnly) && own.write(users) == users.size());
+    own.close();
+
+    QStringList resumedLog;
+    resumeOnVirtualDisplay(QStringLiteral("payload(1).bin"), &resumedLog);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), users);
+    QFile beside(downloads.path() + QStringLiteral("/payload(1).bin"));
+    QVERIFY(beside.open(QIODevice::ReadOnly));
+    QVERIFY2(beside.readAll() == payload, "the download beside the user's file differs from the served one");
+}
+
+void TestExitEndToEnd::killedRightAfterAQueuedStartMadeItsFileGoesOnInIt()
+{
+    // One download at a time: the second waits in the queue until the first,
+    // a short one, ends.
+    environment->seedPreferences({{QStringLiteral("maxconcurr"), 1}});
+    const QString firstPath = downloads.path() + QStringLiteral("/first.bin");
+    QFile::remove(firstPath);
+    QFile first(served.path() + QStringLiteral("/first.bin"));
+    QVERIFY(first.open(QIODevice::WriteOnly) && first.write(TestPayload::bytes(400 * 1024, 29)) == 400 * 1024);
+    first.close();
+
+    program.setProcessEnvironment(withoutProgressSaves(1000));
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(WindowTestEnvironment::programPath(),
+                  {QStringLiteral("http://127.0.0.1:%1/first.bin").arg(port)});
+    QVERIFY2(program.waitForStarted(5000), qPrintable(program.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(firstPath), 20000);
+    QProcess later;
+    later.setProcessEnvironment(environment->processEnvironment());
+    later.start(WindowTestEnvironment::programPath(), {url()});
+    QVERIFY(later.waitForFinished(20000));
+    QCOMPARE(later.exitCode(), 0);
+    // Listed as queued on disk, so that its hand-over is settled and only
+    // the list knows of it.
+    QTRY_VERIFY_WITH_TIMEOUT(listValue(0, QStringLiteral("fname")) == QLatin1String("payload.bin")
+                                 && listValue(0, QStringLiteral("cstatus")) == QLatin1String("6"),
+                             20000);
+    QVERIFY(!QFileInfo::exists(downloadedPath()));
+    killOnceReserved(downloadedPath(), payload.size());
+    // The list on disk never learned that it made its file.
+    QVERIFY(listValue(0, QStringLiteral("fileWritten")) != QLatin1String("true"));
+
+    QStringList resumedLog;
+    resumeOnVirtualDisplay(QStringLiteral("payload.bin"), &resumedLog);
+    if (QTest::currentTestFailed())
+        return;
+    // Its own file, whole; no file of zeros beside it.
+    QFile downloaded(downloadedPath());
+    QVERIFY(downloaded.open(QIODevice::ReadOnly));
+    QVERIFY2(downloaded.readAll() == payload, "the resumed file differs from the served one");
+    QVERIFY(!QFileInfo::exists(downloads.path() + QStringLiteral("/payload(1).bin")));
 }
 
 QTEST_GUILESS_MAIN(TestExitEndToEnd)
