@@ -109,8 +109,10 @@ QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Ran
     return SegmentRecord::format(downloadId, ranges, file);
 }
 
-bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const
+bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords,
+                               const QSet<QString> &startedOverIds) const
 {
+    const QSet<QString> readIds = keptIds + startedOverIds;
     // Per kept id its newest segment line, and the identity line saved with
     // it when there is one: never another save's.
     QHash<QString, QString> newest;
@@ -130,11 +132,11 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
     // itself holds one: those few are tried one by one. A long list makes a
     // long keptIds, and each line is looked up once.
     QStringList idsWithSeparator;
-    for (const QString &id : keptIds) {
+    for (const QString &id : readIds) {
         if (id.contains(QLatin1String(separator)))
             idsWithSeparator << id;
     }
-    if (!keptIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
+    if (!readIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
         QString lineBefore;
         BoundedLineReader lines(&old, SegmentRecord::LongestLine);
         while (lines.next()) {
@@ -147,7 +149,7 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
             if (line.isEmpty())
                 continue;
             const QString id = line.left(line.indexOf(QLatin1String(separator)));
-            if (keptIds.contains(id) && SegmentRecord::isLineOf(line, id))
+            if (readIds.contains(id) && SegmentRecord::isLineOf(line, id))
                 keep(id, line, lineBefore);
             for (const QString &oddId : qAsConst(idsWithSeparator)) {
                 if (SegmentRecord::isLineOf(line, oddId))
@@ -157,14 +159,22 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
         }
         old.close();
     }
-    QStringList ids = keptIds.values();
-    ids.sort();
+    const auto inOrder = [](const QSet<QString> &set) {
+        QStringList ids = set.values();
+        ids.sort();
+        return ids;
+    };
     QByteArray kept;
-    for (const QString &id : qAsConst(ids)) {
+    for (const QString &id : inOrder(keptIds)) {
         if (newestFile.contains(id))
             kept += '\n' + newestFile.value(id).toUtf8() + '\n';
         if (newest.contains(id))
             kept += '\n' + newest.value(id).toUtf8() + '\n';
+    }
+    for (const QString &id : inOrder(startedOverIds)) {
+        if (newestFile.contains(id))
+            kept += '\n' + newestFile.value(id).toUtf8() + '\n';
+        kept += SegmentRecord::format(id, {});
     }
 
     // It names the user's downloads: for the user alone, and the replacement

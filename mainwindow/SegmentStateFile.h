@@ -49,9 +49,13 @@ public:
                              const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
 
     // Replaces the file, atomically, by the newest complete record (with the
-    // file identity saved with it) of each of the given ids followed by the
-    // extra records; every other line goes.
-    bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords) const;
+    // file identity saved with it) of each of keptIds followed by the extra
+    // records; every other line goes. A download of startedOverIds runs
+    // again and has made no file yet: it keeps the identity of its newest
+    // record, with no segments, so that the next start goes on from byte 0
+    // in the file an earlier run made, when that still proves its own.
+    bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords,
+                 const QSet<QString> &startedOverIds = QSet<QString>()) const;
 
 private:
     QString m_path;

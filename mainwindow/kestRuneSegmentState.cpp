@@ -73,6 +73,7 @@ void kestRune::saveCurrentState()
 
     QByteArray records;
     QSet<QString> freshIds;
+    QSet<QString> startedOverIds;
     for (int k = 0; k < indices.size(); ++k) {
         const SegmentStateFile::WorkerState &state = states.at(k);
         // A worker that did not answer keeps its older record as the newest.
@@ -83,10 +84,11 @@ void kestRune::saveCurrentState()
             record.tsegs = state.targetSegments;
             record.segsUsed = state.highestSegment;
         }
-        // One that made no file yet keeps its older record as the newest: it
-        // may name the file an earlier run made.
-        if (!state.file.isKnown())
+        // One that made no file yet has nothing written to continue.
+        if (!state.file.isKnown()) {
+            startedOverIds << record.downId;
             continue;
+        }
         records += SegmentStateFile::record(record.downId, state.ranges, state.file);
         freshIds << record.downId;
     }
@@ -96,7 +98,8 @@ void kestRune::saveCurrentState()
     for (const CurrentDownloads &record : qAsConst(currentList))
         listedIds << record.downId;
     const SegmentStateFile stateFile(dataFolder);
-    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds - freshIds, records));
+    reportSegmentStateWrite(stateFile,
+                            stateFile.rewrite(listedIds - freshIds - startedOverIds, records, startedOverIds));
 
     // The list goes with the segment state it belongs to.
     saveListInBackground();
@@ -177,6 +180,7 @@ int kestRune::savePausedDownloads()
 
     QByteArray records;
     QSet<QString> freshIds;
+    QSet<QString> startedOverIds;
     for (int k = 0; k < indices.size(); ++k) {
         CurrentDownloads &record = currentList[indices.at(k)];
         record.cstatus = DownloadStatus::PausedAtExit;
@@ -188,12 +192,15 @@ int kestRune::savePausedDownloads()
         record.tsegsInit = state.configuredSegments;
         record.segsUsed = state.highestSegment;
         record.filesize = state.size;
-        if (!state.file.isKnown())
+        if (!state.file.isKnown()) {
+            startedOverIds << record.downId;
             continue;
+        }
         records += SegmentStateFile::record(record.downId, state.ranges, state.file);
         freshIds << record.downId;
     }
-    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit() - freshIds, records));
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit() - freshIds - startedOverIds, records,
+                                                         startedOverIds));
 
     for (CurrentDownloads &record : currentList) {
         if (waitsAsHardResume(record)) {

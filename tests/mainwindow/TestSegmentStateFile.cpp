@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -122,6 +123,54 @@ private slots:
         QVERIFY(writeAll(dir, x + zIdentity));
         QVERIFY(file.rewrite({QStringLiteral("A")}, QByteArray()));
         QCOMPARE(content(dir), x);
+    }
+
+    // A download that runs again and has made no file yet keeps the file its
+    // earlier run made, with no segments: the next start goes on from byte
+    // 0 in that file when it still proves its own, and never resumes ranges
+    // this run does not continue.
+    void aDownloadStartedOverKeepsItsFileWithoutSegments()
+    {
+        const QByteArray a = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 4}}, fileNumbered(131));
+        const QByteArray b = SegmentStateFile::record(QStringLiteral("B"), {{0, 20, 2}});
+        // Lines a damaged file holds are passed over, however long.
+        const QByteArray endless(3 * SegmentRecord::LongestLine, 'A');
+        QTemporaryDir dir;
+        SegmentStateFile file(dir.path());
+        QVERIFY(writeAll(dir, a + endless + "\n" + b + endless));
+        QVERIFY(file.rewrite({}, QByteArray(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+        QCOMPARE(content(dir), SegmentStateFile::record(QStringLiteral("A"), {}, fileNumbered(131))
+                                   + SegmentStateFile::record(QStringLiteral("B"), {})
+                                   + SegmentStateFile::record(QStringLiteral("C"), {}));
+        const SegmentRecord startedOver = SegmentRecord::read(dir.path(), QStringLiteral("A"), 32);
+        QCOMPARE(int(startedOver.state), int(SegmentRecord::State::Absent));
+        QCOMPARE(startedOver.file.inode, quint64(131));
+    }
+
+    // Workers note their files on their own threads while the window
+    // rewrites the file on its own: no note may fall between a rewrite's
+    // read and its rename.
+    void notesAddedDuringRewritesAreKept()
+    {
+        QTemporaryDir dir;
+        const SegmentStateFile file(dir.path());
+        const int count = 300;
+        QSet<QString> ids;
+        for (int i = 0; i < count; ++i)
+            ids << QStringLiteral("id%1").arg(i);
+        QThread *noting = QThread::create([&dir, count] {
+            for (int i = 0; i < count; ++i)
+                SegmentRecord::noteFile(dir.path(), QStringLiteral("id%1").arg(i), fileNumbered(quint64(1000 + i)));
+        });
+        noting->start();
+        while (!noting->isFinished())
+            QVERIFY(file.rewrite(ids, QByteArray()));
+        noting->wait();
+        delete noting;
+        for (int i = 0; i < count; ++i) {
+            const SegmentRecord noted = SegmentRecord::read(dir.path(), QStringLiteral("id%1").arg(i), 32);
+            QCOMPARE(noted.file.inode, quint64(1000 + i));
+        }
     }
 
     void rewriteWithNothingKeptEmptiesTheFile()
