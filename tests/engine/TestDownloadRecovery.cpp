@@ -458,7 +458,9 @@ namespace {
 enum Place { TemporaryFolder, ImageWithoutBirth };
 // How the earlier run ended, and what told the next one of its file.
 enum Ending { KilledWhileWriting, PausedAtExit };
-enum Note { SegmentState, HandOverNote };
+// FileNote: only the note the download wrote as it made its file, killed
+// before any save of its progress.
+enum Note { SegmentState, HandOverNote, FileNote };
 // What stands at the name when the next run starts.
 enum Found { OwnPart, UsersFileOfAnotherSize, UsersFileOfTheSameSize };
 
@@ -532,6 +534,16 @@ void TestDownloadRecovery::onlyItsOwnFileIsContinued_data()
         << int(ImageWithoutBirth) << int(KilledWhileWriting) << int(SegmentState) << int(OwnPart) << false << false;
     QTest::newRow("birth time: killed, its own part")
         << int(TemporaryFolder) << int(KilledWhileWriting) << int(SegmentState) << int(OwnPart) << false << true;
+    QTest::newRow("birth time: killed before any save, its own part")
+        << int(TemporaryFolder) << int(KilledWhileWriting) << int(FileNote) << int(OwnPart) << false << true;
+    QTest::newRow("birth time: killed before any save, the user's file there")
+        << int(TemporaryFolder) << int(KilledWhileWriting) << int(FileNote) << int(UsersFileOfAnotherSize) << false
+        << false;
+    QTest::newRow("no birth: killed before any save, the user's file at the part's inode")
+        << int(ImageWithoutBirth) << int(KilledWhileWriting) << int(FileNote) << int(UsersFileOfAnotherSize) << false
+        << false;
+    QTest::newRow("no birth: killed before any save, its own part")
+        << int(ImageWithoutBirth) << int(KilledWhileWriting) << int(FileNote) << int(OwnPart) << false << false;
 }
 
 // A download ended part way, and the next run is told of its file by the
@@ -596,8 +608,9 @@ void TestDownloadRecovery::onlyItsOwnFileIsContinued()
     next.worker->dataFolder = dataFolder();
     next.worker->downloadId = QStringLiteral("id");
     next.worker->size = payload.size();
-    if (note == SegmentState) {
-        writeStateFile(record);
+    if (note == SegmentState || note == FileNote) {
+        if (note == SegmentState)
+            writeStateFile(record);
         next.start("hardResume");
     } else {
         next.worker->earlierFile = noted;
