@@ -88,8 +88,9 @@ void TestStartFailureBox::takesTheLanguagesDirection()
     QCOMPARE(Translations::layoutDirection(language), direction);
     const char source[] = "KestRune cannot use the lock that lets only one copy of it run, %1: %2";
     const QString path = QStringLiteral("/run/user/1000/kestrune/kestrune.lock");
-    const QString reason = QCoreApplication::translate("SingleApplication", source)
-                               .arg(Translations::leftToRightPart(path, direction), QStringLiteral("Permission denied"));
+    const QString shownPath = Translations::leftToRightPart(path, direction);
+    const QString reason =
+        QCoreApplication::translate("SingleApplication", source).arg(shownPath, QStringLiteral("Permission denied"));
     QCOMPARE(reason.startsWith(QLatin1String(source).left(30)), language == QLatin1String("English"));
 
     StartFailureBox box(reason, direction);
@@ -169,16 +170,17 @@ void TestStartFailureBox::standardErrorNamesThePathAsItIs()
     program.setProcessEnvironment(processEnvironment);
     program.start(WindowTestEnvironment::programPath(), {QStringLiteral("--autorun")});
     const bool ended = program.waitForFinished(20000);
-    if (!ended)
+    if (!ended) {
         program.kill();
+        program.waitForFinished(5000);
+    }
     QFile::remove(folder);
     QDir(folder).removeRecursively();
     QVERIFY2(ended, "the start hangs at its lock");
     QCOMPARE(program.exitCode(), 1);
-    const QByteArray error = program.readAllStandardError();
-    QVERIFY2(!error.contains(QString(leftToRightIsolate).toUtf8()) && !error.contains(QString(popDirectionalIsolate).toUtf8()),
-             error.constData());
-    QCOMPARE(QString::fromUtf8(error), QStringLiteral("kestrune: ") + expected + QLatin1Char('\n'));
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!error.contains(leftToRightIsolate) && !error.contains(popDirectionalIsolate), qPrintable(error));
+    QCOMPARE(error, QStringLiteral("kestrune: ") + expected + QLatin1Char('\n'));
 }
 
 QTEST_MAIN(TestStartFailureBox)
