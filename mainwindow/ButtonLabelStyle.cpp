@@ -13,6 +13,23 @@ bool needsMirroredLabel(const QStyleOptionButton &button)
 {
     return button.direction == Qt::RightToLeft && !button.icon.isNull() && !button.text.isEmpty();
 }
+
+// The width text takes once painter draws it. Qt measures a text without its
+// mnemonic's underline but draws the underlined letter as a run of its own:
+// parted from the letters it joins, they take other, often wider shapes, and
+// a rectangle only as wide as the measure cuts them off. So the text is laid
+// out by drawing it, with nothing let through (and a pen: without one, Qt
+// lays out nothing).
+int drawnTextWidth(QPainter *painter, const QRect &room, int flags, const QString &text)
+{
+    QRect drawn;
+    painter->save();
+    painter->setPen(QPen());
+    painter->setClipRect(QRect(room.topLeft(), QSize(0, 0)), Qt::IntersectClip);
+    painter->drawText(room, flags, text, &drawn);
+    painter->restore();
+    return drawn.width();
+}
 }
 
 ButtonLabelStyle::ButtonLabelStyle(QStyle *base)
@@ -53,7 +70,7 @@ void ButtonLabelStyle::drawRightToLeftLabel(const QStyleOptionButton &button, QP
         textFlags |= Qt::TextHideMnemonic;
     const QRect room = button.rect;
     const int iconWidth = button.icon.actualSize(button.iconSize).width();
-    const int textWidth = button.fontMetrics.boundingRect(room, textFlags, button.text).width();
+    const int textWidth = drawnTextWidth(painter, room, textFlags, button.text);
     const int labelWidth = iconWidth + iconSpacing + textWidth;
     const int labelRight = room.right() - (room.width() - labelWidth) / 2;
 

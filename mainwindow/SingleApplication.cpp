@@ -217,7 +217,7 @@ bool SingleApplication::isStillRunning()
     return isRunning();
 }
 
-QString SingleApplication::lockProblem() const
+QString SingleApplication::lockProblem(Qt::LayoutDirection shownIn) const
 {
     if (role != LockUnusable)
         return QString();
@@ -225,8 +225,8 @@ QString SingleApplication::lockProblem() const
         return tr("KestRune cannot use its folder %1, which holds the lock that lets only one copy of it run and "
                   "the downloads handed over to it: %2. Nothing was started; start KestRune again once the "
                   "folder can be used.")
-            .arg(Translations::leftToRightPart(QDir::toNativeSeparators(lockFolder())), folderProblem);
-    const QString path = Translations::leftToRightPart(QDir::toNativeSeparators(lock.path()));
+            .arg(Translations::leftToRightPart(QDir::toNativeSeparators(lockFolder()), shownIn), folderProblem);
+    const QString path = Translations::leftToRightPart(QDir::toNativeSeparators(lock.path()), shownIn);
     if (lock.failure() == InstanceLock::NotALockFile)
         return tr("Something that is not a lock file stands at %1, where KestRune keeps the lock that lets only "
                   "one copy of it run. Remove it and start KestRune again.")

@@ -38,8 +38,10 @@ public:
     // (or the lock cannot be used: lockProblem() says why).
     bool isStillRunning();
     // Why isRunning() could neither take the lock nor find it held, in the
-    // user's language; empty when it could.
-    QString lockProblem() const;
+    // user's language, its paths set for a window of direction shownIn
+    // (Qt::LeftToRight for standard error: see Translations::leftToRightPart);
+    // empty when it could.
+    QString lockProblem(Qt::LayoutDirection shownIn) const;
     // False only when nobody holds the instance lock, nor an older version
     // its own; decides nothing. A lock or folder that cannot be used counts
     // as held: the start goes on to say what is wrong.

@@ -52,8 +52,10 @@ Qt::LayoutDirection Translations::layoutDirection(const QString &language)
     return rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
-QString Translations::leftToRightPart(const QString &text)
+QString Translations::leftToRightPart(const QString &text, Qt::LayoutDirection sentenceDirection)
 {
+    if (sentenceDirection != Qt::RightToLeft)
+        return text;
     const QChar leftToRightIsolate(0x2066);
     const QChar popDirectionalIsolate(0x2069);
     return leftToRightIsolate + text + popDirectionalIsolate;

@@ -16,10 +16,13 @@ public:
     static QString catalogueFile(const QString &language);
     static QString cataloguePath(const QString &language);
     static Qt::LayoutDirection layoutDirection(const QString &language);
-    // A path or address set into a translated sentence: it keeps its own
-    // left-to-right order inside a right-to-left one ("/run/x" never shown as
-    // "run/x/"), and changes nothing elsewhere.
-    static QString leftToRightPart(const QString &text);
+    // A path or address set into a translated sentence that a window lays
+    // out in sentenceDirection. Inside a right-to-left one it is isolated and
+    // keeps its own left-to-right order ("/run/x" never shown as "run/x/");
+    // anywhere else it stays as it is, as a mark would be copied with it. A
+    // sentence for standard error or a log, which no window lays out, is
+    // given Qt::LeftToRight.
+    static QString leftToRightPart(const QString &text, Qt::LayoutDirection sentenceDirection);
     // Loads the language's catalogue into translator, installs it and sets
     // the application's direction; "English" changes nothing. A catalogue
     // that fails to load leaves the texts in English, without a message.

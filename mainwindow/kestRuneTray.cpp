@@ -92,7 +92,8 @@ void kestRune::trayBalloonClicked()
 void kestRune::reportStoreWriteFailure(const QString &storeName, const QString &path, const QString &reason)
 {
     const QString title = tr("Could not save the %1").arg(storeName);
-    const QString shownPath = Translations::leftToRightPart(QDir::toNativeSeparators(path));
+    // Shown by the window's boxes and balloons only, in its direction.
+    const QString shownPath = Translations::leftToRightPart(QDir::toNativeSeparators(path), layoutDirection());
     const QString text = tr("%1: %2\nIts earlier content is kept.").arg(shownPath, reason);
     lastStoreWriteFailure = title + QLatin1Char('\n') + text;
     if (QSystemTrayIcon::isSystemTrayAvailable() && trayIcon->isVisible()) {

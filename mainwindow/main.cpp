@@ -38,13 +38,14 @@ bool showsWindows()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-// A start that cannot run says why before it ends: on standard error, and
-// where a window can be up, in a box.
-void reportStartFailure(const QString &reason, Qt::LayoutDirection direction)
+// A start that cannot use its lock says why before it ends: on standard
+// error, where a path is copied from, and where a window can be up, in a box
+// in the language's direction.
+void reportLockProblem(const SingleApplication &app, Qt::LayoutDirection direction)
 {
-    std::fprintf(stderr, "kestrune: %s\n", qPrintable(reason));
+    std::fprintf(stderr, "kestrune: %s\n", qPrintable(app.lockProblem(Qt::LeftToRight)));
     if (showsWindows())
-        StartFailureBox(reason, direction).exec();
+        StartFailureBox(app.lockProblem(direction), direction).exec();
 }
 
 // The caller's standard output, held (and never written) until the download
@@ -164,9 +165,8 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const QString lockProblem = app.lockProblem();
-    if (!lockProblem.isEmpty()) {
-        reportStartFailure(lockProblem, Translations::layoutDirection(language));
+    if (!app.lockProblem(Qt::LeftToRight).isEmpty()) {
+        reportLockProblem(app, Translations::layoutDirection(language));
         return 1;
     }
 

@@ -21,6 +21,11 @@ namespace {
 // sides' rooms may differ (Qt centres advances, not ink).
 const int leastRoom = 3;
 const int centringSlack = 4;
+// How far a text drawn elsewhere in the button may differ from the same
+// text drawn there alone: where its edges fall between two pixels changes
+// their shading, never a letter (one lost is a third of a short word's ink).
+const int edgeSlack = 1;
+const double leastInk = 0.95;
 
 // The first and last column where something was drawn; first < 0 for none.
 struct Span {
@@ -65,15 +70,39 @@ QImage drawn(QPushButton *button)
     return button->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// How much ink one holds that other does not: the sum of the grey levels
+// by which its pixels differ. Unlike a count of pixels, it hardly changes
+// where a text's edges fall between two pixels.
+int inkBetween(const QImage &one, const QImage &other)
+{
+    int ink = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x)
+            ink += qAbs(qGray(one.pixel(x, y)) - qGray(other.pixel(x, y)));
+    }
+    return ink;
+}
+
+// Where a text is drawn, and how much of it.
+struct TextInk {
+    Span columns;
+    int amount = 0;
+    int width() const { return columns.isEmpty() ? 0 : columns.last - columns.first + 1; }
+};
+
 // Where a button's text and icon are drawn, found by drawing it whole,
 // with its text in an invisible colour, and bare; the button is as before.
+// Its text alone is what the base style draws of it without the icon: the
+// same text drawn whole, the same mnemonic in the same font, on the same
+// background.
 struct LabelInk {
     QString name;
     bool rightToLeft = false;
     bool withIcon = false;
     Span inside;
-    Span text;
+    TextInk text;
     Span icon;
+    TextInk textAlone;
 };
 
 LabelInk measure(QPushButton *button)
@@ -91,26 +120,35 @@ LabelInk measure(QPushButton *button)
     const QImage iconOnly = drawn(button);
     button->setIcon(QIcon());
     const QImage bare = drawn(button);
-    button->setIcon(icon);
     button->setPalette(palette);
+    const QImage textAlone = drawn(button);
+    button->setIcon(icon);
 
     ink.inside = insideTheFrame(bare);
-    ink.text = differingColumns(whole, iconOnly);
+    ink.text = {differingColumns(whole, iconOnly), inkBetween(whole, iconOnly)};
     ink.icon = differingColumns(iconOnly, bare);
+    ink.textAlone = {differingColumns(textAlone, bare), inkBetween(textAlone, bare)};
     return ink;
 }
 
-// What is wrong with the label, empty when nothing is: its parts inside the
-// frame with room to spare, side by side in the reading order, centred.
+// What is wrong with the label, empty when nothing is: every letter of its
+// text drawn, its parts inside the frame with room to spare, side by side in
+// the reading order, centred.
 QString faultOf(const LabelInk &ink)
 {
     const QString name = ink.name + QLatin1String(": ");
-    if (ink.text.isEmpty() || ink.icon.isEmpty() == ink.withIcon)
+    if (ink.text.columns.isEmpty() || ink.icon.isEmpty() == ink.withIcon)
         return name + QStringLiteral("text or icon not drawn");
-    const Span label = ink.withIcon ? Span{qMin(ink.text.first, ink.icon.first), qMax(ink.text.last, ink.icon.last)}
-                                    : ink.text;
-    const int textLeft = ink.text.first - ink.inside.first;
-    const int textRight = ink.inside.last - ink.text.last;
+    if (ink.text.width() < ink.textAlone.width() - edgeSlack || ink.text.amount < ink.textAlone.amount * leastInk)
+        return name + QStringLiteral("text cut: %1 px wide and %2 of ink, drawn whole %3 px and %4")
+                          .arg(ink.text.width())
+                          .arg(ink.text.amount)
+                          .arg(ink.textAlone.width())
+                          .arg(ink.textAlone.amount);
+    const Span text = ink.text.columns;
+    const Span label = ink.withIcon ? Span{qMin(text.first, ink.icon.first), qMax(text.last, ink.icon.last)} : text;
+    const int textLeft = text.first - ink.inside.first;
+    const int textRight = ink.inside.last - text.last;
     const int labelLeft = label.first - ink.inside.first;
     const int labelRight = ink.inside.last - label.last;
     const QString rooms = QStringLiteral("text %1 px from the left frame, %2 px from the right; label %3 and %4 px")
@@ -120,14 +158,14 @@ QString faultOf(const LabelInk &ink)
                               .arg(labelRight);
     if (qMin(textLeft, textRight) < leastRoom || qMin(labelLeft, labelRight) < leastRoom)
         return name + rooms;
-    const bool iconBeside = ink.rightToLeft ? ink.icon.first > ink.text.last : ink.icon.last < ink.text.first;
+    const bool iconBeside = ink.rightToLeft ? ink.icon.first > text.last : ink.icon.last < text.first;
     if (ink.withIcon && !iconBeside)
         return name + QStringLiteral("icon in columns %1-%2 is not %3 of the text in %4-%5")
                           .arg(ink.icon.first)
                           .arg(ink.icon.last)
                           .arg(ink.rightToLeft ? QStringLiteral("right") : QStringLiteral("left"))
-                          .arg(ink.text.first)
-                          .arg(ink.text.last);
+                          .arg(text.first)
+                          .arg(text.last);
     if (qAbs(labelLeft - labelRight) > centringSlack)
         return name + QStringLiteral("not centred, ") + rooms;
     return QString();
@@ -138,7 +176,7 @@ QString faultOf(const LabelInk &ink)
 // shows them, in each language's real catalogue: the icon and the text of
 // OK and Cancel (preferences, download information) and of Yes and No (the
 // exit question) sit inside the frame with room to spare, side by side in
-// the language's reading order, centred as one label.
+// the language's reading order, centred as one label, every letter drawn.
 class TestButtonLabelStyle : public QObject
 {
     Q_OBJECT
@@ -148,6 +186,8 @@ private slots:
     void cleanup();
     void labelsStayWholeInsideTheFrame_data();
     void labelsStayWholeInsideTheFrame();
+    void everyLetterIsDrawn_data();
+    void everyLetterIsDrawn();
     void otherLabelsAreTheBaseStyles_data();
     void otherLabelsAreTheBaseStyles();
 
@@ -254,6 +294,45 @@ void TestButtonLabelStyle::labelsStayWholeInsideTheFrame()
             faults << fault;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestButtonLabelStyle::everyLetterIsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    // Qt's own Yes and No: a mnemonic on the first letter parts it from the
+    // letters it joins, or from the one it forms a ligature with.
+    QTest::newRow("Persian Yes") << QStringLiteral("&بله");
+    QTest::newRow("Persian No") << QStringLiteral("&نه");
+    QTest::newRow("Arabic Yes") << QStringLiteral("&نعم");
+    QTest::newRow("Arabic No") << QStringLiteral("&لا");
+    // The program's own texts, as they are and with a mnemonic.
+    QTest::newRow("Persian, long") << QStringLiteral("پاک کردن تاریخچه دانلود");
+    QTest::newRow("Persian, long, mnemonic") << QStringLiteral("&پاک کردن تاریخچه دانلود");
+    QTest::newRow("Persian, mnemonic inside a word") << QStringLiteral("اکنون ش&روع کن");
+    QTest::newRow("Arabic, long") << QStringLiteral("إعداد التكامل مع المتصفح");
+    QTest::newRow("Arabic, long, mnemonic") << QStringLiteral("&ابدأ الآن");
+    QTest::newRow("ampersand shown") << QStringLiteral("ذخیره && بستن");
+}
+
+// A right-to-left label is laid out anew: every letter of its text is
+// drawn, as wide and as full as the same text drawn whole.
+void TestButtonLabelStyle::everyLetterIsDrawn()
+{
+    QFETCH(QString, text);
+    ButtonLabelStyle::install(QStringLiteral("Fusion"));
+    QWidget holder;
+    holder.setLayoutDirection(Qt::RightToLeft);
+    QPushButton button(text, &holder);
+    button.setIcon(button.style()->standardIcon(QStyle::SP_DialogYesButton));
+    // With room to spare, as a box gives it: the size hint measures the text
+    // as QFontMetrics does, a few pixels short of parted letters.
+    button.resize(button.sizeHint() + QSize(20, 0));
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    const LabelInk ink = measure(&button);
+    QVERIFY(ink.rightToLeft && ink.withIcon);
+    const QString fault = faultOf(ink);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestButtonLabelStyle::otherLabelsAreTheBaseStyles_data()

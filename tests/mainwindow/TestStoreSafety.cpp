@@ -238,6 +238,30 @@ private slots:
         QCOMPARE(readAll(folder), QByteArray("not a folder"));
     }
 
+    void failureNamesThePathAsItReads_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    // The path in a save failure's message is shown as it is written: in a
+    // right-to-left window as an isolated left-to-right part (its leading
+    // slash first), in any other with no mark a copy of it would carry.
+    void failureNamesThePathAsItReads()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        kestRune window;
+        window.setLayoutDirection(direction);
+        const QString path = storePath("kestRune_ALLDOWN");
+        window.reportStoreWriteFailure(QStringLiteral("download list"), path, QStringLiteral("No space left"));
+        const QString isolated = QChar(0x2066) + path + QChar(0x2069);
+        QCOMPARE(window.lastStoreWriteFailure.contains(isolated + QLatin1String(": No space left")),
+                 direction == Qt::RightToLeft);
+        QCOMPARE(window.lastStoreWriteFailure.contains(path + QLatin1String(": No space left")),
+                 direction == Qt::LeftToRight);
+    }
+
     void damagedCountStillGivesEveryCompleteRecord_data()
     {
         QTest::addColumn<int>("damage");
