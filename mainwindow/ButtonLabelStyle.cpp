@@ -1,6 +1,7 @@
 #include "ButtonLabelStyle.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -30,6 +31,19 @@ int drawnTextWidth(QPainter *painter, const QRect &room, int flags, const QStrin
     painter->restore();
     return drawn.width();
 }
+
+// How much wider text is drawn than QPushButton's size hint measures it.
+int mnemonicWidening(const QStyleOptionButton &button, const QWidget *widget)
+{
+    if (button.direction != Qt::RightToLeft || !button.text.contains(QLatin1Char('&')))
+        return 0;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(widget ? widget->font() : QApplication::font());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    const int drawn = drawnTextWidth(&painter, QRect(0, 0, QWIDGETSIZE_MAX, 1000), flags, button.text);
+    return qMax(0, drawn - button.fontMetrics.size(Qt::TextShowMnemonic, button.text).width());
+}
 }
 
 ButtonLabelStyle::ButtonLabelStyle(QStyle *base)
@@ -46,6 +60,16 @@ void ButtonLabelStyle::install(const QString &styleName)
         base = QStyleFactory::create(QApplication::style()->objectName());
     }
     QApplication::setStyle(new ButtonLabelStyle(base));
+}
+
+QSize ButtonLabelStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                         const QWidget *widget) const
+{
+    const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+    if (type != CT_PushButton || !button)
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    const int widening = mnemonicWidening(*button, widget);
+    return QProxyStyle::sizeFromContents(type, option, size + QSize(widening, 0), widget);
 }
 
 void ButtonLabelStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

@@ -26,6 +26,10 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;
+    // A right-to-left button's size holds its text as it is drawn, however
+    // much wider a mnemonic makes it than Qt measures it.
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override;
 
 private:
     void drawRightToLeftLabel(const QStyleOptionButton &button, QPainter *painter, const QWidget *widget) const;

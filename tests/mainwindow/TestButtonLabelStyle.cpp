@@ -324,9 +324,8 @@ void TestButtonLabelStyle::everyLetterIsDrawn()
     holder.setLayoutDirection(Qt::RightToLeft);
     QPushButton button(text, &holder);
     button.setIcon(button.style()->standardIcon(QStyle::SP_DialogYesButton));
-    // With room to spare, as a box gives it: the size hint measures the text
-    // as QFontMetrics does, a few pixels short of parted letters.
-    button.resize(button.sizeHint() + QSize(20, 0));
+    // No wider than it asks to be: its size holds the text as it is drawn.
+    button.resize(button.sizeHint());
     holder.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holder));
     const LabelInk ink = measure(&button);
