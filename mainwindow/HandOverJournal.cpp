@@ -20,9 +20,6 @@ const char journalName[] = "handover.journal";
 const char rewriteName[] = "handover.journal.new";
 // Past this size, with entries still open, the open ones are written anew.
 const qint64 compactBytes = 4 * 1024 * 1024;
-// A token as newToken() makes it (earlier versions too): lower-case hex.
-// Letters of either case and digits are taken, none of the spaces, line
-// ends, NULs or other bytes a damaged line may hold.
 const int longestToken = 64;
 // The longest line the journal writes, a T line with the largest message;
 // a longer one is damage, passed over without being held in memory.
@@ -72,6 +69,9 @@ bool syncFolder(const QString &folder)
     return synced;
 }
 
+// A token as newToken() makes it (earlier versions too) is lower-case hex:
+// letters of either case and digits are taken, none of the spaces, line
+// ends, NULs or other bytes a damaged line may hold.
 bool isToken(const QByteArray &text)
 {
     if (text.isEmpty() || text.size() > longestToken)
@@ -293,8 +293,12 @@ bool HandOverJournal::writeLines(const QByteArray &lines)
 bool HandOverJournal::record(const QVector<Note> &notes)
 {
     QByteArray lines;
-    for (const Note &note : notes)
+    for (const Note &note : notes) {
+        // A token from a damaged store would make a line no start reads.
+        if (!isToken(note.token.toLatin1()))
+            return false;
         lines += note.line();
+    }
     if (lines.isEmpty() || !writeLines(lines))
         return false;
     for (const Note &note : notes)
