@@ -468,7 +468,7 @@ int HandOverJournal::settleEnded(const QStringList &tokens)
     QStringList stored;
     for (const QString &token : tokens) {
         const auto open = openEntries.constFind(token);
-        if (open != openEntries.constEnd() && !open->entry.listedToDo)
+        if (open != openEntries.constEnd() && !open->entry.listedToDo && !awaitingList.contains(token))
             stored << token;
     }
     return settleOpen(stored);
@@ -477,9 +477,8 @@ int HandOverJournal::settleEnded(const QStringList &tokens)
 void HandOverJournal::awaitList(const QString &token)
 {
     QMutexLocker lock(&mutex);
-    const auto open = openEntries.constFind(token);
-    if (open != openEntries.constEnd() && !open->entry.listedToDo)
-        record({Note{'L', token, {}, {}, {}}});
+    if (openEntries.contains(token))
+        awaitingList.insert(token);
 }
 
 int HandOverJournal::settleOpen(const QStringList &tokens)
@@ -494,6 +493,8 @@ int HandOverJournal::settleOpen(const QStringList &tokens)
     }
     if (settled.isEmpty() || !record(settled))
         return 0;
+    for (const Note &note : qAsConst(settled))
+        awaitingList.remove(note.token);
     compact();
     return settled.size();
 }

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -19,8 +20,8 @@
 // base64(path)" its download made that file, "E token identity base64(path)"
 // its download ended in that file, whole and synced ("E token" alone in
 // journals of earlier versions), "D token" settled (a store on disk holds its
-// download as it is, or it made none), "L token" a list holding its ended
-// download as still to do is on disk, or on its way there. An E line after
+// download as it is, or it made none), "L token" a list on disk holds its
+// ended download as still to do. An E line after
 // the D line of its token opens the entry again: the list that settled it was
 // copied before the download ended. An ended download is settled by a list
 // write that shows it ended or no longer holds it, or by a history write
@@ -113,7 +114,8 @@ public:
     // an entry a list on disk holds as still to do stays open.
     int settleEnded(const QStringList &tokens);
     // A list copy holding this ended download as still to do may be on its
-    // way to the disk: only a list showing the end settles it now. Written.
+    // way to the disk: only a list showing the end settles it now. Not
+    // written: after a kill, the next start asks the list on disk itself.
     void awaitList(const QString &token);
 
     // Run on the syncing thread just before the file is synced: a test slows
@@ -151,6 +153,8 @@ private:
     int descriptor = -1;
     QVector<Entry> leftOverEntries;
     QHash<QString, OpenEntry> openEntries;
+    // Open entries a list copy on its way holds as still to do.
+    QSet<QString> awaitingList;
     quint64 takenCount = 0;
     qint64 writtenBytes = 0;
 };

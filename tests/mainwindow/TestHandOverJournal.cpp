@@ -128,9 +128,11 @@ void TestHandOverJournal::anEntryReadsBackAsItsLinesLeftIt_data()
     QTest::newRow("settled unlisted") << QStringList{"settled"} << "";
     QTest::newRow("ended, listed to do")
         << QStringList{"acted on", "made 1", "ended 1", "to do"} << "taken handled ended in 1 (1,9) listed to do";
+    // Kept from the history by the list copy on its way, which a kill
+    // loses: the next start asks the list on disk.
     QTest::newRow("ended, a list on its way, in the history")
         << QStringList{"acted on", "made 1", "ended 1", "awaiting a list", "history"}
-        << "taken handled ended in 1 (1,9) listed to do";
+        << "taken handled ended in 1 (1,9)";
     QTest::newRow("ended, in the history") << QStringList{"made 1", "ended 1", "history"} << "";
     QTest::newRow("ended, listed to do, shown ended")
         << QStringList{"made 1", "ended 1", "to do", "shown ended"} << "";
