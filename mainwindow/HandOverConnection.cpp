@@ -1,6 +1,7 @@
 #include "HandOverConnection.h"
 
 #include "HandOverClient.h"
+#include "HandOverJournal.h"
 
 #include <QLocalSocket>
 #include <QTimer>
@@ -10,8 +11,8 @@
 #include <sys/socket.h>
 
 namespace {
-// A message larger than this is not ours; drop the connection.
-const quint32 maxMessageBytes = 16 * 1024 * 1024;
+// A message larger than the journal holds is not ours; drop the connection.
+const quint32 maxMessageBytes = HandOverJournal::largestMessageBytes;
 }
 
 HandOverConnection::HandOverConnection(QLocalSocket *socket, int confirmationDeadlineMs, QObject *parent)

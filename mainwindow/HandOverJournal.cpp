@@ -1,6 +1,7 @@
 #include "HandOverJournal.h"
 
 #include "PrivateFolder.h"
+#include "engine/BoundedLineReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,10 @@ const char journalName[] = "handover.journal";
 const char rewriteName[] = "handover.journal.new";
 // Past this size, with entries still open, the open ones are written anew.
 const qint64 compactBytes = 4 * 1024 * 1024;
-// A journal larger than this is not ours; it is read no further.
-const qint64 largestReadBytes = 256 * 1024 * 1024;
+const int longestToken = 64;
+// The longest line the journal writes, a T line with the largest message;
+// a longer one is damage, passed over without being held in memory.
+const int longestLineBytes = 4 * ((HandOverJournal::largestMessageBytes + 2) / 3) + 2 * longestToken;
 
 bool writeAll(int descriptor, const QByteArray &bytes)
 {
@@ -34,22 +37,6 @@ bool writeAll(int descriptor, const QByteArray &bytes)
         written += done;
     }
     return true;
-}
-
-QByteArray readAll(int descriptor, qint64 size)
-{
-    QByteArray content(int(std::min(size, largestReadBytes)), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < content.size()) {
-        const ssize_t done = ::pread(descriptor, content.data() + got, size_t(content.size() - got), off_t(got));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            break;
-        got += done;
-    }
-    content.truncate(int(got));
-    return content;
 }
 
 // Only our own regular file with one name: never one a link leads to.
@@ -82,41 +69,38 @@ bool syncFolder(const QString &folder)
     return synced;
 }
 
-QByteArray takenLine(const HandOverJournal::Entry &entry)
+// A token as newToken() makes it (earlier versions too) is lower-case hex:
+// letters of either case and digits are taken, none of the spaces, line
+// ends, NULs or other bytes a damaged line may hold.
+bool isToken(const QByteArray &text)
 {
-    return "T " + entry.token.toLatin1() + ' ' + entry.message.toUtf8().toBase64() + '\n';
+    if (text.isEmpty() || text.size() > longestToken)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
 }
 
-QByteArray markLine(char kind, const QString &token)
+// A file's identity as text (digits and commas): one word of visible
+// characters, as a line's field must be.
+bool isIdentity(const QByteArray &text)
 {
-    return QByteArray(1, kind) + ' ' + token.toLatin1() + '\n';
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](char c) { return c > ' ' && c < 127; });
 }
 
-QByteArray fileLine(char kind, const HandOverJournal::Entry &entry)
+bool isFilePath(const QString &path)
 {
-    return QByteArray(1, kind) + ' ' + entry.token.toLatin1() + ' ' + entry.fileIdentity + ' '
-           + entry.filePath.toUtf8().toBase64() + '\n';
+    return !path.isEmpty() && !path.contains(QChar(0));
 }
 
-// The lines that bring an open entry back as it stands.
-QByteArray entryLines(const HandOverJournal::Entry &entry)
+// Base64 as the journal writes it; anything else in its place is damage.
+bool decodeBase64(const QByteArray &text, QByteArray *decoded)
 {
-    if (entry.endedOnly)
-        return fileLine('E', entry);
-    QByteArray lines = takenLine(entry);
-    if (entry.handled)
-        lines += markLine('H', entry.token);
-    if (!entry.filePath.isEmpty())
-        lines += fileLine(entry.ended ? 'E' : 'W', entry);
-    if (entry.listedToDo)
-        lines += markLine('L', entry.token);
-    return lines;
-}
-
-// A text of one word, as a line's field must be.
-bool isOneWord(const QByteArray &text)
-{
-    return !text.isEmpty() && !text.contains(' ') && !text.contains('\n');
+    const QByteArray::FromBase64Result result = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        return false;
+    *decoded = result.decoded;
+    return true;
 }
 
 HandOverJournal::SyncHook &beforeSync()
@@ -125,6 +109,87 @@ HandOverJournal::SyncHook &beforeSync()
     return hook;
 }
 }
+
+struct HandOverJournal::Note
+{
+    char kind = 0;
+    QString token;
+    // A T line's.
+    QString message;
+    // A W or E line's; empty in an E line of an earlier version.
+    QByteArray identity;
+    QString path;
+
+    // The line as written.
+    QByteArray line() const
+    {
+        QByteArray text = QByteArray(1, kind) + ' ' + token.toLatin1();
+        if (kind == 'T')
+            text += ' ' + message.toUtf8().toBase64();
+        else if (!identity.isEmpty())
+            text += ' ' + identity + ' ' + path.toUtf8().toBase64();
+        return text + '\n';
+    }
+
+    // A line as read back, without its line end; false when it is not one
+    // the journal writes.
+    bool read(const QByteArray &text)
+    {
+        // Passed over without splitting: a damaged journal may hold
+        // millions of empty lines.
+        if (text.size() < 3 || text.at(1) != ' ')
+            return false;
+        const QList<QByteArray> fields = text.split(' ');
+        if (fields.at(0).size() != 1 || !isToken(fields.at(1)))
+            return false;
+        kind = fields.at(0).at(0);
+        token = QString::fromLatin1(fields.at(1));
+        QByteArray decoded;
+        switch (kind) {
+        case 'T':
+            if (fields.size() != 3 || !decodeBase64(fields.at(2), &decoded))
+                return false;
+            message = QString::fromUtf8(decoded);
+            return true;
+        case 'E':
+            if (fields.size() == 2)
+                return true;
+            Q_FALLTHROUGH();
+        case 'W':
+            if (fields.size() != 4 || !isIdentity(fields.at(2)) || !decodeBase64(fields.at(3), &decoded))
+                return false;
+            identity = fields.at(2);
+            path = QString::fromUtf8(decoded);
+            return isFilePath(path);
+        case 'H':
+        case 'L':
+        case 'D':
+            return fields.size() == 2;
+        default:
+            return false;
+        }
+    }
+
+    // The notes that bring an open entry back as it stands: the rule that
+    // reads it (apply) gives that very entry again.
+    static QVector<Note> of(const Entry &entry)
+    {
+        QVector<Note> notes;
+        // An entry its end opened again comes back the same way; a restart
+        // since then is its file note, below.
+        if (entry.reopened)
+            notes << Note{'E', entry.token, {}, entry.fileIdentity, entry.filePath};
+        else
+            notes << Note{'T', entry.token, entry.message, {}, {}};
+        if (entry.handled)
+            notes << Note{'H', entry.token, {}, {}, {}};
+        if (!entry.filePath.isEmpty())
+            notes << Note{entry.ended ? 'E' : 'W', entry.token, {}, entry.fileIdentity, entry.filePath};
+        if (entry.listedToDo)
+            notes << Note{'L', entry.token, {}, {}, {}};
+        return notes;
+    }
+};
 
 void HandOverJournal::setBeforeSync(const SyncHook &hook)
 {
@@ -164,50 +229,44 @@ bool HandOverJournal::open()
                             O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0)
         return false;
-    struct stat info = {};
-    if (!isOurOwnFile(file) || fstat(file, &info) != 0) {
-        ::close(file);
-        return false;
-    }
-    const QByteArray content = readAll(file, info.st_size);
-    // A line cut short by a crash was never answered: it goes, and the next
-    // line starts on a line of its own.
-    const int whole = content.lastIndexOf('\n') + 1;
-    if (whole < info.st_size && ftruncate(file, off_t(whole)) != 0) {
-        ::close(file);
-        return false;
-    }
     descriptor = file;
-    writtenBytes = whole;
-    const QList<QByteArray> lines = content.left(whole).split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() < 2)
-            continue;
-        const QString token = QString::fromLatin1(parts.at(1));
-        if (parts.at(0) == "T" && parts.size() == 3) {
-            openEntries.insert(token, {token, QString::fromUtf8(QByteArray::fromBase64(parts.at(2))), false, {}, {}, false});
-            takenOrder << token;
-        } else if (parts.at(0) == "H" && openEntries.contains(token)) {
-            openEntries[token].handled = true;
-        } else if (parts.at(0) == "W" && parts.size() == 4 && openEntries.contains(token)) {
-            Entry &entry = openEntries[token];
-            entry.fileIdentity = parts.at(2);
-            entry.filePath = QString::fromUtf8(QByteArray::fromBase64(parts.at(3)));
-            entry.ended = false;
-        } else if (parts.at(0) == "E") {
-            readEnd(parts, token);
-        } else if (parts.at(0) == "L" && openEntries.contains(token)) {
-            openEntries[token].listedToDo = true;
-        } else if (parts.at(0) == "D") {
-            openEntries.remove(token);
-        }
+    if (!isOurOwnFile(file) || !readLines()) {
+        // Never cut or emptied on what was not read.
+        ::close(file);
+        descriptor = -1;
+        openEntries.clear();
+        return false;
     }
-    takenOrder = openInOrder();
-    for (const QString &token : qAsConst(takenOrder))
-        leftOverEntries << openEntries.value(token);
+    leftOverEntries = openInOrder();
     if (openEntries.isEmpty() && writtenBytes > 0 && ftruncate(descriptor, 0) == 0)
         writtenBytes = 0;
+    return true;
+}
+
+bool HandOverJournal::readLines()
+{
+    // However large or damaged the file, this costs the entries still open
+    // and one line at a time.
+    BoundedLineReader reader(descriptor, longestLineBytes);
+    qint64 whole = 0;
+    bool cutShort = false;
+    while (reader.next()) {
+        if (!reader.ended()) {
+            cutShort = true;
+            break;
+        }
+        whole = reader.endOffset();
+        Note note;
+        if (!reader.tooLong() && note.read(reader.line()))
+            apply(note);
+    }
+    if (reader.failed())
+        return false;
+    // A line cut short by a crash was never answered: it goes, and the next
+    // line starts on a line of its own.
+    if (cutShort && ftruncate(descriptor, off_t(whole)) != 0)
+        return false;
+    writtenBytes = whole;
     return true;
 }
 
@@ -231,6 +290,68 @@ bool HandOverJournal::writeLines(const QByteArray &lines)
     return false;
 }
 
+bool HandOverJournal::record(const QVector<Note> &notes)
+{
+    QByteArray lines;
+    for (const Note &note : notes) {
+        // A token from a damaged store would make a line no start reads.
+        if (!isToken(note.token.toLatin1()))
+            return false;
+        lines += note.line();
+    }
+    if (lines.isEmpty() || !writeLines(lines))
+        return false;
+    for (const Note &note : notes)
+        apply(note);
+    return true;
+}
+
+void HandOverJournal::apply(const Note &note)
+{
+    auto open = openEntries.find(note.token);
+    if (note.kind == 'T') {
+        Entry taken;
+        taken.token = note.token;
+        taken.message = note.message;
+        openEntries.insert(note.token, {taken, ++takenCount});
+        return;
+    }
+    if (note.kind == 'E' && open == openEntries.end()) {
+        // Settled by a list copy older than this end: open again, until a
+        // store settles it as ended. An E line of an earlier version, which
+        // names no file, has nothing to keep.
+        if (note.identity.isEmpty())
+            return;
+        Entry reopened;
+        reopened.token = note.token;
+        reopened.reopened = true;
+        reopened.listedToDo = true;
+        open = openEntries.insert(note.token, {reopened, ++takenCount});
+    }
+    if (open == openEntries.end())
+        return;
+    Entry &entry = open->entry;
+    switch (note.kind) {
+    case 'H':
+        entry.handled = true;
+        break;
+    case 'W':
+    case 'E':
+        if (!note.identity.isEmpty()) {
+            entry.filePath = note.path;
+            entry.fileIdentity = note.identity;
+        }
+        entry.ended = note.kind == 'E' && !entry.filePath.isEmpty();
+        break;
+    case 'L':
+        entry.listedToDo = true;
+        break;
+    case 'D':
+        openEntries.erase(open);
+        break;
+    }
+}
+
 QString HandOverJournal::newToken()
 {
     return QString::number(QRandomGenerator::global()->generate64(), 16);
@@ -238,13 +359,13 @@ QString HandOverJournal::newToken()
 
 QString HandOverJournal::append(const QString &message)
 {
-    QMutexLocker lock(&mutex);
-    const Entry entry{newToken(), message, false};
-    if (!writeLines(takenLine(entry)))
+    const Note taken{'T', newToken(), message, {}, {}};
+    // A line longer than the next start reads would be a download taken and
+    // never replayed.
+    if (taken.line().size() > longestLineBytes)
         return QString();
-    openEntries.insert(entry.token, entry);
-    takenOrder << entry.token;
-    return entry.token;
+    QMutexLocker lock(&mutex);
+    return record({taken}) ? taken.token : QString();
 }
 
 bool HandOverJournal::sync()
@@ -273,81 +394,42 @@ bool HandOverJournal::sync()
 void HandOverJournal::markHandled(const QString &token)
 {
     QMutexLocker lock(&mutex);
-    auto entry = openEntries.find(token);
-    if (entry == openEntries.end() || entry->handled)
-        return;
-    entry->handled = true;
-    writeLines(markLine('H', token));
+    const auto open = openEntries.constFind(token);
+    if (open != openEntries.constEnd() && !open->entry.handled)
+        record({Note{'H', token, {}, {}, {}}});
 }
 
 void HandOverJournal::noteFile(const QString &token, const QString &path, const QByteArray &identity)
 {
-    if (path.isEmpty() || !isOneWord(identity))
+    if (!isFilePath(path) || !isIdentity(identity))
         return;
     QMutexLocker lock(&mutex);
-    auto entry = openEntries.find(token);
-    if (entry == openEntries.end())
-        return;
-    entry->filePath = path;
-    entry->fileIdentity = identity;
-    entry->ended = false;
-    writeLines(fileLine('W', *entry));
+    if (openEntries.contains(token))
+        record({Note{'W', token, {}, identity, path}});
 }
 
 void HandOverJournal::noteEnded(const QString &token, const QString &path, const QByteArray &identity)
 {
-    if (path.isEmpty() || !isOneWord(identity))
+    if (!isFilePath(path) || !isIdentity(identity))
         return;
     QMutexLocker lock(&mutex);
-    if (descriptor < 0)
-        return;
-    auto entry = openEntries.find(token);
-    if (entry == openEntries.end()) {
-        entry = openEntries.insert(token, Entry());
-        entry->token = token;
-        entry->endedOnly = true;
-        entry->listedToDo = true;
-        takenOrder << token;
-    } else if (entry->ended) {
-        return;
-    }
-    entry->filePath = path;
-    entry->fileIdentity = identity;
-    entry->ended = true;
-    writeLines(fileLine('E', *entry));
+    const auto open = openEntries.constFind(token);
+    if (open == openEntries.constEnd() || !open->entry.ended)
+        record({Note{'E', token, {}, identity, path}});
 }
 
-void HandOverJournal::readEnd(const QList<QByteArray> &parts, const QString &token)
+QVector<HandOverJournal::Entry> HandOverJournal::openInOrder() const
 {
-    auto entry = openEntries.find(token);
-    if (entry == openEntries.end()) {
-        // Settled by a list copy older than this end: back for the history.
-        if (parts.size() != 4 || !isOneWord(parts.at(2)))
-            return;
-        entry = openEntries.insert(token, Entry());
-        entry->token = token;
-        entry->endedOnly = true;
-        entry->listedToDo = true;
-        takenOrder << token;
-    }
-    if (parts.size() == 4 && isOneWord(parts.at(2))) {
-        entry->fileIdentity = parts.at(2);
-        entry->filePath = QString::fromUtf8(QByteArray::fromBase64(parts.at(3)));
-    }
-    entry->ended = !entry->filePath.isEmpty();
-}
-
-QStringList HandOverJournal::openInOrder() const
-{
-    QStringList open;
-    QSet<QString> seen;
-    for (const QString &token : qAsConst(takenOrder)) {
-        if (openEntries.contains(token) && !seen.contains(token)) {
-            seen.insert(token);
-            open << token;
-        }
-    }
-    return open;
+    QVector<const OpenEntry *> open;
+    open.reserve(openEntries.size());
+    for (const OpenEntry &entry : openEntries)
+        open << &entry;
+    std::sort(open.begin(), open.end(), [](const OpenEntry *a, const OpenEntry *b) { return a->taken < b->taken; });
+    QVector<Entry> entries;
+    entries.reserve(open.size());
+    for (const OpenEntry *entry : qAsConst(open))
+        entries << entry->entry;
+    return entries;
 }
 
 int HandOverJournal::settle(const QStringList &tokens)
@@ -360,69 +442,66 @@ QStringList HandOverJournal::settleListed(const QHash<QString, bool> &toDoOfToke
 {
     QMutexLocker lock(&mutex);
     QStringList stayOpen;
-    QStringList held;
-    QByteArray marks;
+    QStringList stored;
+    QVector<Note> marks;
     for (auto listed = toDoOfToken.cbegin(); listed != toDoOfToken.cend(); ++listed) {
-        const auto entry = openEntries.find(listed.key());
-        if (entry == openEntries.end())
+        const auto open = openEntries.constFind(listed.key());
+        if (open == openEntries.constEnd())
             continue;
-        if (!entry->ended || !listed.value()) {
-            held << listed.key();
+        if (!open->entry.ended || !listed.value()) {
+            stored << listed.key();
             continue;
         }
         stayOpen << listed.key();
-        if (!entry->listedToDo) {
-            entry->listedToDo = true;
-            marks += markLine('L', listed.key());
-        }
+        if (!open->entry.listedToDo)
+            marks << Note{'L', listed.key(), {}, {}, {}};
     }
     if (!marks.isEmpty())
-        writeLines(marks);
-    settleOpen(held);
+        record(marks);
+    settleOpen(stored);
     return stayOpen;
 }
 
 int HandOverJournal::settleEnded(const QStringList &tokens)
 {
     QMutexLocker lock(&mutex);
-    QStringList held;
+    QStringList stored;
     for (const QString &token : tokens) {
-        const auto entry = openEntries.constFind(token);
-        if (entry != openEntries.constEnd() && !entry->listedToDo)
-            held << token;
+        const auto open = openEntries.constFind(token);
+        if (open != openEntries.constEnd() && !open->entry.listedToDo && !awaitingList.contains(token))
+            stored << token;
     }
-    return settleOpen(held);
+    return settleOpen(stored);
 }
 
 void HandOverJournal::awaitList(const QString &token)
 {
     QMutexLocker lock(&mutex);
-    const auto entry = openEntries.find(token);
-    if (entry != openEntries.end())
-        entry->listedToDo = true;
+    if (openEntries.contains(token))
+        awaitingList.insert(token);
 }
 
 int HandOverJournal::settleOpen(const QStringList &tokens)
 {
-    QByteArray lines;
-    int settled = 0;
+    QVector<Note> settled;
+    QSet<QString> seen;
     for (const QString &token : tokens) {
-        if (openEntries.remove(token) > 0) {
-            lines += markLine('D', token);
-            ++settled;
+        if (openEntries.contains(token) && !seen.contains(token)) {
+            seen.insert(token);
+            settled << Note{'D', token, {}, {}, {}};
         }
     }
-    if (lines.isEmpty())
+    if (settled.isEmpty() || !record(settled))
         return 0;
-    writeLines(lines);
+    for (const Note &note : qAsConst(settled))
+        awaitingList.remove(note.token);
     compact();
-    return settled;
+    return settled.size();
 }
 
 void HandOverJournal::compact()
 {
     if (openEntries.isEmpty()) {
-        takenOrder.clear();
         if (ftruncate(descriptor, 0) == 0)
             writtenBytes = 0;
         return;
@@ -439,9 +518,11 @@ bool HandOverJournal::rewriteOpenEntries()
     if (file < 0)
         return false;
     QByteArray lines;
-    const QStringList stillOpen = openInOrder();
-    for (const QString &token : stillOpen)
-        lines += entryLines(openEntries.value(token));
+    const QVector<Entry> stillOpen = openInOrder();
+    for (const Entry &entry : stillOpen) {
+        for (const Note &note : Note::of(entry))
+            lines += note.line();
+    }
     if (!writeAll(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
         || ::rename(fresh.constData(), QFile::encodeName(path()).constData()) != 0) {
         ::close(file);
@@ -451,7 +532,6 @@ bool HandOverJournal::rewriteOpenEntries()
     ::close(descriptor);
     descriptor = file;
     writtenBytes = lines.size();
-    takenOrder = stillOpen;
     // The new name holds across a crash only once the folder is on disk.
     return syncFolder(folder);
 }

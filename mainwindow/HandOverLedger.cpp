@@ -37,19 +37,19 @@ void HandOverLedger::endIntake()
     intake.clear();
 }
 
-void HandOverLedger::hold(const QString &message)
+void HandOverLedger::waitBehindDialog(const QString &message)
 {
-    held.append({intake, message});
+    waitingBehindDialog.append({intake, message});
 }
 
-int HandOverLedger::heldCount() const
+int HandOverLedger::waitingCount() const
 {
-    return held.size();
+    return waitingBehindDialog.size();
 }
 
-QPair<QString, QString> HandOverLedger::takeHeld()
+QPair<QString, QString> HandOverLedger::takeWaiting()
 {
-    return held.isEmpty() ? QPair<QString, QString>() : held.takeFirst();
+    return waitingBehindDialog.isEmpty() ? QPair<QString, QString>() : waitingBehindDialog.takeFirst();
 }
 
 void HandOverLedger::showInDialog(const QString &token)
@@ -72,7 +72,7 @@ void HandOverLedger::listed(const QString &token)
     if (handOverJournal)
         handOverJournal->markHandled(token);
     awaitingSave << token;
-    followed.insert(token);
+    notYetStored.insert(token);
     listedAtCopy.insert(token, listCopies);
 }
 
@@ -81,11 +81,6 @@ void HandOverLedger::settleUnlisted(const QString &token)
     if (handOverJournal)
         handOverJournal->settle({token});
     emit settled({token});
-}
-
-bool HandOverLedger::isFollowed(const QString &token) const
-{
-    return followed.contains(token);
 }
 
 void HandOverLedger::ended(const QString &token)
@@ -119,7 +114,7 @@ HandOverLedger::ListSettling HandOverLedger::settleByList(HandOverJournal *journ
     if (!written || tokens.isEmpty())
         return settling;
     if (!journal) {
-        settling.held = tokens;
+        settling.stored = tokens;
         return settling;
     }
     // Gone from the copy counts as not to do: nothing of it is left to fetch.
@@ -136,7 +131,7 @@ HandOverLedger::ListSettling HandOverLedger::settleByList(HandOverJournal *journ
     const QSet<QString> open(settling.stillOpen.cbegin(), settling.stillOpen.cend());
     for (const QString &token : tokens) {
         if (!open.contains(token))
-            settling.held << token;
+            settling.stored << token;
     }
     return settling;
 }
@@ -150,14 +145,14 @@ void HandOverLedger::settleByHistory(HandOverJournal *journal, const QStringList
 void HandOverLedger::listWriteLanded(const ListSettling &settling)
 {
     awaitingSave += settling.stillOpen;
-    onDisk(settling.held);
+    onDisk(settling.stored);
 }
 
 void HandOverLedger::onDisk(const QStringList &tokens)
 {
     QStringList nowSettled;
     for (const QString &token : tokens) {
-        if (followed.remove(token))
+        if (notYetStored.remove(token))
             nowSettled << token;
     }
     if (nowSettled.isEmpty())
@@ -165,7 +160,7 @@ void HandOverLedger::onDisk(const QStringList &tokens)
     if (!historyCarried.isEmpty()) {
         historyCarried.erase(std::remove_if(historyCarried.begin(), historyCarried.end(),
                                             [this](const FinishedDownloads &entry) {
-                                                return !followed.contains(entry.handOver);
+                                                return !notYetStored.contains(entry.handOver);
                                             }),
                              historyCarried.end());
     }
@@ -174,7 +169,7 @@ void HandOverLedger::onDisk(const QStringList &tokens)
 
 void HandOverLedger::cutFromHistory(const FinishedDownloads &entry)
 {
-    if (followed.contains(entry.handOver))
+    if (notYetStored.contains(entry.handOver))
         historyCarried.prepend(entry);
 }
 
@@ -210,12 +205,14 @@ QVector<HandOverJournal::Entry> HandOverLedger::replay(const QVector<HandOverJou
             nowSettled << entry.token;
         } else if (entry.ended && keep(entry, listed)) {
             // Settled by the history, or by the list where it is listed.
-            followed.insert(entry.token);
+            notYetStored.insert(entry.token);
             if (listed && handOverJournal)
                 handOverJournal->awaitList(entry.token);
             if (listed)
                 awaitingSave << entry.token;
-        } else if (listed || entry.endedOnly) {
+        } else if (listed || entry.reopened) {
+            // Its record is in the list on disk, ended or not: a reopened
+            // entry, its record started again since its end, is the list's.
             nowSettled << entry.token;
         } else {
             again << entry;

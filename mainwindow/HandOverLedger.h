@@ -17,13 +17,17 @@ class DownloadThread;
 
 // The life of every hand-over the window takes, by its journal token, from
 // the moment it is taken until a store on disk holds its download as it is:
-// taken in (at once, held while the New Download dialog shows another, or
-// shown in it), listed (a record carries the token), noted (the file its
+// taken in (at once, waiting while the New Download dialog shows another,
+// or shown in it), listed (a record carries the token), noted (the file its
 // download makes, and its end), stored (a list or history write that holds
 // it reached the disk), settled (gone from the journal), and replayed by the
-// next start when no store held it. A download that ended is settled by the
-// history alone: a list copy taken before its end holds it as still to do.
-// The window asks this ledger and tells it what happened; it owns no token.
+// next start when no store held it. A download that ended is settled by a
+// list write that shows it ended or no longer holds it, or by a history
+// write while no list on disk holds it as still to do: a list copy taken
+// before its end holds it as still to do, and may land after the history.
+// Once the window took a hand-over, the journal hears of it only through
+// this ledger. The window asks this ledger and tells it what happened; it
+// owns no token.
 class HandOverLedger : public QObject
 {
     Q_OBJECT
@@ -37,9 +41,10 @@ public:
         QByteArray identity;
     };
 
-    // Null: nothing is journaled, yet a hand-over with a token is followed
-    // until a store on disk holds it.
+    // Null: nothing is journaled, yet a hand-over with a token is kept track
+    // of until a store on disk holds it.
     void useJournal(HandOverJournal *journal);
+    // Only for settleByList() and settleByHistory(), on a writer's thread.
     HandOverJournal *journal() const;
 
     // The hand-over being taken in (empty: a message without a token).
@@ -48,10 +53,10 @@ public:
     void endIntake();
 
     // A message that waits, under the intake's token, while the dialog shows
-    // another; taken back in the order held.
-    void hold(const QString &message);
-    int heldCount() const;
-    QPair<QString, QString> takeHeld();
+    // another; taken back in the order they came.
+    void waitBehindDialog(const QString &message);
+    int waitingCount() const;
+    QPair<QString, QString> takeWaiting();
     // The dialog shows this hand-over until its answer settles it.
     void showInDialog(const QString &token);
     QString takeDialogToken();
@@ -61,8 +66,6 @@ public:
     void listed(const QString &token);
     // Nothing was listed for it (restored, refused, cancelled, looked up).
     void settleUnlisted(const QString &token);
-    // No store on disk holds its download yet.
-    bool isFollowed(const QString &token) const;
 
     // The download of a record with this token ended: the next list write,
     // which shows it ended, settles it for good. Where a list copy taken
@@ -77,7 +80,7 @@ public:
     struct ListSettling
     {
         // A store on disk holds their downloads as they are.
-        QStringList held;
+        QStringList stored;
         // Ended, yet the copy holds them as still to do: a later list
         // write settles them.
         QStringList stillOpen;
@@ -90,12 +93,12 @@ public:
     static void settleByHistory(HandOverJournal *journal, const QStringList &tokens, bool written);
     // The list write's outcome, back on the window's thread.
     void listWriteLanded(const ListSettling &settling);
-    // A write that reached the disk holds these: no longer followed.
+    // A write that reached the disk holds these: stored now.
     void onDisk(const QStringList &tokens);
 
-    // An entry cut from the history past its limit is carried after it while
-    // its hand-over is followed: until a store on disk holds it, it is all
-    // that keeps the download from being fetched again after a kill.
+    // An entry cut from the history past its limit is carried after it until
+    // a store on disk holds its hand-over: till then it is all that keeps
+    // the download from being fetched again after a kill.
     void cutFromHistory(const FinishedDownloads &entry);
     const QList<FinishedDownloads> &carried() const;
 
@@ -103,8 +106,8 @@ public:
     void setStoredInList(const QSet<QString> &tokens);
     // Which of an earlier run's left-over entries need taking again. Those
     // the list or the history on disk holds are settled; an ended one whose
-    // file keep() put in the history is followed until the history on disk
-    // holds it; keep() is told whether the list on disk holds its record.
+    // file keep() put in the history is settled once a store on disk holds
+    // it as ended; keep() is told whether the list on disk holds its record.
     using KeepEnded = std::function<bool(const HandOverJournal::Entry &entry, bool listed)>;
     QVector<HandOverJournal::Entry> replay(const QVector<HandOverJournal::Entry> &entries,
                                            const QList<FinishedDownloads> &history, const KeepEnded &keep);
@@ -115,10 +118,10 @@ public:
     // makes: that name or a numbered form of it, in that very folder.
     static bool noteFits(const QString &notedPath, const QString &folder, const QString &name);
 
-    // Before a worker of a hand-over's download starts: it goes on in the
-    // earlier run's file when fullPath is that file's, and the journal
-    // notes the file it makes (while its entry is open) and its end, in the
-    // worker's own thread.
+    // Follows a worker of a hand-over's download, before it starts: it goes
+    // on in the earlier run's file when fullPath is that file's, and the
+    // journal notes the file it makes (while its entry is open) and its end,
+    // in the worker's own thread.
     void follow(DownloadThread *worker, const QString &fullPath, const QString &token);
 
 signals:
@@ -130,13 +133,14 @@ private:
     HandOverJournal *handOverJournal = nullptr;
     QString intake;
     QString dialog;
-    QList<QPair<QString, QString>> held;
+    QList<QPair<QString, QString>> waitingBehindDialog;
     QStringList awaitingSave;
     // List copies taken so far, and the count when each record that is not
     // yet known ended was made: a copy taken since holds it as still to do.
     quint64 listCopies = 0;
     QHash<QString, quint64> listedAtCopy;
-    QSet<QString> followed;
+    // No store on disk holds their downloads yet.
+    QSet<QString> notYetStored;
     QSet<QString> storedInList;
     QHash<QString, EarlierFile> replayedFiles;
     QList<FinishedDownloads> historyCarried;

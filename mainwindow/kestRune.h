@@ -896,7 +896,7 @@ public slots:
 
     // Download message (kestRuneMessageIntake.cpp).
     void startDownloadFromBrowser(QString message);
-    void takeHeldMessage();
+    void takeWaitingMessage();
     // A hand-over followed by its token until the list on disk holds it
     // (journaled when the journal is in use; token empty: not followed).
     void takeHandOver(const QString &token, const QString &message);

@@ -91,7 +91,7 @@ void kestRune::startDownloadFromBrowser(QString message)
     if (newDownloadDialog.isVisible()) {
         // The dialog shows one download at a time: the others wait their
         // turn, in the journal too, so that an exit meanwhile keeps them.
-        handOvers.hold(message);
+        handOvers.waitBehindDialog(message);
         return;
     }
 
@@ -135,15 +135,15 @@ QString kestRune::handOverFolder(const QString &fileName)
     return folder;
 }
 
-void kestRune::takeHeldMessage()
+void kestRune::takeWaitingMessage()
 {
-    if (handOvers.heldCount() == 0 || newDownloadDialog.isVisible())
+    if (handOvers.waitingCount() == 0 || newDownloadDialog.isVisible())
         return;
-    const QPair<QString, QString> next = handOvers.takeHeld();
+    const QPair<QString, QString> next = handOvers.takeWaiting();
     takeHandOver(next.first, next.second);
     // A message that started at once leaves the dialog closed for the next.
-    if (!newDownloadDialog.isVisible() && handOvers.heldCount() > 0)
-        QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection);
+    if (!newDownloadDialog.isVisible() && handOvers.waitingCount() > 0)
+        QMetaObject::invokeMethod(this, &kestRune::takeWaitingMessage, Qt::QueuedConnection);
 }
 
 void kestRune::useHandOverJournal(HandOverJournal *journal)
@@ -178,7 +178,7 @@ void kestRune::newDownloadDialogHidden()
         handOvers.settleUnlisted(handOvers.takeDialogToken());
     // Not inside the answer: its start routine is still using the window's
     // options, which the next message would replace.
-    QMetaObject::invokeMethod(this, &kestRune::takeHeldMessage, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &kestRune::takeWaitingMessage, Qt::QueuedConnection);
 }
 
 QString kestRune::firstRecordId() const
@@ -194,12 +194,12 @@ void kestRune::takeHandOver(const QString &token, const QString &message)
         return;
     }
     const bool dialogWasOpen = newDownloadDialog.isVisible();
-    const int heldBefore = handOvers.heldCount();
+    const int waitingBefore = handOvers.waitingCount();
     const QString firstBefore = firstRecordId();
     handOvers.beginIntake(token);
     startDownloadFromBrowser(message);
     handOvers.endIntake();
-    if (handOvers.heldCount() > heldBefore)
+    if (handOvers.waitingCount() > waitingBefore)
         return;
     if (!dialogWasOpen && newDownloadDialog.isVisible()) {
         handOvers.showInDialog(token);
@@ -243,7 +243,7 @@ bool kestRune::keepEndedHandOver(const HandOverJournal::Entry &entry, int record
     } else {
         const DownloadMessage parsed = DownloadMessage::parse(entry.message);
         const QString name = SafeFileName::fromText(handOverFileName(parsed));
-        if (entry.endedOnly || parsed.url.isEmpty()
+        if (entry.reopened || parsed.url.isEmpty()
             || !HandOverLedger::noteFits(entry.filePath, handOverFolder(name), name))
             return false;
         kept.url = parsed.url;

@@ -1186,7 +1186,8 @@ private slots:
     // end came before that list write landed or after it settled the entry.
     // Where the noted file is gone, is another file, or is not where the
     // record puts it, the record stays as it was listed and nothing else is
-    // touched.
+    // touched; so too where the record was started again since its end, its
+    // new file unfinished, and the journal was written anew since.
     void anEndedDownloadListedToDoIsCompletedAtTheNextStart_data()
     {
         QTest::addColumn<bool>("endedAfterTheList");
@@ -1196,6 +1197,7 @@ private slots:
         QTest::newRow("ended, another file there since") << false << "other";
         QTest::newRow("ended after, nothing there since") << true << "nothing";
         QTest::newRow("ended, noted in another folder") << false << "outside";
+        QTest::newRow("ended after the list settled it, restarted since") << true << "restarted";
     }
 
     void anEndedDownloadListedToDoIsCompletedAtTheNextStart()
@@ -1222,6 +1224,14 @@ private slots:
         } else if (atItsName == QLatin1String("nothing")) {
             QVERIFY(QFile::remove(path));
         }
+        QByteArray restartedIdentity;
+        if (atItsName == QLatin1String("restarted")) {
+            QVERIFY(QFile::remove(path));
+            writeFile(path, payload.left(10000));
+            QFile restarted(path);
+            QVERIFY(restarted.open(QIODevice::ReadOnly));
+            restartedIdentity = SafeFileOpen::identityOf(restarted).toText();
+        }
         const QByteArray before = readAll(path);
 
         QTemporaryDir journalFolder;
@@ -1237,6 +1247,12 @@ private slots:
             QVERIFY(journal.settleListed({{token, true}}).size() == (endedAfterTheList ? 0 : 1));
             if (endedAfterTheList)
                 journal.noteEnded(token, noted, identity);
+            if (!restartedIdentity.isEmpty()) {
+                journal.noteFile(token, path, restartedIdentity);
+                const QString large = QStringLiteral("http://127.0.0.1:1/") + QString(1024 * 1024, QLatin1Char('x'));
+                for (int i = 0; i < 6; ++i)
+                    journal.settle({journal.append(large)});
+            }
             QVERIFY(journal.sync());
         }
         {

@@ -1587,7 +1587,7 @@ void TestListRoad::messageRouting()
     QTRY_COMPARE(window->lastUrl, QStringLiteral("http://127.0.0.1:1/c.iso"));
     QVERIFY(window->newDownloadDialog.isVisible());
     window->newDownloadDialog.close();
-    QCOMPARE(window->handOvers.heldCount(), 0);
+    QCOMPARE(window->handOvers.waitingCount(), 0);
 }
 
 // With "All downloads should go into single directory" a link from the
