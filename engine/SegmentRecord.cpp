@@ -1,6 +1,7 @@
 #include "SegmentRecord.h"
 
 #include "BoundedLineReader.h"
+#include "DescriptorWrite.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -24,20 +25,6 @@ QString lineWithoutEnd(const QByteArray &raw)
     while (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     return line;
-}
-
-bool writeAll(int descriptor, const QByteArray &bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        written += done;
-    }
-    return true;
 }
 
 } // namespace
@@ -70,7 +57,7 @@ bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadI
     // version may not have left it.
     const bool written = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
                          && ((info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0)
-                         && writeAll(descriptor, note);
+                         && DescriptorWrite::all(descriptor, note);
     ::close(descriptor);
     return written;
 }

@@ -2,6 +2,7 @@
 
 #include "PrivateFolder.h"
 #include "engine/BoundedLineReader.h"
+#include "engine/DescriptorWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,20 +25,6 @@ const int longestToken = 64;
 // The longest line the journal writes, a T line with the largest message;
 // a longer one is damage, passed over without being held in memory.
 const int longestLineBytes = 4 * ((HandOverJournal::largestMessageBytes + 2) / 3) + 2 * longestToken;
-
-bool writeAll(int descriptor, const QByteArray &bytes)
-{
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done = ::write(descriptor, bytes.constData() + written, size_t(bytes.size() - written));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        written += done;
-    }
-    return true;
-}
 
 // Only our own regular file with one name: never one a link leads to.
 bool isOurOwnFile(int descriptor)
@@ -280,7 +267,7 @@ bool HandOverJournal::writeLines(const QByteArray &lines)
 {
     if (descriptor < 0)
         return false;
-    if (writeAll(descriptor, lines)) {
+    if (DescriptorWrite::all(descriptor, lines)) {
         writtenBytes += lines.size();
         return true;
     }
@@ -523,7 +510,7 @@ bool HandOverJournal::rewriteOpenEntries()
         for (const Note &note : Note::of(entry))
             lines += note.line();
     }
-    if (!writeAll(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
+    if (!DescriptorWrite::all(file, lines) || fdatasync(file) != 0 || fcntl(file, F_SETFL, O_APPEND) != 0
         || ::rename(fresh.constData(), QFile::encodeName(path()).constData()) != 0) {
         ::close(file);
         ::unlink(fresh.constData());

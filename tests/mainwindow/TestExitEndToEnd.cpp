@@ -53,6 +53,8 @@ private:
     // saves after delay milliseconds.
     QProcessEnvironment withoutProgressSaves(int listSaveDelay) const;
     QString listValue(int index, const QString &field) const;
+    // The file at path holds the served bytes.
+    bool holdsThePayload(const QString &path) const;
     // kill -9 the moment the file at path is made and given its size, all
     // zeros yet.
     void killOnceReserved(const QString &path, qint64 size);
@@ -242,9 +244,7 @@ void TestExitEndToEnd::resumeOnVirtualDisplay(const QSet<qint64> &expectedOffset
     resumeOnVirtualDisplay(QStringLiteral("payload.bin"), &resumedLog);
     if (QTest::currentTestFailed())
         return;
-    QFile downloaded(downloadedPath());
-    QVERIFY(downloaded.open(QIODevice::ReadOnly));
-    QVERIFY2(downloaded.readAll() == payload, "the resumed file differs from the served one");
+    QVERIFY2(holdsThePayload(downloadedPath()), "the resumed file differs from the served one");
 
     QSet<qint64> askedFrom;
     const QRegularExpression range(QStringLiteral("bytes=(\\d+)-"));
@@ -288,6 +288,12 @@ void TestExitEndToEnd::killedProgramResumesFromTheLastPeriodicSave()
     QVERIFY(program.waitForFinished(5000));
 
     resumeOnVirtualDisplay(missingOffsets());
+}
+
+bool TestExitEndToEnd::holdsThePayload(const QString &path) const
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == payload;
 }
 
 bool TestExitEndToEnd::historyHolds(const QString &name) const
@@ -358,9 +364,8 @@ void TestExitEndToEnd::killedBeforeAnySaveLeavesAFilePutAtItsNameAlone()
         return;
     QVERIFY(own.open(QIODevice::ReadOnly));
     QCOMPARE(own.readAll(), users);
-    QFile beside(downloads.path() + QStringLiteral("/payload(1).bin"));
-    QVERIFY(beside.open(QIODevice::ReadOnly));
-    QVERIFY2(beside.readAll() == payload, "the download beside the user's file differs from the served one");
+    QVERIFY2(holdsThePayload(downloads.path() + QStringLiteral("/payload(1).bin")),
+             "the download beside the user's file differs from the served one");
 }
 
 void TestExitEndToEnd::killedRightAfterAQueuedStartMadeItsFileGoesOnInIt()
@@ -400,9 +405,7 @@ void TestExitEndToEnd::killedRightAfterAQueuedStartMadeItsFileGoesOnInIt()
     if (QTest::currentTestFailed())
         return;
     // Its own file, whole; no file of zeros beside it.
-    QFile downloaded(downloadedPath());
-    QVERIFY(downloaded.open(QIODevice::ReadOnly));
-    QVERIFY2(downloaded.readAll() == payload, "the resumed file differs from the served one");
+    QVERIFY2(holdsThePayload(downloadedPath()), "the resumed file differs from the served one");
     QVERIFY(!QFileInfo::exists(downloads.path() + QStringLiteral("/payload(1).bin")));
 }
 
