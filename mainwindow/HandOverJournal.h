@@ -21,9 +21,9 @@
 // its download ended in that file, whole and synced ("E token" alone in
 // journals of earlier versions), "D token" settled (a store on disk holds its
 // download as it is, or it made none), "L token" a list on disk holds its
-// ended download as still to do. An E line after
-// the D line of its token opens the entry again: the list that settled it was
-// copied before the download ended. An ended download is settled by a list
+// ended download as still to do. An E line after the D line of its token
+// opens the entry again: the list that settled it was copied before the
+// download ended. An ended download is settled by a list
 // write that shows it ended or no longer holds it, or by a history write
 // while no list on disk holds it as still to do.
 //
