@@ -1,7 +1,6 @@
 #include "FileEvents.h"
 #include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
-#include "mainwindow/CrashHandler.h"
 #include "mainwindow/HandOverConnection.h"
 #include "mainwindow/SingleApplication.h"
 #include "settings/IniStoreWriter.h"
@@ -66,15 +65,13 @@ private:
     // "exit N" or "signal N" as the shell saw it; a program that hangs is killed.
     QString waitForEnd(QProcess &shell, qint64 pid);
 
+    // Its programs write their crash log into it, not to the one fixed path
+    // that other runs of this test would share.
     std::unique_ptr<WindowTestEnvironment> environment;
-    // The crash log has one fixed path: runs of this test from other build
-    // trees take turns with it.
-    QLockFile crashLogTurn{QStringLiteral("/tmp/kestrune-crashlog-test.lock")};
 };
 
 void TestProgramLifecycle::initTestCase()
 {
-    QVERIFY(crashLogTurn.tryLock(120000));
     environment.reset(new WindowTestEnvironment);
 }
 
@@ -169,14 +166,14 @@ void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal_data()
 void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal()
 {
     QFETCH(int, signalNumber);
-    QFile::remove(QString::fromLatin1(CrashHandler::logPath()));
+    QFile::remove(environment->crashLog());
     QProcess shell;
     const qint64 pid = startProgram(shell, signalNumber);
     QVERIFY(pid > 0);
     QCOMPARE(::kill(pid_t(pid), signalNumber), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("signal %1").arg(signalNumber));
 
-    QFile log(QString::fromLatin1(CrashHandler::logPath()));
+    QFile log(environment->crashLog());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString firstLine = QString::fromLocal8Bit(log.readLine());
     const QString program = QFileInfo(WindowTestEnvironment::programPath()).canonicalFilePath();
@@ -186,7 +183,7 @@ void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal()
 
 void TestProgramLifecycle::plantedSymlinkDoesNotRedirectCrashLog()
 {
-    const QString logPath = QString::fromLatin1(CrashHandler::logPath());
+    const QString logPath = environment->crashLog();
     QFile::remove(logPath);
     QTemporaryDir victimDir;
     const QString victim = victimDir.filePath(QStringLiteral("victim"));
