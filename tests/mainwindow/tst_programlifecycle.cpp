@@ -82,6 +82,10 @@ void TestProgramLifecycle::init()
 }
 
 namespace {
+// Longest wait for a start to catch its signals: one that loads a long list
+// takes over half a minute beside other copies of this test on a loaded machine.
+const int startBoundMs = 180000;
+
 // How long the running instance takes to acknowledge a hand-over, which is
 // not confirmed and so not acted on; a large number when it never answers.
 qint64 unconfirmedHandOverMs()
@@ -114,7 +118,7 @@ qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber, con
     const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 60000) {
+    while (clock.elapsed() < startBoundMs) {
         if (ProgramTestSupport::catchesSignal(pid, signalNumber))
             return pid;
         QTest::qWait(20);
@@ -597,7 +601,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
         instancePid = startProgram(restarted, SIGTERM);
         QVERIFY(instancePid > 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), startBoundMs);
     const QString journalPath =
         QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(QStringLiteral("handover.journal"));
     const auto allWhole = [&] {
