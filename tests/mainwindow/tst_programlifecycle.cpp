@@ -123,6 +123,11 @@ qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber, con
             return pid;
         QTest::qWait(20);
     }
+    // Nothing is left behind to answer the next test in its place.
+    if (pid > 0) {
+        ::kill(pid_t(pid), SIGKILL);
+        shell.waitForFinished(10000);
+    }
     return -1;
 }
 
@@ -380,6 +385,12 @@ void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd()
     QVERIFY(!taken.isEmpty());
     QProcess restarted;
     qint64 instancePid = 0;
+    const auto endRestarted = qScopeGuard([&restarted, &instancePid] {
+        if (restarted.state() != QProcess::NotRunning && instancePid > 0) {
+            ::kill(pid_t(instancePid), SIGKILL);
+            restarted.waitForFinished(10000);
+        }
+    });
     if (nextInstance) {
         instancePid = nextInstance->processId();
     } else {
@@ -537,7 +548,15 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
                  WindowTestEnvironment::programPath()});
     QVERIFY(shell.waitForStarted(5000) && shell.waitForReadyRead(5000));
     const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 60000);
+    QVERIFY(pid > 0);
+    // A failed check leaves no instance behind to answer the next test.
+    const auto endInstance = qScopeGuard([&shell, pid] {
+        if (shell.state() != QProcess::NotRunning) {
+            ::kill(pid_t(pid), SIGKILL);
+            shell.waitForFinished(10000);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), startBoundMs);
 
     std::vector<std::unique_ptr<QProcess>> later;
     for (const QString &url : qAsConst(urls)) {
@@ -595,6 +614,12 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     }
     QProcess restarted;
     qint64 instancePid = 0;
+    const auto endRestarted = qScopeGuard([&restarted, &instancePid] {
+        if (restarted.state() != QProcess::NotRunning && instancePid > 0) {
+            ::kill(pid_t(instancePid), SIGKILL);
+            restarted.waitForFinished(10000);
+        }
+    });
     if (nextInstance) {
         instancePid = nextInstance->processId();
     } else {
