@@ -137,14 +137,17 @@ void traceAndRaise(int signalNumber)
 }
 }
 
-const char *CrashHandler::logPath()
+QString CrashHandler::logPath()
 {
-    return crashLogPath;
+    const QString chosen = qEnvironmentVariable("KESTRUNE_CRASH_LOG");
+    if (QDir::isAbsolutePath(chosen) && !chosen.endsWith(QLatin1Char('/')))
+        return chosen;
+    return QString::fromLatin1(crashLogPath);
 }
 
 void CrashHandler::install()
 {
-    install(QString::fromLatin1(crashLogPath),
+    install(logPath(),
             QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                 .absoluteFilePath(QStringLiteral("kestrune")));
 }

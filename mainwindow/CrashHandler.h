@@ -16,7 +16,9 @@
 class CrashHandler
 {
 public:
-    static const char *logPath();
+    // "/tmp/kestrune.log", unless KESTRUNE_CRASH_LOG names another file by
+    // its absolute path (a test gives each program it starts a log of its own).
+    static QString logPath();
     // Installs abortHandler for SIGABRT, then segvHandler for SIGSEGV, with
     // the log at logPath() and "kestrune" in the cache folder as fallback.
     static void install();

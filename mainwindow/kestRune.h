@@ -523,8 +523,13 @@ public:
     // 300 ms unless KESTRUNE_LIST_SAVE_DELAY_MS gives another (tests that let
     // many downloads end before the list is saved).
     static int changedListSaveDelay();
-    // Indices of the records that hold a worker slot.
-    QList<int> slottedRecords() const;
+    // The records that hold a worker slot, and those slots' workers in the same order.
+    struct SlottedWorkers
+    {
+        QList<int> records;
+        QList<DownloadThread *> workers;
+    };
+    SlottedWorkers slottedWorkers() const;
 
     // Row commands (kestRuneRowCommands.cpp).
     // A row's status, apart from the tree node and menu entry of the same

@@ -1,6 +1,8 @@
 #include "kestRune.h"
 #include "ui_kestRune.h"
 
+#include "RowCommandStates.h"
+
 #include <QMenu>
 #include <QStyle>
 
@@ -13,9 +15,6 @@ QAction *menuEntry(QMenu *menu, QWidget *parent, const QIcon &icon, const QStrin
     return action;
 }
 
-struct EntryStates {
-    bool resume, pause, cancel, openFile, openDirectory, advanced, force, refresh;
-};
 }
 
 void kestRune::buildTableContextMenu()
@@ -96,35 +95,15 @@ void kestRune::on_tableWidget_cellPressed(int row, int)
     const QTreeWidgetItem *node = ui->treeWidget->currentItem();
     if (!node || node->text(0) != tr("All Downloads") || row < 0 || row >= currentList.size())
         return;
-    EntryStates states;
-    switch (currentList.at(row).cstatus) {
-    case DownloadStatus::Running:
-        states = {false, true, true, false, true, true, false, false};
-        break;
-    case DownloadStatus::Paused:
-    case DownloadStatus::PausedAtExit:
-        states = {true, false, true, false, true, false, true, true};
-        break;
-    case DownloadStatus::Failed:
-    case DownloadStatus::Cancelled:
-        states = {true, false, false, false, false, true, true, false};
-        break;
-    case DownloadStatus::Completed:
-        states = {false, false, false, true, true, true, false, false};
-        break;
-    case DownloadStatus::Queued:
-    case DownloadStatus::QueuedAtExit:
-        states = {true, false, true, false, true, false, true, false};
-        break;
-    default:
+    const std::optional<RowCommandStates> states = RowCommandStates::of(currentList.at(row).cstatus);
+    if (!states)
         return;
-    }
-    ui->actionResume->setEnabled(states.resume);
-    ui->actionPause->setEnabled(states.pause);
-    ui->actionCancel->setEnabled(states.cancel);
-    openFileAction->setEnabled(states.openFile);
-    openDirectoryAction->setEnabled(states.openDirectory);
-    advancedMenu->setEnabled(states.advanced);
-    forceDownloadAction->setEnabled(states.force);
-    refreshDownloadAction->setEnabled(states.refresh);
+    ui->actionResume->setEnabled(states->resume);
+    ui->actionPause->setEnabled(states->pause);
+    ui->actionCancel->setEnabled(states->cancel);
+    openFileAction->setEnabled(states->openFile);
+    openDirectoryAction->setEnabled(states->openDirectory);
+    advancedMenu->setEnabled(states->advancedOnPress);
+    forceDownloadAction->setEnabled(states->force);
+    refreshDownloadAction->setEnabled(states->refresh);
 }

@@ -2,6 +2,7 @@
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
 
+#include "RowCommandStates.h"
 #include "engine/DownloadThread.h"
 
 #include <QApplication>
@@ -910,43 +911,20 @@ void kestRune::moveToPosition(QAction *action)
 
 void kestRune::applyRowMenuStates(int status)
 {
-    struct States {
-        bool resume, pause, cancel, openFile, preview, openDirectory, advanced, speed, force, refresh;
-    };
-    States states;
-    switch (status) {
-    case DownloadStatus::Running:
-        states = {false, true, true, false, true, true, true, true, false, false};
-        break;
-    case DownloadStatus::Paused:
-    case DownloadStatus::PausedAtExit:
-        states = {true, false, true, false, true, true, true, true, true, true};
-        break;
-    case DownloadStatus::Failed:
-    case DownloadStatus::Cancelled:
-        states = {true, false, false, false, false, false, true, true, true, false};
-        break;
-    case DownloadStatus::Queued:
-    case DownloadStatus::QueuedAtExit:
-        states = {true, false, true, false, false, true, false, true, true, false};
-        break;
-    case DownloadStatus::Completed:
-        states = {false, false, false, true, false, true, true, true, false, false};
-        break;
-    default:
+    const std::optional<RowCommandStates> states = RowCommandStates::of(status);
+    if (!states)
         return;
-    }
-    ui->actionResume->setEnabled(states.resume);
-    ui->actionPause->setEnabled(states.pause);
-    ui->actionCancel->setEnabled(states.cancel);
-    openFileAction->setEnabled(states.openFile);
-    previewAction->setEnabled(states.preview);
-    openDirectoryAction->setEnabled(states.openDirectory);
-    advancedMenu->setEnabled(states.advanced);
-    advancedMenu->menuAction()->setEnabled(states.advanced);
-    speedMenu->menuAction()->setEnabled(states.speed);
-    forceDownloadAction->setEnabled(states.force);
-    refreshDownloadAction->setEnabled(states.refresh);
+    ui->actionResume->setEnabled(states->resume);
+    ui->actionPause->setEnabled(states->pause);
+    ui->actionCancel->setEnabled(states->cancel);
+    openFileAction->setEnabled(states->openFile);
+    previewAction->setEnabled(states->preview);
+    openDirectoryAction->setEnabled(states->openDirectory);
+    advancedMenu->setEnabled(states->advanced);
+    advancedMenu->menuAction()->setEnabled(states->advanced);
+    speedMenu->menuAction()->setEnabled(states->speedLimit);
+    forceDownloadAction->setEnabled(states->force);
+    refreshDownloadAction->setEnabled(states->refresh);
 }
 
 void kestRune::contextMenu()

@@ -44,15 +44,17 @@ int kestRune::oneShotSaveDelay()
     return delayFromEnvironment("KESTRUNE_SAVE_ONCE_DELAY_MS", 30000);
 }
 
-QList<int> kestRune::slottedRecords() const
+kestRune::SlottedWorkers kestRune::slottedWorkers() const
 {
-    QList<int> indices;
+    SlottedWorkers slotted;
     for (int i = 0; i < currentList.size(); ++i) {
         const int slot = currentList.at(i).slotIndex;
-        if (slot >= 0 && slot < DownloadSlot::count)
-            indices << i;
+        if (slot >= 0 && slot < DownloadSlot::count) {
+            slotted.records << i;
+            slotted.workers << slotWorker[slot];
+        }
     }
-    return indices;
+    return slotted;
 }
 
 void kestRune::saveCurrentState()
@@ -64,12 +66,10 @@ void kestRune::saveCurrentState()
     if (stateSaveBusy)
         return;
 
-    const QList<int> indices = slottedRecords();
-    QList<DownloadThread *> workers;
-    for (int i : indices)
-        workers << slotWorker[currentList.at(i).slotIndex];
+    const SlottedWorkers slotted = slottedWorkers();
+    const QList<int> &indices = slotted.records;
     const QVector<SegmentStateFile::WorkerState> states =
-        SegmentStateFile::readWorkers(workers, false, workerStateBudget);
+        SegmentStateFile::readWorkers(slotted.workers, false, workerStateBudget);
 
     QByteArray records;
     QSet<QString> freshIds;
@@ -169,14 +169,12 @@ int kestRune::savePausedDownloads()
     queuedCount = 0;
     exiting = true;
 
-    const QList<int> indices = slottedRecords();
-    QList<DownloadThread *> workers;
-    for (int i : indices)
-        workers << slotWorker[currentList.at(i).slotIndex];
+    const SlottedWorkers slotted = slottedWorkers();
+    const QList<int> &indices = slotted.records;
     // The counts are read only once each worker has really stopped, so they
     // never include bytes that did not reach the file.
     const QVector<SegmentStateFile::WorkerState> states =
-        SegmentStateFile::readWorkers(workers, true, workerStateBudget);
+        SegmentStateFile::readWorkers(slotted.workers, true, workerStateBudget);
 
     QByteArray records;
     QSet<QString> freshIds;

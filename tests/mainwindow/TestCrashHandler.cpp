@@ -16,6 +16,8 @@ class TestCrashHandler : public QObject
 private slots:
     void plantedLogNeitherBlocksNorLeaks_data();
     void plantedLogNeitherBlocksNorLeaks();
+    void logPathIsFixedUnlessTheEnvironmentNamesAFile_data();
+    void logPathIsFixedUnlessTheEnvironmentNamesAFile();
 };
 
 namespace {
@@ -109,6 +111,38 @@ void TestCrashHandler::plantedLogNeitherBlocksNorLeaks()
     else
         QVERIFY2(standardError.startsWith("kestrune: crash log written to " + QFile::encodeName(fallbackLog) + '\n'),
                  standardError.constData());
+}
+
+void TestCrashHandler::logPathIsFixedUnlessTheEnvironmentNamesAFile_data()
+{
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("logPath");
+    QTest::newRow("not given") << false << "" << "/tmp/kestrune.log";
+    QTest::newRow("empty") << true << "" << "/tmp/kestrune.log";
+    QTest::newRow("relative") << true << "crash.log" << "/tmp/kestrune.log";
+    QTest::newRow("a folder") << true << "/var/tmp/" << "/tmp/kestrune.log";
+    QTest::newRow("a file") << true << "/var/tmp/own/crash.log" << "/var/tmp/own/crash.log";
+}
+
+void TestCrashHandler::logPathIsFixedUnlessTheEnvironmentNamesAFile()
+{
+    QFETCH(bool, given);
+    QFETCH(QString, chosen);
+    QFETCH(QString, logPath);
+    const QByteArray earlier = qgetenv("KESTRUNE_CRASH_LOG");
+    const bool hadEarlier = qEnvironmentVariableIsSet("KESTRUNE_CRASH_LOG");
+    const auto restore = qScopeGuard([&] {
+        if (hadEarlier)
+            qputenv("KESTRUNE_CRASH_LOG", earlier);
+        else
+            qunsetenv("KESTRUNE_CRASH_LOG");
+    });
+    if (given)
+        qputenv("KESTRUNE_CRASH_LOG", QFile::encodeName(chosen));
+    else
+        qunsetenv("KESTRUNE_CRASH_LOG");
+    QCOMPARE(CrashHandler::logPath(), logPath);
 }
 
 int main(int argc, char **argv)

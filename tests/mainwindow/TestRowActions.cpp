@@ -902,6 +902,55 @@ private slots:
         QCOMPARE(closer.opened, 3);
     }
 
+    void contextMenuEnablesTheEntriesOfTheStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        // Resume, Pause, Cancel, Open File, Preview, Open Directory, Advanced,
+        // Speed Limit, Force, Refresh; then Advanced as a press alone leaves it.
+        QTest::addColumn<QString>("inMenu");
+        QTest::addColumn<bool>("advancedOnPress");
+        QTest::newRow("running") << int(DownloadStatus::Running) << "0110111100" << true;
+        QTest::newRow("paused") << int(DownloadStatus::Paused) << "1010111111" << false;
+        QTest::newRow("paused at exit") << int(DownloadStatus::PausedAtExit) << "1010111111" << false;
+        QTest::newRow("failed") << int(DownloadStatus::Failed) << "1000001110" << true;
+        QTest::newRow("cancelled") << int(DownloadStatus::Cancelled) << "1000001110" << true;
+        QTest::newRow("queued") << int(DownloadStatus::Queued) << "1010010110" << false;
+        QTest::newRow("queued at exit") << int(DownloadStatus::QueuedAtExit) << "1010010110" << false;
+        QTest::newRow("completed") << int(DownloadStatus::Completed) << "0001011100" << true;
+        QTest::newRow("redownloading leaves all") << int(DownloadStatus::Redownloading) << "0101010101" << false;
+        QTest::newRow("resuming saved leaves all") << int(DownloadStatus::ResumingSaved) << "0101010101" << false;
+    }
+
+    // The menu's entries by the row's status; a press alone differs only in Advanced.
+    void contextMenuEnablesTheEntriesOfTheStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, inMenu);
+        QFETCH(bool, advancedOnPress);
+        kestRune &window = *current;
+        const QList<QAction *> entries = {window.ui->actionResume,       window.ui->actionPause,
+                                          window.ui->actionCancel,       window.openFileAction,
+                                          window.previewAction,          window.openDirectoryAction,
+                                          window.advancedMenu->menuAction(), window.speedMenu->menuAction(),
+                                          window.forceDownloadAction,    window.refreshDownloadAction};
+        window.currentList << record(QStringLiteral("row.iso"), status);
+        window.showAllDownloads();
+        window.ui->tableWidget->setCurrentCell(0, 0);
+        // A recognisable pattern, to see which entries a status leaves alone.
+        for (int entry = 0; entry < entries.size(); ++entry)
+            entries.at(entry)->setEnabled(entry % 2 == 1);
+        window.advancedMenu->setEnabled(false);
+
+        window.on_tableWidget_cellPressed(0, 0);
+        QCOMPARE(window.advancedMenu->isEnabled(), advancedOnPress);
+        MenuCloser closer;
+        window.contextMenu();
+        QCOMPARE(closer.opened, 1);
+        for (int entry = 0; entry < entries.size(); ++entry)
+            QVERIFY2(entries.at(entry)->isEnabled() == (inMenu.at(entry) == QLatin1Char('1')),
+                     qPrintable(QStringLiteral("%1: %2").arg(entry).arg(entries.at(entry)->text())));
+    }
+
     void contextMenuCommandActsOnTheRowItWasOpenedOn()
     {
         kestRune &window = *current;

@@ -19,6 +19,7 @@ WindowTestEnvironment::WindowTestEnvironment()
     qputenv("XDG_CONFIG_HOME", configHome().toUtf8());
     qputenv("XDG_DATA_HOME", dataHome().toUtf8());
     qputenv("XDG_RUNTIME_DIR", (root.path() + QStringLiteral("/run")).toUtf8());
+    qputenv("KESTRUNE_CRASH_LOG", crashLog().toUtf8());
 }
 
 QString WindowTestEnvironment::home() const
@@ -34,6 +35,11 @@ QString WindowTestEnvironment::configHome() const
 QString WindowTestEnvironment::dataHome() const
 {
     return root.path() + QStringLiteral("/.local/share");
+}
+
+QString WindowTestEnvironment::crashLog() const
+{
+    return root.path() + QStringLiteral("/kestrune.log");
 }
 
 void WindowTestEnvironment::clearStores()
@@ -67,6 +73,7 @@ QProcessEnvironment WindowTestEnvironment::processEnvironment() const
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.path() + QStringLiteral("/run"));
+    environment.insert(QStringLiteral("KESTRUNE_CRASH_LOG"), crashLog());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     return environment;
 }

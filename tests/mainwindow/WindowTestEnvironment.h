@@ -7,9 +7,10 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 
-// A private home for one test program: HOME and the XDG folders point into a
-// temporary directory, so no test touches the real user's files. Create it
-// before anything reads QSettings or QStandardPaths.
+// A private home for one test program: HOME, the XDG folders and the crash
+// log point into a temporary directory, so no test touches the real user's
+// files, nor another test program's. Create it before anything reads
+// QSettings or QStandardPaths, or starts a program.
 class WindowTestEnvironment
 {
 public:
@@ -18,6 +19,8 @@ public:
     QString home() const;
     QString configHome() const;
     QString dataHome() const;
+    // Where a program started from this test writes its crash log.
+    QString crashLog() const;
 
     // Empties the preferences, window-state and small stores.
     void clearStores();

@@ -1429,13 +1429,18 @@ void TestListRoad::completionEntersHistoryAndStores()
     QCOMPARE(window->finishedList.first().fcategory, QStringLiteral("Compressed"));
     QCOMPARE(window->finishedList.last().name, QStringLiteral("old98"));
 
+    // The completion handed the history and the list to their writers; both land in their own time.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->listSavePending(), 30000);
     QSettings history(QStringLiteral("kestRune_FINDOWN"), QStringLiteral("kestRune"));
     QCOMPARE(history.value(QStringLiteral("finLength")).toInt(), 100);
     QCOMPARE(history.value(QStringLiteral("0name")).toString(), QStringLiteral("done.bin"));
     QCOMPARE(history.value(QStringLiteral("0fileUrl")).toString(), file.fileName());
     QCOMPARE(history.value(QStringLiteral("99name")).toString(), QStringLiteral("old98"));
     QSettings list(QStringLiteral("kestRune_ALLDOWN"), QStringLiteral("kestRune"));
-    QCOMPARE(list.value(QStringLiteral("0cstatus")).toInt(), int(DownloadStatus::Completed));
+    QCOMPARE(list.value(QStringLiteral("currLength")).toInt(), 1);
+    QCOMPARE(list.value(QStringLiteral("0fname")).toString(), QStringLiteral("done.bin"));
+    // Completed is 0, as a missing status would read.
+    QCOMPARE(list.value(QStringLiteral("0cstatus"), -1).toInt(), int(DownloadStatus::Completed));
 
     window->finishedList.clear();
     window->loadFinishedDownloads();

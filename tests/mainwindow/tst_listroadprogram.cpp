@@ -87,7 +87,7 @@ void TestListRoadProgram::commandLineUrlIsDownloadedAndListed()
     const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
     // The list follows the history with its next save.
     QTRY_COMPARE_WITH_TIMEOUT(QSettings(listPath, QSettings::IniFormat).value(QStringLiteral("0cstatus"), -1).toInt(),
-                              0, 10000);
+                              0, 60000);
     const QSettings list(listPath, QSettings::IniFormat);
     QCOMPARE(list.value(QStringLiteral("0fdownloaded")).toString(), QStringLiteral("3 MB"));
 

@@ -1,7 +1,6 @@
 #include "FileEvents.h"
 #include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
-#include "mainwindow/CrashHandler.h"
 #include "mainwindow/HandOverConnection.h"
 #include "mainwindow/SingleApplication.h"
 #include "settings/IniStoreWriter.h"
@@ -66,15 +65,13 @@ private:
     // "exit N" or "signal N" as the shell saw it; a program that hangs is killed.
     QString waitForEnd(QProcess &shell, qint64 pid);
 
+    // Its programs write their crash log into it, not to the one fixed path
+    // that other runs of this test would share.
     std::unique_ptr<WindowTestEnvironment> environment;
-    // The crash log has one fixed path: runs of this test from other build
-    // trees take turns with it.
-    QLockFile crashLogTurn{QStringLiteral("/tmp/kestrune-crashlog-test.lock")};
 };
 
 void TestProgramLifecycle::initTestCase()
 {
-    QVERIFY(crashLogTurn.tryLock(120000));
     environment.reset(new WindowTestEnvironment);
 }
 
@@ -85,6 +82,10 @@ void TestProgramLifecycle::init()
 }
 
 namespace {
+// Longest wait for a start to catch its signals: one that loads a long list
+// takes over half a minute beside other copies of this test on a loaded machine.
+const int startBoundMs = 180000;
+
 // How long the running instance takes to acknowledge a hand-over, which is
 // not confirmed and so not acted on; a large number when it never answers.
 qint64 unconfirmedHandOverMs()
@@ -117,10 +118,15 @@ qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber, con
     const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 60000) {
+    while (clock.elapsed() < startBoundMs) {
         if (ProgramTestSupport::catchesSignal(pid, signalNumber))
             return pid;
         QTest::qWait(20);
+    }
+    // Nothing is left behind to answer the next test in its place.
+    if (pid > 0) {
+        ::kill(pid_t(pid), SIGKILL);
+        shell.waitForFinished(10000);
     }
     return -1;
 }
@@ -169,14 +175,14 @@ void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal_data()
 void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal()
 {
     QFETCH(int, signalNumber);
-    QFile::remove(QString::fromLatin1(CrashHandler::logPath()));
+    QFile::remove(environment->crashLog());
     QProcess shell;
     const qint64 pid = startProgram(shell, signalNumber);
     QVERIFY(pid > 0);
     QCOMPARE(::kill(pid_t(pid), signalNumber), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("signal %1").arg(signalNumber));
 
-    QFile log(QString::fromLatin1(CrashHandler::logPath()));
+    QFile log(environment->crashLog());
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QString firstLine = QString::fromLocal8Bit(log.readLine());
     const QString program = QFileInfo(WindowTestEnvironment::programPath()).canonicalFilePath();
@@ -186,7 +192,7 @@ void TestProgramLifecycle::faultWritesCrashLogAndEndsBySignal()
 
 void TestProgramLifecycle::plantedSymlinkDoesNotRedirectCrashLog()
 {
-    const QString logPath = QString::fromLatin1(CrashHandler::logPath());
+    const QString logPath = environment->crashLog();
     QFile::remove(logPath);
     QTemporaryDir victimDir;
     const QString victim = victimDir.filePath(QStringLiteral("victim"));
@@ -379,6 +385,12 @@ void TestProgramLifecycle::laterStartThatExitedZeroSurvivesTheInstanceEnd()
     QVERIFY(!taken.isEmpty());
     QProcess restarted;
     qint64 instancePid = 0;
+    const auto endRestarted = qScopeGuard([&restarted, &instancePid] {
+        if (restarted.state() != QProcess::NotRunning && instancePid > 0) {
+            ::kill(pid_t(instancePid), SIGKILL);
+            restarted.waitForFinished(10000);
+        }
+    });
     if (nextInstance) {
         instancePid = nextInstance->processId();
     } else {
@@ -536,7 +548,15 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
                  WindowTestEnvironment::programPath()});
     QVERIFY(shell.waitForStarted(5000) && shell.waitForReadyRead(5000));
     const qint64 pid = QString::fromLatin1(shell.readLine()).section(QLatin1Char(' '), 1).trimmed().toLongLong();
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), 60000);
+    QVERIFY(pid > 0);
+    // A failed check leaves no instance behind to answer the next test.
+    const auto endInstance = qScopeGuard([&shell, pid] {
+        if (shell.state() != QProcess::NotRunning) {
+            ::kill(pid_t(pid), SIGKILL);
+            shell.waitForFinished(10000);
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(pid, SIGTERM), startBoundMs);
 
     std::vector<std::unique_ptr<QProcess>> later;
     for (const QString &url : qAsConst(urls)) {
@@ -594,13 +614,19 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     }
     QProcess restarted;
     qint64 instancePid = 0;
+    const auto endRestarted = qScopeGuard([&restarted, &instancePid] {
+        if (restarted.state() != QProcess::NotRunning && instancePid > 0) {
+            ::kill(pid_t(instancePid), SIGKILL);
+            restarted.waitForFinished(10000);
+        }
+    });
     if (nextInstance) {
         instancePid = nextInstance->processId();
     } else {
         instancePid = startProgram(restarted, SIGTERM);
         QVERIFY(instancePid > 0);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), startBoundMs);
     const QString journalPath =
         QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(QStringLiteral("handover.journal"));
     const auto allWhole = [&] {
