@@ -109,6 +109,21 @@ QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Ran
     return SegmentRecord::format(downloadId, ranges, file);
 }
 
+void SegmentStateFile::Save::add(const QString &downloadId, const WorkerState &state)
+{
+    if (!state.file.isKnown()) {
+        startedOverIds << downloadId;
+        return;
+    }
+    records += record(downloadId, state.ranges, state.file);
+    freshIds << downloadId;
+}
+
+bool SegmentStateFile::rewrite(const QSet<QString> &ids, const Save &save) const
+{
+    return rewrite(ids - save.freshIds - save.startedOverIds, save.records, save.startedOverIds);
+}
+
 bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords,
                                const QSet<QString> &startedOverIds) const
 {

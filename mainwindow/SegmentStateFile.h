@@ -48,6 +48,17 @@ public:
     static QByteArray record(const QString &downloadId, const QVector<Range> &ranges,
                              const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
 
+    // What one save writes of the workers it read.
+    struct Save {
+        // Adds a worker's record. One that made no file yet has written
+        // nothing to continue: its download is started over.
+        void add(const QString &downloadId, const WorkerState &state);
+
+        QByteArray records;
+        QSet<QString> freshIds;
+        QSet<QString> startedOverIds;
+    };
+
     // Replaces the file, atomically, by the newest complete record (with the
     // file identity saved with it) of each of keptIds followed by the extra
     // records; every other line goes. A download of startedOverIds runs
@@ -56,6 +67,9 @@ public:
     // in the file an earlier run made, when that still proves its own.
     bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords,
                  const QSet<QString> &startedOverIds = QSet<QString>()) const;
+    // The same with a save's records: of the others among ids, the newest
+    // records are kept.
+    bool rewrite(const QSet<QString> &ids, const Save &save) const;
 
 private:
     QString m_path;

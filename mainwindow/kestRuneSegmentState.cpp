@@ -71,9 +71,7 @@ void kestRune::saveCurrentState()
     const QVector<SegmentStateFile::WorkerState> states =
         SegmentStateFile::readWorkers(slotted.workers, false, workerStateBudget);
 
-    QByteArray records;
-    QSet<QString> freshIds;
-    QSet<QString> startedOverIds;
+    SegmentStateFile::Save save;
     for (int k = 0; k < indices.size(); ++k) {
         const SegmentStateFile::WorkerState &state = states.at(k);
         // A worker that did not answer keeps its older record as the newest.
@@ -84,13 +82,7 @@ void kestRune::saveCurrentState()
             record.tsegs = state.targetSegments;
             record.segsUsed = state.highestSegment;
         }
-        // One that made no file yet has nothing written to continue.
-        if (!state.file.isKnown()) {
-            startedOverIds << record.downId;
-            continue;
-        }
-        records += SegmentStateFile::record(record.downId, state.ranges, state.file);
-        freshIds << record.downId;
+        save.add(record.downId, state);
     }
     // Rewritten whole, so the file holds one record per listed download
     // however long the session runs.
@@ -98,8 +90,7 @@ void kestRune::saveCurrentState()
     for (const CurrentDownloads &record : qAsConst(currentList))
         listedIds << record.downId;
     const SegmentStateFile stateFile(dataFolder);
-    reportSegmentStateWrite(stateFile,
-                            stateFile.rewrite(listedIds - freshIds - startedOverIds, records, startedOverIds));
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds, save));
 
     // The list goes with the segment state it belongs to.
     saveListInBackground();
@@ -176,9 +167,7 @@ int kestRune::savePausedDownloads()
     const QVector<SegmentStateFile::WorkerState> states =
         SegmentStateFile::readWorkers(slotted.workers, true, workerStateBudget);
 
-    QByteArray records;
-    QSet<QString> freshIds;
-    QSet<QString> startedOverIds;
+    SegmentStateFile::Save save;
     for (int k = 0; k < indices.size(); ++k) {
         CurrentDownloads &record = currentList[indices.at(k)];
         record.cstatus = DownloadStatus::PausedAtExit;
@@ -190,15 +179,9 @@ int kestRune::savePausedDownloads()
         record.tsegsInit = state.configuredSegments;
         record.segsUsed = state.highestSegment;
         record.filesize = state.size;
-        if (!state.file.isKnown()) {
-            startedOverIds << record.downId;
-            continue;
-        }
-        records += SegmentStateFile::record(record.downId, state.ranges, state.file);
-        freshIds << record.downId;
+        save.add(record.downId, state);
     }
-    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit() - freshIds - startedOverIds, records,
-                                                         startedOverIds));
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit(), save));
 
     for (CurrentDownloads &record : currentList) {
         if (waitsAsHardResume(record)) {
