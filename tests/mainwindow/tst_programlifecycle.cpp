@@ -704,11 +704,15 @@ void TestProgramLifecycle::silentClientsUnderALowDescriptorLimitLeaveTheInstance
     // However long they stay, the instance keeps listening.
     QTest::qWait(2 * HandOverConnection::frameDeadlineMs);
     QVERIFY(handOver(QStringLiteral("http://127.0.0.1:1/after-silent.bin")));
+    // Taken by the window, not only journaled: a termination before that
+    // leaves it to the next start's replay.
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    QTRY_VERIFY_WITH_TIMEOUT(listedUrls(listPath).contains(QStringLiteral("http://127.0.0.1:1/after-silent.bin")),
+                             60000);
 
     QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
     QCOMPARE(waitForEnd(shell, pid), QStringLiteral("exit 0"));
-    const QSet<QString> listed =
-        listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf"));
+    const QSet<QString> listed = listedUrls(listPath);
     QVERIFY(listed.contains(QStringLiteral("http://127.0.0.1:1/behind-silent.bin")));
     QVERIFY(listed.contains(QStringLiteral("http://127.0.0.1:1/after-silent.bin")));
 }
