@@ -1,6 +1,5 @@
 #include "SegmentStateRecord.h"
 
-#include "DownloadSegment.h"
 #include "DownloadThread.h"
 #include "SegmentRecord.h"
 
@@ -9,17 +8,8 @@
 
 QByteArray SegmentStateRecord::format(const DownloadThread &worker)
 {
-    QVector<SegmentRecord::Range> ranges;
-    for (int j = 0; j <= worker.highestSegment.load(); ++j) {
-        SegmentRecord::Range range;
-        if (const DownloadSegment *segment = worker.segment(j)) {
-            range.start = segment->start;
-            range.end = segment->end;
-            range.downloaded = segment->downloaded;
-        }
-        ranges << range;
-    }
-    return SegmentRecord::format(worker.downloadId, ranges, worker.fileIdentity());
+    return SegmentRecord::format(worker.downloadId, worker.writtenRanges(), worker.fileIdentity(),
+                                 worker.ownFilePath());
 }
 
 bool SegmentStateRecord::append(const QString &dataFolder, const QByteArray &record)

@@ -41,6 +41,14 @@ QString hostOf(const QString &url)
     return LoginMask::hostAndPort(url);
 }
 
+// Where a note says a download's file stands: an absolute path whose last
+// name is a plain entry of its folder.
+bool isNotedPlace(const QString &path)
+{
+    const QFileInfo place(path);
+    return place.isAbsolute() && SafeFileName::entryLiesInside(place.absolutePath(), path);
+}
+
 } // namespace
 
 DownloadThread::DownloadThread(QObject *parent)
@@ -83,6 +91,27 @@ DownloadSegment *DownloadThread::segment(int i) const
 SafeFileOpen::Identity DownloadThread::fileIdentity() const
 {
     return m_output.proof();
+}
+
+QString DownloadThread::ownFilePath() const
+{
+    return m_output.path();
+}
+
+QVector<SegmentRecord::Range> DownloadThread::writtenRanges() const
+{
+    QVector<SegmentRecord::Range> ranges;
+    const int last = std::min(highestSegment.load(), MaxSegments - 1);
+    for (int i = 0; i <= last; ++i) {
+        SegmentRecord::Range range;
+        if (const DownloadSegment *seg = segment(i)) {
+            range.start = seg->start;
+            range.end = seg->end;
+            range.downloaded = seg->downloaded;
+        }
+        ranges << range;
+    }
+    return ranges;
 }
 
 void DownloadThread::setStallInterval(int milliseconds)
@@ -209,6 +238,11 @@ void DownloadThread::startDownload()
         failDownload(refusal);
         return;
     }
+    if (!recordOnDisk) {
+        m_waitingForRecord = true;
+        return;
+    }
+    m_waitingForRecord = false;
     DownloadSegment *seg0 = segment(0);
     if (!seg0)
         seg0 = createSegment(0);
@@ -235,6 +269,13 @@ void DownloadThread::startDownload()
     seg0->setReply(reply, -1);
     seg0->displayTimer->start(m_displayIntervalMs);
     qDebug() << "Sending first GET request...";
+}
+
+void DownloadThread::recordStored()
+{
+    recordOnDisk = true;
+    if (m_waitingForRecord && !m_paused && !m_stopped)
+        startDownload();
 }
 
 void DownloadThread::invokeSegmentation(qint64 total)
@@ -302,6 +343,14 @@ void DownloadThread::invokeSegmentation(qint64 total)
     emit segmentReady(1);
 }
 
+// The one rule by which a download's file is made. What stands at its name
+// is written only when it is the download's own file (this run's, or the one
+// an earlier run noted and that still proves to be that very file) or when
+// the user's rule settled the name to be written over; anything else is left
+// alone and the download goes beside it under the next numbered name. A name
+// this worker chose is always a new file. The window starts the worker only
+// once a synced store holds the download, and the file is noted, with where
+// it stands, before its first byte.
 bool DownloadThread::createOutputFile()
 {
     // A restart after the file changed starts its own file over.
@@ -309,16 +358,16 @@ bool DownloadThread::createOutputFile()
     m_output.close();
     if (mayOwnNotedFile && !ownFile && !m_nameChosenHere && !earlierFile.isKnown())
         takeNotedFile();
-    SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::Failed;
-    if (SafeFileName::entryLiesInside(saveDir, fullPath)) {
-        // A name this worker chose must be a new file: whatever is there
-        // belongs to someone else. The window's name was settled by the
-        // user's rule and may be written over.
-        if (earlierFile.isKnown() && !ownFile) {
-            // Its own file, known by its identity only: written over, never
-            // emptied first, and nothing else that stands there now.
-            m_output.expect(std::exchange(earlierFile, SafeFileOpen::Identity()));
-            outcome = m_output.reopen(fullPath, 0);
+    SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::Missing;
+    // Where the earlier file stood at the name, whatever stands there now
+    // is not the download's unless it proves so.
+    bool earlierAtName = false;
+    if (earlierFile.isKnown() && !ownFile) {
+        earlierAtName = earlierPath.isEmpty() || earlierPath == fullPath.value();
+        outcome = reopenEarlierFile();
+    }
+    if (outcome != SafeFileOpen::Outcome::Opened && SafeFileName::entryLiesInside(saveDir, fullPath)) {
+        if (earlierAtName) {
             if (outcome == SafeFileOpen::Outcome::Missing)
                 outcome = m_output.createNew(fullPath);
             else if (outcome == SafeFileOpen::Outcome::NameTaken && mayReplaceFile)
@@ -333,6 +382,8 @@ bool DownloadThread::createOutputFile()
             moveToFreeName();
             outcome = m_output.createNew(fullPath);
         }
+    } else if (outcome != SafeFileOpen::Outcome::Opened) {
+        outcome = SafeFileOpen::Outcome::Failed;
     }
     if (outcome != SafeFileOpen::Outcome::Opened) {
         cancelDownload();
@@ -341,10 +392,45 @@ bool DownloadThread::createOutputFile()
     }
     madeFile = true;
     // Known as its own from its first byte on, also by a start after a kill.
-    SegmentRecord::noteFile(dataFolder, downloadId, m_output.proof());
+    noteOwnFile({});
     if (fileMade)
         fileMade(fullPath, m_output.proof());
     return true;
+}
+
+SafeFileOpen::Outcome DownloadThread::reopenEarlierFile()
+{
+    const QString path = earlierPath.isEmpty() ? fullPath.value() : std::exchange(earlierPath, QString());
+    // Its own file, known by its identity only: written over, never emptied
+    // first, and nothing else that stands there now.
+    m_output.expect(std::exchange(earlierFile, SafeFileOpen::Identity()));
+    if (!isNotedPlace(path))
+        return SafeFileOpen::Outcome::Missing;
+    const SafeFileOpen::Outcome outcome = m_output.reopen(path, 0);
+    if (outcome == SafeFileOpen::Outcome::Opened && !takeNameOf(path)) {
+        m_output.forget();
+        return SafeFileOpen::Outcome::NameTaken;
+    }
+    return outcome;
+}
+
+bool DownloadThread::takeNameOf(const QString &path)
+{
+    if (path == fullPath.value())
+        return true;
+    if (!ReservedPaths::claim(path, reservationOwner(), this))
+        return false;
+    const QFileInfo place(path);
+    saveDir = place.absolutePath();
+    fileName = place.fileName();
+    fullPath = path;
+    emit correctionEntry(slot);
+    return true;
+}
+
+void DownloadThread::noteOwnFile(const QVector<SegmentRecord::Range> &ranges)
+{
+    SegmentRecord::noteFile(dataFolder, downloadId, m_output.proof(), m_output.path(), ranges);
 }
 
 QString DownloadThread::fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise)
@@ -730,14 +816,15 @@ void DownloadThread::resume(int first)
     if (m_assembling || m_stopped)
         return;
     DownloadSegment *seg0 = segment(0);
-    if (!seg0)
-        return;
-    if (seg0->awaitingFirstProgress) {
-        // Paused before the server ever answered: nothing to continue.
+    if (!seg0 || seg0->awaitingFirstProgress) {
+        // Paused before it was sent or before the server ever answered:
+        // nothing to continue.
         m_paused = false;
-        startDownload();
+        if (seg0 || m_waitingForRecord)
+            startDownload();
         return;
     }
+    const bool wasOpen = m_output.isOpen();
     const SafeFileOpen::Outcome reopened = reopenOutputFile();
     if (reopened == SafeFileOpen::Outcome::NameTaken) {
         startOverUnderNewName();
@@ -747,6 +834,10 @@ void DownloadThread::resume(int first)
         emit downloadFailed(slot, fileFailureText(reopened, tr("File Missing!")));
         return;
     }
+    // Written to from now on, the file is no longer what the last note of
+    // it says where no birth time is kept.
+    if (!wasOpen)
+        noteOwnFile(writtenRanges());
     nextMirror();
     m_retryFailureReported = false;
     m_stallTimer->start(m_stallIntervalMs);
@@ -969,7 +1060,12 @@ void DownloadThread::stopAll()
             seg->cancelSegment();
         }
     }
+    if (!m_output.isOpen())
+        return;
     m_output.close();
+    // Left as it is, it proves its own also where no birth time is kept:
+    // a later start of the download goes on in it.
+    noteOwnFile(writtenRanges());
 }
 
 void DownloadThread::autoResume()
@@ -1204,6 +1300,7 @@ void DownloadThread::assembleFileThread()
     finishedSize = m_output.size();
     if (expectedChecksum.isEmpty()) {
         m_output.close();
+        noteOwnFile(writtenRanges());
         ReservedPaths::release(this);
         reportEnd();
         return;
@@ -1211,6 +1308,7 @@ void DownloadThread::assembleFileThread()
     emit calculatingHash(slot);
     const QString digest = hashFile();
     m_output.close();
+    noteOwnFile(writtenRanges());
     ReservedPaths::release(this);
     emit hashResult(slot, digest);
     reportEnd();
@@ -1377,7 +1475,7 @@ void DownloadThread::verifyMirrorUrls(QStringList &urls)
 
 // ------------------------------------------------------------ hard resume
 
-void DownloadThread::restartFromZero(const SafeFileOpen::Identity &noted)
+void DownloadThread::restartFromZero(const SafeFileOpen::Identity &noted, const QString &notedPath)
 {
     qDebug() << "No saved segment state: starting again from byte 0";
     hardResumed = false;
@@ -1387,6 +1485,7 @@ void DownloadThread::restartFromZero(const SafeFileOpen::Identity &noted)
     nameFixed = true;
     // Whatever the list says, only a file proven its own is written over.
     earlierFile = noted.provesFile() ? noted : SafeFileOpen::Identity();
+    earlierPath = noted.provesFile() ? notedPath : QString();
     mayReplaceFile = false;
     mayOwnNotedFile = false;
     startDownload();
@@ -1394,10 +1493,11 @@ void DownloadThread::restartFromZero(const SafeFileOpen::Identity &noted)
 
 void DownloadThread::takeNotedFile()
 {
-    const SafeFileOpen::Identity noted = SegmentRecord::read(dataFolder, downloadId, MaxSegments).file;
-    if (!noted.provesFile())
+    const SegmentRecord record = SegmentRecord::read(dataFolder, downloadId, MaxSegments);
+    if (!record.file.provesFile())
         return;
-    earlierFile = noted;
+    earlierFile = record.file;
+    earlierPath = record.fileAt;
     // The list may say the file at the name is the download's; the note
     // knows better.
     mayReplaceFile = overwriteChosen;
@@ -1411,7 +1511,7 @@ void DownloadThread::hardResume()
     // it starts again from byte 0, in the file its note names. A state file
     // that cannot be read may hold them: the resume fails instead.
     if (record.state == SegmentRecord::State::Absent) {
-        restartFromZero(record.file);
+        restartFromZero(record.file, record.fileAt);
         return;
     }
     hardResumed = true;
@@ -1422,9 +1522,17 @@ void DownloadThread::hardResume()
         emit downloadFailed(slot, tr("File error!"));
         return;
     }
-    // Read-write without truncation: every segment writes at its own offset.
+    // Read-write without truncation: every segment writes at its own offset,
+    // in the file where the record says it stands.
     m_output.close();
-    const SafeFileOpen::Outcome outcome = m_output.reopen(fullPath, record.writtenEnd());
+    const QString notedPath = record.fileAt.isEmpty() ? fullPath.value() : record.fileAt;
+    SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::NameTaken;
+    if (isNotedPlace(notedPath))
+        outcome = m_output.reopen(notedPath, record.writtenEnd());
+    if (outcome == SafeFileOpen::Outcome::Opened && !takeNameOf(notedPath)) {
+        m_output.forget();
+        outcome = SafeFileOpen::Outcome::NameTaken;
+    }
     if (outcome == SafeFileOpen::Outcome::NameTaken) {
         startOverUnderNewName();
         return;
@@ -1446,6 +1554,9 @@ void DownloadThread::hardResume()
         emit downloadFailed(slot, tr("Insufficient disk space!"));
         return;
     }
+    // Written to from now on, the file is no longer what the record says
+    // of it where no birth time is kept.
+    noteOwnFile(record.ranges);
     const QVector<SegmentRecord::Range> &ranges = record.ranges;
     const int count = ranges.size();
     highestSegment = count - 1;

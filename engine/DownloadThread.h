@@ -5,6 +5,7 @@
 #include "Guarded.h"
 #include "OutputFile.h"
 #include "SafeFileOpen.h"
+#include "SegmentRecord.h"
 #include "SegmentTable.h"
 
 #include <QByteArray>
@@ -42,10 +43,13 @@ public:
     // Safe from any thread; null until the worker created segment i.
     DownloadSegment *segment(int i) const;
 
-    // What proves the file the download made and writes (OutputFile::proof);
-    // read in the worker's thread or while the worker stands still. Unknown
-    // before the file exists.
+    // What proves the file the download made and writes (OutputFile::proof),
+    // where that file stands, and the ranges of segments 0 to the highest as
+    // they are; read in the worker's thread or while the worker stands still.
+    // Unknown and empty before the file exists.
     SafeFileOpen::Identity fileIdentity() const;
+    QString ownFilePath() const;
+    QVector<SegmentRecord::Range> writtenRanges() const;
 
     void setCategories(const CategoryRule &categories);
     void setupSegmentGradients(bool flat);
@@ -122,20 +126,28 @@ public:
     // left it, just before doneEntry.
     std::function<void(const QString &path, const SafeFileOpen::Identity &file)> fileEnded;
     // Set by the window before the start: the file an earlier run of this
-    // download made (a run a kill ended) stands at fullPath. Written over
-    // when it is still that very file; anything else there is left alone.
+    // download made (a run a kill ended) stands at earlierPath, or at
+    // fullPath when that is empty. Written over when it is still that very
+    // file, which the download then goes on under; anything else there is
+    // left alone.
     SafeFileOpen::Identity earlierFile;
+    QString earlierPath;
     // Set by the window before a start of a listed download: the file noted
     // for its id in the segment-state file, which an earlier run made (and a
     // kill may have ended before the list knew of it), is taken as
-    // earlierFile when the note can prove it. Where the note proves that
-    // what stands at the name is another file, that file is written over
-    // only when the user chose to overwrite.
+    // earlierFile, wherever the note says it stands, when the note can prove
+    // it. Whatever else stands at the download's name is written over only
+    // when the user chose to overwrite.
     bool mayOwnNotedFile = false;
     bool overwriteChosen = false;
     // The size of the finished file, read from its own descriptor before
     // doneEntry; -1 until then.
     std::atomic<qint64> finishedSize{-1};
+    // Cleared by the window before the start of a download that no synced
+    // store holds yet: the worker then sends nothing and makes no file until
+    // recordStored() tells it that one does, so that a kill never leaves a
+    // file no record names.
+    std::atomic<bool> recordOnDisk{true};
 
 signals:
     void downloadProgress_t(QString status, QString speed, QString downloaded, QString host, int segment, int slot);
@@ -157,6 +169,9 @@ signals:
 
 public slots:
     void startDownload();
+    // A synced store holds the download now: a start that waited for it goes
+    // on, unless the download was paused or ended meanwhile.
+    void recordStored();
     void hardResume();
     void cancelDownload();
     void pauseDownload();
@@ -210,9 +225,18 @@ private:
     void claimOutputPath();
     // The next free numbered name in the same folder, held from now on.
     void moveToFreeName();
-    // Creates (or writes over) the output file at the full path, or fails
-    // the download; the only way the file is opened for a first write.
+    // Creates (or writes over) the output file at the full path, or goes on
+    // in the earlier run's file, or fails the download; the only way the
+    // file is opened for a first write.
     bool createOutputFile();
+    // The earlier run's file, reopened to be written from byte 0 when it is
+    // still that very file; Missing or NameTaken when it is not there.
+    SafeFileOpen::Outcome reopenEarlierFile();
+    // The download goes on in its own file at path, under path's name;
+    // false when another unfinished download holds that name.
+    bool takeNameOf(const QString &path);
+    // Notes the file in the segment-state file as it is now, with ranges.
+    void noteOwnFile(const QVector<SegmentRecord::Range> &ranges);
     // Why the file could not be opened, for the user: a folder on the way
     // that another user controls, or else otherwise.
     static QString fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise);
@@ -238,8 +262,8 @@ private:
     void startOverUnderNewName();
     // Killed before any save of its progress, the download starts again
     // from byte 0: into the file it noted as its own when that still stands
-    // at its name, else into a new file, beside whatever stands there.
-    void restartFromZero(const SafeFileOpen::Identity &noted);
+    // where it was noted, else into a new file, beside whatever stands there.
+    void restartFromZero(const SafeFileOpen::Identity &noted, const QString &notedPath);
     // The file noted for this download's id becomes earlierFile when the
     // note can prove it.
     void takeNotedFile();
@@ -286,6 +310,8 @@ private:
     bool m_retryFailureReported = false;
     // Cancelled or failed: every later event is ignored.
     bool m_stopped = false;
+    // The start waits for recordStored().
+    bool m_waitingForRecord = false;
 };
 
 #endif

@@ -4,7 +4,9 @@
 #include "DescriptorWrite.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMutexLocker>
+#include <QUrl>
 
 #include <algorithm>
 #include <cerrno>
@@ -18,6 +20,26 @@ const char Separator[] = "<*>";
 const char IdentityKeyPrefix[] = "file:";
 // No file is larger: sums of two counts stay far from overflowing.
 constexpr qint64 LargestCount = qint64(1) << 61;
+
+// The notes written in this process, counted, and the last one of each id.
+struct NoteCount
+{
+    QMutex lock;
+    quint64 written = 0;
+    QHash<QString, quint64> lastOf;
+};
+
+NoteCount &noteCount()
+{
+    static NoteCount count;
+    return count;
+}
+
+// A path may hold anything a folder's name can, "<*>" and line ends too.
+QByteArray encodedPath(const QString &path)
+{
+    return QUrl::toPercentEncoding(path, "/");
+}
 
 QString lineWithoutEnd(const QByteArray &raw)
 {
@@ -40,11 +62,12 @@ QMutex &SegmentRecord::writeLock()
     return lock;
 }
 
-bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file)
+bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file,
+                             const QString &path, const QVector<Range> &ranges)
 {
     if (dataFolder.isEmpty() || downloadId.isEmpty() || !file.isKnown())
         return false;
-    const QByteArray note = format(downloadId, {}, file);
+    const QByteArray note = format(downloadId, ranges, file, path);
     QMutexLocker lock(&writeLock());
     // Never through a link, nor into a pipe or device put at its name.
     const int descriptor = ::open(QFile::encodeName(filePath(dataFolder)).constData(),
@@ -59,7 +82,21 @@ bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadI
                          && ((info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0)
                          && DescriptorWrite::all(descriptor, note);
     ::close(descriptor);
+    if (written) {
+        // Counted under the writers' lock: a rewrite that holds it knows
+        // whether what it read of the worker is older than this.
+        NoteCount &count = noteCount();
+        QMutexLocker counting(&count.lock);
+        count.lastOf.insert(downloadId, ++count.written);
+    }
     return written;
+}
+
+quint64 SegmentRecord::lastNoteOf(const QString &downloadId)
+{
+    NoteCount &count = noteCount();
+    QMutexLocker counting(&count.lock);
+    return count.lastOf.value(downloadId, 0);
 }
 
 bool SegmentRecord::isLineOf(const QString &line, const QString &key, QString *body)
@@ -78,13 +115,22 @@ bool SegmentRecord::isLineOf(const QString &line, const QString &key, QString *b
     return true;
 }
 
-bool SegmentRecord::namesFileOf(const QString &lineBefore, const QString &downloadId, SafeFileOpen::Identity *file)
+bool SegmentRecord::namesFileOf(const QString &lineBefore, const QString &downloadId, SafeFileOpen::Identity *file,
+                                QString *path)
 {
     QString body;
     if (!isLineOf(lineBefore, identityKey(downloadId), &body) || body.isEmpty())
         return false;
+    // The identity's text holds no separator: the path, when there is one,
+    // comes after the first.
+    const int pathAt = body.indexOf(QLatin1String(Separator));
     if (file)
-        *file = SafeFileOpen::Identity::fromText(body);
+        *file = SafeFileOpen::Identity::fromText(body.left(pathAt));
+    if (path) {
+        path->clear();
+        if (pathAt >= 0)
+            *path = QUrl::fromPercentEncoding(body.mid(pathAt + int(qstrlen(Separator))).toUtf8());
+    }
     return true;
 }
 
@@ -94,12 +140,15 @@ QString SegmentRecord::identityKey(const QString &downloadId)
 }
 
 QByteArray SegmentRecord::format(const QString &downloadId, const QVector<Range> &ranges,
-                                 const SafeFileOpen::Identity &file)
+                                 const SafeFileOpen::Identity &file, const QString &path)
 {
     QByteArray text;
     if (file.isKnown()) {
         const QByteArray key = identityKey(downloadId).toUtf8();
-        text += '\n' + key + Separator + file.toText() + Separator + key + '\n';
+        QByteArray body = file.toText();
+        if (!path.isEmpty())
+            body += Separator + encodedPath(path);
+        text += '\n' + key + Separator + body + Separator + key + '\n';
     }
     const QByteArray id = downloadId.toUtf8();
     text += '\n' + id + Separator;
@@ -139,7 +188,8 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
         if (isLineOf(line, downloadId, &segments)) {
             found = true;
             record.file = SafeFileOpen::Identity();
-            namesFileOf(lineBefore, downloadId, &record.file);
+            record.fileAt.clear();
+            namesFileOf(lineBefore, downloadId, &record.file, &record.fileAt);
         }
         lineBefore = line;
     }

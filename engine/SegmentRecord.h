@@ -17,9 +17,11 @@
 // followed by "<*>", and the id again. Before it, in a line of its own, the
 // identity of the download's file: its key (identityKey), "<*>", the
 // identity's text (SafeFileOpen::Identity::toText, which holds no "<*>" of
-// its own) and the key again; readers of the segment line, older ones too, pass
-// it over, and it stands first so that the id's last two occurrences are
-// still the segment line's. Each line of a save is preceded and followed by
+// its own), then "<*>" and the file's path percent-encoded when it is known,
+// and the key again; readers of the segment line, older ones too, pass it
+// over, and it stands first so that the id's last two occurrences are still
+// the segment line's. An older reader takes an identity with a path for an
+// unknown file, which proves nothing to it. Each line of a save is preceded and followed by
 // a line end; a reader takes the newest complete segment line of an id, with
 // the identity line right before it (empty lines aside) as its file. An
 // identity line anywhere else (cut from its segment line by a crash, or
@@ -28,8 +30,12 @@
 //
 // A download notes its file the moment it made or took it, before its first
 // byte: the identity line with a segment line of no segments yet. A start
-// after a kill then knows the download's own file even where no save of its
-// progress came first, and never takes another file at its name for it.
+// after a kill then knows the download's own file, and where it stands (the
+// list's name, a numbered one, or the server's), even where no save of its
+// progress or of the list came first, and never takes another file at its
+// name for it. It notes the file again, with its ranges, whenever what
+// proves it changes: when a resume opens it again and when the download
+// leaves it closed.
 class SegmentRecord
 {
 public:
@@ -52,10 +58,16 @@ public:
     // Held by every writer of the file: a rewrite holds it from its read to
     // its rename, so that no note added meanwhile is lost.
     static QMutex &writeLock();
-    // Adds the note of the file a download just made or took, starting over
-    // from byte 0; written, not synced, which answers a kill. Safe from any
-    // thread; false when it could not be written.
-    static bool noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file);
+    // Adds the note of the file a download made, took or left, at path (its
+    // own name when empty), with the ranges written so far (none: it starts
+    // over from byte 0); written, not synced, which answers a kill. Safe
+    // from any thread; false when it could not be written.
+    static bool noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file,
+                         const QString &path = QString(), const QVector<Range> &ranges = QVector<Range>());
+    // Counts the notes written in this process: the last one of downloadId,
+    // 0 when none. A save that read a worker before its latest note must not
+    // write over that note with what it read.
+    static quint64 lastNoteOf(const QString &downloadId);
 
     // The key of the identity's line: a download id begins with its date,
     // so no id is ever another's key.
@@ -63,14 +75,16 @@ public:
     // The record with its line ends; the identity's line only when the file
     // is known.
     static QByteArray format(const QString &downloadId, const QVector<Range> &ranges,
-                             const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
+                             const SafeFileOpen::Identity &file = SafeFileOpen::Identity(),
+                             const QString &path = QString());
     // A whole line of the key: "key<*>...<*>key", or "key<*>key"; body is
     // what stands between. A line cut short by a crash lacks the closing key.
     static bool isLineOf(const QString &line, const QString &key, QString *body = nullptr);
     // lineBefore, the line right before a segment line of downloadId (empty
-    // lines aside), is the identity line saved with it: the file it names.
+    // lines aside), is the identity line saved with it: the file it names,
+    // and where, when it says (else path is left empty).
     static bool namesFileOf(const QString &lineBefore, const QString &downloadId,
-                            SafeFileOpen::Identity *file = nullptr);
+                            SafeFileOpen::Identity *file = nullptr, QString *path = nullptr);
     // The newest record of the download in dataFolder's state file; one of
     // more than mostRanges segments, or with a field that is no count (or a
     // count past any file's size), is damaged. Lines are read one at a time,
@@ -91,6 +105,9 @@ public:
     QVector<Range> ranges;
     // Unknown when no line names the file (a record of an older version).
     SafeFileOpen::Identity file;
+    // Where the file was made or found, absolute; empty when the record does
+    // not say (an older version's, which means the list's name).
+    QString fileAt;
 
 private:
     static bool parse(const QStringList &parts, int mostRanges, QVector<Range> *ranges);

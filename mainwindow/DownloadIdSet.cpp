@@ -1,5 +1,7 @@
 #include "DownloadIdSet.h"
 
+#include "engine/SegmentRecord.h"
+
 DownloadIdSet::DownloadIdSet(const QList<CurrentDownloads> &records)
 {
     used.reserve(records.size());
@@ -14,13 +16,18 @@ QString DownloadIdSet::claim(const QString &id)
     return free;
 }
 
+bool DownloadIdSet::taken(const QString &id) const
+{
+    return used.contains(id) || SegmentRecord::lastNoteOf(id) > 0;
+}
+
 QString DownloadIdSet::unused(const QString &id) const
 {
-    if (!used.contains(id))
+    if (!taken(id))
         return id;
     int suffix = nextSuffix.value(id, 2);
     QString candidate = id + QLatin1Char('_') + QString::number(suffix);
-    while (used.contains(candidate))
+    while (taken(candidate))
         candidate = id + QLatin1Char('_') + QString::number(++suffix);
     nextSuffix.insert(id, suffix);
     return candidate;

@@ -17,7 +17,9 @@ public:
     explicit DownloadIdSet(const QList<CurrentDownloads> &records);
 
     // The id itself while unused, else the id followed by _2, _3 ...; the id
-    // returned counts as used from now on.
+    // returned counts as used from now on. An id under which a download
+    // noted its file in this run is never given to another: the note
+    // outlives a record removed meanwhile, and names that one's file.
     QString claim(const QString &id);
     // The same without taking it: it counts once a record that has it is added.
     QString unused(const QString &id) const;
@@ -27,6 +29,8 @@ public:
     void remove(const QString &id);
 
 private:
+    bool taken(const QString &id) const;
+
     // How many records use each id.
     QHash<QString, int> used;
     // Where the search for a free suffix of an id goes on: every suffix from

@@ -2,7 +2,6 @@
 
 #include "StoreFile.h"
 #include "engine/BoundedLineReader.h"
-#include "engine/DownloadSegment.h"
 #include "engine/DownloadThread.h"
 
 #include <QDeadlineTimer>
@@ -33,16 +32,9 @@ SegmentStateFile::WorkerState readWorker(const DownloadThread *worker)
     state.highestSegment = worker->highestSegment;
     state.size = worker->size;
     state.file = worker->fileIdentity();
-    const int last = qMin(state.highestSegment, DownloadThread::MaxSegments - 1);
-    for (int j = 0; j <= last; ++j) {
-        SegmentStateFile::Range range;
-        if (const DownloadSegment *segment = worker->segment(j)) {
-            range.start = segment->start;
-            range.end = segment->end;
-            range.downloaded = segment->downloaded;
-        }
-        state.ranges << range;
-    }
+    state.filePath = worker->ownFilePath();
+    state.noteSerial = SegmentRecord::lastNoteOf(worker->downloadId);
+    state.ranges = worker->writtenRanges();
     return state;
 }
 
@@ -104,9 +96,9 @@ QVector<SegmentStateFile::WorkerState> SegmentStateFile::readWorkers(const QList
 }
 
 QByteArray SegmentStateFile::record(const QString &downloadId, const QVector<Range> &ranges,
-                                    const SafeFileOpen::Identity &file)
+                                    const SafeFileOpen::Identity &file, const QString &filePath)
 {
-    return SegmentRecord::format(downloadId, ranges, file);
+    return SegmentRecord::format(downloadId, ranges, file, filePath);
 }
 
 void SegmentStateFile::Save::add(const QString &downloadId, const WorkerState &state)
@@ -115,17 +107,36 @@ void SegmentStateFile::Save::add(const QString &downloadId, const WorkerState &s
         startedOverIds << downloadId;
         return;
     }
-    records += record(downloadId, state.ranges, state.file);
-    freshIds << downloadId;
+    fresh.insert(downloadId, {record(downloadId, state.ranges, state.file, state.filePath), state.noteSerial});
 }
 
 bool SegmentStateFile::rewrite(const QSet<QString> &ids, const Save &save) const
 {
-    return rewrite(ids - save.freshIds - save.startedOverIds, save.records, save.startedOverIds);
+    // A worker's note of its file lands before the read or after the
+    // rename, never in between, where it would be lost.
+    QMutexLocker lock(&SegmentRecord::writeLock());
+    QSet<QString> keptIds = ids - save.startedOverIds;
+    QByteArray records;
+    for (auto fresh = save.fresh.cbegin(); fresh != save.fresh.cend(); ++fresh) {
+        if (SegmentRecord::lastNoteOf(fresh.key()) > fresh->noteSerial) {
+            keptIds.insert(fresh.key());
+            continue;
+        }
+        keptIds.remove(fresh.key());
+        records += fresh->record;
+    }
+    return write(keptIds, records, save.startedOverIds);
 }
 
 bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords,
                                const QSet<QString> &startedOverIds) const
+{
+    QMutexLocker lock(&SegmentRecord::writeLock());
+    return write(keptIds, extraRecords, startedOverIds);
+}
+
+bool SegmentStateFile::write(const QSet<QString> &keptIds, const QByteArray &extraRecords,
+                             const QSet<QString> &startedOverIds) const
 {
     const QSet<QString> readIds = keptIds + startedOverIds;
     // Per kept id its newest segment line, and the identity line saved with
@@ -139,9 +150,6 @@ bool SegmentStateFile::rewrite(const QSet<QString> &keptIds, const QByteArray &e
         else
             newestFile.remove(id);
     };
-    // A worker's note of the file it just made lands before the read or
-    // after the rename, never in between, where it would be lost.
-    QMutexLocker lock(&SegmentRecord::writeLock());
     QFile old(m_path);
     // A record's id is what comes before its first separator, unless the id
     // itself holds one: those few are tried one by one. A long list makes a

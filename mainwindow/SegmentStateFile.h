@@ -2,6 +2,7 @@
 #define SEGMENTSTATEFILE_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -31,6 +32,11 @@ public:
         qint64 size = 0;
         QVector<Range> ranges;
         SafeFileOpen::Identity file;
+        // Where the file stands; empty before it exists.
+        QString filePath;
+        // The worker's last note of its file when it was read
+        // (SegmentRecord::lastNoteOf).
+        quint64 noteSerial = 0;
     };
 
     explicit SegmentStateFile(const QString &dataFolder);
@@ -46,7 +52,8 @@ public:
     // One record, with its leading and trailing line end, after the line of
     // the file's identity when it is known.
     static QByteArray record(const QString &downloadId, const QVector<Range> &ranges,
-                             const SafeFileOpen::Identity &file = SafeFileOpen::Identity());
+                             const SafeFileOpen::Identity &file = SafeFileOpen::Identity(),
+                             const QString &filePath = QString());
 
     // What one save writes of the workers it read.
     struct Save {
@@ -54,8 +61,11 @@ public:
         // nothing to continue: its download is started over.
         void add(const QString &downloadId, const WorkerState &state);
 
-        QByteArray records;
-        QSet<QString> freshIds;
+        struct Fresh {
+            QByteArray record;
+            quint64 noteSerial = 0;
+        };
+        QHash<QString, Fresh> fresh;
         QSet<QString> startedOverIds;
     };
 
@@ -68,10 +78,15 @@ public:
     bool rewrite(const QSet<QString> &keptIds, const QByteArray &extraRecords,
                  const QSet<QString> &startedOverIds = QSet<QString>()) const;
     // The same with a save's records: of the others among ids, the newest
-    // records are kept.
+    // records are kept. A worker that noted its file after it was read has
+    // a newer record in the file than the save: that one is kept.
     bool rewrite(const QSet<QString> &ids, const Save &save) const;
 
 private:
+    // rewrite() with the writers' lock held.
+    bool write(const QSet<QString> &keptIds, const QByteArray &extraRecords,
+               const QSet<QString> &startedOverIds) const;
+
     QString m_path;
 };
 

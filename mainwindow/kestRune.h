@@ -6,6 +6,7 @@
 #include "DownloadStatus.h"
 #include "HandOverLedger.h"
 #include "PendingBatch.h"
+#include "UnstoredRecords.h"
 
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AuthenticationDialog.h"
@@ -141,6 +142,12 @@ public:
     // Every hand-over's life, from its intake until a store on disk holds
     // its download as it is.
     HandOverLedger handOvers;
+    // The records no list write on disk holds yet; a slot whose worker waits
+    // for its record to be stored before it sends anything or makes its file.
+    UnstoredRecords unstoredRecords;
+    bool slotAwaitsStore[DownloadSlot::count] = {};
+    // A worker waits for the list's next write: it is made at once.
+    bool listSaveUrgent = false;
     // Absolute path of the user's data location; holds "dataSegments".
     QString dataFolder;
     // Scratch of the segment drawing.
@@ -530,6 +537,9 @@ public:
         QList<DownloadThread *> workers;
     };
     SlottedWorkers slottedWorkers() const;
+    // The ids of every listed download: the segment-state file keeps each
+    // one's newest record, and no other.
+    QSet<QString> listedIds() const;
 
     // Row commands (kestRuneRowCommands.cpp).
     // A row's status, apart from the tree node and menu entry of the same
@@ -583,6 +593,14 @@ public:
     // written on a thread of their own, so a long list never holds up the window.
     void saveListInBackground();
     void listWriteEnded(int generation, bool written, const QString &path, const QString &error);
+    // A list write that holds the records copied for it reached the disk or
+    // failed; the workers whose records it stored may make their files.
+    void listRecordsWritten(const QSet<QString> &copied, bool written);
+    // No download makes a file before a synced store names it: the worker
+    // of slot waits until the list on disk holds its record, unless the
+    // hand-over journal holds the download already.
+    void awaitStoredRecord(int slot, const QString &handOver);
+    void releaseStoredStarts();
     bool listSavePending() const;
     // The records as the store keeps them; with a look, the copy also looks
     // at the records' held paths (lookAtHeldPath).

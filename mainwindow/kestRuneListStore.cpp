@@ -364,8 +364,49 @@ int kestRune::changedListSaveDelay()
 
 void kestRune::markListChanged()
 {
-    if (!listSaveTimer->isActive())
-        listSaveTimer->start(listSaveDelay);
+    const int delay = listSaveUrgent ? 0 : listSaveDelay;
+    if (!listSaveTimer->isActive() || listSaveTimer->remainingTime() > delay)
+        listSaveTimer->start(delay);
+}
+
+void kestRune::awaitStoredRecord(int slot, const QString &handOver)
+{
+    DownloadThread *worker = slotWorker[slot];
+    const int row = allRowOfSlot[slot];
+    // The journal, synced before the hand-over was taken, holds it already.
+    const bool journaled = handOvers.journal() && !handOver.isEmpty();
+    const bool stored = journaled || row < 0 || row >= currentList.size()
+                        || unstoredRecords.isStored(currentList.at(row).downId);
+    worker->recordOnDisk = stored;
+    slotAwaitsStore[slot] = !stored;
+    if (stored)
+        return;
+    // Every start of this turn of the event loop, a whole batch's, waits
+    // for the same write.
+    listSaveUrgent = true;
+    markListChanged();
+}
+
+void kestRune::listRecordsWritten(const QSet<QString> &copied, bool written)
+{
+    if (written)
+        unstoredRecords.writeLanded(copied);
+    else
+        unstoredRecords.writeFailed(copied);
+    releaseStoredStarts();
+}
+
+void kestRune::releaseStoredStarts()
+{
+    for (int slot = 0; slot < DownloadSlot::count; ++slot) {
+        if (!slotAwaitsStore[slot])
+            continue;
+        const int row = allRowOfSlot[slot];
+        if (row >= 0 && row < currentList.size() && !unstoredRecords.isStored(currentList.at(row).downId))
+            continue;
+        slotAwaitsStore[slot] = false;
+        QMetaObject::invokeMethod(slotWorker[slot], "recordStored", Qt::QueuedConnection);
+    }
 }
 
 void kestRune::takeWorkerCounters()
@@ -466,6 +507,8 @@ void kestRune::saveCurrentDownloads()
     QString error;
     const QString path = listStorePath();
     const QStringList covered = handOvers.takeAwaitingSave();
+    listSaveUrgent = false;
+    const QSet<QString> copied = unstoredRecords.takeForWrite();
     const QVector<CurrentDownloads> records = listSnapshot();
     const bool written = writeListStore(path, records, &error);
     StoreWriteReport::instance().record(written, tr("download list"), path, error);
@@ -475,6 +518,7 @@ void kestRune::saveCurrentDownloads()
         handOvers.listWriteFailed(covered);
     else
         handOvers.listWriteLanded(settling);
+    listRecordsWritten(copied, written);
 }
 
 void kestRune::saveListInBackground()
@@ -493,13 +537,15 @@ void kestRune::saveListInBackground()
     holdListedPaths(look);
     const int generation = listWriteGeneration;
     const QStringList covered = handOvers.takeAwaitingSave();
+    listSaveUrgent = false;
+    const QSet<QString> copied = unstoredRecords.takeForWrite();
     HandOverJournal *journal = handOvers.journal();
     quint64 historyAsked = 0;
     {
         QMutexLocker asked(&historyWriteLock);
         historyAsked = historyWritesAsked;
     }
-    listWriter->start([this, path, records, generation, covered, journal, historyAsked] {
+    listWriter->start([this, path, records, generation, covered, copied, journal, historyAsked] {
         // The entries of the downloads this list shows ended are on disk
         // first; later history writes are not waited for.
         {
@@ -513,11 +559,12 @@ void kestRune::saveListInBackground()
         // Dropped by Qt when the window is gone by then.
         QMetaObject::invokeMethod(
             this,
-            [this, generation, written, path, error, covered, settling] {
+            [this, generation, written, path, error, covered, copied, settling] {
                 if (!written)
                     handOvers.listWriteFailed(covered);
                 else
                     handOvers.listWriteLanded(settling);
+                listRecordsWritten(copied, written);
                 listWriteEnded(generation, written, path, error);
             },
             Qt::QueuedConnection);

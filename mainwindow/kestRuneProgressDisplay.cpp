@@ -280,9 +280,13 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
             workingRecord.runId = previous.runId;
         // Its hold in the registry is the one it had.
         workingRecord.heldId = previous.heldId;
-        if (workingRecord.downId != previous.downId && listIdsShape == listShape()) {
-            listIds.remove(previous.downId);
-            listIds.add(workingRecord.downId);
+        if (workingRecord.downId != previous.downId) {
+            // The store knows the record by another id, or none.
+            unstoredRecords.add(workingRecord.downId);
+            if (listIdsShape == listShape()) {
+                listIds.remove(previous.downId);
+                listIds.add(workingRecord.downId);
+            }
         }
         currentList[index] = workingRecord;
         allRowOfSlot[slot] = index;

@@ -798,6 +798,7 @@ void kestRune::addBatchRecords(const PendingBatch &batch)
         }
         batchPaths.insert(key);
         currentList.prepend(record);
+        unstoredRecords.add(record.downId);
     }
     ++listRenewals;
     // Its names are held as it joins the list, in the index and in the

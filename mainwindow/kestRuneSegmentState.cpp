@@ -84,16 +84,24 @@ void kestRune::saveCurrentState()
         }
         save.add(record.downId, state);
     }
-    // Rewritten whole, so the file holds one record per listed download
-    // however long the session runs.
-    QSet<QString> listedIds;
-    for (const CurrentDownloads &record : qAsConst(currentList))
-        listedIds << record.downId;
     const SegmentStateFile stateFile(dataFolder);
-    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds, save));
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds(), save));
 
     // The list goes with the segment state it belongs to.
     saveListInBackground();
+}
+
+QSet<QString> kestRune::listedIds() const
+{
+    // Rewritten whole, the file holds one record per listed download however
+    // long the session runs, and a download's note of its file goes only
+    // with the download: a failed, cancelled or queued one that made its
+    // file keeps the proof of it, which its next start needs.
+    QSet<QString> ids;
+    ids.reserve(currentList.size());
+    for (const CurrentDownloads &record : qAsConst(currentList))
+        ids << record.downId;
+    return ids;
 }
 
 void kestRune::saveCurrentStateOnce()
@@ -131,22 +139,13 @@ void kestRune::checkDirectory()
 int kestRune::savePausedDownloads()
 {
     const SegmentStateFile stateFile(dataFolder);
-    // A saved download whose resume waits for a slot still needs its record.
+    // A saved download whose resume waits for a slot is stored paused at exit.
     auto waitsAsHardResume = [this](const CurrentDownloads &record) {
         return record.cstatus == DownloadStatus::Queued && queuedHardResumes.contains(record.downId);
     };
-    auto idsPausedAtExit = [this, waitsAsHardResume] {
-        QSet<QString> ids;
-        for (const CurrentDownloads &record : qAsConst(currentList)) {
-            if (record.cstatus == DownloadStatus::PausedAtExit || waitsAsHardResume(record))
-                ids << record.downId;
-        }
-        return ids;
-    };
 
     if (currentDownloads() == 0) {
-        // Only the downloads saved at an earlier exit still need their records.
-        reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit(), QByteArray()));
+        reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds(), QByteArray()));
         return 0;
     }
     if (!forceExit) {
@@ -181,7 +180,7 @@ int kestRune::savePausedDownloads()
         record.filesize = state.size;
         save.add(record.downId, state);
     }
-    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsPausedAtExit(), save));
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds(), save));
 
     for (CurrentDownloads &record : currentList) {
         if (waitsAsHardResume(record)) {

@@ -84,6 +84,7 @@ void kestRune::retireSlotWorker(int slot, bool park)
         }, Qt::QueuedConnection);
     }
     installFreshWorker(slot);
+    slotAwaitsStore[slot] = false;
     segmentScene[slot].clear();
     for (QGraphicsRectItem *&bar : segmentBars[slot])
         bar = nullptr;

@@ -189,6 +189,7 @@ bool kestRune::starting(QString url, QString dir, QString name, int segments, in
         // The rest of the list was looked through when the name was settled.
         holdListedPath(currentList[row]);
     }
+    awaitStoredRecord(slot, handOverOf(cptr));
     if (!ftp && qDownload != 2)
         displaySegments();
     awaitSlotThreadEnd(slot);
@@ -227,9 +228,10 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
                                 bool *mayReplace)
 {
     holdListedPathsWhenStale();
-    // A hard resume goes on in the file it wrote.
+    const Ui::Setting *preferences = settings.ui;
+    // A hard resume goes on only in the file its record proves its own.
     if (qDownload == 2) {
-        *mayReplace = !cptr || cptr->fileWritten;
+        *mayReplace = preferences->Overwrite->isChecked();
         return true;
     }
     *mayReplace = false;
@@ -240,15 +242,14 @@ bool kestRune::settleTargetName(const QString &dir, QString &name, int qDownload
     // A hand-over taken again after a kill goes on in the file it made then.
     if (!heldByAnother && handOvers.isEarlierFile(handOverOf(cptr), target))
         return true;
-    const Ui::Setting *preferences = settings.ui;
     if (qDownload != 0) {
         // A listed download never writes into another download's file, goes
-        // on in a file it wrote itself, and replaces what else stands at its
-        // name only when the user chose to overwrite.
+        // on only in a file its note proves it wrote itself (that it once
+        // wrote one proves nothing: the user may have put another there
+        // since), and replaces what else stands at its name only when the
+        // user chose to overwrite.
         if (heldByAnother) {
             name = unheldNumberedName(dir, name);
-        } else if (cptr && cptr->fileWritten) {
-            *mayReplace = true;
         } else if (SafeFileOpen::nameTaken(target)) {
             if (preferences->Overwrite->isChecked())
                 *mayReplace = true;

@@ -238,15 +238,21 @@ void TestKestruneBench::restartAtResumesFromTheSavedOffsets()
 
     QFile stateFile(data + QStringLiteral("/dataSegments"));
     QVERIFY(stateFile.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = stateFile.readAll().split('\n');
-    QCOMPARE(lines.size(), 5); // "", the file's identity, "", the record, ""
-    QVERIFY(lines.at(1).startsWith("file:"));
-    QVERIFY(lines.at(3).endsWith("data.bin"));
+    QList<QByteArray> lines = stateFile.readAll().split('\n');
+    lines.removeAll(QByteArray());
+    // The record saved at the restart is the first with ranges, after the
+    // file's identity; the resumed run's notes of its file follow it.
+    int recordAt = 0;
+    while (recordAt < lines.size() && (lines.at(recordAt).startsWith("file:") || !lines.at(recordAt).contains(',')))
+        ++recordAt;
+    QVERIFY(recordAt > 0 && recordAt < lines.size());
+    QVERIFY(lines.at(recordAt - 1).startsWith("file:"));
+    QVERIFY(lines.at(recordAt).endsWith("data.bin"));
 
     const QRegularExpression triple(QStringLiteral("<\\*>(\\d+),(\\d+),(\\d+)(?=<\\*>)"));
     QStringList resumedRanges;
     qint64 saved = 0;
-    for (auto it = triple.globalMatch(QString::fromUtf8(lines.at(3))); it.hasNext();) {
+    for (auto it = triple.globalMatch(QString::fromUtf8(lines.at(recordAt))); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const qint64 start = m.captured(1).toLongLong();
         const qint64 end = m.captured(2).toLongLong();

@@ -772,12 +772,15 @@ void TestDownloadRecovery::theFileIsNotedBeforeItsFirstByte()
     harness.worker->downloadId = QStringLiteral("id");
     qint64 sizeWhenMade = -1;
     bool notedWhenMade = false;
+    SegmentRecord::State stateWhenMade = SegmentRecord::State::Damaged;
     // Runs on the worker's thread as soon as the file exists, before any byte.
     harness.worker->fileMade = [&](const QString &path, const SafeFileOpen::Identity &) {
         QFile made(path);
         sizeWhenMade = made.open(QIODevice::ReadOnly) ? made.size() : -1;
-        const SafeFileOpen::Identity noted = SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32).file;
-        notedWhenMade = noted.provesFile() && noted.sameFileAs(SafeFileOpen::identityOf(made));
+        const SegmentRecord record = SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32);
+        notedWhenMade = record.file.provesFile() && record.file.sameFileAs(SafeFileOpen::identityOf(made))
+                        && record.fileAt == path;
+        stateWhenMade = record.state;
     };
     harness.start();
     QVERIFY(harness.waitFinished(30000));
@@ -785,7 +788,7 @@ void TestDownloadRecovery::theFileIsNotedBeforeItsFirstByte()
     QCOMPARE(sizeWhenMade, qint64(0));
     QVERIFY(notedWhenMade);
     // The note is no segment record: a resume would start again from byte 0.
-    QCOMPARE(SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32).state, SegmentRecord::State::Absent);
+    QCOMPARE(stateWhenMade, SegmentRecord::State::Absent);
 }
 
 void TestDownloadRecovery::serverIgnoresRangesAfterPause()

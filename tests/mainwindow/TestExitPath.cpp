@@ -63,7 +63,9 @@ private slots:
         seedPreferences();
     }
 
-    void nothingRunningKeepsOnlyTheRecordsOfDownloadsSavedAtAnEarlierExit()
+    // A failed download's record proves its file for its next start as
+    // much as a paused one's: every listed download keeps its newest record.
+    void nothingRunningKeepsTheNewestRecordOfEachListedDownload()
     {
         kestRune window;
         window.currentList << record(QStringLiteral("kept.iso"), DownloadStatus::PausedAtExit)
@@ -77,7 +79,7 @@ private slots:
         BoxAnswerer answerer(QMessageBox::No);
         QCOMPARE(window.savePausedDownloads(), 0);
         QVERIFY(answerer.texts.isEmpty());
-        QCOMPARE(readAll(stateFilePath(window)), newest);
+        QCOMPARE(readAll(stateFilePath(window)), other + newest);
 
         window.currentList.clear();
         QCOMPARE(window.savePausedDownloads(), 0);

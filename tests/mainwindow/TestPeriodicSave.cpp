@@ -130,10 +130,13 @@ private slots:
 
             window.currentList[0].fdownloaded = QStringLiteral("1 MB");
             window.saveCurrentState();
-            // The line of the file's identity goes before the segments.
+            // The line of the file's identity, and where it stands, goes
+            // before the segments.
             QVERIFY(worker->fileIdentity().isKnown());
+            QCOMPARE(worker->ownFilePath(), downloads.path() + QStringLiteral("/f.bin"));
             expected = earlierRecord
-                + SegmentStateFile::record(id, withMore(savedAtExit, piece), worker->fileIdentity());
+                + SegmentStateFile::record(id, withMore(savedAtExit, piece), worker->fileIdentity(),
+                                         worker->ownFilePath());
             QCOMPARE(readAll(statePath), expected);
             // However often it runs, the file keeps one record per listed download.
             for (int save = 0; save < 5; ++save)
@@ -162,7 +165,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(reached(worker, withMore(savedAtExit, 2 * piece)), 10000);
             window.saveCurrentState();
             expected = earlierRecord
-                + SegmentStateFile::record(id, withMore(savedAtExit, 2 * piece), worker->fileIdentity());
+                + SegmentStateFile::record(id, withMore(savedAtExit, 2 * piece), worker->fileIdentity(),
+                                         worker->ownFilePath());
             QCOMPARE(readAll(statePath), expected);
 
             // Once the exit has begun, the periodic save writes nothing.

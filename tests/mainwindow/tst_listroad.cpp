@@ -1,4 +1,5 @@
 #include "WindowTestEnvironment.h"
+#include "mainwindow/HandOverJournal.h"
 #include "mainwindow/kestRune.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -848,7 +849,11 @@ void TestListRoad::restartNeverTakesAnotherFile_data()
     // or one the user has since replaced.
     QTest::addColumn<QString>("note");
     QTest::newRow("redownload keeps its own file")
-        << int(DownloadStatus::Redownloading) << false << true << "f.bin" << "none";
+        << int(DownloadStatus::Redownloading) << false << true << "f.bin" << "its own";
+    // That it once wrote a file proves nothing: the user may have put one
+    // there since, and without a note nothing tells them apart.
+    QTest::newRow("redownload without a note goes beside")
+        << int(DownloadStatus::Redownloading) << false << true << "f(1).bin" << "none";
     QTest::newRow("redownload beside a running twin")
         << int(DownloadStatus::Redownloading) << true << false << "f(1).bin" << "none";
     QTest::newRow("redownload beside a file put there after a kill")
@@ -1077,8 +1082,19 @@ void TestListRoad::downloadsMakeNoPassOverTheList()
     TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(4000000, 13));
     slow.bytesPerSecond = 20000;
     server.setRoute("/runs.bin", slow);
-    const auto handOver = [this](const QString &path, const QString &name) {
-        window->startDownloadFromBrowser(serverUrl(path) + QStringLiteral("<*>-o==") + name);
+    // Journaled as the program's hand-overs are, they need no list write
+    // before their files.
+    QTemporaryDir journalFolder;
+    HandOverJournal journal(journalFolder.path());
+    QVERIFY(journal.open());
+    window->handOvers.useJournal(&journal);
+    // Its workers tell the journal of their files: the window goes first.
+    const auto windowFirst = qScopeGuard([this] { window.reset(); });
+    const auto handOver = [this, &journal](const QString &path, const QString &name) {
+        const QString message = serverUrl(path) + QStringLiteral("<*>-o==") + name;
+        const QString token = journal.append(message);
+        QVERIFY(!token.isEmpty() && journal.sync());
+        window->takeHandOver(token, message);
     };
     handOver(QStringLiteral("/ends.bin"), QStringLiteral("ends.bin"));
     handOver(QStringLiteral("/missing.bin"), QStringLiteral("fails.bin"));
