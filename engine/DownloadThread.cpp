@@ -305,8 +305,12 @@ void DownloadThread::invokeSegmentation(qint64 total)
     seg0->awaitingAllocation = false;
     validator = QString::fromLatin1(FileValidator::of(seg0->reply()));
 
+    // A listed download started again goes on in the file an earlier run of
+    // it noted, wherever that stands, rather than under the server's name.
+    if (mayOwnNotedFile && !m_output.isOwned() && !m_nameChosenHere && !earlierFile.isKnown())
+        takeNotedFile();
     // A restart after the file changed keeps the name the download has.
-    if (!nameFixed && !m_output.isOwned())
+    if (!nameFixed && !m_output.isOwned() && !earlierFile.isKnown())
         takeNameFromDisposition(seg0);
 
     claimOutputPath();
@@ -356,8 +360,6 @@ bool DownloadThread::createOutputFile()
     // A restart after the file changed starts its own file over.
     const bool ownFile = m_output.isOwnFileAt(fullPath);
     m_output.close();
-    if (mayOwnNotedFile && !ownFile && !m_nameChosenHere && !earlierFile.isKnown())
-        takeNotedFile();
     SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::Missing;
     // Where the earlier file stood at the name, whatever stands there now
     // is not the download's unless it proves so.
@@ -1493,6 +1495,8 @@ void DownloadThread::restartFromZero(const SafeFileOpen::Identity &noted, const 
 
 void DownloadThread::takeNotedFile()
 {
+    // Read once: a later file of this worker is made by its own rules.
+    mayOwnNotedFile = false;
     const SegmentRecord record = SegmentRecord::read(dataFolder, downloadId, MaxSegments);
     if (!record.file.provesFile())
         return;

@@ -45,6 +45,9 @@ private slots:
     void withoutASegmentRecordTheDownloadStartsAgain();
     void aFileStartedAgainIsWrittenOverNotEmptied();
     void theFileIsNotedBeforeItsFirstByte();
+    void aNotedFileIsFoundWhereverItsWorkerPutIt_data();
+    void aNotedFileIsFoundWhereverItsWorkerPutIt();
+    void aResumedFileIsNotedAgainAndRedownloadedInPlace();
     void serverIgnoresRangesAfterPause();
     void resumedRequestGetsHtmlPage();
     void resumedRequestStatus_data();
@@ -789,6 +792,131 @@ void TestDownloadRecovery::theFileIsNotedBeforeItsFirstByte()
     QVERIFY(notedWhenMade);
     // The note is no segment record: a resume would start again from byte 0.
     QCOMPARE(stateWhenMade, SegmentRecord::State::Absent);
+}
+
+void TestDownloadRecovery::aNotedFileIsFoundWhereverItsWorkerPutIt_data()
+{
+    QTest::addColumn<bool>("serversName");
+    QTest::addColumn<QByteArray>("restart");
+    QTest::newRow("beside the user's file, resumed") << false << QByteArray("hardResume");
+    QTest::newRow("beside the user's file, started again from the list") << false << QByteArray("startDownload");
+    QTest::newRow("under the server's name, resumed") << true << QByteArray("hardResume");
+    QTest::newRow("under the server's name, started again from the list") << true << QByteArray("startDownload");
+}
+
+// A listed download that went beside a file of the user's, or took the
+// server's name, and was killed before the list knew of its new name: the
+// next start goes on in the file it noted, wherever that is, and leaves no
+// copy of zeros behind.
+void TestDownloadRecovery::aNotedFileIsFoundWhereverItsWorkerPutIt()
+{
+    QFETCH(bool, serversName);
+    QFETCH(QByteArray, restart);
+    const QByteArray payload = TestPayload::bytes(3000000, 71);
+    const QByteArray users = "the user's own file";
+    QVERIFY(EngineTestEnvironment::writeFile(filePath(), users));
+    TestHttpRoute route = TestHttpRoute::content(payload);
+    if (serversName)
+        route.contentDisposition = QByteArrayLiteral("attachment; filename=\"served.bin\"");
+    route.bytesPerSecond = 1500000;
+    const QByteArray path = "/wherever-" + QByteArray::number(qHash(QByteArray(QTest::currentDataTag()))) + ".bin";
+    m_server.setRoute(path, route);
+    const QUrl url = m_server.url(QString::fromLatin1(path));
+    const QString id = QStringLiteral("id");
+
+    QString madeAt;
+    {
+        WorkerHarness first;
+        first.configure(url, m_dir->path(), QStringLiteral("file.bin"), 2);
+        first.worker->dataFolder = dataFolder();
+        first.worker->downloadId = id;
+        // As the window starts a listed download whose name is taken.
+        first.worker->mayReplaceFile = false;
+        first.worker->mayOwnNotedFile = true;
+        first.start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.written() >= 300000, 20000);
+        madeAt = first.worker->fullPath;
+        // Gone as a kill ends it: the part stays as it is.
+    }
+    QVERIFY(madeAt != filePath());
+
+    m_server.setRoute(path, TestHttpRoute::content(payload));
+    WorkerHarness next;
+    // The list still names the file it was started with.
+    next.configure(url, m_dir->path(), QStringLiteral("file.bin"), 2);
+    next.worker->dataFolder = dataFolder();
+    next.worker->downloadId = id;
+    next.worker->mayReplaceFile = false;
+    next.worker->mayOwnNotedFile = true;
+    next.worker->size = payload.size();
+    next.start(restart.constData());
+    QVERIFY(next.waitFinished(30000));
+    QCOMPARE(next.failures, QStringList());
+    QCOMPARE(next.worker->fullPath.value(), madeAt);
+    QVERIFY(next.corrections > 0);
+    QVERIFY(EngineTestEnvironment::readFile(madeAt) == payload);
+    QCOMPARE(EngineTestEnvironment::readFile(filePath()), users);
+    const QStringList left = QDir(QFileInfo(madeAt).absolutePath()).entryList(QDir::Files);
+    QCOMPARE(left.filter(QStringLiteral("(2)")), QStringList());
+}
+
+// Without birth times, a resume that opens its file again notes it anew
+// and the end notes it as it is left: a redownload then finds the finished
+// file its own and writes it in place, not beside it.
+void TestDownloadRecovery::aResumedFileIsNotedAgainAndRedownloadedInPlace()
+{
+    std::unique_ptr<LoopImage> image;
+    QString why;
+    const QString folder = folderOn(ImageWithoutBirth, &image, &why);
+    if (folder.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no ext4 image without birth times here (%1)").arg(why)));
+    const QString path = folder + QStringLiteral("/file.bin");
+    const QByteArray payload = TestPayload::bytes(2000000, 73);
+    TestHttpRoute slow = TestHttpRoute::content(payload);
+    slow.bytesPerSecond = 1500000;
+    m_server.setRoute("/noted-again.bin", slow);
+    const QUrl url = m_server.url(QStringLiteral("/noted-again.bin"));
+    const auto configure = [&](WorkerHarness &harness) {
+        harness.configure(url, folder, QStringLiteral("file.bin"), 2);
+        harness.worker->dataFolder = dataFolder();
+        harness.worker->downloadId = QStringLiteral("id");
+        harness.worker->size = payload.size();
+        harness.worker->mayReplaceFile = false;
+        harness.worker->mayOwnNotedFile = true;
+    };
+    {
+        WorkerHarness first;
+        configure(first);
+        first.start();
+        QTRY_VERIFY_WITH_TIMEOUT(first.written() >= 500000, 20000);
+        // Paused at exit: the record proves the file as the pause left it.
+        first.invokeAndWait("hardPauseDownload");
+        QString record;
+        QMetaObject::invokeMethod(
+            first.worker, [&first, &record] { record = first.stateRecord(); }, Qt::BlockingQueuedConnection);
+        writeStateFile(record);
+    }
+    // The resumed run's writes then leave another change time than the
+    // pause did, on a file system of whole seconds.
+    const qint64 pausedChange = changeOf(path) / 1000000000;
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > pausedChange, 5000);
+    m_server.setRoute("/noted-again.bin", TestHttpRoute::content(payload));
+    {
+        WorkerHarness resumed;
+        configure(resumed);
+        resumed.start("hardResume");
+        QVERIFY(resumed.waitFinished(30000));
+        QCOMPARE(resumed.failures, QStringList());
+        QCOMPARE(resumed.worker->fullPath.value(), path);
+    }
+    WorkerHarness again;
+    configure(again);
+    again.start();
+    QVERIFY(again.waitFinished(30000));
+    QCOMPARE(again.failures, QStringList());
+    QCOMPARE(again.worker->fullPath.value(), path);
+    QVERIFY(EngineTestEnvironment::readFile(path) == payload);
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/file(1).bin")));
 }
 
 void TestDownloadRecovery::serverIgnoresRangesAfterPause()

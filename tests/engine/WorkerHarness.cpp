@@ -110,17 +110,8 @@ qint64 WorkerHarness::written() const
 
 QString WorkerHarness::stateRecord() const
 {
-    QVector<SegmentRecord::Range> ranges;
-    for (int i = 0; i <= worker->highestSegment && i < DownloadThread::MaxSegments; ++i) {
-        SegmentRecord::Range range;
-        if (const DownloadSegment *seg = worker->segment(i)) {
-            range.start = seg->start;
-            range.end = seg->end;
-            range.downloaded = seg->downloaded;
-        }
-        ranges << range;
-    }
-    return QString::fromUtf8(SegmentRecord::format(worker->downloadId, ranges, worker->fileIdentity()));
+    return QString::fromUtf8(SegmentRecord::format(worker->downloadId, worker->writtenRanges(), worker->fileIdentity(),
+                                                   worker->ownFilePath()));
 }
 
 void WorkerHarness::onDone(int)

@@ -53,6 +53,16 @@ private:
     QTemporaryDir home;
 
     QString stateFilePath(const kestRune &window) const { return window.dataFolder + QStringLiteral("/dataSegments"); }
+    static const QList<CurrentDownloads> &list(const kestRune &window) { return window.currentList; }
+    static SafeFileOpen::Identity ownFile()
+    {
+        SafeFileOpen::Identity file;
+        file.device = 2049;
+        file.inode = 77;
+        file.birthKnown = true;
+        file.birth = 1765000000000000000;
+        return file;
+    }
 
 private slots:
     void initTestCase() { isolate(home); }
@@ -136,8 +146,13 @@ private slots:
         window.slotWorker[7]->highestSegment = -1;
         window.slotWorker[7]->size = 5000000000LL;
         window.slotWorker[3]->highestSegment = -1;
-        // Without any download paused at an earlier exit, older records go.
-        writeFile(stateFilePath(window), SegmentStateFile::record(QStringLiteral("stale"), {{0, 1, 0}}));
+        // A download no longer listed loses its record; a queued or failed
+        // one keeps the note of the file an earlier run of it made.
+        const QByteArray queuedNote = SegmentStateFile::record(list(window).at(3).downId, {}, ownFile(),
+                                                               QStringLiteral("/d/wait.iso"));
+        const QByteArray failedNote = SegmentStateFile::record(list(window).at(4).downId, {{0, 50, 5}}, ownFile());
+        writeFile(stateFilePath(window),
+                  queuedNote + SegmentStateFile::record(QStringLiteral("stale"), {{0, 1, 0}}) + failedNote);
 
         BoxAnswerer answerer(QMessageBox::Yes);
         QCOMPARE(window.savePausedDownloads(), 2);
@@ -154,8 +169,8 @@ private slots:
         QCOMPARE(list.at(3).statusText, QStringLiteral("Queued ..."));
         QCOMPARE(list.at(4).cstatus, int(DownloadStatus::Failed));
         QVERIFY(window.exiting);
-        QCOMPARE(readAll(stateFilePath(window)),
-                 SegmentStateFile::record(list.at(1).downId, {}) + SegmentStateFile::record(list.at(2).downId, {}));
+        QCOMPARE(readAll(stateFilePath(window)), failedNote + queuedNote + SegmentStateFile::record(list.at(1).downId, {})
+                                                     + SegmentStateFile::record(list.at(2).downId, {}));
     }
 
     void aSavedDownloadWaitingForASlotKeepsItsStateAtExit_data()

@@ -884,6 +884,8 @@ void TestListRoad::restartNeverTakesAnotherFile()
     CurrentDownloads *restarted = &window->currentList.last();
     restarted->durl = serverUrl(QStringLiteral("/f.bin"));
     restarted->downId = QStringLiteral("13-12-2026 10:00:00f.bin");
+    // Only this row's notes: another row's run of the same id is not this one's.
+    QFile::remove(window->dataFolder + QStringLiteral("/dataSegments"));
     if (onDisk) {
         QFile earlier(path);
         QVERIFY(earlier.open(QIODevice::WriteOnly));

@@ -1,0 +1,207 @@
+#include "PersistenceTestSupport.h"
+
+#include "TestHttpServer.h"
+#include "TestPayload.h"
+#include "mainwindow/UnstoredRecords.h"
+#include "settings/IniStoreWriter.h"
+#include "ui_BatchDownload.h"
+#include "ui_Setting.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace PersistenceTestSupport;
+
+// No download the window starts makes a file before a list on disk names
+// it: after a kill at any moment there is either no file, or a listed
+// download that goes on in it. Downloads the hand-over journal holds need no
+// list write first; a batch waits for one write, not one per link.
+class TestUnstoredRecords : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir home;
+    QTemporaryDir downloads;
+    TestHttpServer server;
+
+    // What the list's writes found, each as it was about to be synced.
+    struct ListSyncs
+    {
+        QMutex lock;
+        int count = 0;
+        // At the first write: files in the download folder, requests served.
+        int filesAtFirst = -1;
+        int requestsAtFirst = -1;
+    };
+
+    void prepareWindow(kestRune &window, const QString &folder)
+    {
+        Ui::Setting *preferences = window.settings.ui;
+        preferences->savefilesto->setText(folder);
+        preferences->shwstdd->setChecked(false);
+        preferences->AllDownSamDir->setChecked(true);
+        preferences->CategDown->setChecked(false);
+        preferences->Rename->setChecked(true);
+        preferences->sdcd->setChecked(false);
+        preferences->snocod->setChecked(false);
+        preferences->snoe->setChecked(false);
+        preferences->execCommand->clear();
+        preferences->maxconcurr->setValue(20);
+    }
+
+    void watchListSyncs(kestRune &window, const QString &folder, ListSyncs *syncs)
+    {
+        const QString list = window.listStorePath();
+        IniStoreWriter::setBeforeSync([this, list, folder, syncs](const QString &path) {
+            if (path != list)
+                return;
+            QMutexLocker locked(&syncs->lock);
+            if (syncs->count++ == 0) {
+                syncs->filesAtFirst = QDir(folder).entryList(QDir::Files).size();
+                syncs->requestsAtFirst = server.requestCount();
+            }
+        });
+    }
+
+    static int completed(const kestRune &window)
+    {
+        return int(std::count_if(window.currentList.cbegin(), window.currentList.cend(),
+                                 [](const CurrentDownloads &download) {
+                                     return download.cstatus == DownloadStatus::Completed;
+                                 }));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        isolate(home);
+        QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
+        server.setRoute("/file.bin", TestHttpRoute::content(TestPayload::bytes(200000, 5)));
+        for (int i = 0; i < 100; ++i)
+            server.setRoute(QStringLiteral("/batch-%1.bin").arg(i).toLatin1(),
+                            TestHttpRoute::content(TestPayload::bytes(20000, i)));
+        QVERIFY(server.start());
+    }
+
+    void init()
+    {
+        clearStores();
+        seedPreferences();
+        server.clearRequests();
+    }
+
+    void cleanup() { IniStoreWriter::setBeforeSync(nullptr); }
+
+    void noFileBeforeAListOnDiskNamesTheDownload_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("New Download") << "new";
+        QTest::newRow("a message, without a journal") << "message";
+        QTest::newRow("a batch started at once") << "batch";
+        QTest::newRow("queued, then started from the list") << "queued";
+        QTest::newRow("Redownload of a history entry") << "history";
+    }
+
+    void noFileBeforeAListOnDiskNamesTheDownload()
+    {
+        QFETCH(QString, way);
+        const QString folder = downloads.path() + QLatin1Char('/') + way;
+        QVERIFY(QDir().mkpath(folder));
+        const QString url = server.url(QStringLiteral("/file.bin")).toString();
+        kestRune window;
+        prepareWindow(window, folder);
+        window.currentList.clear();
+        window.finishedList.clear();
+        ListSyncs syncs;
+        watchListSyncs(window, folder, &syncs);
+
+        if (way == QLatin1String("new")) {
+            window.starting(url, folder, QStringLiteral("file.bin"), 2);
+        } else if (way == QLatin1String("message")) {
+            window.startDownloadFromBrowser(url);
+        } else if (way == QLatin1String("batch")) {
+            window.batchDownload.ui->maxconcurrB_2->setValue(1);
+            window.startBatchDownload({url}, true);
+        } else if (way == QLatin1String("queued")) {
+            window.newDownloadDialog.queued = true;
+            window.starting(url, folder, QStringLiteral("file.bin"), 2);
+            QAction all(QStringLiteral("All Downloads"));
+            window.startAllDownloads(&all);
+        } else {
+            FinishedDownloads entry;
+            entry.url = url;
+            entry.name = QStringLiteral("file.bin");
+            entry.fileLocation = folder;
+            window.starting(url, folder, entry.name, 2, 0, nullptr, &entry);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(completed(window) == 1, 30000);
+        QCOMPARE(readAll(folder + QStringLiteral("/file.bin")), TestPayload::bytes(200000, 5));
+        QMutexLocker locked(&syncs.lock);
+        QVERIFY(syncs.count >= 1);
+        // Nothing was asked of the server, nor made, before the first write
+        // of the list that holds the download reached its sync.
+        QCOMPARE(syncs.filesAtFirst, 0);
+        QCOMPARE(syncs.requestsAtFirst, 0);
+    }
+
+    // A batch of a hundred links, twenty of them started at once: one write
+    // of the list lets them all make their files.
+    void aBatchWaitsForOneWrite()
+    {
+        const QString folder = downloads.path() + QStringLiteral("/hundred");
+        QVERIFY(QDir().mkpath(folder));
+        kestRune window;
+        prepareWindow(window, folder);
+        window.currentList.clear();
+        ListSyncs syncs;
+        watchListSyncs(window, folder, &syncs);
+        QStringList links;
+        for (int i = 0; i < 100; ++i)
+            links << server.url(QStringLiteral("/batch-%1.bin").arg(i)).toString();
+        window.batchDownload.ui->maxconcurrB_2->setValue(20);
+        window.startBatchDownload(links, true);
+        QCOMPARE(window.currentDownloads(), 20);
+        const auto waiting = [&window] {
+            return std::count(std::begin(window.slotAwaitsStore), std::end(window.slotAwaitsStore), true);
+        };
+        QCOMPARE(waiting(), 20);
+        QTRY_COMPARE_WITH_TIMEOUT(waiting(), 0, 30000);
+        {
+            // The one write that held them, and at most the next one begun
+            // since its end was heard.
+            QMutexLocker locked(&syncs.lock);
+            QCOMPARE(syncs.filesAtFirst, 0);
+            QVERIFY2(syncs.count <= 2, qPrintable(QString::number(syncs.count)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(completed(window) == 100, 30000);
+    }
+
+    void recordsAreStoredOnlyByAWriteThatCopiedThem()
+    {
+        UnstoredRecords records;
+        records.add(QStringLiteral("a"));
+        QVERIFY(!records.isStored(QStringLiteral("a")));
+        QVERIFY(records.isStored(QStringLiteral("loaded")));
+        const QSet<QString> first = records.takeForWrite();
+        // Added while that write runs: the next one holds it.
+        records.add(QStringLiteral("b"));
+        records.writeLanded(first);
+        QVERIFY(records.isStored(QStringLiteral("a")));
+        QVERIFY(!records.isStored(QStringLiteral("b")));
+        const QSet<QString> second = records.takeForWrite();
+        records.writeFailed(second);
+        QVERIFY(!records.isStored(QStringLiteral("b")));
+        records.writeLanded(records.takeForWrite());
+        QVERIFY(records.isStored(QStringLiteral("b")));
+    }
+};
+
+QTEST_MAIN(TestUnstoredRecords)
+#include "TestUnstoredRecords.moc"
