@@ -4,6 +4,7 @@
 #include "mainwindow/kestRune.h"
 
 #include "engine/DownloadThread.h"
+#include "ui_Setting.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,6 +107,23 @@ inline void writeFile(const QString &path, const QByteArray &content)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(content);
+}
+
+// Downloads go straight into folder and start at once, at most limit at a
+// time; a taken name gets a number; nothing is shown or run at their end.
+inline void downloadQuietlyInto(kestRune &window, const QString &folder, int limit)
+{
+    Ui::Setting *preferences = window.settings.ui;
+    preferences->savefilesto->setText(folder);
+    preferences->shwstdd->setChecked(false);
+    preferences->AllDownSamDir->setChecked(true);
+    preferences->CategDown->setChecked(false);
+    preferences->Rename->setChecked(true);
+    preferences->sdcd->setChecked(false);
+    preferences->snocod->setChecked(false);
+    preferences->snoe->setChecked(false);
+    preferences->execCommand->clear();
+    preferences->maxconcurr->setValue(limit);
 }
 
 // A record of the current list with the texts a row needs.

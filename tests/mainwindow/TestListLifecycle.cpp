@@ -51,20 +51,7 @@ private:
         return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
     }
 
-    void prepareWindow(kestRune &window, int limit)
-    {
-        Ui::Setting *preferences = window.settings.ui;
-        preferences->savefilesto->setText(downloads.path());
-        preferences->shwstdd->setChecked(false);
-        preferences->AllDownSamDir->setChecked(true);
-        preferences->CategDown->setChecked(false);
-        preferences->Rename->setChecked(true);
-        preferences->sdcd->setChecked(false);
-        preferences->snocod->setChecked(false);
-        preferences->snoe->setChecked(false);
-        preferences->execCommand->clear();
-        preferences->maxconcurr->setValue(limit);
-    }
+    void prepareWindow(kestRune &window, int limit) { downloadQuietlyInto(window, downloads.path(), limit); }
 
     static int statusCount(const kestRune &window, int status)
     {

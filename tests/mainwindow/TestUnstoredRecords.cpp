@@ -5,7 +5,6 @@
 #include "mainwindow/UnstoredRecords.h"
 #include "settings/IniStoreWriter.h"
 #include "ui_BatchDownload.h"
-#include "ui_Setting.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,21 +39,6 @@ private:
         int filesAtFirst = -1;
         int requestsAtFirst = -1;
     };
-
-    void prepareWindow(kestRune &window, const QString &folder)
-    {
-        Ui::Setting *preferences = window.settings.ui;
-        preferences->savefilesto->setText(folder);
-        preferences->shwstdd->setChecked(false);
-        preferences->AllDownSamDir->setChecked(true);
-        preferences->CategDown->setChecked(false);
-        preferences->Rename->setChecked(true);
-        preferences->sdcd->setChecked(false);
-        preferences->snocod->setChecked(false);
-        preferences->snoe->setChecked(false);
-        preferences->execCommand->clear();
-        preferences->maxconcurr->setValue(20);
-    }
 
     void watchListSyncs(kestRune &window, const QString &folder, ListSyncs *syncs)
     {
@@ -116,7 +100,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString url = server.url(QStringLiteral("/file.bin")).toString();
         kestRune window;
-        prepareWindow(window, folder);
+        downloadQuietlyInto(window, folder, 20);
         window.currentList.clear();
         window.finishedList.clear();
         ListSyncs syncs;
@@ -158,7 +142,7 @@ private slots:
         const QString folder = downloads.path() + QStringLiteral("/hundred");
         QVERIFY(QDir().mkpath(folder));
         kestRune window;
-        prepareWindow(window, folder);
+        downloadQuietlyInto(window, folder, 20);
         window.currentList.clear();
         ListSyncs syncs;
         watchListSyncs(window, folder, &syncs);
