@@ -21,10 +21,10 @@
 // and the key again; readers of the segment line, older ones too, pass it
 // over, and it stands first so that the id's last two occurrences are still
 // the segment line's. An older reader takes an identity with a path for an
-// unknown file, which proves nothing to it. Each line of a save is preceded and followed by
-// a line end; a reader takes the newest complete segment line of an id, with
-// the identity line right before it (empty lines aside) as its file. An
-// identity line anywhere else (cut from its segment line by a crash, or
+// unknown file, which proves nothing to it. Each line of a save is preceded
+// and followed by a line end; a reader takes the newest complete segment line
+// of an id, with the identity line right before it (empty lines aside) as its
+// file. An identity line anywhere else (cut from its segment line by a crash, or
 // followed by another run's lines) names no file: one file's identity never
 // goes with another file's ranges.
 //

@@ -28,6 +28,8 @@ private slots:
     void identityGoesOnlyWithTheSegmentsSavedWithIt();
     void damagedLinesAreNoRecord_data();
     void damagedLinesAreNoRecord();
+    void theRecordSaysWhereItsFileStands_data();
+    void theRecordSaysWhereItsFileStands();
 };
 
 void TestSegmentRecord::identityGoesOnlyWithTheSegmentsSavedWithIt_data()
@@ -133,6 +135,39 @@ void TestSegmentRecord::damagedLinesAreNoRecord()
     QCOMPARE(record.writtenEnd(), writtenEnd);
     record.keepWithin(500);
     QCOMPARE(record.file.inode, inode);
+}
+
+void TestSegmentRecord::theRecordSaysWhereItsFileStands_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << QStringLiteral("/home/u/Downloads/file(1).bin");
+    // A folder's name may hold the record's separator, a line end, anything.
+    QTest::newRow("separator and line end in a folder")
+        << QStringLiteral("/home/u/a<*>b\nc/file%20.bin");
+    QTest::newRow("not ASCII") << QStringLiteral("/home/u/Загрузки/файл ü.bin");
+}
+
+void TestSegmentRecord::theRecordSaysWhereItsFileStands()
+{
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QFile file(SegmentRecord::filePath(dir.path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray text = SegmentRecord::format(downloadId, {{0, 3000, 1000}}, fileNumbered(11), path);
+    QCOMPARE(text.count('\n'), 4);
+    file.write(text);
+    file.close();
+
+    const SegmentRecord record = SegmentRecord::read(dir.path(), downloadId, 32);
+    QCOMPARE(int(record.state), int(SegmentRecord::State::Found));
+    QCOMPARE(record.fileAt, path);
+    QCOMPARE(record.file.inode, quint64(11));
+    // A reader of the identity alone, as an older version is, takes it for
+    // an unknown file: it proves nothing there.
+    QString body;
+    QVERIFY(SegmentRecord::isLineOf(QString::fromUtf8(text.split('\n').at(1)), SegmentRecord::identityKey(downloadId),
+                                    &body));
+    QVERIFY(!SafeFileOpen::Identity::fromText(body).isKnown());
 }
 
 QTEST_GUILESS_MAIN(TestSegmentRecord)
