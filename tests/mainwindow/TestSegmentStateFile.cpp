@@ -173,6 +173,36 @@ private slots:
         }
     }
 
+    // A save reads each worker, then rewrites the file: a worker that noted
+    // its file in between (it ended, or opened its file again) has the newer
+    // record, which the save must not write over with what it read.
+    void aNoteNewerThanTheSavesReadIsKept()
+    {
+        QTemporaryDir dir;
+        const SegmentStateFile file(dir.path());
+        SegmentStateFile::WorkerState read;
+        read.answered = true;
+        read.ranges = {{0, 100, 40}};
+        read.file = fileNumbered(5);
+        read.filePath = QStringLiteral("/d/a.bin");
+        read.noteSerial = SegmentRecord::lastNoteOf(QStringLiteral("A"));
+        SegmentStateFile::WorkerState other = read;
+        other.noteSerial = SegmentRecord::lastNoteOf(QStringLiteral("B"));
+        SegmentStateFile::Save save;
+        save.add(QStringLiteral("A"), read);
+        save.add(QStringLiteral("B"), other);
+        QVERIFY(SegmentRecord::noteFile(dir.path(), QStringLiteral("A"), fileNumbered(6), QStringLiteral("/d/a.bin"),
+                                        {{0, 100, 100}}));
+        QVERIFY(file.rewrite({QStringLiteral("A"), QStringLiteral("B")}, save));
+        const SegmentRecord a = SegmentRecord::read(dir.path(), QStringLiteral("A"), 32);
+        QCOMPARE(a.file.inode, quint64(6));
+        QCOMPARE(a.ranges.first().downloaded, qint64(100));
+        const SegmentRecord b = SegmentRecord::read(dir.path(), QStringLiteral("B"), 32);
+        QCOMPARE(b.file.inode, quint64(5));
+        QCOMPARE(b.fileAt, QStringLiteral("/d/a.bin"));
+        QCOMPARE(b.ranges.first().downloaded, qint64(40));
+    }
+
     void rewriteWithNothingKeptEmptiesTheFile()
     {
         QTemporaryDir dir;
