@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -165,6 +166,36 @@ private slots:
             QVERIFY2(syncs.count <= 2, qPrintable(QString::number(syncs.count)));
         }
         QTRY_VERIFY_WITH_TIMEOUT(completed(window) == 100, 30000);
+    }
+
+    // Where the list cannot be written, the download waits, sends nothing
+    // and makes no file; a later write that reaches the disk lets it go on.
+    void aStartWaitsWhileTheListCannotBeWritten()
+    {
+        const QString folder = downloads.path() + QStringLiteral("/unwritten");
+        QVERIFY(QDir().mkpath(folder));
+        kestRune window;
+        downloadQuietlyInto(window, folder, 20);
+        window.currentList.clear();
+        const QString storeFolder = QFileInfo(window.listStorePath()).absolutePath();
+        QDir(storeFolder).removeRecursively();
+        writeFile(storeFolder, "not a folder");
+
+        window.starting(server.url(QStringLiteral("/file.bin")).toString(), folder, QStringLiteral("file.bin"), 2);
+        const int slot = window.currentList.at(0).slotIndex;
+        QVERIFY(slot >= 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window.lastStoreWriteFailure.contains(QLatin1String("download list")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.listSavePending(), 10000);
+        QVERIFY(window.slotAwaitsStore[slot]);
+        QCOMPARE(server.requestCount(), 0);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(window.currentList.at(0).statusText, QStringLiteral("Starting ..."));
+
+        QVERIFY(QFile::remove(storeFolder));
+        // What the periodic save does.
+        window.saveCurrentState();
+        QTRY_VERIFY_WITH_TIMEOUT(completed(window) == 1, 30000);
+        QCOMPARE(readAll(folder + QStringLiteral("/file.bin")), TestPayload::bytes(200000, 5));
     }
 
     void recordsAreStoredOnlyByAWriteThatCopiedThem()
