@@ -5,6 +5,17 @@ void UnstoredRecords::add(const QString &downloadId)
     notCopied.insert(downloadId);
 }
 
+void UnstoredRecords::startsOver(const QString &downloadId)
+{
+    add(downloadId);
+    startingOver.insert(downloadId);
+}
+
+bool UnstoredRecords::isStartingOver(const QString &downloadId) const
+{
+    return startingOver.contains(downloadId);
+}
+
 bool UnstoredRecords::isStored(const QString &downloadId) const
 {
     return !notCopied.contains(downloadId) && !beingWritten.contains(downloadId);
@@ -21,6 +32,10 @@ QSet<QString> UnstoredRecords::takeForWrite()
 void UnstoredRecords::writeLanded(const QSet<QString> &downloadIds)
 {
     beingWritten -= downloadIds;
+    for (const QString &id : downloadIds) {
+        if (!notCopied.contains(id))
+            startingOver.remove(id);
+    }
 }
 
 void UnstoredRecords::writeFailed(const QSet<QString> &downloadIds)

@@ -15,7 +15,13 @@ class UnstoredRecords
 {
 public:
     void add(const QString &downloadId);
+    // The list on disk holds the record as ended, and its download starts
+    // over in the very file: a kill must not leave that file, part written
+    // over, called complete. A hand-over's journal entry, which holds only
+    // its first run, does not stand in for the list here.
+    void startsOver(const QString &downloadId);
     bool isStored(const QString &downloadId) const;
+    bool isStartingOver(const QString &downloadId) const;
     // A list copy is taken for a write: the records it holds, which that
     // write stores when it lands.
     QSet<QString> takeForWrite();
@@ -26,6 +32,7 @@ public:
 private:
     QSet<QString> notCopied;
     QSet<QString> beingWritten;
+    QSet<QString> startingOver;
 };
 
 #endif

@@ -373,10 +373,10 @@ void kestRune::awaitStoredRecord(int slot, const QString &handOver)
 {
     DownloadThread *worker = slotWorker[slot];
     const int row = allRowOfSlot[slot];
+    const QString id = row >= 0 && row < currentList.size() ? currentList.at(row).downId : QString();
     // The journal, synced before the hand-over was taken, holds it already.
-    const bool journaled = handOvers.journal() && !handOver.isEmpty();
-    const bool stored = journaled || row < 0 || row >= currentList.size()
-                        || unstoredRecords.isStored(currentList.at(row).downId);
+    const bool journaled = handOvers.journal() && !handOver.isEmpty() && !unstoredRecords.isStartingOver(id);
+    const bool stored = journaled || id.isNull() || unstoredRecords.isStored(id);
     worker->recordOnDisk = stored;
     slotAwaitsStore[slot] = !stored;
     if (stored)

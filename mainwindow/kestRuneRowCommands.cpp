@@ -967,8 +967,12 @@ void kestRune::restartFromBeginning(int index, int segments)
     CurrentDownloads &record = currentList[index];
     // A run of its own from now on, even while it waits for a slot: the
     // history's entry of the finished run carries the date shown so far.
-    if (record.cstatus == DownloadStatus::Completed)
+    // The finished file is written over from its first byte only once the
+    // list on disk no longer calls it complete.
+    if (record.cstatus == DownloadStatus::Completed) {
         record.dateStarted = DownloadTime::now();
+        unstoredRecords.startsOver(record.downId);
+    }
     // A queued download has not started the run it waits for; every other
     // start from the beginning is a new run.
     const bool waitingToRun = record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit;

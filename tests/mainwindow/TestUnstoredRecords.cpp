@@ -2,6 +2,8 @@
 
 #include "TestHttpServer.h"
 #include "TestPayload.h"
+#include "engine/SafeFileOpen.h"
+#include "engine/SegmentRecord.h"
 #include "mainwindow/UnstoredRecords.h"
 #include "settings/IniStoreWriter.h"
 #include "ui_BatchDownload.h"
@@ -92,6 +94,9 @@ private slots:
         QTest::newRow("a batch started at once") << "batch";
         QTest::newRow("queued, then started from the list") << "queued";
         QTest::newRow("Redownload of a history entry") << "history";
+        // Its finished file is written over only once the list on disk no
+        // longer calls it complete.
+        QTest::newRow("Redownload of a finished row") << "finished";
     }
 
     void noFileBeforeAListOnDiskNamesTheDownload()
@@ -104,10 +109,28 @@ private slots:
         downloadQuietlyInto(window, folder, 20);
         window.currentList.clear();
         window.finishedList.clear();
+        const QByteArray earlier = "the finished file of an earlier run";
+        if (way == QLatin1String("finished")) {
+            writeFile(folder + QStringLiteral("/file.bin"), earlier);
+            CurrentDownloads finished = record(QStringLiteral("file.bin"), DownloadStatus::Completed);
+            finished.durl = url;
+            finished.flocation = folder;
+            finished.furl = folder + QStringLiteral("/file.bin");
+            window.currentList << finished;
+            window.saveCurrentDownloads();
+            // Its end noted it as the download left it.
+            QFile left(finished.furl);
+            QVERIFY(left.open(QIODevice::ReadOnly));
+            QVERIFY(SegmentRecord::noteFile(window.dataFolder, finished.downId, SafeFileOpen::identityOf(left),
+                                            finished.furl));
+        }
+        const int filesBefore = QDir(folder).entryList(QDir::Files).size();
         ListSyncs syncs;
         watchListSyncs(window, folder, &syncs);
 
-        if (way == QLatin1String("new")) {
+        if (way == QLatin1String("finished")) {
+            window.restartFromBeginning(0, 2);
+        } else if (way == QLatin1String("new")) {
             window.starting(url, folder, QStringLiteral("file.bin"), 2);
         } else if (way == QLatin1String("message")) {
             window.startDownloadFromBrowser(url);
@@ -126,13 +149,13 @@ private slots:
             entry.fileLocation = folder;
             window.starting(url, folder, entry.name, 2, 0, nullptr, &entry);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(completed(window) == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.currentList.size() == 1 && completed(window) == 1 && syncs.count >= 1,
+                                 30000);
         QCOMPARE(readAll(folder + QStringLiteral("/file.bin")), TestPayload::bytes(200000, 5));
         QMutexLocker locked(&syncs.lock);
-        QVERIFY(syncs.count >= 1);
         // Nothing was asked of the server, nor made, before the first write
         // of the list that holds the download reached its sync.
-        QCOMPARE(syncs.filesAtFirst, 0);
+        QCOMPARE(syncs.filesAtFirst, filesBefore);
         QCOMPARE(syncs.requestsAtFirst, 0);
     }
 
