@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QMutexLocker>
 #include <QUrl>
 
@@ -21,12 +22,14 @@ const char IdentityKeyPrefix[] = "file:";
 // No file is larger: sums of two counts stay far from overflowing.
 constexpr qint64 LargestCount = qint64(1) << 61;
 
-// The notes written in this process, counted, and the last one of each id.
+// The notes written in this process, counted, and the last one of each id;
+// and the ids the state file held when it was first read.
 struct NoteCount
 {
     QMutex lock;
     quint64 written = 0;
     QHash<QString, quint64> lastOf;
+    QSet<QString> found;
 };
 
 NoteCount &noteCount()
@@ -97,6 +100,39 @@ quint64 SegmentRecord::lastNoteOf(const QString &downloadId)
     NoteCount &count = noteCount();
     QMutexLocker counting(&count.lock);
     return count.lastOf.value(downloadId, 0);
+}
+
+bool SegmentRecord::mayHoldRecordOf(const QString &downloadId)
+{
+    NoteCount &count = noteCount();
+    QMutexLocker counting(&count.lock);
+    return count.lastOf.contains(downloadId) || count.found.contains(downloadId);
+}
+
+void SegmentRecord::learnIds(const QString &dataFolder)
+{
+    QFile file(filePath(dataFolder));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    QSet<QString> ids;
+    const QString identityPrefix = QLatin1String(IdentityKeyPrefix);
+    BoundedLineReader lines(&file, LongestLine);
+    while (lines.next()) {
+        if (lines.tooLong())
+            continue;
+        const QString line = lineWithoutEnd(lines.line());
+        const int separator = line.indexOf(QLatin1String(Separator));
+        if (separator <= 0)
+            continue;
+        // A line cut short or damaged may still name an id: it counts.
+        QString id = line.left(separator);
+        if (id.startsWith(identityPrefix))
+            id.remove(0, identityPrefix.size());
+        ids.insert(id);
+    }
+    NoteCount &count = noteCount();
+    QMutexLocker counting(&count.lock);
+    count.found += ids;
 }
 
 bool SegmentRecord::isLineOf(const QString &line, const QString &key, QString *body)

@@ -68,6 +68,14 @@ public:
     // 0 when none. A save that read a worker before its latest note must not
     // write over that note with what it read.
     static quint64 lastNoteOf(const QString &downloadId);
+    // Whether a record of downloadId may stand in the state file: one was
+    // noted in this process, or stood in dataFolder's file when learnIds()
+    // read it. A new download never takes such an id: a record names the
+    // file of the download it was written for, and of no other.
+    static bool mayHoldRecordOf(const QString &downloadId);
+    // Reads the ids of every line of dataFolder's state file, once, before
+    // the first new download is given an id.
+    static void learnIds(const QString &dataFolder);
 
     // The key of the identity's line: a download id begins with its date,
     // so no id is ever another's key.

@@ -16,18 +16,30 @@ QString DownloadIdSet::claim(const QString &id)
     return free;
 }
 
-bool DownloadIdSet::taken(const QString &id) const
+QString DownloadIdSet::claimLoaded(const QString &id)
 {
-    return used.contains(id) || SegmentRecord::lastNoteOf(id) > 0;
+    const QString free = unused(id, false);
+    add(free);
+    return free;
+}
+
+bool DownloadIdSet::taken(const QString &id, bool recordsCount) const
+{
+    return used.contains(id) || (recordsCount && SegmentRecord::mayHoldRecordOf(id));
 }
 
 QString DownloadIdSet::unused(const QString &id) const
 {
-    if (!taken(id))
+    return unused(id, true);
+}
+
+QString DownloadIdSet::unused(const QString &id, bool recordsCount) const
+{
+    if (!taken(id, recordsCount))
         return id;
     int suffix = nextSuffix.value(id, 2);
     QString candidate = id + QLatin1Char('_') + QString::number(suffix);
-    while (taken(candidate))
+    while (taken(candidate, recordsCount))
         candidate = id + QLatin1Char('_') + QString::number(++suffix);
     nextSuffix.insert(id, suffix);
     return candidate;

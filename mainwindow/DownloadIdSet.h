@@ -17,19 +17,24 @@ public:
     explicit DownloadIdSet(const QList<CurrentDownloads> &records);
 
     // The id itself while unused, else the id followed by _2, _3 ...; the id
-    // returned counts as used from now on. An id under which a download
-    // noted its file in this run is never given to another: the note
-    // outlives a record removed meanwhile, and names that one's file.
+    // returned counts as used from now on. An id the segment-state file may
+    // hold a record of is never given to another download: such a record
+    // outlives the download it was written for (removed, ended, or lost to a
+    // kill before the list knew of it), and names that one's file.
     QString claim(const QString &id);
     // The same without taking it: it counts once a record that has it is added.
     QString unused(const QString &id) const;
+    // claim() for a record loaded from the store: its records in the state
+    // file are its own, and only the list's other ids are kept clear of.
+    QString claimLoaded(const QString &id);
     bool inUse(const QString &id) const { return used.contains(id); }
     // A record with the id joined or left; two records may share one.
     void add(const QString &id);
     void remove(const QString &id);
 
 private:
-    bool taken(const QString &id) const;
+    bool taken(const QString &id, bool recordsCount) const;
+    QString unused(const QString &id, bool recordsCount) const;
 
     // How many records use each id.
     QHash<QString, int> used;

@@ -5,6 +5,7 @@
 #include "StoreWriteReport.h"
 #include "TerminationSignals.h"
 #include "engine/DownloadThread.h"
+#include "engine/SegmentRecord.h"
 #include "settings/FrameFit.h"
 
 #include <QCheckBox>
@@ -105,6 +106,8 @@ kestRune::kestRune(QWidget *parent)
     categoryRule = settings.categories.rule();
     batchDownload.setCategories(settings.categories);
     createCacheDir();
+    // Before any download is given an id.
+    SegmentRecord::learnIds(dataFolder);
     stopIcon.addFile(QStringLiteral(":/icons/icons/stop.png"));
 
     upgradeSettings();

@@ -259,7 +259,8 @@ void giveLoadedRecordsIds(QList<CurrentDownloads> &list, int firstLoaded)
     const QString moment = DownloadTime::now();
     for (const int index : qAsConst(withoutOwnId)) {
         CurrentDownloads &record = list[index];
-        record.downId = ids.claim(record.downId.isEmpty() ? idOfRecordWithoutOne(record, moment) : record.downId);
+        record.downId =
+            ids.claimLoaded(record.downId.isEmpty() ? idOfRecordWithoutOne(record, moment) : record.downId);
     }
 }
 
