@@ -41,14 +41,6 @@ QString hostOf(const QString &url)
     return LoginMask::hostAndPort(url);
 }
 
-// Where a note says a download's file stands: an absolute path whose last
-// name is a plain entry of its folder.
-bool isNotedPlace(const QString &path)
-{
-    const QFileInfo place(path);
-    return place.isAbsolute() && SafeFileName::entryLiesInside(place.absolutePath(), path);
-}
-
 } // namespace
 
 DownloadThread::DownloadThread(QObject *parent)
@@ -406,9 +398,17 @@ SafeFileOpen::Outcome DownloadThread::reopenEarlierFile()
     // Its own file, known by its identity only: written over, never emptied
     // first, and nothing else that stands there now.
     m_output.expect(std::exchange(earlierFile, SafeFileOpen::Identity()));
-    if (!isNotedPlace(path))
-        return SafeFileOpen::Outcome::Missing;
-    const SafeFileOpen::Outcome outcome = m_output.reopen(path, 0);
+    return reopenOwnFileAt(path, 0);
+}
+
+SafeFileOpen::Outcome DownloadThread::reopenOwnFileAt(const QString &path, qint64 bytesWritten)
+{
+    // Where a record says the file stands: an absolute path whose last name
+    // is a plain entry of its folder.
+    const QFileInfo place(path);
+    if (!place.isAbsolute() || !SafeFileName::entryLiesInside(place.absolutePath(), path))
+        return SafeFileOpen::Outcome::NameTaken;
+    const SafeFileOpen::Outcome outcome = m_output.reopen(path, bytesWritten);
     if (outcome == SafeFileOpen::Outcome::Opened && !takeNameOf(path)) {
         m_output.forget();
         return SafeFileOpen::Outcome::NameTaken;
@@ -1529,14 +1529,8 @@ void DownloadThread::hardResume()
     // Read-write without truncation: every segment writes at its own offset,
     // in the file where the record says it stands.
     m_output.close();
-    const QString notedPath = record.fileAt.isEmpty() ? fullPath.value() : record.fileAt;
-    SafeFileOpen::Outcome outcome = SafeFileOpen::Outcome::NameTaken;
-    if (isNotedPlace(notedPath))
-        outcome = m_output.reopen(notedPath, record.writtenEnd());
-    if (outcome == SafeFileOpen::Outcome::Opened && !takeNameOf(notedPath)) {
-        m_output.forget();
-        outcome = SafeFileOpen::Outcome::NameTaken;
-    }
+    const SafeFileOpen::Outcome outcome =
+        reopenOwnFileAt(record.fileAt.isEmpty() ? fullPath.value() : record.fileAt, record.writtenEnd());
     if (outcome == SafeFileOpen::Outcome::NameTaken) {
         startOverUnderNewName();
         return;

@@ -232,6 +232,10 @@ private:
     // The earlier run's file, reopened to be written from byte 0 when it is
     // still that very file; Missing or NameTaken when it is not there.
     SafeFileOpen::Outcome reopenEarlierFile();
+    // The download's own file at path, reopened without truncation, under
+    // whose name it then goes on; NameTaken when something else stands
+    // there or another unfinished download holds that name.
+    SafeFileOpen::Outcome reopenOwnFileAt(const QString &path, qint64 bytesWritten);
     // The download goes on in its own file at path, under path's name;
     // false when another unfinished download holds that name.
     bool takeNameOf(const QString &path);
