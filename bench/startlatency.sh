@@ -78,7 +78,9 @@ sort -k1,1 -k2,2n -k3,3 -k4,4n "$work/values.txt" |
   awk '{ key = $1 " " $2 " " $3; value[key, ++count[key]] = $4 }
        END { for (key in count) { c = count[key]
                                   print key, c % 2 ? value[key, (c + 1) / 2] : (value[key, c / 2] + value[key, c / 2 + 1]) / 2 } }' |
-  awk '{ cell[$1 " " $2, $3] = $4; rows[$1 " " $2] }
+  awk 'function shown(value) { return value == "" ? "-" : sprintf("%.1f", value) }
+       { cell[$1 " " $2, $3] = $4; rows[$1 " " $2] }
        END { for (row in rows) { split(row, part, " ")
-                                 printf "%-9s %8s %14s %16s %10s\n", part[1], part[2], cell[row, "new"], cell[row, "saving"], cell[row, "batch"] } }' |
+                                 printf "%-9s %8s %14s %16s %10s\n", part[1], part[2], shown(cell[row, "new"]),
+                                        shown(cell[row, "saving"]), shown(cell[row, "batch"]) } }' |
   sort -k2,2n -k1,1r
