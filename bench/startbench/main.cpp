@@ -13,8 +13,10 @@
 //   c. a batch of LINKS links started at once, 16 at a time, as the batch
 //      dialog's Start hands it over, R times.
 // Before each start every earlier download has ended and no save is under
-// way or due; the periodic saves are put off past the run. The first request
-// is looked for on a thread of its own, so a held-up window does not hide it.
+// way or due; the periodic saves are put off past the run. The home is made
+// in $TMPDIR, where the stores are written and synced: a memory file system
+// there would leave out what a disk costs. The first request is looked for
+// on a thread of its own, so that a held-up window does not hide it.
 // Prints per count two lines (milliseconds, median of R and the spread):
 //   "<count> entries: new download first request median <ms> ms (<min> .. <max>),
 //    during save median <ms> ms (<min> .. <max>)"
