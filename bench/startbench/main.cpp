@@ -160,10 +160,9 @@ public:
         : server(server)
         , window(window)
         , firstRequest(server)
+        , slowFile(TestHttpRoute::content(TestPayload::bytes(downloadBytes, 5)))
     {
-        TestHttpRoute slow = TestHttpRoute::content(TestPayload::bytes(downloadBytes, 5));
-        slow.bytesPerSecond = 2 * downloadBytes;
-        slowFile = slow;
+        slowFile.bytesPerSecond = 2 * downloadBytes;
     }
 
     // Every download ended, nothing saved or about to be: a start now meets
