@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@ namespace {
 
 const char Separator[] = "<*>";
 const char IdentityKeyPrefix[] = "file:";
+const char PathKeyPrefix[] = "path:";
 // No file is larger: sums of two counts stay far from overflowing.
 constexpr qint64 LargestCount = qint64(1) << 61;
 
@@ -116,6 +118,7 @@ void SegmentRecord::learnIds(const QString &dataFolder)
         return;
     QSet<QString> ids;
     const QString identityPrefix = QLatin1String(IdentityKeyPrefix);
+    const QString pathPrefix = QLatin1String(PathKeyPrefix);
     BoundedLineReader lines(&file, LongestLine);
     while (lines.next()) {
         if (lines.tooLong())
@@ -128,6 +131,8 @@ void SegmentRecord::learnIds(const QString &dataFolder)
         QString id = line.left(separator);
         if (id.startsWith(identityPrefix))
             id.remove(0, identityPrefix.size());
+        else if (id.startsWith(pathPrefix))
+            id.remove(0, pathPrefix.size());
         ids.insert(id);
     }
     NoteCount &count = noteCount();
@@ -170,9 +175,38 @@ bool SegmentRecord::namesFileOf(const QString &lineBefore, const QString &downlo
     return true;
 }
 
+bool SegmentRecord::namesFileOf(const QString &twoBefore, const QString &lineBefore, const QString &downloadId,
+                                SafeFileOpen::Identity *file, QString *path)
+{
+    QString inIdentity;
+    if (!namesFileOf(lineBefore, downloadId, file, &inIdentity))
+        return false;
+    QString body;
+    if (path)
+        *path = !inIdentity.isEmpty() || !isLineOf(twoBefore, pathKey(downloadId), &body)
+                    ? inIdentity
+                    : QUrl::fromPercentEncoding(body.toUtf8());
+    return true;
+}
+
+QByteArray SegmentRecord::fileLinesOf(const QString &twoBefore, const QString &lineBefore, const QString &downloadId)
+{
+    if (!namesFileOf(lineBefore, downloadId))
+        return QByteArray();
+    QByteArray lines;
+    if (isLineOf(twoBefore, pathKey(downloadId)))
+        lines += '\n' + twoBefore.toUtf8() + '\n';
+    return lines + '\n' + lineBefore.toUtf8() + '\n';
+}
+
 QString SegmentRecord::identityKey(const QString &downloadId)
 {
     return QLatin1String(IdentityKeyPrefix) + downloadId;
+}
+
+QString SegmentRecord::pathKey(const QString &downloadId)
+{
+    return QLatin1String(PathKeyPrefix) + downloadId;
 }
 
 QByteArray SegmentRecord::format(const QString &downloadId, const QVector<Range> &ranges,
@@ -180,11 +214,12 @@ QByteArray SegmentRecord::format(const QString &downloadId, const QVector<Range>
 {
     QByteArray text;
     if (file.isKnown()) {
+        if (!path.isEmpty()) {
+            const QByteArray key = pathKey(downloadId).toUtf8();
+            text += '\n' + key + Separator + encodedPath(path) + Separator + key + '\n';
+        }
         const QByteArray key = identityKey(downloadId).toUtf8();
-        QByteArray body = file.toText();
-        if (!path.isEmpty())
-            body += Separator + encodedPath(path);
-        text += '\n' + key + Separator + body + Separator + key + '\n';
+        text += '\n' + key + Separator + file.toText() + Separator + key + '\n';
     }
     const QByteArray id = downloadId.toUtf8();
     text += '\n' + id + Separator;
@@ -210,11 +245,13 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
         return record;
     QString segments;
     bool found = false;
+    QString twoBefore;
     QString lineBefore;
     BoundedLineReader lines(&file, LongestLine);
     while (lines.next()) {
         // A line too long for a record parts an identity from what follows.
         if (lines.tooLong()) {
+            twoBefore.clear();
             lineBefore.clear();
             continue;
         }
@@ -225,9 +262,9 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
             found = true;
             record.file = SafeFileOpen::Identity();
             record.fileAt.clear();
-            namesFileOf(lineBefore, downloadId, &record.file, &record.fileAt);
+            namesFileOf(twoBefore, lineBefore, downloadId, &record.file, &record.fileAt);
         }
-        lineBefore = line;
+        twoBefore = std::exchange(lineBefore, line);
     }
     if (lines.failed()) {
         record.state = State::Damaged;
