@@ -537,9 +537,12 @@ public:
         QList<DownloadThread *> workers;
     };
     SlottedWorkers slottedWorkers() const;
-    // The ids of every listed download: the segment-state file keeps each
-    // one's newest record, and no other.
-    QSet<QString> listedIds() const;
+    // The ids whose newest record the segment-state file keeps, and no
+    // other: every listed download's, and that of each download the
+    // history holds, whose end note proves its file for Delete From Disk.
+    QSet<QString> idsWithRecords() const;
+    // Drops the records of downloads that left the list at exit.
+    void keepOnlyNeededRecords();
 
     // Row commands (kestRuneRowCommands.cpp).
     // A row's status, apart from the tree node and menu entry of the same
