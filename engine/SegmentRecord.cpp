@@ -70,8 +70,10 @@ QMutex &SegmentRecord::writeLock()
 bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file,
                              const QString &path, const QVector<Range> &ranges)
 {
-    if (dataFolder.isEmpty() || downloadId.isEmpty() || !file.isKnown())
+    if (dataFolder.isEmpty() || downloadId.isEmpty() || !file.isKnown()) {
+        errno = EINVAL;
         return false;
+    }
     const QByteArray note = format(downloadId, ranges, file, path);
     QMutexLocker lock(&writeLock());
     // Never through a link, nor into a pipe or device put at its name.
@@ -83,10 +85,17 @@ bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadI
     struct stat info = {};
     // It names the user's downloads: for the user alone, as an earlier
     // version may not have left it.
-    const bool written = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
-                         && ((info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0)
-                         && DescriptorWrite::all(descriptor, note);
+    bool written = fstat(descriptor, &info) == 0;
+    if (written && (!S_ISREG(info.st_mode) || info.st_uid != geteuid())) {
+        written = false;
+        errno = EPERM;
+    }
+    written = written && ((info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0)
+              && DescriptorWrite::all(descriptor, note);
+    // The caller tells the user why it failed.
+    const int reason = errno;
     ::close(descriptor);
+    errno = reason;
     if (written) {
         // Counted under the writers' lock: a rewrite that holds it knows
         // whether what it read of the worker is older than this.

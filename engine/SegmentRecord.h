@@ -64,7 +64,8 @@ public:
     // Adds the note of the file a download made, took or left, at path (its
     // own name when empty), with the ranges written so far (none: it starts
     // over from byte 0); written, not synced, which answers a kill. Safe
-    // from any thread; false when it could not be written.
+    // from any thread; false when it could not be written, with errno
+    // telling why.
     static bool noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file,
                          const QString &path = QString(), const QVector<Range> &ranges = QVector<Range>());
     // Counts the notes written in this process: the last one of downloadId,

@@ -9,12 +9,15 @@
 #include "engine/SegmentRecord.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -45,6 +48,8 @@ private slots:
     void withoutASegmentRecordTheDownloadStartsAgain();
     void aFileStartedAgainIsWrittenOverNotEmptied();
     void theFileIsNotedBeforeItsFirstByte();
+    void aFileThatCannotBeNotedIsGivenNoByte_data();
+    void aFileThatCannotBeNotedIsGivenNoByte();
     void aNotedFileIsFoundWhereverItsWorkerPutIt_data();
     void aNotedFileIsFoundWhereverItsWorkerPutIt();
     void aResumedFileIsNotedAgainAndRedownloadedInPlace();
@@ -792,6 +797,94 @@ void TestDownloadRecovery::theFileIsNotedBeforeItsFirstByte()
     QVERIFY(notedWhenMade);
     // The note is no segment record: a resume would start again from byte 0.
     QCOMPARE(stateWhenMade, SegmentRecord::State::Absent);
+}
+
+namespace {
+// A small file system of its own at a folder, filled to its last byte.
+class FullFolder
+{
+public:
+    explicit FullFolder(const QString &path) : m_path(path) {}
+    ~FullFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    bool mount()
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                              QStringLiteral("-o"), QStringLiteral("size=256k,mode=0700"),
+                                                              QStringLiteral("tmpfs"), m_path}) == 0;
+        return m_mounted;
+    }
+    void fill()
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+private:
+    const QString m_path;
+    bool m_mounted = false;
+};
+} // namespace
+
+void TestDownloadRecovery::aFileThatCannotBeNotedIsGivenNoByte_data()
+{
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("a new download's file") << false;
+    QTest::newRow("a resumed download's file") << true;
+}
+
+// With the configuration's disk full, the note of a download's file cannot
+// be written: the download fails, saying why, before any byte goes into
+// the file. A new file is not left behind; a resumed one stays as it was.
+void TestDownloadRecovery::aFileThatCannotBeNotedIsGivenNoByte()
+{
+    QFETCH(bool, resumed);
+    FullFolder data(dataFolder());
+    if (!data.mount())
+        QSKIP("no tmpfs can be mounted here");
+    const QByteArray earlier(3300, 'x');
+    if (resumed) {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const SafeFileOpen::Identity own = SafeFileOpen::identityOf(file);
+        QVERIFY(SegmentRecord::noteFile(dataFolder(), QStringLiteral("id"), own, filePath(), {{0, 3300, 100}}));
+        // Padded to a whole page: an append needs a new one.
+        QFile state(SegmentRecord::filePath(dataFolder()));
+        QVERIFY(state.open(QIODevice::Append));
+        state.write(QByteArray(4096 - int(state.size() % 4096), '\n'));
+    }
+    data.fill();
+
+    WorkerHarness harness;
+    const QByteArray payload = TestPayload::bytes(3300, 5);
+    if (resumed) {
+        hardResumeRecord(harness, "/unnoted.bin", payload, 1);
+        QCOMPARE(m_server.requests("/unnoted.bin").size(), 0);
+    } else {
+        m_server.setRoute("/unnoted.bin", TestHttpRoute::content(payload));
+        harness.configure(m_server.url(QStringLiteral("/unnoted.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+        harness.worker->dataFolder = dataFolder();
+        harness.worker->downloadId = QStringLiteral("id");
+        harness.start();
+        QVERIFY(harness.waitFinished());
+    }
+    QCOMPARE(harness.failures.size(), 1);
+    QVERIFY2(harness.failures.first().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(harness.failures.first()));
+    QCOMPARE(harness.doneCount, 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), resumed ? QStringList{QStringLiteral("file.bin")} : QStringList());
+    if (resumed)
+        QCOMPARE(EngineTestEnvironment::readFile(filePath()), earlier);
 }
 
 void TestDownloadRecovery::aNotedFileIsFoundWhereverItsWorkerPutIt_data()
