@@ -286,6 +286,49 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
     return record;
 }
 
+QHash<QString, SegmentRecord> SegmentRecord::readMany(const QString &dataFolder, const QSet<QString> &ids,
+                                                     int mostRanges)
+{
+    QHash<QString, SegmentRecord> records;
+    QHash<QString, QString> segmentsOf;
+    QFile file(filePath(dataFolder));
+    if (ids.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return records;
+    const QLatin1String separator(Separator);
+    QString twoBefore;
+    QString lineBefore;
+    BoundedLineReader lines(&file, LongestLine);
+    while (lines.next()) {
+        if (lines.tooLong()) {
+            twoBefore.clear();
+            lineBefore.clear();
+            continue;
+        }
+        const QString line = lineWithoutEnd(lines.line());
+        if (line.isEmpty())
+            continue;
+        // A segment line begins with its id; each line is looked up once.
+        const QString id = line.left(line.indexOf(separator));
+        QString segments;
+        if (ids.contains(id) && isLineOf(line, id, &segments)) {
+            SegmentRecord &record = records[id];
+            record.file = SafeFileOpen::Identity();
+            record.fileAt.clear();
+            namesFileOf(twoBefore, lineBefore, id, &record.file, &record.fileAt);
+            segmentsOf.insert(id, segments);
+        }
+        twoBefore = std::exchange(lineBefore, line);
+    }
+    if (lines.failed())
+        return {};
+    for (auto record = records.begin(); record != records.end(); ++record) {
+        const QStringList parts = segmentsOf.value(record.key()).split(separator, Qt::SkipEmptyParts);
+        if (!parts.isEmpty())
+            record->state = parse(parts, mostRanges, &record->ranges) ? State::Found : State::Damaged;
+    }
+    return records;
+}
+
 qint64 SegmentRecord::writtenEnd() const
 {
     qint64 end = 0;

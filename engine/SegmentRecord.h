@@ -4,6 +4,8 @@
 #include "SafeFileOpen.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -110,6 +112,11 @@ public:
     // count past any file's size), is damaged. Lines are read one at a time,
     // each within LongestLine: a longer one is no record.
     static SegmentRecord read(const QString &dataFolder, const QString &downloadId, int mostRanges);
+    // The same for each of ids, in one pass over the file: for a command on
+    // many downloads, or the whole list. An id without any line is left
+    // out; a file that cannot be read gives nothing.
+    static QHash<QString, SegmentRecord> readMany(const QString &dataFolder, const QSet<QString> &ids,
+                                                  int mostRanges);
 
     // Far beyond any line of a record: the id, an identity, 32 ranges.
     static constexpr int LongestLine = 64 * 1024;

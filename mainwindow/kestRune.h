@@ -26,6 +26,7 @@
 #include "engine/CurrentDownloads.h"
 #include "engine/DownloadParameters.h"
 #include "engine/FinishedDownloads.h"
+#include "OwnFileDeletion.h"
 #include "engine/YoutubeUrlInfo.h"
 #include "settings/Setting.h"
 
@@ -300,6 +301,8 @@ public:
     bool shutdownArmed = false;
     // The current Delete also removes the files from disk.
     bool deleteFromDisk = false;
+    // The notes of one Delete From Disk command, while it runs.
+    OwnFileDeletion *diskDeletion = nullptr;
     bool startInProgress = false;
     // Set while all downloads of a node or of the schedule are being started.
     bool batchResumeRunning = false;
@@ -689,7 +692,12 @@ public:
     // Removes the record at index, shown in table row; with deleteFromDisk its file goes too.
     void removeShownRecord(int row, int index);
     // Deletes a downloaded file unless another unfinished download targets it.
-    void deleteFileFromDisk(const QString &path, const CurrentDownloads *owner = nullptr);
+    // With Delete From Disk, the download's own file (see OwnFileDeletion);
+    // a file another unfinished download holds stays.
+    void deleteFileFromDisk(const QString &name, const QString &downloadId, OwnFileDeletion::Download download,
+                            const CurrentDownloads *owner = nullptr);
+    // Tells the user which files Delete From Disk left, and why.
+    void reportFilesLeft(const QStringList &left);
     // Makes the row above lastRow current (row 0 at the top) and keeps at least 50 rows.
     void settleTableAfterDeletion(int lastRow);
     int firstSelectedRow() const;
