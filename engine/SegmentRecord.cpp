@@ -315,13 +315,14 @@ QHash<QString, SegmentRecord> SegmentRecord::readMany(const QString &dataFolder,
             record.file = SafeFileOpen::Identity();
             record.fileAt.clear();
             namesFileOf(twoBefore, lineBefore, id, &record.file, &record.fileAt);
-            segmentsOf.insert(id, segments);
+            if (mostRanges > 0)
+                segmentsOf.insert(id, segments);
         }
         twoBefore = std::exchange(lineBefore, line);
     }
     if (lines.failed())
         return {};
-    for (auto record = records.begin(); record != records.end(); ++record) {
+    for (auto record = records.begin(); mostRanges > 0 && record != records.end(); ++record) {
         const QStringList parts = segmentsOf.value(record.key()).split(separator, Qt::SkipEmptyParts);
         if (!parts.isEmpty())
             record->state = parse(parts, mostRanges, &record->ranges) ? State::Found : State::Damaged;

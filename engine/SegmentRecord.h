@@ -115,6 +115,8 @@ public:
     // The same for each of ids, in one pass over the file: for a command on
     // many downloads, or the whole list. An id without any line is left
     // out; a file that cannot be read gives nothing.
+    // Without ranges (mostRanges 0), only the file and where it stands are
+    // read, as the list's load needs for every record.
     static QHash<QString, SegmentRecord> readMany(const QString &dataFolder, const QSet<QString> &ids,
                                                   int mostRanges);
 

@@ -618,6 +618,9 @@ public:
     // Without alsoWhenAllEnded, a store whose downloads have all ended
     // (completed, failed or cancelled) is left unloaded.
     void loadCurrentDownloads(bool alsoWhenAllEnded = true);
+    // Loaded records from firstLoaded on take the name of the file their
+    // note says they made.
+    void nameNotedFiles(int firstLoaded);
     // The store still holds a record with work left (running, paused, queued).
     bool currentStoreHasUnfinished();
 
