@@ -515,7 +515,11 @@ void DownloadThread::claimOutputPath()
 
 void DownloadThread::moveToFreeName()
 {
-    const QString name = ReservedPaths::claimUnique(saveDir, fileName, reservationOwner(), this);
+    // A numbered name (taken from a note of an earlier run, say) goes on to
+    // the next number of its own name: NAME(1) to NAME(2), not NAME(1)(1).
+    int number = 0;
+    const QString unnumbered = ReservedPaths::unnumbered(fileName, &number);
+    const QString name = ReservedPaths::claimUnique(saveDir, unnumbered, reservationOwner(), this, number + 1);
     m_nameChosenHere = true;
     fileName = name;
     fullPath = saveDir.value() + QDir::separator() + name;

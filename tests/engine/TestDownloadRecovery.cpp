@@ -50,6 +50,7 @@ private slots:
     void theFileIsNotedBeforeItsFirstByte();
     void aFileThatCannotBeNotedIsGivenNoByte_data();
     void aFileThatCannotBeNotedIsGivenNoByte();
+    void aNumberedFileNotProvenGoesOnUnderTheNextNumber();
     void aNotedFileIsFoundWhereverItsWorkerPutIt_data();
     void aNotedFileIsFoundWhereverItsWorkerPutIt();
     void aResumedFileIsNotedAgainAndRedownloadedInPlace();
@@ -885,6 +886,46 @@ void TestDownloadRecovery::aFileThatCannotBeNotedIsGivenNoByte()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), resumed ? QStringList{QStringLiteral("file.bin")} : QStringList());
     if (resumed)
         QCOMPARE(EngineTestEnvironment::readFile(filePath()), earlier);
+}
+
+// Without birth times, the note of a file killed while it was written
+// proves nothing: its download, whose row names the numbered file it went
+// to beside the user's, goes on beside both under the next number of the
+// name, NAME(2), and not under NAME(1)(1).
+void TestDownloadRecovery::aNumberedFileNotProvenGoesOnUnderTheNextNumber()
+{
+    std::unique_ptr<LoopImage> image;
+    QString why;
+    const QString folder = folderOn(ImageWithoutBirth, &image, &why);
+    if (folder.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no ext4 image without birth times here (%1)").arg(why)));
+    const QByteArray users = "the user's own file";
+    const QByteArray part(500000, '\0');
+    {
+        QFile user(folder + QStringLiteral("/file.bin"));
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write(users);
+        QFile killed(folder + QStringLiteral("/file(1).bin"));
+        QVERIFY(killed.open(QIODevice::WriteOnly));
+        killed.write(part);
+        const SafeFileOpen::Identity whileWritten = SafeFileOpen::identityOf(killed).whileWritten();
+        QVERIFY(!whileWritten.provesFile());
+        QVERIFY(SegmentRecord::noteFile(dataFolder(), QStringLiteral("id"), whileWritten, killed.fileName()));
+    }
+    const QByteArray payload = TestPayload::bytes(300000, 149);
+    m_server.setRoute("/numbered.bin", TestHttpRoute::content(payload));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/numbered.bin")), folder, QStringLiteral("file(1).bin"), 1);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("file*")}, QDir::Files),
+             (QStringList{QStringLiteral("file(1).bin"), QStringLiteral("file(2).bin"), QStringLiteral("file.bin")}));
+    QVERIFY(EngineTestEnvironment::readFile(folder + QStringLiteral("/file(2).bin")) == payload);
+    QCOMPARE(EngineTestEnvironment::readFile(folder + QStringLiteral("/file.bin")), users);
+    QVERIFY(EngineTestEnvironment::readFile(folder + QStringLiteral("/file(1).bin")) == part);
 }
 
 void TestDownloadRecovery::aNotedFileIsFoundWhereverItsWorkerPutIt_data()
