@@ -44,6 +44,7 @@ private slots:
     void onlyItsOwnFileIsContinued_data();
     void onlyItsOwnFileIsContinued();
     void theFinishedFileIsKnownByWhatItWasLeftWith();
+    void theEndNoteOfSegmentsCountsTheWholeFile();
     void withoutASegmentRecordTheDownloadStartsAgain_data();
     void withoutASegmentRecordTheDownloadStartsAgain();
     void aFileStartedAgainIsWrittenOverNotEmptied();
@@ -651,6 +652,8 @@ void TestDownloadRecovery::theFinishedFileIsKnownByWhatItWasLeftWith()
     {
         WorkerHarness harness;
         harness.configure(m_server.url(QStringLiteral("/ended.bin")), folder, QStringLiteral("file.bin"), 1);
+        harness.worker->dataFolder = dataFolder();
+        harness.worker->downloadId = QStringLiteral("id");
         // Heard in the worker's thread as it reports the end.
         connect(
             harness.worker, &DownloadThread::doneEntry, harness.worker,
@@ -664,11 +667,35 @@ void TestDownloadRecovery::theFinishedFileIsKnownByWhatItWasLeftWith()
         return file.open(QIODevice::ReadOnly) ? SafeFileOpen::identityOf(file) : SafeFileOpen::Identity();
     };
     QVERIFY(ended.sameFileAs(foundAtName()));
+    // The end note says as much, with the size it ended with: what Delete
+    // From Disk goes by.
+    const SegmentRecord endNote = SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32);
+    QVERIFY(endNote.file.sameFileAs(foundAtName()));
+    QCOMPARE(endNote.writtenEnd(), qint64(payload.size()));
+    QCOMPARE(endNote.fileAt, path);
     const qint64 finishedChange = changeOf(path);
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY(madeAfter(path, TestPayload::bytes(payload.size(), 149), finishedChange));
     QVERIFY(ended.inode == foundAtName().inode);
     QVERIFY(!ended.sameFileAs(foundAtName()));
+}
+
+void TestDownloadRecovery::theEndNoteOfSegmentsCountsTheWholeFile()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 151);
+    m_server.setRoute("/parts.bin", TestHttpRoute::content(payload));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/parts.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.doneCount, 1);
+    const SegmentRecord endNote = SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32);
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(endNote.file.provesFile() && endNote.file.sameFileAs(SafeFileOpen::identityOf(file)));
+    QCOMPARE(endNote.writtenEnd(), qint64(payload.size()));
 }
 
 void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain_data()
