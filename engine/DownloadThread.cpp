@@ -1578,8 +1578,8 @@ void DownloadThread::hardResume()
     // those bytes are fetched again instead of trusted.
     const qint64 onDisk = m_output.size();
     record.keepWithin(onDisk);
-    // Written to from now on (its size set first), the file is no longer
-    // what the record says of it where no birth time is kept.
+    // Sized and written to from now on, the file is no longer what the
+    // record says of it where no birth time is kept: noted first.
     if (!noteOwnFile(record.ranges)) {
         failUnnotedFile(false);
         return;

@@ -257,6 +257,7 @@ void kestRune::deleteFileFromDisk(const QString &name, const QString &downloadId
     holdListedPathsWhenStale();
     if (heldByUnfinishedDownload(where, owner))
         return;
+    // A name another download holds is not reported as left: it is that one's.
     diskDeletion->remove(downloadId, heldByUnfinishedDownload(name, owner) ? where : name, where, download);
 }
 
