@@ -560,6 +560,11 @@ private slots:
         QTest::newRow("history, as it ended") << int(S::Completed) << true << "a.iso" << "" << name << none;
         QTest::newRow("history, the user's file put at its name")
             << int(S::Completed) << true << "a.iso" << "removed, the user's put there" << none << name;
+        // Shown under its category's node rather than Finished.
+        QTest::newRow("history category, as it ended") << int(S::Completed) << true << "a.iso" << "category" << name
+                                                       << none;
+        QTest::newRow("history category, changed since")
+            << int(S::Completed) << true << "a.iso" << "category, appended" << none << name;
     }
 
     // Delete From Disk deletes the file its download's note proves its own,
@@ -591,13 +596,14 @@ private slots:
             QVERIFY(QFile::remove(own));
         if (since.contains(QLatin1String("the user's")))
             writeFile(download.furl, users);
-        if (since == QLatin1String("appended"))
+        if (since.endsWith(QLatin1String("appended")))
             writeFile(own, bytes + "more");
         if (historyRow) {
             FinishedDownloads finished = entry(QStringLiteral("a.iso"), QStringLiteral("Others"), files.path());
             finished.downId = download.downId;
             window.finishedList << finished;
-            showNode(window, QStringLiteral("Finished"));
+            showNode(window, since.startsWith(QLatin1String("category")) ? QStringLiteral("Others")
+                                                                         : QStringLiteral("Finished"));
         } else {
             window.currentList << download;
             window.showAllDownloads();
