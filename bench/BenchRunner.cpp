@@ -7,6 +7,7 @@
 #include "SegmentStateRecord.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -33,6 +34,8 @@ BenchRunner::BenchRunner(const BenchOptions &options, QObject *parent)
 {
     m_thread.setObjectName(QStringLiteral("download"));
     m_dataFolder = m_options.dataDir.isEmpty() ? m_temporaryData.path() : m_options.dataDir;
+    // The worker notes its file there before its first byte.
+    QDir().mkpath(m_dataFolder);
     m_watchTimer.setInterval(watchIntervalMs);
     connect(&m_watchTimer, &QTimer::timeout, this, &BenchRunner::watchWrittenBytes);
     m_progressTimer.setInterval(progressIntervalMs);

@@ -28,6 +28,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -384,9 +386,12 @@ bool DownloadThread::createOutputFile()
         emit downloadFailed(slot, fileFailureText(outcome, tr("Unable to create file!")));
         return false;
     }
-    madeFile = true;
     // Known as its own from its first byte on, also by a start after a kill.
-    noteOwnFile({});
+    if (!noteOwnFile({})) {
+        failUnnotedFile(true);
+        return false;
+    }
+    madeFile = true;
     if (fileMade)
         fileMade(fullPath, m_output.proof());
     return true;
@@ -430,9 +435,31 @@ bool DownloadThread::takeNameOf(const QString &path)
     return true;
 }
 
-void DownloadThread::noteOwnFile(const QVector<SegmentRecord::Range> &ranges)
+bool DownloadThread::noteOwnFile(const QVector<SegmentRecord::Range> &ranges)
 {
-    SegmentRecord::noteFile(dataFolder, downloadId, m_output.proof(), m_output.path(), ranges);
+    // A worker without an id or data folder (a test's) keeps no record: no
+    // later start could find one.
+    if (dataFolder.isEmpty() || downloadId.isEmpty())
+        return true;
+    return SegmentRecord::noteFile(dataFolder, downloadId, m_output.proof(), m_output.path(), ranges);
+}
+
+void DownloadThread::failUnnotedFile(bool stopSegments)
+{
+    const QString failure = tr("The file could not be noted in the segment-state file (%1): nothing was "
+                               "written to it!")
+                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    // Made just now, it holds nothing to keep; an earlier run's file stays
+    // as it is, proven by its earlier note.
+    if (m_output.size() == 0) {
+        m_output.remove();
+    } else {
+        m_output.close();
+        m_output.forget();
+    }
+    if (stopSegments)
+        cancelDownload();
+    emit downloadFailed(slot, failure);
 }
 
 QString DownloadThread::fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise)
@@ -488,7 +515,11 @@ void DownloadThread::claimOutputPath()
 
 void DownloadThread::moveToFreeName()
 {
-    const QString name = ReservedPaths::claimUnique(saveDir, fileName, reservationOwner(), this);
+    // A numbered name (taken from a note of an earlier run, say) goes on to
+    // the next number of its own name: NAME(1) to NAME(2), not NAME(1)(1).
+    int number = 0;
+    const QString unnumbered = ReservedPaths::unnumbered(fileName, &number);
+    const QString name = ReservedPaths::claimUnique(saveDir, unnumbered, reservationOwner(), this, number + 1);
     m_nameChosenHere = true;
     fileName = name;
     fullPath = saveDir.value() + QDir::separator() + name;
@@ -838,8 +869,10 @@ void DownloadThread::resume(int first)
     }
     // Written to from now on, the file is no longer what the last note of
     // it says where no birth time is kept.
-    if (!wasOpen)
-        noteOwnFile(writtenRanges());
+    if (!wasOpen && !noteOwnFile(writtenRanges())) {
+        failUnnotedFile(false);
+        return;
+    }
     nextMirror();
     m_retryFailureReported = false;
     m_stallTimer->start(m_stallIntervalMs);
@@ -1541,20 +1574,23 @@ void DownloadThread::hardResume()
         emit downloadFailed(slot, fileFailureText(outcome, otherwise));
         return;
     }
-    madeFile = true;
     // Counts past the end of a file that was cut short are not on disk:
     // those bytes are fetched again instead of trusted.
     const qint64 onDisk = m_output.size();
     record.keepWithin(onDisk);
+    // Sized and written to from now on, the file is no longer what the
+    // record says of it where no birth time is kept: noted first.
+    if (!noteOwnFile(record.ranges)) {
+        failUnnotedFile(false);
+        return;
+    }
+    madeFile = true;
     if (size <= 0)
         size = record.largestEnd();
     if (size > 0 && onDisk < size && !m_output.resize(size)) {
         emit downloadFailed(slot, tr("Insufficient disk space!"));
         return;
     }
-    // Written to from now on, the file is no longer what the record says
-    // of it where no birth time is kept.
-    noteOwnFile(record.ranges);
     const QVector<SegmentRecord::Range> &ranges = record.ranges;
     const int count = ranges.size();
     highestSegment = count - 1;

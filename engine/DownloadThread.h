@@ -239,8 +239,15 @@ private:
     // The download goes on in its own file at path, under path's name;
     // false when another unfinished download holds that name.
     bool takeNameOf(const QString &path);
-    // Notes the file in the segment-state file as it is now, with ranges.
-    void noteOwnFile(const QVector<SegmentRecord::Range> &ranges);
+    // Notes the file in the segment-state file as it is now, with ranges;
+    // false when the note could not be written (errno tells why).
+    bool noteOwnFile(const QVector<SegmentRecord::Range> &ranges);
+    // A file no note names is given no byte: a start after a kill could
+    // not tell it from another file put at its name. The file is closed as
+    // it is (removed when it was just made and is still empty), the
+    // segments stopped when asked, and the download fails with the
+    // system's reason (errno).
+    void failUnnotedFile(bool stopSegments);
     // Why the file could not be opened, for the user: a folder on the way
     // that another user controls, or else otherwise.
     static QString fileFailureText(SafeFileOpen::Outcome outcome, const QString &otherwise);

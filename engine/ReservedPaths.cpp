@@ -9,6 +9,8 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -128,11 +130,11 @@ bool ReservedPaths::claim(const QString &path, const QString &owner, const void 
 }
 
 QString ReservedPaths::claimUnique(const QString &dir, const QString &name, const QString &owner,
-                                   const void *holder)
+                                   const void *holder, int first)
 {
     QMutexLocker locked(&registryLock());
     dropHolder(holder);
-    for (int n = 1;; ++n) {
+    for (int n = std::max(1, first);; ++n) {
         const QString candidate = numberedName(name, n);
         const QString path = dir + QDir::separator() + candidate;
         const QString key = SafeFileName::comparablePath(path);
@@ -203,6 +205,23 @@ QString ReservedPaths::numberedName(const QString &name, int n)
         suffix = QStringLiteral("tar.") + suffix;
     }
     return base + QLatin1Char('(') + QString::number(n) + QStringLiteral(").") + suffix;
+}
+
+QString ReservedPaths::unnumbered(const QString &candidate, int *number)
+{
+    *number = 0;
+    const int open = candidate.lastIndexOf(QLatin1Char('('));
+    const int close = open > 0 ? candidate.indexOf(QLatin1Char(')'), open) : -1;
+    if (close < 0)
+        return candidate;
+    // "a(1).iso" of "a.iso", "x(2).tar.gz" of "x.tar.gz", "README(1)." of "README".
+    QString name = candidate.left(open) + candidate.mid(close + 1);
+    *number = numberedIndex(candidate, name);
+    if (*number == 0 && name.endsWith(QLatin1Char('.'))) {
+        name.chop(1);
+        *number = numberedIndex(candidate, name);
+    }
+    return *number > 0 ? name : candidate;
 }
 
 int ReservedPaths::numberedIndex(const QString &candidate, const QString &name)

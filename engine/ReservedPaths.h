@@ -15,10 +15,11 @@ class ReservedPaths
 public:
     // Holds path for owner through holder; false when another owner holds it.
     static bool claim(const QString &path, const QString &owner, const void *holder);
-    // The first name base(n).suffix (n = 1, 2, ...) in dir that is free on
-    // disk and here, held from now on; the holder's earlier claims end.
+    // The first name base(n).suffix (n = first, first + 1, ...) in dir that
+    // is free on disk and here, held from now on; the holder's earlier
+    // claims end.
     static QString claimUnique(const QString &dir, const QString &name, const QString &owner,
-                               const void *holder);
+                               const void *holder, int first = 1);
     static bool heldByOther(const QString &path, const QString &owner);
     // The same for a path already made comparable.
     static bool comparableHeldByOther(const QString &key, const QString &owner);
@@ -38,6 +39,9 @@ public:
     static QString numberedName(const QString &name, int n);
     // The n for which candidate is numberedName(name, n); 0 when none is.
     static int numberedIndex(const QString &candidate, const QString &name);
+    // The name candidate is numbered from, with its number; candidate
+    // itself and 0 when it bears none.
+    static QString unnumbered(const QString &candidate, int *number);
 };
 
 #endif

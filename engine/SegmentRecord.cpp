@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@ namespace {
 
 const char Separator[] = "<*>";
 const char IdentityKeyPrefix[] = "file:";
+const char PathKeyPrefix[] = "path:";
 // No file is larger: sums of two counts stay far from overflowing.
 constexpr qint64 LargestCount = qint64(1) << 61;
 
@@ -68,8 +70,10 @@ QMutex &SegmentRecord::writeLock()
 bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file,
                              const QString &path, const QVector<Range> &ranges)
 {
-    if (dataFolder.isEmpty() || downloadId.isEmpty() || !file.isKnown())
+    if (dataFolder.isEmpty() || downloadId.isEmpty() || !file.isKnown()) {
+        errno = EINVAL;
         return false;
+    }
     const QByteArray note = format(downloadId, ranges, file, path);
     QMutexLocker lock(&writeLock());
     // Never through a link, nor into a pipe or device put at its name.
@@ -81,10 +85,17 @@ bool SegmentRecord::noteFile(const QString &dataFolder, const QString &downloadI
     struct stat info = {};
     // It names the user's downloads: for the user alone, as an earlier
     // version may not have left it.
-    const bool written = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()
-                         && ((info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0)
-                         && DescriptorWrite::all(descriptor, note);
+    bool written = fstat(descriptor, &info) == 0;
+    if (written && (!S_ISREG(info.st_mode) || info.st_uid != geteuid())) {
+        written = false;
+        errno = EPERM;
+    }
+    written = written && ((info.st_mode & 077) == 0 || fchmod(descriptor, S_IRUSR | S_IWUSR) == 0)
+              && DescriptorWrite::all(descriptor, note);
+    // The caller tells the user why it failed.
+    const int reason = errno;
     ::close(descriptor);
+    errno = reason;
     if (written) {
         // Counted under the writers' lock: a rewrite that holds it knows
         // whether what it read of the worker is older than this.
@@ -116,6 +127,7 @@ void SegmentRecord::learnIds(const QString &dataFolder)
         return;
     QSet<QString> ids;
     const QString identityPrefix = QLatin1String(IdentityKeyPrefix);
+    const QString pathPrefix = QLatin1String(PathKeyPrefix);
     BoundedLineReader lines(&file, LongestLine);
     while (lines.next()) {
         if (lines.tooLong())
@@ -128,6 +140,8 @@ void SegmentRecord::learnIds(const QString &dataFolder)
         QString id = line.left(separator);
         if (id.startsWith(identityPrefix))
             id.remove(0, identityPrefix.size());
+        else if (id.startsWith(pathPrefix))
+            id.remove(0, pathPrefix.size());
         ids.insert(id);
     }
     NoteCount &count = noteCount();
@@ -170,9 +184,38 @@ bool SegmentRecord::namesFileOf(const QString &lineBefore, const QString &downlo
     return true;
 }
 
+bool SegmentRecord::namesFileOf(const QString &twoBefore, const QString &lineBefore, const QString &downloadId,
+                                SafeFileOpen::Identity *file, QString *path)
+{
+    QString inIdentity;
+    if (!namesFileOf(lineBefore, downloadId, file, &inIdentity))
+        return false;
+    QString body;
+    if (path)
+        *path = !inIdentity.isEmpty() || !isLineOf(twoBefore, pathKey(downloadId), &body)
+                    ? inIdentity
+                    : QUrl::fromPercentEncoding(body.toUtf8());
+    return true;
+}
+
+QByteArray SegmentRecord::fileLinesOf(const QString &twoBefore, const QString &lineBefore, const QString &downloadId)
+{
+    if (!namesFileOf(lineBefore, downloadId))
+        return QByteArray();
+    QByteArray lines;
+    if (isLineOf(twoBefore, pathKey(downloadId)))
+        lines += '\n' + twoBefore.toUtf8() + '\n';
+    return lines + '\n' + lineBefore.toUtf8() + '\n';
+}
+
 QString SegmentRecord::identityKey(const QString &downloadId)
 {
     return QLatin1String(IdentityKeyPrefix) + downloadId;
+}
+
+QString SegmentRecord::pathKey(const QString &downloadId)
+{
+    return QLatin1String(PathKeyPrefix) + downloadId;
 }
 
 QByteArray SegmentRecord::format(const QString &downloadId, const QVector<Range> &ranges,
@@ -180,11 +223,12 @@ QByteArray SegmentRecord::format(const QString &downloadId, const QVector<Range>
 {
     QByteArray text;
     if (file.isKnown()) {
+        if (!path.isEmpty()) {
+            const QByteArray key = pathKey(downloadId).toUtf8();
+            text += '\n' + key + Separator + encodedPath(path) + Separator + key + '\n';
+        }
         const QByteArray key = identityKey(downloadId).toUtf8();
-        QByteArray body = file.toText();
-        if (!path.isEmpty())
-            body += Separator + encodedPath(path);
-        text += '\n' + key + Separator + body + Separator + key + '\n';
+        text += '\n' + key + Separator + file.toText() + Separator + key + '\n';
     }
     const QByteArray id = downloadId.toUtf8();
     text += '\n' + id + Separator;
@@ -210,11 +254,13 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
         return record;
     QString segments;
     bool found = false;
+    QString twoBefore;
     QString lineBefore;
     BoundedLineReader lines(&file, LongestLine);
     while (lines.next()) {
         // A line too long for a record parts an identity from what follows.
         if (lines.tooLong()) {
+            twoBefore.clear();
             lineBefore.clear();
             continue;
         }
@@ -225,9 +271,9 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
             found = true;
             record.file = SafeFileOpen::Identity();
             record.fileAt.clear();
-            namesFileOf(lineBefore, downloadId, &record.file, &record.fileAt);
+            namesFileOf(twoBefore, lineBefore, downloadId, &record.file, &record.fileAt);
         }
-        lineBefore = line;
+        twoBefore = std::exchange(lineBefore, line);
     }
     if (lines.failed()) {
         record.state = State::Damaged;
@@ -238,6 +284,50 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
         return record;
     record.state = parse(parts, mostRanges, &record.ranges) ? State::Found : State::Damaged;
     return record;
+}
+
+QHash<QString, SegmentRecord> SegmentRecord::readMany(const QString &dataFolder, const QSet<QString> &ids,
+                                                     int mostRanges)
+{
+    QHash<QString, SegmentRecord> records;
+    QHash<QString, QString> segmentsOf;
+    QFile file(filePath(dataFolder));
+    if (ids.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return records;
+    const QLatin1String separator(Separator);
+    QString twoBefore;
+    QString lineBefore;
+    BoundedLineReader lines(&file, LongestLine);
+    while (lines.next()) {
+        if (lines.tooLong()) {
+            twoBefore.clear();
+            lineBefore.clear();
+            continue;
+        }
+        const QString line = lineWithoutEnd(lines.line());
+        if (line.isEmpty())
+            continue;
+        // A segment line begins with its id; each line is looked up once.
+        const QString id = line.left(line.indexOf(separator));
+        QString segments;
+        if (ids.contains(id) && isLineOf(line, id, &segments)) {
+            SegmentRecord &record = records[id];
+            record.file = SafeFileOpen::Identity();
+            record.fileAt.clear();
+            namesFileOf(twoBefore, lineBefore, id, &record.file, &record.fileAt);
+            if (mostRanges > 0)
+                segmentsOf.insert(id, segments);
+        }
+        twoBefore = std::exchange(lineBefore, line);
+    }
+    if (lines.failed())
+        return {};
+    for (auto record = records.begin(); mostRanges > 0 && record != records.end(); ++record) {
+        const QStringList parts = segmentsOf.value(record.key()).split(separator, Qt::SkipEmptyParts);
+        if (!parts.isEmpty())
+            record->state = parse(parts, mostRanges, &record->ranges) ? State::Found : State::Damaged;
+    }
+    return records;
 }
 
 qint64 SegmentRecord::writtenEnd() const

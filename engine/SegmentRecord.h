@@ -4,6 +4,8 @@
 #include "SafeFileOpen.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -17,16 +19,19 @@
 // followed by "<*>", and the id again. Before it, in a line of its own, the
 // identity of the download's file: its key (identityKey), "<*>", the
 // identity's text (SafeFileOpen::Identity::toText, which holds no "<*>" of
-// its own), then "<*>" and the file's path percent-encoded when it is known,
-// and the key again; readers of the segment line, older ones too, pass it
-// over, and it stands first so that the id's last two occurrences are still
-// the segment line's. An older reader takes an identity with a path for an
-// unknown file, which proves nothing to it. Each line of a save is preceded
-// and followed by a line end; a reader takes the newest complete segment line
-// of an id, with the identity line right before it (empty lines aside) as its
-// file. An identity line anywhere else (cut from its segment line by a crash, or
-// followed by another run's lines) names no file: one file's identity never
-// goes with another file's ranges.
+// its own) and the key again. Before that, when the file's path is known, the
+// path line: its key (pathKey), "<*>", the path percent-encoded, and the key
+// again. Readers of the segment line, older ones too, pass both over; they
+// stand first so that the id's last two occurrences are still the segment
+// line's, and the identity right before the segment line, where a reader
+// that knows no path line still finds it. (Files of an earlier save may hold
+// the path inside the identity line instead, after a further "<*>": read
+// too.) Each line of a save is preceded and followed by a line end; a reader
+// takes the newest complete segment line of an id, with the identity line
+// right before it (empty lines aside) as its file, and the path line right
+// before that as where it stands. An identity line anywhere else (cut from
+// its segment line by a crash, or followed by another run's lines) names no
+// file: one file's identity never goes with another file's ranges.
 //
 // A download notes its file the moment it made or took it, before its first
 // byte: the identity line with a segment line of no segments yet. A start
@@ -61,7 +66,8 @@ public:
     // Adds the note of the file a download made, took or left, at path (its
     // own name when empty), with the ranges written so far (none: it starts
     // over from byte 0); written, not synced, which answers a kill. Safe
-    // from any thread; false when it could not be written.
+    // from any thread; false when it could not be written, with errno
+    // telling why.
     static bool noteFile(const QString &dataFolder, const QString &downloadId, const SafeFileOpen::Identity &file,
                          const QString &path = QString(), const QVector<Range> &ranges = QVector<Range>());
     // Counts the notes written in this process: the last one of downloadId,
@@ -80,6 +86,7 @@ public:
     // The key of the identity's line: a download id begins with its date,
     // so no id is ever another's key.
     static QString identityKey(const QString &downloadId);
+    static QString pathKey(const QString &downloadId);
     // The record with its line ends; the identity's line only when the file
     // is known.
     static QByteArray format(const QString &downloadId, const QVector<Range> &ranges,
@@ -93,11 +100,25 @@ public:
     // and where, when it says (else path is left empty).
     static bool namesFileOf(const QString &lineBefore, const QString &downloadId,
                             SafeFileOpen::Identity *file = nullptr, QString *path = nullptr);
+    // The same where twoBefore is the line before lineBefore: the path line
+    // saved with the identity, when there is one.
+    static bool namesFileOf(const QString &twoBefore, const QString &lineBefore, const QString &downloadId,
+                            SafeFileOpen::Identity *file, QString *path);
+    // What of those two lines was saved with the segment line, with its line
+    // ends, to be written again before it; empty when no identity line is.
+    static QByteArray fileLinesOf(const QString &twoBefore, const QString &lineBefore, const QString &downloadId);
     // The newest record of the download in dataFolder's state file; one of
     // more than mostRanges segments, or with a field that is no count (or a
     // count past any file's size), is damaged. Lines are read one at a time,
     // each within LongestLine: a longer one is no record.
     static SegmentRecord read(const QString &dataFolder, const QString &downloadId, int mostRanges);
+    // The same for each of ids, in one pass over the file: for a command on
+    // many downloads, or the whole list. An id without any line is left
+    // out; a file that cannot be read gives nothing.
+    // Without ranges (mostRanges 0), only the file and where it stands are
+    // read, as the list's load needs for every record.
+    static QHash<QString, SegmentRecord> readMany(const QString &dataFolder, const QSet<QString> &ids,
+                                                  int mostRanges);
 
     // Far beyond any line of a record: the id, an identity, 32 ranges.
     static constexpr int LongestLine = 64 * 1024;

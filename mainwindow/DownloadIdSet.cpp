@@ -18,28 +18,25 @@ QString DownloadIdSet::claim(const QString &id)
 
 QString DownloadIdSet::claimLoaded(const QString &id)
 {
-    const QString free = unused(id, false);
+    // Its own records are its own; a duplicate's new id is kept clear of
+    // every record, as a new download's is.
+    const QString free = used.contains(id) ? unused(id) : id;
     add(free);
     return free;
 }
 
-bool DownloadIdSet::taken(const QString &id, bool recordsCount) const
+bool DownloadIdSet::taken(const QString &id) const
 {
-    return used.contains(id) || (recordsCount && SegmentRecord::mayHoldRecordOf(id));
+    return used.contains(id) || SegmentRecord::mayHoldRecordOf(id);
 }
 
 QString DownloadIdSet::unused(const QString &id) const
 {
-    return unused(id, true);
-}
-
-QString DownloadIdSet::unused(const QString &id, bool recordsCount) const
-{
-    if (!taken(id, recordsCount))
+    if (!taken(id))
         return id;
     int suffix = nextSuffix.value(id, 2);
     QString candidate = id + QLatin1Char('_') + QString::number(suffix);
-    while (taken(candidate, recordsCount))
+    while (taken(candidate))
         candidate = id + QLatin1Char('_') + QString::number(++suffix);
     nextSuffix.insert(id, suffix);
     return candidate;

@@ -25,7 +25,8 @@ public:
     // The same without taking it: it counts once a record that has it is added.
     QString unused(const QString &id) const;
     // claim() for a record loaded from the store: its records in the state
-    // file are its own, and only the list's other ids are kept clear of.
+    // file are its own, so its id is kept unless the list already uses it;
+    // a duplicate is renamed as claim() would.
     QString claimLoaded(const QString &id);
     bool inUse(const QString &id) const { return used.contains(id); }
     // A record with the id joined or left; two records may share one.
@@ -33,8 +34,7 @@ public:
     void remove(const QString &id);
 
 private:
-    bool taken(const QString &id, bool recordsCount) const;
-    QString unused(const QString &id, bool recordsCount) const;
+    bool taken(const QString &id) const;
 
     // How many records use each id.
     QHash<QString, int> used;

@@ -13,6 +13,8 @@
 #include <QSharedPointer>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 const char separator[] = "<*>";
 
@@ -142,11 +144,14 @@ bool SegmentStateFile::write(const QSet<QString> &keptIds, const QByteArray &ext
     // Per kept id its newest segment line, and the identity line saved with
     // it when there is one: never another save's.
     QHash<QString, QString> newest;
-    QHash<QString, QString> newestFile;
-    const auto keep = [&newest, &newestFile](const QString &id, const QString &line, const QString &lineBefore) {
+    QHash<QString, QByteArray> newestFile;
+    QString twoBefore;
+    QString lineBefore;
+    const auto keep = [&](const QString &id, const QString &line) {
         newest.insert(id, line);
-        if (SegmentRecord::namesFileOf(lineBefore, id))
-            newestFile.insert(id, lineBefore);
+        const QByteArray fileLines = SegmentRecord::fileLinesOf(twoBefore, lineBefore, id);
+        if (!fileLines.isEmpty())
+            newestFile.insert(id, fileLines);
         else
             newestFile.remove(id);
     };
@@ -160,11 +165,11 @@ bool SegmentStateFile::write(const QSet<QString> &keptIds, const QByteArray &ext
             idsWithSeparator << id;
     }
     if (!readIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
-        QString lineBefore;
         BoundedLineReader lines(&old, SegmentRecord::LongestLine);
         while (lines.next()) {
             // Too long to be a record: nothing of it is kept.
             if (lines.tooLong()) {
+                twoBefore.clear();
                 lineBefore.clear();
                 continue;
             }
@@ -173,12 +178,12 @@ bool SegmentStateFile::write(const QSet<QString> &keptIds, const QByteArray &ext
                 continue;
             const QString id = line.left(line.indexOf(QLatin1String(separator)));
             if (readIds.contains(id) && SegmentRecord::isLineOf(line, id))
-                keep(id, line, lineBefore);
+                keep(id, line);
             for (const QString &oddId : qAsConst(idsWithSeparator)) {
                 if (SegmentRecord::isLineOf(line, oddId))
-                    keep(oddId, line, lineBefore);
+                    keep(oddId, line);
             }
-            lineBefore = line;
+            twoBefore = std::exchange(lineBefore, line);
         }
         old.close();
     }
@@ -190,13 +195,13 @@ bool SegmentStateFile::write(const QSet<QString> &keptIds, const QByteArray &ext
     QByteArray kept;
     for (const QString &id : inOrder(keptIds)) {
         if (newestFile.contains(id))
-            kept += '\n' + newestFile.value(id).toUtf8() + '\n';
+            kept += newestFile.value(id);
         if (newest.contains(id))
             kept += '\n' + newest.value(id).toUtf8() + '\n';
     }
     for (const QString &id : inOrder(startedOverIds)) {
         if (newestFile.contains(id))
-            kept += '\n' + newestFile.value(id).toUtf8() + '\n';
+            kept += newestFile.value(id);
         kept += SegmentRecord::format(id, {});
     }
 

@@ -26,6 +26,7 @@
 #include "engine/CurrentDownloads.h"
 #include "engine/DownloadParameters.h"
 #include "engine/FinishedDownloads.h"
+#include "OwnFileDeletion.h"
 #include "engine/YoutubeUrlInfo.h"
 #include "settings/Setting.h"
 
@@ -300,6 +301,8 @@ public:
     bool shutdownArmed = false;
     // The current Delete also removes the files from disk.
     bool deleteFromDisk = false;
+    // The notes of one Delete From Disk command, while it runs.
+    OwnFileDeletion *diskDeletion = nullptr;
     bool startInProgress = false;
     // Set while all downloads of a node or of the schedule are being started.
     bool batchResumeRunning = false;
@@ -537,9 +540,12 @@ public:
         QList<DownloadThread *> workers;
     };
     SlottedWorkers slottedWorkers() const;
-    // The ids of every listed download: the segment-state file keeps each
-    // one's newest record, and no other.
-    QSet<QString> listedIds() const;
+    // The ids whose newest record the segment-state file keeps, and no
+    // other: every listed download's, and that of each download the
+    // history holds, whose end note proves its file for Delete From Disk.
+    QSet<QString> idsWithRecords() const;
+    // Drops the records of downloads that left the list at exit.
+    void keepOnlyNeededRecords();
 
     // Row commands (kestRuneRowCommands.cpp).
     // A row's status, apart from the tree node and menu entry of the same
@@ -612,6 +618,9 @@ public:
     // Without alsoWhenAllEnded, a store whose downloads have all ended
     // (completed, failed or cancelled) is left unloaded.
     void loadCurrentDownloads(bool alsoWhenAllEnded = true);
+    // Loaded records from firstLoaded on take the name of the file their
+    // note says they made.
+    void nameNotedFiles(int firstLoaded);
     // The store still holds a record with work left (running, paused, queued).
     bool currentStoreHasUnfinished();
 
@@ -686,7 +695,12 @@ public:
     // Removes the record at index, shown in table row; with deleteFromDisk its file goes too.
     void removeShownRecord(int row, int index);
     // Deletes a downloaded file unless another unfinished download targets it.
-    void deleteFileFromDisk(const QString &path, const CurrentDownloads *owner = nullptr);
+    // With Delete From Disk, the download's own file (see OwnFileDeletion);
+    // a file another unfinished download holds stays.
+    void deleteFileFromDisk(const QString &name, const QString &downloadId, OwnFileDeletion::Download download,
+                            const CurrentDownloads *owner = nullptr);
+    // Tells the user which files Delete From Disk left, and why.
+    void reportFilesLeft(const QStringList &left);
     // Makes the row above lastRow current (row 0 at the top) and keeps at least 50 rows.
     void settleTableAfterDeletion(int lastRow);
     int firstSelectedRow() const;

@@ -69,6 +69,7 @@ void kestRune::app_close()
         if (drop)
             removeRecordAt(i);
     }
+    keepOnlyNeededRecords();
 
     writeInterfaceSettings();
     saveCurrentDownloads();

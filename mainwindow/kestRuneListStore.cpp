@@ -684,7 +684,37 @@ void kestRune::loadCurrentDownloads(bool alsoWhenAllEnded)
         currentList.append(record);
     }
     giveLoadedRecordsIds(currentList, firstLoaded);
+    nameNotedFiles(firstLoaded);
     ++listRenewals;
+}
+
+void kestRune::nameNotedFiles(int firstLoaded)
+{
+    // A download killed before the list knew it went beside a file of the
+    // user's, or took the server's name, noted where its file stands: its
+    // row takes that name, as its worker's start would, so that every row
+    // command acts on the download's own file. One pass over the notes.
+    QSet<QString> ids;
+    ids.reserve(currentList.size() - firstLoaded);
+    for (int index = firstLoaded; index < currentList.size(); ++index) {
+        if (currentList.at(index).cstatus != DownloadStatus::Cancelled)
+            ids << currentList.at(index).downId;
+    }
+    const QHash<QString, SegmentRecord> notes = SegmentRecord::readMany(dataFolder, ids, 0);
+    if (notes.isEmpty())
+        return;
+    for (int index = firstLoaded; index < currentList.size(); ++index) {
+        CurrentDownloads &record = currentList[index];
+        const auto note = notes.constFind(record.downId);
+        if (note == notes.cend() || note->fileAt.isEmpty() || note->fileAt == record.furl
+            || record.cstatus == DownloadStatus::Cancelled)
+            continue;
+        const QFileInfo place(note->fileAt);
+        record.fname = place.fileName();
+        record.flocation = place.absolutePath();
+        record.furl = note->fileAt;
+        record.icon = fileIconFor(record.fname);
+    }
 }
 
 bool kestRune::currentStoreHasUnfinished()

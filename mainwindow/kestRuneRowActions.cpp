@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -245,24 +246,44 @@ void kestRune::forgetScheduledRecord(int index)
     }
 }
 
-void kestRune::deleteFileFromDisk(const QString &path, const CurrentDownloads *owner)
+void kestRune::deleteFileFromDisk(const QString &name, const QString &downloadId, OwnFileDeletion::Download download,
+                                  const CurrentDownloads *owner)
 {
+    if (name.isEmpty() || !diskDeletion)
+        return;
     // A file another unfinished download writes, or will write, is not ours
     // to delete: its row may not show the name its worker already holds.
-    if (path.isEmpty())
-        return;
+    const QString where = diskDeletion->fileOf(downloadId, name);
     holdListedPathsWhenStale();
-    if (heldByUnfinishedDownload(path, owner))
+    if (heldByUnfinishedDownload(where, owner))
         return;
-    QFile::remove(path);
+    // A name another download holds is not reported as left: it is that one's.
+    diskDeletion->remove(downloadId, heldByUnfinishedDownload(name, owner) ? where : name, where, download);
+}
+
+void kestRune::reportFilesLeft(const QStringList &left)
+{
+    if (left.isEmpty())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Information, tr("Delete From Disk       ").trimmed(),
+                                tr("These files were left as they are:\n%1").arg(left.join(QLatin1Char('\n'))),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void kestRune::removeShownRecord(int row, int index)
 {
     const CurrentDownloads &record = currentList.at(index);
     // A queued download has not written its file: a file of that name is someone else's.
-    if (deleteFromDisk && !isQueued(record.cstatus))
-        deleteFileFromDisk(record.furl, &record);
+    if (deleteFromDisk && !isQueued(record.cstatus)) {
+        using Download = OwnFileDeletion::Download;
+        const Download download = record.cstatus == DownloadStatus::Completed   ? Download::Finished
+                                  : record.cstatus == DownloadStatus::Cancelled ? Download::Cancelled
+                                                                                : Download::Unfinished;
+        deleteFileFromDisk(record.furl, record.downId, download, &record);
+    }
     if (infoDialog.isBoundTo(record)) {
         infoDialog.resetFields();
         infoDialog.close();
@@ -810,9 +831,24 @@ void kestRune::on_actionDelete_triggered()
     const int nodeStatus = statusOfNode(node);
     int lastRow = -1;
     // Files go by what the list says now: a status changed all over it (a
-    // Cancel All) reaches the held paths at the next look, taken here once.
-    if (deleteFromDisk)
+    // Cancel All) reaches the held paths at the next look, taken here once;
+    // the notes that prove the downloads' files are read once as well.
+    std::unique_ptr<OwnFileDeletion> deletion;
+    if (deleteFromDisk) {
         holdListedPaths();
+        deletion.reset(new OwnFileDeletion(dataFolder, idsWithRecords()));
+    }
+    struct Reported {
+        kestRune &window;
+        OwnFileDeletion *deletion;
+        ~Reported()
+        {
+            window.diskDeletion = nullptr;
+            if (deletion)
+                window.reportFilesLeft(deletion->left());
+        }
+    } reported{*this, deletion.get()};
+    diskDeletion = deletion.get();
 
     if (node == tr("All Downloads") || nodeStatus == DownloadStatus::Running || nodeStatus == DownloadStatus::Paused) {
         const bool done = node == tr("All Downloads")
@@ -838,7 +874,8 @@ void kestRune::on_actionDelete_triggered()
         for (int row = firstSelectedRow(); row >= 0; row = firstSelectedRow()) {
             const bool entry = row < finishedList.size();
             if (entry && deleteFromDisk)
-                deleteFileFromDisk(finishedList.at(row).fileUrl);
+                deleteFileFromDisk(finishedList.at(row).fileUrl, finishedList.at(row).downId,
+                                   OwnFileDeletion::Download::Finished);
             table->removeRow(row);
             if (entry) {
                 if (infoDialog.isBoundTo(finishedList.at(row))) {

@@ -8,6 +8,7 @@
 #include "engine/DownloadThread.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QSet>
 #include <QSettings>
@@ -85,23 +86,35 @@ void kestRune::saveCurrentState()
         save.add(record.downId, state);
     }
     const SegmentStateFile stateFile(dataFolder);
-    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds(), save));
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsWithRecords(), save));
 
     // The list goes with the segment state it belongs to.
     saveListInBackground();
 }
 
-QSet<QString> kestRune::listedIds() const
+QSet<QString> kestRune::idsWithRecords() const
 {
     // Rewritten whole, the file holds one record per listed download however
     // long the session runs, and a download's note of its file goes only
     // with the download: a failed, cancelled or queued one that made its
-    // file keeps the proof of it, which its next start needs.
+    // file keeps the proof of it, which its next start needs. A finished
+    // one keeps its end note while its history entry stays.
     QSet<QString> ids;
-    ids.reserve(currentList.size());
+    ids.reserve(currentList.size() + finishedList.size());
     for (const CurrentDownloads &record : qAsConst(currentList))
         ids << record.downId;
+    for (const FinishedDownloads &entry : qAsConst(finishedList)) {
+        if (!entry.downId.isEmpty())
+            ids << entry.downId;
+    }
     return ids;
+}
+
+void kestRune::keepOnlyNeededRecords()
+{
+    const SegmentStateFile stateFile(dataFolder);
+    if (QFile::exists(stateFile.path()))
+        reportSegmentStateWrite(stateFile, stateFile.rewrite(idsWithRecords(), QByteArray()));
 }
 
 void kestRune::saveCurrentStateOnce()
@@ -145,7 +158,7 @@ int kestRune::savePausedDownloads()
     };
 
     if (currentDownloads() == 0) {
-        reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds(), QByteArray()));
+        reportSegmentStateWrite(stateFile, stateFile.rewrite(idsWithRecords(), QByteArray()));
         return 0;
     }
     if (!forceExit) {
@@ -180,7 +193,7 @@ int kestRune::savePausedDownloads()
         record.filesize = state.size;
         save.add(record.downId, state);
     }
-    reportSegmentStateWrite(stateFile, stateFile.rewrite(listedIds(), save));
+    reportSegmentStateWrite(stateFile, stateFile.rewrite(idsWithRecords(), save));
 
     for (CurrentDownloads &record : currentList) {
         if (waitsAsHardResume(record)) {

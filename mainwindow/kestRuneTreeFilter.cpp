@@ -210,7 +210,8 @@ void kestRune::deleteSelectedRecords(const QString &category, const QString &nod
         if (history) {
             const int index = historyIndexOfCategory(category, row);
             if (index >= 0 && deleteFromDisk)
-                deleteFileFromDisk(finishedList.at(index).fileUrl);
+                deleteFileFromDisk(finishedList.at(index).fileUrl, finishedList.at(index).downId,
+                                   OwnFileDeletion::Download::Finished);
             table->removeRow(row);
             if (index >= 0) {
                 if (infoDialog.isBoundTo(finishedList.at(index))) {

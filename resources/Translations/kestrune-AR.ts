@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>تعذّرت كتابة الملف على القرص: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>تعذّر تدوين الملف في ملف حالة الأجزاء (%1): لم يُكتب فيه شيء!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2160,6 +2164,12 @@ Are you sure you want to exit?</source>
         <translation>لديك بعض التنزيلات غير المكتملة!
 هل أنت متأكد أنك تريد الخروج؟</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>تُركت هذه الملفات كما هي:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2318,6 +2328,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>إضافة إلى قائمة الانتظار</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>كان تنزيله قد حذف ملفه بالفعل</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>ليس هو الملف الذي تركه تنزيله هناك</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>الملف الخاص بتنزيله هو %1</translation>
     </message>
 </context>
 </TS>

@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>ফাইলটি ডিস্কে লেখা যায়নি: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>সেগমেন্ট-স্টেট ফাইলে ফাইলটি লিপিবদ্ধ করা যায়নি (%1): এতে কিছুই লেখা হয়নি!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>আপনার কিছু ডাউনলোড অসম্পূর্ণ রয়েছে!
 আপনি কি নিশ্চিতভাবে প্রস্থান করতে চান?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>এই ফাইলগুলো যেমন ছিল তেমনই রাখা হয়েছে:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>সারিতে রাখুন</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>এর ডাউনলোড আগেই নিজের ফাইল মুছে ফেলেছিল</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>এটি সেই ফাইল নয় যা এর ডাউনলোড সেখানে রেখে গিয়েছিল</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>এর ডাউনলোডের নিজের ফাইল হলো %1</translation>
     </message>
 </context>
 </TS>

@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Soubor nelze zapsat na disk: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Soubor nebylo možné zaznamenat do souboru se stavem segmentů (%1): nic do něj nebylo zapsáno!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2142,6 +2146,12 @@ Are you sure you want to exit?</source>
         <translation>Máte nedokončená stahování!
 Opravdu chcete program ukončit?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Tyto soubory byly ponechány tak, jak jsou:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2300,6 +2310,21 @@ Opravdu chcete program ukončit?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Zařadit do fronty</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>jeho stahování už svůj vlastní soubor odstranilo</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>není to soubor, který tam jeho stahování zanechalo</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>vlastní soubor jeho stahování je %1</translation>
     </message>
 </context>
 </TS>

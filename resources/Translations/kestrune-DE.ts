@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Die Datei kann nicht auf die Festplatte geschrieben werden: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Die Datei konnte nicht in der Segmentstatusdatei vermerkt werden (%1): Es wurde nichts in sie geschrieben!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>Sie haben noch unvollständige Downloads!
 Möchten Sie das Programm wirklich beenden?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Diese Dateien wurden unverändert gelassen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Einreihen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>ihr Download hatte seine eigene Datei bereits entfernt</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>es ist nicht die Datei, die ihr Download dort hinterlassen hat</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>die eigene Datei ihres Downloads ist %1</translation>
     </message>
 </context>
 </TS>

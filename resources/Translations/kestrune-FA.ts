@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>نوشتن پرونده روی دیسک ممکن نیست: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>ثبت فایل در فایل وضعیت بخش‌ها ممکن نشد (%1): چیزی در آن نوشته نشد!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2130,6 +2134,12 @@ Are you sure you want to exit?</source>
         <translation>دانلودهای ناتمام دارید!
 آیا مطمئنید که می‌خواهید خارج شوید؟</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>این فایل‌ها همان‌طور که بودند باقی ماندند:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2288,6 +2298,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>افزودن به صف</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>دانلود آن پیش‌تر فایل خودش را حذف کرده بود</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>این همان فایلی نیست که دانلودش آنجا گذاشته بود</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>فایل خودِ دانلود آن %1 است</translation>
     </message>
 </context>
 </TS>

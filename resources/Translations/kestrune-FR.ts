@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Impossible d&apos;écrire le fichier sur le disque : %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Le fichier n'a pas pu être noté dans le fichier d'état des segments (%1) : rien n'y a été écrit !</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>Certains téléchargements ne sont pas terminés !
 Voulez-vous vraiment quitter ?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Ces fichiers ont été laissés tels quels :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Voulez-vous vraiment quitter ?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Ajouter à la file</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>son téléchargement avait déjà supprimé son propre fichier</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>ce n'est pas le fichier que son téléchargement y a laissé</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>le fichier propre à son téléchargement est %1</translation>
     </message>
 </context>
 </TS>

@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Tidak dapat menulis berkas ke disk: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Berkas tidak dapat dicatat dalam berkas status segmen (%1): tidak ada yang ditulis ke dalamnya!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2130,6 +2134,12 @@ Are you sure you want to exit?</source>
         <translation>Anda memiliki unduhan yang belum selesai!
 Yakin ingin keluar?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Berkas-berkas ini dibiarkan apa adanya:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2288,6 +2298,21 @@ Yakin ingin keluar?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Tambah ke antrean</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>unduhannya sudah menghapus berkasnya sendiri</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>ini bukan berkas yang ditinggalkan unduhannya di sana</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>berkas milik unduhannya sendiri adalah %1</translation>
     </message>
 </context>
 </TS>

@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Impossibile scrivere il file sul disco: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Non è stato possibile annotare il file nel file di stato dei segmenti (%1): non vi è stato scritto nulla!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>Hai dei download non completati!
 Vuoi davvero uscire?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Questi file sono stati lasciati così come sono:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Vuoi davvero uscire?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Accoda</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>il suo download aveva già rimosso il proprio file</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>non è il file che il suo download ha lasciato lì</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>il file proprio del suo download è %1</translation>
     </message>
 </context>
 </TS>

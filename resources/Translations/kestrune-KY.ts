@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Файлды дискке жазуу мүмкүн эмес: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Файлды сегменттердин абалы файлына белгилөө мүмкүн болгон жок (%1): ага эч нерсе жазылган жок!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>Сизде бүтпөгөн жүктөөлөр бар!
 Чындап чыккыңыз келеби?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Бул файлдар болгон бойдон калтырылды:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Кезекке кошуу</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>анын жүктөлүшү өз файлын мурунтан эле өчүрүп салган</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>бул анын жүктөлүшү ал жерде калтырган файл эмес</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>анын жүктөлүшүнүн өз файлы: %1</translation>
     </message>
 </context>
 </TS>

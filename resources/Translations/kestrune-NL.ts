@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Kan het bestand niet naar de schijf schrijven: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Het bestand kon niet worden vastgelegd in het segmentstatusbestand (%1): er is niets naar geschreven!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>U hebt nog onvoltooide downloads!
 Weet u zeker dat u wilt afsluiten?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Deze bestanden zijn gelaten zoals ze zijn:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>In wachtrij plaatsen</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>de download ervan had zijn eigen bestand al verwijderd</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>het is niet het bestand dat de download daar heeft achtergelaten</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>het eigen bestand van de download is %1</translation>
     </message>
 </context>
 </TS>

@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Nie można zapisać pliku na dysku: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Nie udało się odnotować pliku w pliku stanu segmentów (%1): nic do niego nie zapisano!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2142,6 +2146,12 @@ Are you sure you want to exit?</source>
         <translation>Masz nieukończone pobrania!
 Czy na pewno chcesz zamknąć program?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Te pliki pozostawiono bez zmian:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2300,6 +2310,21 @@ Czy na pewno chcesz zamknąć program?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Dodaj do kolejki</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>jego pobieranie już wcześniej usunęło własny plik</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>to nie jest plik, który zostawiło tam jego pobieranie</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>własnym plikiem jego pobierania jest %1</translation>
     </message>
 </context>
 </TS>

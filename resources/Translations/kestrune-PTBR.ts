@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Não foi possível gravar o arquivo no disco: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Não foi possível anotar o arquivo no arquivo de estado dos segmentos (%1): nada foi gravado nele!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>Você tem downloads não concluídos!
 Tem certeza de que deseja sair?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Estes arquivos foram deixados como estão:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Tem certeza de que deseja sair?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Enfileirar</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>o download dele já havia removido o próprio arquivo</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>não é o arquivo que o download deixou ali</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>o arquivo próprio do download é %1</translation>
     </message>
 </context>
 </TS>

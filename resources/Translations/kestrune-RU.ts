@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Не удалось записать файл на диск: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Не удалось отметить файл в файле состояния сегментов (%1): в него ничего не записано!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2142,6 +2146,12 @@ Are you sure you want to exit?</source>
         <translation>У вас есть незавершённые загрузки!
 Вы действительно хотите выйти?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Эти файлы оставлены как есть:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2300,6 +2310,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>В очередь</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>его загрузка уже удалила свой собственный файл</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>это не тот файл, который там оставила его загрузка</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>собственный файл его загрузки — %1</translation>
     </message>
 </context>
 </TS>

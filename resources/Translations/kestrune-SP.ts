@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>No se puede escribir el archivo en el disco: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>No se pudo anotar el archivo en el archivo de estado de los segmentos (%1): ¡no se escribió nada en él!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2136,6 +2140,12 @@ Are you sure you want to exit?</source>
         <translation>¡Tiene descargas sin terminar!
 ¿Seguro que desea salir?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Estos archivos se dejaron tal como están:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2294,6 +2304,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Poner en cola</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>su descarga ya había eliminado su propio archivo</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>no es el archivo que su descarga dejó allí</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>el archivo propio de su descarga es %1</translation>
     </message>
 </context>
 </TS>

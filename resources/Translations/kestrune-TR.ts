@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Dosya diske yazılamadı: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Dosya, bölüm durumu dosyasına kaydedilemedi (%1): içine hiçbir şey yazılmadı!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2130,6 +2134,12 @@ Are you sure you want to exit?</source>
         <translation>Bitmemiş indirmeleriniz var!
 Çıkmak istediğinize emin misiniz?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Bu dosyalar olduğu gibi bırakıldı:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2288,6 +2298,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Kuyruğa ekle</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>indirmesi kendi dosyasını zaten kaldırmıştı</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>bu, indirmesinin orada bıraktığı dosya değil</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>indirmesinin kendi dosyası %1</translation>
     </message>
 </context>
 </TS>

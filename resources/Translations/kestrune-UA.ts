@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>Не вдалося записати файл на диск: %1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>Не вдалося позначити файл у файлі стану сегментів (%1): до нього нічого не записано!</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2142,6 +2146,12 @@ Are you sure you want to exit?</source>
         <translation>У вас є незавершені завантаження!
 Ви справді хочете вийти?</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>Ці файли залишено як є:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2300,6 +2310,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>У чергу</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>його завантаження вже видалило власний файл</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>це не той файл, який там залишило його завантаження</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>власний файл його завантаження — %1</translation>
     </message>
 </context>
 </TS>

@@ -490,6 +490,10 @@
         <source>Unable to write the file to the disk: %1</source>
         <translation>无法将文件写入磁盘：%1</translation>
     </message>
+    <message>
+        <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
+        <translation>无法在分段状态文件中记录该文件（%1）：未向其写入任何内容！</translation>
+    </message>
 </context>
 <context>
     <name>FtpAddressCheck</name>
@@ -2130,6 +2134,12 @@ Are you sure you want to exit?</source>
         <translation>还有未完成的下载！
 确定要退出吗？</translation>
     </message>
+    <message>
+        <source>These files were left as they are:
+%1</source>
+        <translation>这些文件保持原样：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2288,6 +2298,21 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>加入队列</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>其下载已删除了自己的文件</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>这不是其下载留在那里的文件</translation>
+    </message>
+    <message>
+        <source>its download's own file is %1</source>
+        <translation>其下载自己的文件是 %1</translation>
     </message>
 </context>
 </TS>

@@ -9,12 +9,15 @@
 #include "engine/SegmentRecord.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -41,10 +44,14 @@ private slots:
     void onlyItsOwnFileIsContinued_data();
     void onlyItsOwnFileIsContinued();
     void theFinishedFileIsKnownByWhatItWasLeftWith();
+    void theEndNoteOfSegmentsCountsTheWholeFile();
     void withoutASegmentRecordTheDownloadStartsAgain_data();
     void withoutASegmentRecordTheDownloadStartsAgain();
     void aFileStartedAgainIsWrittenOverNotEmptied();
     void theFileIsNotedBeforeItsFirstByte();
+    void aFileThatCannotBeNotedIsGivenNoByte_data();
+    void aFileThatCannotBeNotedIsGivenNoByte();
+    void aNumberedFileNotProvenGoesOnUnderTheNextNumber();
     void aNotedFileIsFoundWhereverItsWorkerPutIt_data();
     void aNotedFileIsFoundWhereverItsWorkerPutIt();
     void aResumedFileIsNotedAgainAndRedownloadedInPlace();
@@ -645,6 +652,8 @@ void TestDownloadRecovery::theFinishedFileIsKnownByWhatItWasLeftWith()
     {
         WorkerHarness harness;
         harness.configure(m_server.url(QStringLiteral("/ended.bin")), folder, QStringLiteral("file.bin"), 1);
+        harness.worker->dataFolder = dataFolder();
+        harness.worker->downloadId = QStringLiteral("id");
         // Heard in the worker's thread as it reports the end.
         connect(
             harness.worker, &DownloadThread::doneEntry, harness.worker,
@@ -658,11 +667,35 @@ void TestDownloadRecovery::theFinishedFileIsKnownByWhatItWasLeftWith()
         return file.open(QIODevice::ReadOnly) ? SafeFileOpen::identityOf(file) : SafeFileOpen::Identity();
     };
     QVERIFY(ended.sameFileAs(foundAtName()));
+    // The end note says as much, with the size it ended with: what Delete
+    // From Disk goes by.
+    const SegmentRecord endNote = SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32);
+    QVERIFY(endNote.file.sameFileAs(foundAtName()));
+    QCOMPARE(endNote.writtenEnd(), qint64(payload.size()));
+    QCOMPARE(endNote.fileAt, path);
     const qint64 finishedChange = changeOf(path);
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY(madeAfter(path, TestPayload::bytes(payload.size(), 149), finishedChange));
     QVERIFY(ended.inode == foundAtName().inode);
     QVERIFY(!ended.sameFileAs(foundAtName()));
+}
+
+void TestDownloadRecovery::theEndNoteOfSegmentsCountsTheWholeFile()
+{
+    const QByteArray payload = TestPayload::bytes(3000000, 151);
+    m_server.setRoute("/parts.bin", TestHttpRoute::content(payload));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/parts.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.start();
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.doneCount, 1);
+    const SegmentRecord endNote = SegmentRecord::read(dataFolder(), QStringLiteral("id"), 32);
+    QFile file(filePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(endNote.file.provesFile() && endNote.file.sameFileAs(SafeFileOpen::identityOf(file)));
+    QCOMPARE(endNote.writtenEnd(), qint64(payload.size()));
 }
 
 void TestDownloadRecovery::withoutASegmentRecordTheDownloadStartsAgain_data()
@@ -792,6 +825,134 @@ void TestDownloadRecovery::theFileIsNotedBeforeItsFirstByte()
     QVERIFY(notedWhenMade);
     // The note is no segment record: a resume would start again from byte 0.
     QCOMPARE(stateWhenMade, SegmentRecord::State::Absent);
+}
+
+namespace {
+// A small file system of its own at a folder, filled to its last byte.
+class FullFolder
+{
+public:
+    explicit FullFolder(const QString &path) : m_path(path) {}
+    ~FullFolder()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    bool mount()
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                              QStringLiteral("-o"), QStringLiteral("size=256k,mode=0700"),
+                                                              QStringLiteral("tmpfs"), m_path}) == 0;
+        return m_mounted;
+    }
+    void fill()
+    {
+        QFile filler(m_path + QStringLiteral("/filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+private:
+    const QString m_path;
+    bool m_mounted = false;
+};
+} // namespace
+
+void TestDownloadRecovery::aFileThatCannotBeNotedIsGivenNoByte_data()
+{
+    QTest::addColumn<bool>("resumed");
+    QTest::newRow("a new download's file") << false;
+    QTest::newRow("a resumed download's file") << true;
+}
+
+// With the configuration's disk full, the note of a download's file cannot
+// be written: the download fails, saying why, before any byte goes into
+// the file. A new file is not left behind; a resumed one stays as it was.
+void TestDownloadRecovery::aFileThatCannotBeNotedIsGivenNoByte()
+{
+    QFETCH(bool, resumed);
+    FullFolder data(dataFolder());
+    if (!data.mount())
+        QSKIP("no tmpfs can be mounted here");
+    const QByteArray earlier(3300, 'x');
+    if (resumed) {
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const SafeFileOpen::Identity own = SafeFileOpen::identityOf(file);
+        QVERIFY(SegmentRecord::noteFile(dataFolder(), QStringLiteral("id"), own, filePath(), {{0, 3300, 100}}));
+        // Padded to a whole page: an append needs a new one.
+        QFile state(SegmentRecord::filePath(dataFolder()));
+        QVERIFY(state.open(QIODevice::Append));
+        state.write(QByteArray(4096 - int(state.size() % 4096), '\n'));
+    }
+    data.fill();
+
+    WorkerHarness harness;
+    const QByteArray payload = TestPayload::bytes(3300, 5);
+    if (resumed) {
+        hardResumeRecord(harness, "/unnoted.bin", payload, 1);
+        QCOMPARE(m_server.requests("/unnoted.bin").size(), 0);
+    } else {
+        m_server.setRoute("/unnoted.bin", TestHttpRoute::content(payload));
+        harness.configure(m_server.url(QStringLiteral("/unnoted.bin")), m_dir->path(), QStringLiteral("file.bin"), 4);
+        harness.worker->dataFolder = dataFolder();
+        harness.worker->downloadId = QStringLiteral("id");
+        harness.start();
+        QVERIFY(harness.waitFinished());
+    }
+    QCOMPARE(harness.failures.size(), 1);
+    QVERIFY2(harness.failures.first().contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(harness.failures.first()));
+    QCOMPARE(harness.doneCount, 0);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), resumed ? QStringList{QStringLiteral("file.bin")} : QStringList());
+    if (resumed)
+        QCOMPARE(EngineTestEnvironment::readFile(filePath()), earlier);
+}
+
+// Without birth times, the note of a file killed while it was written
+// proves nothing: its download, whose row names the numbered file it went
+// to beside the user's, goes on beside both under the next number of the
+// name, NAME(2), and not under NAME(1)(1).
+void TestDownloadRecovery::aNumberedFileNotProvenGoesOnUnderTheNextNumber()
+{
+    std::unique_ptr<LoopImage> image;
+    QString why;
+    const QString folder = folderOn(ImageWithoutBirth, &image, &why);
+    if (folder.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no ext4 image without birth times here (%1)").arg(why)));
+    const QByteArray users = "the user's own file";
+    const QByteArray part(500000, '\0');
+    {
+        QFile user(folder + QStringLiteral("/file.bin"));
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write(users);
+        QFile killed(folder + QStringLiteral("/file(1).bin"));
+        QVERIFY(killed.open(QIODevice::WriteOnly));
+        killed.write(part);
+        const SafeFileOpen::Identity whileWritten = SafeFileOpen::identityOf(killed).whileWritten();
+        QVERIFY(!whileWritten.provesFile());
+        QVERIFY(SegmentRecord::noteFile(dataFolder(), QStringLiteral("id"), whileWritten, killed.fileName()));
+    }
+    const QByteArray payload = TestPayload::bytes(300000, 149);
+    m_server.setRoute("/numbered.bin", TestHttpRoute::content(payload));
+    WorkerHarness harness;
+    harness.configure(m_server.url(QStringLiteral("/numbered.bin")), folder, QStringLiteral("file(1).bin"), 1);
+    harness.worker->dataFolder = dataFolder();
+    harness.worker->downloadId = QStringLiteral("id");
+    harness.start("hardResume");
+    QVERIFY(harness.waitFinished(30000));
+    QCOMPARE(harness.failures, QStringList());
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("file*")}, QDir::Files),
+             (QStringList{QStringLiteral("file(1).bin"), QStringLiteral("file(2).bin"), QStringLiteral("file.bin")}));
+    QVERIFY(EngineTestEnvironment::readFile(folder + QStringLiteral("/file(2).bin")) == payload);
+    QCOMPARE(EngineTestEnvironment::readFile(folder + QStringLiteral("/file.bin")), users);
+    QVERIFY(EngineTestEnvironment::readFile(folder + QStringLiteral("/file(1).bin")) == part);
 }
 
 void TestDownloadRecovery::aNotedFileIsFoundWhereverItsWorkerPutIt_data()

@@ -1,7 +1,10 @@
+#include "engine/BoundedLineReader.h"
+#include "engine/OutputFile.h"
 #include "engine/SegmentRecord.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 using Range = SegmentRecord::Range;
@@ -18,6 +21,109 @@ SafeFileOpen::Identity fileNumbered(quint64 inode)
 
 const QString downloadId = QStringLiteral("12-12-2026 10:00:00file.bin");
 
+// The reader of dataSegments in the version before notes said where a file
+// stands (commit 62febe0), copied as it was: the newest complete segment line
+// of the id, and as its file the identity line right before it, empty lines
+// aside. A hard resume of that version opens the list's name expecting that
+// file (OutputFile::expect, then reopen); an unknown one expects nothing.
+namespace EarlierVersion {
+
+const QString Separator = QStringLiteral("<*>");
+
+bool isLineOf(const QString &line, const QString &key, QString *body)
+{
+    const QString head = key + Separator;
+    const QString tail = Separator + key;
+    if (line == head + key) {
+        if (body)
+            body->clear();
+        return true;
+    }
+    if (line.length() < head.length() + tail.length() || !line.startsWith(head) || !line.endsWith(tail))
+        return false;
+    if (body)
+        *body = line.mid(head.length(), line.length() - head.length() - tail.length());
+    return true;
+}
+
+bool namesFileOf(const QString &lineBefore, const QString &id, SafeFileOpen::Identity *file)
+{
+    QString body;
+    if (!isLineOf(lineBefore, QStringLiteral("file:") + id, &body) || body.isEmpty())
+        return false;
+    if (file)
+        *file = SafeFileOpen::Identity::fromText(body);
+    return true;
+}
+
+struct Record {
+    bool found = false;
+    QString segments;
+    SafeFileOpen::Identity file;
+};
+
+Record read(const QString &dataFolder, const QString &id)
+{
+    Record record;
+    QFile file(dataFolder + QStringLiteral("/dataSegments"));
+    if (!file.open(QIODevice::ReadOnly))
+        return record;
+    QString lineBefore;
+    BoundedLineReader lines(&file, 64 * 1024);
+    while (lines.next()) {
+        if (lines.tooLong()) {
+            lineBefore.clear();
+            continue;
+        }
+        QString line = QString::fromUtf8(lines.line());
+        while (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        if (isLineOf(line, id, &record.segments)) {
+            record.found = true;
+            record.file = SafeFileOpen::Identity();
+            namesFileOf(lineBefore, id, &record.file);
+        }
+        lineBefore = line;
+    }
+    return record;
+}
+
+// What its hard resume of a download with saved segments does at the list's name.
+SafeFileOpen::Outcome hardResumeOpens(const QString &dataFolder, const QString &id, const QString &listName)
+{
+    const Record record = read(dataFolder, id);
+    if (!record.found || record.segments.isEmpty())
+        return SafeFileOpen::Outcome::Failed;
+    QObject owner;
+    OutputFile output(&owner);
+    output.expect(record.file);
+    const SafeFileOpen::Outcome outcome = output.reopen(listName, 0);
+    output.forget();
+    return outcome;
+}
+
+} // namespace EarlierVersion
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+SafeFileOpen::Identity identityOfFileAt(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? SafeFileOpen::identityOf(file) : SafeFileOpen::Identity();
+}
+
 } // namespace
 
 class TestSegmentRecord : public QObject
@@ -30,6 +136,8 @@ private slots:
     void damagedLinesAreNoRecord();
     void theRecordSaysWhereItsFileStands_data();
     void theRecordSaysWhereItsFileStands();
+    void anEarlierVersionFindsTheFileAndLeavesTheUsersAlone_data();
+    void anEarlierVersionFindsTheFileAndLeavesTheUsersAlone();
 };
 
 void TestSegmentRecord::identityGoesOnlyWithTheSegmentsSavedWithIt_data()
@@ -140,11 +248,15 @@ void TestSegmentRecord::damagedLinesAreNoRecord()
 void TestSegmentRecord::theRecordSaysWhereItsFileStands_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("plain") << QStringLiteral("/home/u/Downloads/file(1).bin");
+    QTest::addColumn<bool>("pathInsideIdentity");
+    const QString plain = QStringLiteral("/home/u/Downloads/file(1).bin");
     // A folder's name may hold the record's separator, a line end, anything.
-    QTest::newRow("separator and line end in a folder")
-        << QStringLiteral("/home/u/a<*>b\nc/file%20.bin");
-    QTest::newRow("not ASCII") << QStringLiteral("/home/u/Загрузки/файл ü.bin");
+    const QString odd = QStringLiteral("/home/u/a<*>b\nc/file%20.bin");
+    QTest::newRow("plain") << plain << false;
+    QTest::newRow("separator and line end in a folder") << odd << false;
+    QTest::newRow("not ASCII") << QStringLiteral("/home/u/Загрузки/файл ü.bin") << false;
+    QTest::newRow("path inside the identity line") << plain << true;
+    QTest::newRow("odd path inside the identity line") << odd << true;
 }
 
 void TestSegmentRecord::theRecordSaysWhereItsFileStands()
@@ -153,8 +265,15 @@ void TestSegmentRecord::theRecordSaysWhereItsFileStands()
     QTemporaryDir dir;
     QFile file(SegmentRecord::filePath(dir.path()));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    const QByteArray text = SegmentRecord::format(downloadId, {{0, 3000, 1000}}, fileNumbered(11), path);
-    QCOMPARE(text.count('\n'), 4);
+    QFETCH(bool, pathInsideIdentity);
+    QByteArray text = SegmentRecord::format(downloadId, {{0, 3000, 1000}}, fileNumbered(11), path);
+    QCOMPARE(text.count('\n'), 6);
+    if (pathInsideIdentity) {
+        // As an earlier save of this version wrote it.
+        const QByteArray id = downloadId.toUtf8();
+        text = "\nfile:" + id + "<*>2049,11<*>" + QUrl::toPercentEncoding(path, "/") + "<*>file:" + id + "\n\n" + id
+            + "<*>0,3000,1000<*>" + id + "\n";
+    }
     file.write(text);
     file.close();
 
@@ -162,12 +281,47 @@ void TestSegmentRecord::theRecordSaysWhereItsFileStands()
     QCOMPARE(int(record.state), int(SegmentRecord::State::Found));
     QCOMPARE(record.fileAt, path);
     QCOMPARE(record.file.inode, quint64(11));
-    // A reader of the identity alone, as an older version is, takes it for
-    // an unknown file: it proves nothing there.
-    QString body;
-    QVERIFY(SegmentRecord::isLineOf(QString::fromUtf8(text.split('\n').at(1)), SegmentRecord::identityKey(downloadId),
-                                    &body));
-    QVERIFY(!SafeFileOpen::Identity::fromText(body).isKnown());
+}
+
+void TestSegmentRecord::anEarlierVersionFindsTheFileAndLeavesTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("downloadBeside");
+    // The download went beside the user's file under a numbered name; or
+    // its file at the list's name was replaced by one of the user's.
+    QTest::newRow("beside the user's file") << true;
+    QTest::newRow("the user's file put in its place") << false;
+}
+
+void TestSegmentRecord::anEarlierVersionFindsTheFileAndLeavesTheUsersAlone()
+{
+    QFETCH(bool, downloadBeside);
+    QTemporaryDir dir;
+    const QString listName = dir.filePath(QStringLiteral("file.bin"));
+    const QString ownName = downloadBeside ? dir.filePath(QStringLiteral("file(1).bin")) : listName;
+    QVERIFY(writeFile(ownName, QByteArray(3000, 'd')));
+    const SafeFileOpen::Identity own = identityOfFileAt(ownName);
+    QVERIFY(own.provesFile());
+    QVERIFY(SegmentRecord::noteFile(dir.path(), downloadId, own, ownName, {{0, 3000, 1000}}));
+    if (!downloadBeside)
+        QVERIFY(QFile::remove(ownName));
+    const QByteArray users = "the user's own file";
+    QVERIFY(writeFile(listName, users));
+
+    const EarlierVersion::Record record = EarlierVersion::read(dir.path(), downloadId);
+    QVERIFY(record.found);
+    QCOMPARE(record.segments, QStringLiteral("0,3000,1000"));
+    QCOMPARE(int(EarlierVersion::hardResumeOpens(dir.path(), downloadId, listName)),
+             int(SafeFileOpen::Outcome::NameTaken));
+    QVERIFY(record.file == own);
+    QCOMPARE(readAll(listName), users);
+    if (downloadBeside)
+        QCOMPARE(int(EarlierVersion::hardResumeOpens(dir.path(), downloadId, ownName)),
+                 int(SafeFileOpen::Outcome::Opened));
+
+    // Today's reader finds the same file, and where it stands.
+    const SegmentRecord today = SegmentRecord::read(dir.path(), downloadId, 32);
+    QVERIFY(today.file == own);
+    QCOMPARE(today.fileAt, ownName);
 }
 
 QTEST_GUILESS_MAIN(TestSegmentRecord)

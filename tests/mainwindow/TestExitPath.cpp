@@ -332,8 +332,31 @@ private slots:
         window.settings.ui->remcomdown->setChecked(true);
         for (int status : statuses)
             window.currentList << record(QStringLiteral("f%1").arg(window.currentList.size()), status);
+        // Each one's record; one of a download removed earlier; and the end
+        // note of a finished one the history still holds, which Delete From
+        // Disk needs, as it does a listed finished one's.
+        QStringList ids = {QStringLiteral("removed earlier"), QStringLiteral("in the history")};
+        for (const CurrentDownloads &download : qAsConst(window.currentList))
+            ids << download.downId;
+        QByteArray records;
+        for (const QString &id : qAsConst(ids))
+            records += SegmentStateFile::record(id, {{0, 10, 10}}, ownFile(), QStringLiteral("/d/") + id);
+        writeFile(stateFilePath(window), records);
+        FinishedDownloads ended;
+        ended.downId = QStringLiteral("in the history");
+        window.finishedList << ended;
         window.app_close();
         clearQuitRequest();
+
+        QSet<QString> recorded = {ended.downId};
+        for (const CurrentDownloads &download : qAsConst(window.currentList))
+            recorded << download.downId;
+        for (const QString &id : qAsConst(ids)) {
+            const SegmentRecord kept = SegmentRecord::read(window.dataFolder, id, 32);
+            QCOMPARE(kept.state == SegmentRecord::State::Found, recorded.contains(id));
+            if (recorded.contains(id))
+                QCOMPARE(kept.fileAt, QStringLiteral("/d/") + id);
+        }
 
         QList<int> left;
         for (const CurrentDownloads &download : qAsConst(window.currentList))

@@ -114,8 +114,9 @@ private slots:
         }
 
         // One line for the download, newer than the periodic one, after the
-        // line of its file's identity, and every byte it counts is already on disk.
-        QCOMPARE(stateFile.count('\n'), 4);
+        // lines of its file's path and identity, and every byte it counts is
+        // already on disk.
+        QCOMPARE(stateFile.count('\n'), 6);
         const QString line = newestLine(stateFile, saved.downId);
         QVERIFY(line != firstSave);
         QStringList triples = line.split(QStringLiteral("<*>"), Qt::SkipEmptyParts);

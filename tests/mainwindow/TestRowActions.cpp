@@ -1,5 +1,7 @@
 #include "PersistenceTestSupport.h"
 #include "engine/ReservedPaths.h"
+#include "engine/SafeFileOpen.h"
+#include "engine/SegmentRecord.h"
 #include "ui_DownInfoDialog.h"
 #include "ui_Setting.h"
 #include "ui_kestRune.h"
@@ -11,6 +13,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTest>
@@ -530,6 +533,105 @@ private slots:
         selectRows(window, {historyRow ? 0 : 1});
         window.actionDelete_from_Disk_triggered();
         QVERIFY(!QFileInfo::exists(file));
+    }
+
+    void deleteFromDiskDeletesOnlyTheFileItsDownloadsNoteProves_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("historyRow");
+        // Where its download made its file, and what happened since.
+        QTest::addColumn<QString>("madeAt");
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QStringList>("gone");
+        QTest::addColumn<QStringList>("left");
+        using S = DownloadStatus::Code;
+        const QStringList none;
+        const QStringList name = {QStringLiteral("a.iso")};
+        const QStringList beside = {QStringLiteral("a(1).iso")};
+        QTest::newRow("cancelled, the user's file put at its name")
+            << int(S::Cancelled) << false << "a.iso" << "removed, the user's put there" << none << name;
+        QTest::newRow("failed, its partial file replaced by the user's")
+            << int(S::Failed) << false << "a.iso" << "removed, the user's put there" << none << name;
+        QTest::newRow("paused at exit, its own file") << int(S::PausedAtExit) << false << "a.iso" << "" << name << none;
+        QTest::newRow("paused beside the user's file, its row not told")
+            << int(S::Paused) << false << "a(1).iso" << "the user's at the name" << beside << name;
+        QTest::newRow("completed, as it ended") << int(S::Completed) << false << "a.iso" << "" << name << none;
+        QTest::newRow("completed, changed since") << int(S::Completed) << false << "a.iso" << "appended" << none << name;
+        QTest::newRow("history, as it ended") << int(S::Completed) << true << "a.iso" << "" << name << none;
+        QTest::newRow("history, the user's file put at its name")
+            << int(S::Completed) << true << "a.iso" << "removed, the user's put there" << none << name;
+        // Shown under its category's node rather than Finished.
+        QTest::newRow("history category, as it ended") << int(S::Completed) << true << "a.iso" << "category" << name
+                                                       << none;
+        QTest::newRow("history category, changed since")
+            << int(S::Completed) << true << "a.iso" << "category, appended" << none << name;
+    }
+
+    // Delete From Disk deletes the file its download's note proves its own,
+    // wherever it stands, and tells which file at the name it left.
+    void deleteFromDiskDeletesOnlyTheFileItsDownloadsNoteProves()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, historyRow);
+        QFETCH(QString, madeAt);
+        QFETCH(QString, since);
+        QFETCH(QStringList, gone);
+        QFETCH(QStringList, left);
+        QTemporaryDir files;
+        kestRune &window = *current;
+        QFile::remove(SegmentRecord::filePath(window.dataFolder));
+        const CurrentDownloads download = fileRecord(files.path(), QStringLiteral("a.iso"), status);
+        const QString own = files.filePath(madeAt);
+        const QByteArray bytes(3000, 'd');
+        writeFile(own, bytes);
+        SafeFileOpen::Identity identity;
+        {
+            QFile made(own);
+            QVERIFY(made.open(QIODevice::ReadOnly));
+            identity = SafeFileOpen::identityOf(made);
+        }
+        QVERIFY(SegmentRecord::noteFile(window.dataFolder, download.downId, identity, own, {{0, 3000, 3000}}));
+        const QByteArray users = "the user's own file";
+        if (since.startsWith(QLatin1String("removed")))
+            QVERIFY(QFile::remove(own));
+        if (since.contains(QLatin1String("the user's")))
+            writeFile(download.furl, users);
+        if (since.endsWith(QLatin1String("appended")))
+            writeFile(own, bytes + "more");
+        if (historyRow) {
+            FinishedDownloads finished = entry(QStringLiteral("a.iso"), QStringLiteral("Others"), files.path());
+            finished.downId = download.downId;
+            window.finishedList << finished;
+            showNode(window, since.startsWith(QLatin1String("category")) ? QStringLiteral("Others")
+                                                                         : QStringLiteral("Finished"));
+        } else {
+            window.currentList << download;
+            window.showAllDownloads();
+        }
+        selectRows(window, {0});
+        // A paused download is asked about first.
+        BoxAnswerer answerer(QMessageBox::Yes);
+        window.actionDelete_from_Disk_triggered();
+        QVERIFY(window.currentList.isEmpty() && window.finishedList.isEmpty());
+
+        for (const QString &name : gone)
+            QVERIFY2(!QFileInfo::exists(files.filePath(name)), qPrintable(name));
+        QString told;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->isVisible() && box->windowTitle() == QLatin1String("Delete From Disk")) {
+                told = box->text();
+                box->close();
+            }
+        }
+        for (const QString &name : left) {
+            QVERIFY2(QFileInfo::exists(files.filePath(name)), qPrintable(name));
+            QVERIFY2(told.contains(files.filePath(name)), qPrintable(told));
+        }
+        if (left.isEmpty())
+            QCOMPARE(told, QString());
+        if (since.contains(QLatin1String("the user's")))
+            QCOMPARE(readAll(download.furl), users);
     }
 
     // A worker that moved its download to a numbered name holds that name

@@ -96,10 +96,12 @@ private slots:
 
         QTemporaryDir dir;
         SegmentStateFile file(dir.path());
-        const QByteArray newA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 9}}, newer);
+        // Where its file stands goes with it, in a line before the identity.
+        const QByteArray newA = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 9}}, newer, QStringLiteral("/d/a(1).bin"));
+        QVERIFY(newA.startsWith("\npath:A<*>/d/a%281%29.bin<*>path:A\n\nfile:A<*>"));
         // B's file was never made; C is not kept.
         const QByteArray b = SegmentStateFile::record(QStringLiteral("B"), {{0, 20, 2}});
-        const QByteArray c = SegmentStateFile::record(QStringLiteral("C"), {{0, 30, 3}}, older);
+        const QByteArray c = SegmentStateFile::record(QStringLiteral("C"), {{0, 30, 3}}, older, QStringLiteral("/d/c"));
         QVERIFY(writeAll(dir, oldA + b + newA + c));
         QVERIFY(file.rewrite({QStringLiteral("A"), QStringLiteral("B")}, QByteArray()));
         QCOMPARE(content(dir), newA + b);
@@ -131,7 +133,8 @@ private slots:
     // this run does not continue.
     void aDownloadStartedOverKeepsItsFileWithoutSegments()
     {
-        const QByteArray a = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 4}}, fileNumbered(131));
+        const QString aAt = QStringLiteral("/d/a.bin");
+        const QByteArray a = SegmentStateFile::record(QStringLiteral("A"), {{0, 10, 4}}, fileNumbered(131), aAt);
         const QByteArray b = SegmentStateFile::record(QStringLiteral("B"), {{0, 20, 2}});
         // Lines a damaged file holds are passed over, however long.
         const QByteArray endless(3 * SegmentRecord::LongestLine, 'A');
@@ -139,12 +142,13 @@ private slots:
         SegmentStateFile file(dir.path());
         QVERIFY(writeAll(dir, a + endless + "\n" + b + endless));
         QVERIFY(file.rewrite({}, QByteArray(), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
-        QCOMPARE(content(dir), SegmentStateFile::record(QStringLiteral("A"), {}, fileNumbered(131))
+        QCOMPARE(content(dir), SegmentStateFile::record(QStringLiteral("A"), {}, fileNumbered(131), aAt)
                                    + SegmentStateFile::record(QStringLiteral("B"), {})
                                    + SegmentStateFile::record(QStringLiteral("C"), {}));
         const SegmentRecord startedOver = SegmentRecord::read(dir.path(), QStringLiteral("A"), 32);
         QCOMPARE(int(startedOver.state), int(SegmentRecord::State::Absent));
         QCOMPARE(startedOver.file.inode, quint64(131));
+        QCOMPARE(startedOver.fileAt, aAt);
     }
 
     // Workers note their files on their own threads while the window

@@ -57,6 +57,7 @@ private slots:
 
     void listStoreRoundTripMapsStatuses();
     void downloadIdsStayUnique();
+    void aLoadedRowTakesTheNameItsNoteGives();
     void recordsWithoutAnIdOfTheirOwnGetOne();
     void damagedStoreCountsAreBounded();
 
@@ -443,6 +444,40 @@ void TestListRoad::recordsWithoutAnIdOfTheirOwnGetOne()
     QVERIFY(distinctIds());
     QVERIFY(list.at(0).downId.startsWith(QStringLiteral("01-02-2026 03:04:05same.iso")));
     QCOMPARE(list.at(2).downId, record(QStringLiteral("twin.iso"), 0).downId);
+}
+
+// A download that went beside a file of the user's and was killed before
+// the list knew: loaded, its row names the file its note says it made, so
+// that its commands act on that file and not on the user's.
+void TestListRoad::aLoadedRowTakesTheNameItsNoteGives()
+{
+    QList<CurrentDownloads> &list = window->currentList;
+    list.clear();
+    QFile::remove(SegmentRecord::filePath(window->dataFolder));
+    SafeFileOpen::Identity file;
+    file.device = 2049;
+    file.inode = 31;
+    file.birthKnown = true;
+    file.birth = 1765000000000000000;
+    const QString beside = downloadDir() + QStringLiteral("/a(1).iso");
+    list << record(QStringLiteral("a.iso"), DownloadStatus::PausedAtExit)
+         << record(QStringLiteral("b.iso"), DownloadStatus::Failed)
+         << record(QStringLiteral("c.iso"), DownloadStatus::Cancelled)
+         << record(QStringLiteral("d.iso"), DownloadStatus::QueuedAtExit);
+    QVERIFY(SegmentRecord::noteFile(window->dataFolder, list.at(0).downId, file, beside));
+    QVERIFY(SegmentRecord::noteFile(window->dataFolder, list.at(1).downId, file, list.at(1).furl));
+    // A cancelled download's file is gone: its row keeps its name.
+    QVERIFY(SegmentRecord::noteFile(window->dataFolder, list.at(2).downId, file, downloadDir() + "/c(1).iso"));
+    window->saveCurrentDownloads();
+    list.clear();
+    window->loadCurrentDownloads();
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list.at(0).fname, QStringLiteral("a(1).iso"));
+    QCOMPARE(list.at(0).furl, beside);
+    QCOMPARE(list.at(0).flocation, downloadDir());
+    const QStringList names = {list.at(1).furl, list.at(2).furl, list.at(3).furl};
+    QCOMPARE(names, (QStringList{downloadDir() + "/b.iso", downloadDir() + "/c.iso", downloadDir() + "/d.iso"}));
+    list.clear();
 }
 
 void TestListRoad::damagedStoreCountsAreBounded()
