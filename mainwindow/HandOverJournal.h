@@ -15,7 +15,9 @@
 // next start replays what neither store got. A private file, safe to use from
 // any thread.
 //
-// One line per event: "T token base64(message)" taken, "H token" acted on
+// One line per event: "T token base64(message)" taken, "S token
+// base64(record)" a download the window started itself, as its list record
+// would hold it (the window needs no message to list it again), "H token" acted on
 // (a record was made; the next list save holds it), "W token identity
 // base64(path)" its download made that file, "E token identity base64(path)"
 // its download ended in that file, whole and synced ("E token" alone in
@@ -47,8 +49,11 @@ public:
     struct Entry
     {
         QString token;
-        // Empty when the entry was opened again by its end (reopened).
+        // Empty when the entry was opened again by its end (reopened); the
+        // record as text for the window's own start.
         QString message;
+        // The window's own start: message is its record, not a hand-over.
+        bool ownStart = false;
         // Acted on before the end: the list may already hold its download.
         bool handled = false;
         // The file its download made last, and that file's identity
@@ -91,6 +96,10 @@ public:
     // Makes every append so far durable; false when the disk refused, or when
     // the file is no longer the one at its path, where the next start reads.
     bool sync();
+    // A download the window started itself: its record as text, written as
+    // taken and acted on at once (the record is listed). Its token, or empty
+    // as append(). Not durable until sync().
+    QString appendOwnStart(const QString &recordText);
     void markHandled(const QString &token);
     // The download of an open entry made this file: a replay goes on in it
     // rather than fetch the download again beside it. Written, not synced:

@@ -43,6 +43,7 @@ kestRune::kestRune(QWidget *parent)
     }
 
     connect(&handOvers, &HandOverLedger::settled, this, &kestRune::handOversSettled);
+    connect(&handOvers, &HandOverLedger::recordsChanged, this, &kestRune::releaseStoredStarts);
     listSaveTimer = new QTimer(this);
     listSaveTimer->setSingleShot(true);
     connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveListInBackground);
