@@ -47,6 +47,9 @@ kestRune::kestRune(QWidget *parent)
     listSaveTimer = new QTimer(this);
     listSaveTimer->setSingleShot(true);
     connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveListInBackground);
+    storeRetryTimer = new QTimer(this);
+    storeRetryTimer->setSingleShot(true);
+    connect(storeRetryTimer, &QTimer::timeout, this, &kestRune::retryStoreForWaitingStarts);
     trayTipTimer = new QTimer(this);
     trayTipTimer->setSingleShot(true);
     trayTipTimer->setInterval(trayTipIntervalMs);

@@ -39,6 +39,7 @@
 #include <QModelIndex>
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -175,6 +176,16 @@ public:
     // Pending save of a changed list (see markListChanged).
     QTimer *listSaveTimer = nullptr;
     int listSaveDelay = changedListSaveDelay();
+    // While starts wait for a list write that failed, it is tried again this
+    // often, not only at the next periodic save.
+    QTimer *storeRetryTimer = nullptr;
+    int storeRetryInterval = 2000;
+    // The last list write failed, and why.
+    bool listWriteFailing = false;
+    QString listWriteError;
+    QString listWritePath;
+    // The box that says new downloads wait for the list, while it is open.
+    QPointer<QMessageBox> startsWaitBox;
     // One background list write at a time; changes made meanwhile are saved after it.
     QThreadPool *listWriter = nullptr;
     // The history's background writes, one at a time, on a thread of their
@@ -597,6 +608,17 @@ public:
     void awaitStoredRecord(int slot, const QString &handOver);
     bool recordOnDisk(const CurrentDownloads &record, const QString &handOver) const;
     void releaseStoredStarts();
+    // Some worker waits for its record to be on disk.
+    bool startsAwaitStore() const;
+    // What a list write's outcome means for the starts that wait for it.
+    void noteListWrite(bool written, const QString &path, const QString &error);
+    void retryStoreForWaitingStarts();
+    // A box saying that new downloads wait for the list, and why; not a
+    // second one while it is open.
+    void tellStartsWait();
+    // The exit's list write failed: the downloads that no store on disk or
+    // journal entry holds are lost, and the user is told which.
+    void reportDownloadsLostAtExit();
     // A record the window made itself, which no list on disk holds yet, is
     // journaled as it stands: its start then waits for that entry's sync.
     void journalOwnStart(CurrentDownloads &record);

@@ -10,6 +10,7 @@
 #include "IniStoreWriter.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
+#include "Translations.h"
 #include "engine/DownloadThread.h"
 
 #include <QApplication>
@@ -438,10 +439,75 @@ void kestRune::awaitStoredRecord(int slot, const QString &handOver)
             // whole batch's, waits for the same list write.
             listSaveUrgent = true;
             markListChanged();
+            if (listWriteFailing)
+                tellStartsWait();
         }
     }
     worker->recordOnDisk = stored;
     slotAwaitsStore[slot] = !stored;
+    if (!stored && !storeRetryTimer->isActive())
+        storeRetryTimer->start(storeRetryInterval);
+}
+
+bool kestRune::startsAwaitStore() const
+{
+    return std::any_of(std::begin(slotAwaitsStore), std::end(slotAwaitsStore), [](bool waits) { return waits; });
+}
+
+void kestRune::noteListWrite(bool written, const QString &path, const QString &error)
+{
+    const bool streakBegins = !written && !listWriteFailing;
+    listWriteFailing = !written;
+    listWriteError = written ? QString() : error;
+    listWritePath = path;
+    // Starts that already wait hear of it as the failure is first seen; a
+    // later start that has to wait is told as it starts.
+    if (streakBegins && startsAwaitStore() && !exitStarted)
+        tellStartsWait();
+}
+
+void kestRune::retryStoreForWaitingStarts()
+{
+    if (!startsAwaitStore() || exitStarted)
+        return;
+    listSaveUrgent = true;
+    markListChanged();
+    storeRetryTimer->start(storeRetryInterval);
+}
+
+void kestRune::tellStartsWait()
+{
+    if (startsWaitBox)
+        return;
+    const QString shownPath = Translations::leftToRightPart(QDir::toNativeSeparators(listWritePath), layoutDirection());
+    const QString text =
+        tr("The download list could not be saved (%1: %2).\nNew downloads wait, sending nothing and making no "
+           "file, until it is saved; it is tried again every few seconds.")
+            .arg(shownPath, listWriteError);
+    startsWaitBox = new QMessageBox(QMessageBox::Warning, tr("Downloads wait to be saved"), text, QMessageBox::Ok,
+                                    messageBoxParent());
+    startsWaitBox->setAttribute(Qt::WA_DeleteOnClose);
+    startsWaitBox->setWindowModality(Qt::NonModal);
+    startsWaitBox->show();
+}
+
+void kestRune::reportDownloadsLostAtExit()
+{
+    QStringList lost;
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        if (DownloadStatus::hasWorkLeft(record.cstatus) && !recordOnDisk(record, record.handOver))
+            lost << record.fname;
+    }
+    if (lost.isEmpty())
+        return;
+    const QString text = tr("The download list could not be saved (%1), so these downloads are not kept:\n%2")
+                             .arg(listWriteError, lost.join(QLatin1Char('\n')));
+    // On standard error too: an exit nobody watches leaves no box to read.
+    qWarning("kestrune: %s", qPrintable(text));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        || QGuiApplication::platformName() == QLatin1String("minimal") || !isVisible())
+        return;
+    QMessageBox::warning(messageBoxParent(), tr("Downloads not kept"), text);
 }
 
 void kestRune::releaseStoredStarts()
@@ -564,6 +630,7 @@ void kestRune::saveCurrentDownloads()
     StoreWriteReport::instance().record(written, tr("download list"), path, error);
     const HandOverLedger::ListSettling settling =
         HandOverLedger::settleByList(handOvers.journal(), copied.tokens, records, written);
+    noteListWrite(written, path, error);
     if (!written)
         handOvers.listWriteFailed(copied);
     else
@@ -609,6 +676,7 @@ void kestRune::saveListInBackground()
         QMetaObject::invokeMethod(
             this,
             [this, generation, written, path, error, copied, settling] {
+                noteListWrite(written, path, error);
                 if (!written)
                     handOvers.listWriteFailed(copied);
                 else

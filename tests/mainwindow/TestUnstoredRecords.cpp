@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
@@ -448,6 +450,62 @@ private slots:
         window.saveCurrentState();
         QTRY_VERIFY_WITH_TIMEOUT(completed(window) == 1, 30000);
         QCOMPARE(readAll(folder + QStringLiteral("/file.bin")), TestPayload::bytes(200000, 5));
+    }
+
+    // A start that has to wait for a list that cannot be written is told so
+    // in a box (a second start while it is open brings no second box, one
+    // after it was closed does), and the list is tried again within
+    // seconds: the start goes on once the folder takes it, with no save of
+    // its own asked for. An exit that cannot keep a waiting download says so.
+    void aWaitingStartIsToldAndRetried()
+    {
+        const QString folder = downloads.path() + QStringLiteral("/told");
+        QVERIFY(QDir().mkpath(folder));
+        kestRune window;
+        downloadQuietlyInto(window, folder, 20);
+        window.currentList.clear();
+        window.storeRetryInterval = 50;
+        // Only the retries may write the list.
+        window.saveTimer->setInterval(3600000);
+        window.saveOnceDelay = 3600000;
+        const QString storeFolder = blockListWrites(window);
+        const auto restoreStore = qScopeGuard([&storeFolder] { QFile::remove(storeFolder); });
+
+        const QString url = server.url(QStringLiteral("/file.bin")).toString();
+        window.starting(url, folder, QStringLiteral("first.bin"), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(window.startsWaitBox, 10000);
+        const QPointer<QMessageBox> first = window.startsWaitBox;
+        QVERIFY(first->text().contains(window.listWriteError));
+        QVERIFY(!window.listWriteError.isEmpty());
+        window.starting(url, folder, QStringLiteral("second.bin"), 2);
+        QCOMPARE(window.startsWaitBox, first);
+        first->close();
+        QTRY_VERIFY(!window.startsWaitBox);
+        window.starting(url, folder, QStringLiteral("third.bin"), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(window.startsWaitBox, 10000);
+        QCOMPARE(server.requestCount(), 0);
+
+        QVERIFY(QFile::remove(storeFolder));
+        QTRY_VERIFY_WITH_TIMEOUT(completed(window) == 3, 30000);
+        QCOMPARE(readAll(folder + QStringLiteral("/first.bin")), TestPayload::bytes(200000, 5));
+        window.startsWaitBox->close();
+    }
+
+    void anExitThatLosesWaitingStartsSaysSo()
+    {
+        const QString folder = downloads.path() + QStringLiteral("/lost");
+        QVERIFY(QDir().mkpath(folder));
+        kestRune window;
+        downloadQuietlyInto(window, folder, 20);
+        window.currentList.clear();
+        const QString storeFolder = blockListWrites(window);
+        const auto restoreStore = qScopeGuard([&storeFolder] { QFile::remove(storeFolder); });
+        window.starting(server.url(QStringLiteral("/file.bin")).toString(), folder, QStringLiteral("lost.bin"), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(window.listWriteFailing, 10000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^kestrune: .*\\nlost\\.bin$")));
+        window.app_close();
+        clearQuitRequest();
+        QCOMPARE(server.requestCount(), 0);
     }
 
     void recordsAreStoredOnlyByAWriteThatCopiedThem()
