@@ -88,6 +88,11 @@ bool HandOverLedger::holdsInJournal(const QString &token) const
     return handOverJournal && !token.isEmpty() && !awaitingSync.contains(token) && !unjournaled.contains(token);
 }
 
+bool HandOverLedger::awaitsJournalSync(const QString &token) const
+{
+    return handOverJournal && awaitingSync.contains(token);
+}
+
 QString HandOverLedger::journalOwnStart(const QString &recordText)
 {
     if (!handOverJournal)
@@ -150,6 +155,8 @@ void HandOverLedger::syncLanded(const QSet<QString> &tokens, bool synced)
     if (!toSync.isEmpty())
         scheduleSync();
     emit recordsChanged();
+    if (!synced)
+        emit journalSyncFailed();
 }
 
 void HandOverLedger::recordAdded(const QString &downloadId)

@@ -79,6 +79,8 @@ public:
     void notJournaled(const QString &token);
     // A synced journal entry holds the hand-over or start of this token.
     bool holdsInJournal(const QString &token) const;
+    // Its journal entry is written and its sync under way or asked for.
+    bool awaitsJournalSync(const QString &token) const;
     // The window's own start, its record as text: written to the journal as
     // listed, and synced away from the window's thread with every other
     // start of this turn of the event loop (a batch syncs once). Its token,
@@ -168,6 +170,8 @@ signals:
     // A journal sync or a list write landed or failed: starts that wait may
     // go on.
     void recordsChanged();
+    // A journal sync failed: the starts it held wait for the list instead.
+    void journalSyncFailed();
 
 private:
     void scheduleSync();

@@ -44,6 +44,12 @@ kestRune::kestRune(QWidget *parent)
 
     connect(&handOvers, &HandOverLedger::settled, this, &kestRune::handOversSettled);
     connect(&handOvers, &HandOverLedger::recordsChanged, this, &kestRune::releaseStoredStarts);
+    connect(&handOvers, &HandOverLedger::journalSyncFailed, this, [this] {
+        if (startsAwaitStore()) {
+            listSaveUrgent = true;
+            markListChanged();
+        }
+    });
     listSaveTimer = new QTimer(this);
     listSaveTimer->setSingleShot(true);
     connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveListInBackground);

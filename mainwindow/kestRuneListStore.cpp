@@ -434,7 +434,9 @@ void kestRune::awaitStoredRecord(int slot, const QString &handOver)
             token = record.handOver;
         }
         stored = recordOnDisk(record, token);
-        if (!stored && !handOvers.holdsInJournal(token)) {
+        const bool journalComing =
+            handOvers.awaitsJournalSync(token) && !handOvers.restatedOnlyByList(record.downId);
+        if (!stored && !journalComing) {
             // Not journaled: every start of this turn of the event loop, a
             // whole batch's, waits for the same list write.
             listSaveUrgent = true;

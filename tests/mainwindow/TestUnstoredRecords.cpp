@@ -267,6 +267,29 @@ private slots:
         QCOMPARE(readAll(folder + QStringLiteral("/file.bin")), QByteArray("the finished file of an earlier run"));
     }
 
+    // Nor does it hasten one: however long the list, its start costs one
+    // short line and its sync, not a copy of the list on the window's thread.
+    void aJournaledStartAsksForNoWriteOfTheList()
+    {
+        const QString folder = downloads.path() + QStringLiteral("/unhurried");
+        QVERIFY(QDir().mkpath(folder));
+        HandOverJournal journal(journalFolder(QStringLiteral("unhurried")));
+        QVERIFY(journal.open());
+        kestRune window;
+        window.useHandOverJournal(&journal);
+        downloadQuietlyInto(window, folder, 20);
+        window.currentList.clear();
+        window.listSaveDelay = 3600000;
+        window.saveOnceDelay = 3600000;
+        ListSyncs syncs;
+        watchListSyncs(window, folder, &syncs);
+        window.starting(server.url(QStringLiteral("/file.bin")).toString(), folder, QStringLiteral("file.bin"), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(server.requestCount() > 0, 10000);
+        QVERIFY(!window.listWriteRunning);
+        QMutexLocker locked(&syncs.lock);
+        QCOMPARE(syncs.count, 0);
+    }
+
     // A batch of a hundred links, twenty of them started at once: one write
     // of the list, or with the journal one sync of it (the list not written
     // at all), lets them all make their files.
