@@ -506,8 +506,10 @@ void kestRune::reportDownloadsLostAtExit()
                              .arg(listWriteError, lost.join(QLatin1Char('\n')));
     // On standard error too: an exit nobody watches leaves no box to read.
     qWarning("kestrune: %s", qPrintable(text));
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")
-        || QGuiApplication::platformName() == QLatin1String("minimal") || !isVisible())
+    // A box only for an exit someone asked for and sees: one a signal or
+    // the session's end forced must not be held up by it.
+    const QString platform = QGuiApplication::platformName();
+    if (forceExit || !isVisible() || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
     QMessageBox::warning(messageBoxParent(), tr("Downloads not kept"), text);
 }
