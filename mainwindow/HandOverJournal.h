@@ -38,11 +38,13 @@
 // Who writes it: HandOverListener, on its own thread, appends a later start's
 // message and syncs it before that start is answered, and settles one whose
 // start left unconfirmed; main() appends the program's own command-line
-// download before there is a window; every hand-over the window took goes
-// through HandOverLedger from then on, with the notes of the workers it
-// wires (from their threads) and the settling after list and history writes
-// (from the writers' threads, through its static functions). Nothing else
-// writes it: an answer waits for the disk only on the listener's thread.
+// download before there is a window; every hand-over the window took, and
+// every download the window starts itself, goes through HandOverLedger from
+// then on, with the notes of the workers it wires (from their threads), the
+// sync its starts wait for (on a thread of its own) and the settling after
+// list and history writes (from the writers' threads, through its static
+// functions). Nothing else writes it: nothing waits for its disk on the
+// window's thread.
 class HandOverJournal
 {
 public:
