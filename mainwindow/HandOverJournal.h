@@ -43,8 +43,9 @@
 // then on, with the notes of the workers it wires (from their threads), the
 // sync its starts wait for (on a thread of its own) and the settling after
 // list and history writes (from the writers' threads, through its static
-// functions). Nothing else writes it: nothing waits for its disk on the
-// window's thread.
+// functions). Nothing else writes it: once the window runs, nothing waits for
+// its disk on the window's thread (only the start-up's replay settles with
+// a sync there, before the window takes anything).
 class HandOverJournal
 {
 public:
