@@ -111,7 +111,7 @@ struct HandOverJournal::Note
     QByteArray line() const
     {
         QByteArray text = QByteArray(1, kind) + ' ' + token.toLatin1();
-        if (kind == 'T')
+        if (kind == 'T' || kind == 'S')
             text += ' ' + message.toUtf8().toBase64();
         else if (!identity.isEmpty())
             text += ' ' + identity + ' ' + path.toUtf8().toBase64();
@@ -134,6 +134,7 @@ struct HandOverJournal::Note
         QByteArray decoded;
         switch (kind) {
         case 'T':
+        case 'S':
             if (fields.size() != 3 || !decodeBase64(fields.at(2), &decoded))
                 return false;
             message = QString::fromUtf8(decoded);
@@ -167,7 +168,7 @@ struct HandOverJournal::Note
         if (entry.reopened)
             notes << Note{'E', entry.token, {}, entry.fileIdentity, entry.filePath};
         else
-            notes << Note{'T', entry.token, entry.message, {}, {}};
+            notes << Note{entry.ownStart ? 'S' : 'T', entry.token, entry.message, {}, {}};
         if (entry.handled)
             notes << Note{'H', entry.token, {}, {}, {}};
         if (!entry.filePath.isEmpty())
@@ -296,10 +297,11 @@ bool HandOverJournal::record(const QVector<Note> &notes)
 void HandOverJournal::apply(const Note &note)
 {
     auto open = openEntries.find(note.token);
-    if (note.kind == 'T') {
+    if (note.kind == 'T' || note.kind == 'S') {
         Entry taken;
         taken.token = note.token;
         taken.message = note.message;
+        taken.ownStart = note.kind == 'S';
         openEntries.insert(note.token, {taken, ++takenCount});
         return;
     }
@@ -353,6 +355,16 @@ QString HandOverJournal::append(const QString &message)
         return QString();
     QMutexLocker lock(&mutex);
     return record({taken}) ? taken.token : QString();
+}
+
+QString HandOverJournal::appendOwnStart(const QString &recordText)
+{
+    const QString token = newToken();
+    const Note taken{'S', token, recordText, {}, {}};
+    if (taken.line().size() > longestLineBytes)
+        return QString();
+    QMutexLocker lock(&mutex);
+    return record({taken, Note{'H', token, {}, {}, {}}}) ? token : QString();
 }
 
 bool HandOverJournal::sync()

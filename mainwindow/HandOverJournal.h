@@ -15,7 +15,9 @@
 // next start replays what neither store got. A private file, safe to use from
 // any thread.
 //
-// One line per event: "T token base64(message)" taken, "H token" acted on
+// One line per event: "T token base64(message)" taken, "S token
+// base64(record)" a download the window started itself, as its list record
+// would hold it (the window needs no message to list it again), "H token" acted on
 // (a record was made; the next list save holds it), "W token identity
 // base64(path)" its download made that file, "E token identity base64(path)"
 // its download ended in that file, whole and synced ("E token" alone in
@@ -36,19 +38,25 @@
 // Who writes it: HandOverListener, on its own thread, appends a later start's
 // message and syncs it before that start is answered, and settles one whose
 // start left unconfirmed; main() appends the program's own command-line
-// download before there is a window; every hand-over the window took goes
-// through HandOverLedger from then on, with the notes of the workers it
-// wires (from their threads) and the settling after list and history writes
-// (from the writers' threads, through its static functions). Nothing else
-// writes it: an answer waits for the disk only on the listener's thread.
+// download before there is a window; every hand-over the window took, and
+// every download the window starts itself, goes through HandOverLedger from
+// then on, with the notes of the workers it wires (from their threads), the
+// sync its starts wait for (on a thread of its own) and the settling after
+// list and history writes (from the writers' threads, through its static
+// functions). Nothing else writes it: once the window runs, nothing waits for
+// its disk on the window's thread (only the start-up's replay settles with
+// a sync there, before the window takes anything).
 class HandOverJournal
 {
 public:
     struct Entry
     {
         QString token;
-        // Empty when the entry was opened again by its end (reopened).
+        // Empty when the entry was opened again by its end (reopened); the
+        // record as text for the window's own start.
         QString message;
+        // The window's own start: message is its record, not a hand-over.
+        bool ownStart = false;
         // Acted on before the end: the list may already hold its download.
         bool handled = false;
         // The file its download made last, and that file's identity
@@ -91,6 +99,10 @@ public:
     // Makes every append so far durable; false when the disk refused, or when
     // the file is no longer the one at its path, where the next start reads.
     bool sync();
+    // A download the window started itself: its record as text, written as
+    // taken and acted on at once (the record is listed). Its token, or empty
+    // as append(). Not durable until sync().
+    QString appendOwnStart(const QString &recordText);
     void markHandled(const QString &token);
     // The download of an open entry made this file: a replay goes on in it
     // rather than fetch the download again beside it. Written, not synced:

@@ -15,6 +15,8 @@
 void HandOverLedger::useJournal(HandOverJournal *journal)
 {
     handOverJournal = journal;
+    syncer.setMaxThreadCount(1);
+    syncer.setExpiryTimeout(2000);
 }
 
 HandOverJournal *HandOverLedger::journal() const
@@ -76,6 +78,107 @@ void HandOverLedger::listed(const QString &token)
     listedAtCopy.insert(token, listCopies);
 }
 
+void HandOverLedger::notJournaled(const QString &token)
+{
+    unjournaled.insert(token);
+}
+
+bool HandOverLedger::holdsInJournal(const QString &token) const
+{
+    return handOverJournal && !token.isEmpty() && !awaitingSync.contains(token) && !unjournaled.contains(token);
+}
+
+bool HandOverLedger::awaitsJournalSync(const QString &token) const
+{
+    return handOverJournal && awaitingSync.contains(token);
+}
+
+QString HandOverLedger::journalOwnStart(const QString &recordText)
+{
+    if (!handOverJournal)
+        return QString();
+    const QString token = handOverJournal->appendOwnStart(recordText);
+    if (token.isEmpty())
+        return token;
+    awaitingSave << token;
+    notYetStored.insert(token);
+    listedAtCopy.insert(token, listCopies);
+    awaitingSync.insert(token);
+    toSync.insert(token);
+    scheduleSync();
+    return token;
+}
+
+void HandOverLedger::restoredOwnStart(const QString &token)
+{
+    listed(token);
+    if (!handOverJournal)
+        return;
+    awaitingSync.insert(token);
+    toSync.insert(token);
+    scheduleSync();
+}
+
+void HandOverLedger::scheduleSync()
+{
+    // Every start of this turn of the event loop, a whole batch's, is in
+    // the one sync.
+    if (syncAsked)
+        return;
+    syncAsked = true;
+    QMetaObject::invokeMethod(this, &HandOverLedger::startSync, Qt::QueuedConnection);
+}
+
+void HandOverLedger::startSync()
+{
+    syncAsked = false;
+    if (syncRunning || toSync.isEmpty())
+        return;
+    syncRunning = true;
+    const QSet<QString> tokens = std::exchange(toSync, QSet<QString>());
+    HandOverJournal *journal = handOverJournal;
+    // Never on the window's thread: a busy disk may hold a sync for seconds.
+    syncer.start([this, journal, tokens] {
+        const bool synced = journal->sync();
+        QMetaObject::invokeMethod(
+            this, [this, tokens, synced] { syncLanded(tokens, synced); }, Qt::QueuedConnection);
+    });
+}
+
+void HandOverLedger::syncLanded(const QSet<QString> &tokens, bool synced)
+{
+    syncRunning = false;
+    awaitingSync -= tokens;
+    // Not on disk: those starts wait for the list instead.
+    if (!synced)
+        unjournaled += tokens;
+    if (!toSync.isEmpty())
+        scheduleSync();
+    emit recordsChanged();
+    if (!synced)
+        emit journalSyncFailed();
+}
+
+void HandOverLedger::recordAdded(const QString &downloadId)
+{
+    unstored.add(downloadId);
+}
+
+void HandOverLedger::onlyListRestates(const QString &downloadId)
+{
+    unstored.startsOver(downloadId);
+}
+
+bool HandOverLedger::restatedOnlyByList(const QString &downloadId) const
+{
+    return unstored.isStartingOver(downloadId);
+}
+
+bool HandOverLedger::isRecordStored(const QString &downloadId) const
+{
+    return unstored.isStored(downloadId);
+}
+
 void HandOverLedger::settleUnlisted(const QString &token)
 {
     if (handOverJournal)
@@ -96,15 +199,17 @@ void HandOverLedger::ended(const QString &token)
     awaitingSave << token;
 }
 
-QStringList HandOverLedger::takeAwaitingSave()
+HandOverLedger::ListCopy HandOverLedger::takeForListWrite()
 {
     ++listCopies;
-    return std::exchange(awaitingSave, QStringList());
+    return {std::exchange(awaitingSave, QStringList()), unstored.takeForWrite()};
 }
 
-void HandOverLedger::listWriteFailed(const QStringList &tokens)
+void HandOverLedger::listWriteFailed(const ListCopy &copy)
 {
-    awaitingSave += tokens;
+    awaitingSave += copy.tokens;
+    unstored.writeFailed(copy.records);
+    emit recordsChanged();
 }
 
 HandOverLedger::ListSettling HandOverLedger::settleByList(HandOverJournal *journal, const QStringList &tokens,
@@ -142,10 +247,12 @@ void HandOverLedger::settleByHistory(HandOverJournal *journal, const QStringList
         journal->sync();
 }
 
-void HandOverLedger::listWriteLanded(const ListSettling &settling)
+void HandOverLedger::listWriteLanded(const ListCopy &copy, const ListSettling &settling)
 {
+    unstored.writeLanded(copy.records);
     awaitingSave += settling.stillOpen;
     onDisk(settling.stored);
+    emit recordsChanged();
 }
 
 void HandOverLedger::onDisk(const QStringList &tokens)

@@ -2,6 +2,7 @@
 #define HANDOVERLEDGER_H
 
 #include "HandOverJournal.h"
+#include "UnstoredRecords.h"
 #include "engine/CurrentDownloads.h"
 #include "engine/FinishedDownloads.h"
 
@@ -10,6 +11,7 @@
 #include <QPair>
 #include <QSet>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -28,6 +30,12 @@ class DownloadThread;
 // Once the window took a hand-over, the journal hears of it only through
 // this ledger. The window asks this ledger and tells it what happened; it
 // owns no token.
+//
+// It is also the one owner of what awaits, lands in or fails a list write:
+// the tokens above, and the records no list on disk holds yet
+// (UnstoredRecords). A download the window starts itself is journaled here
+// too, as its record: its start waits for that small synced entry, never
+// for a write of the whole list.
 class HandOverLedger : public QObject
 {
     Q_OBJECT
@@ -64,6 +72,31 @@ public:
 
     // A new record carries token: the next list write holds it.
     void listed(const QString &token);
+
+    // A hand-over whose message never reached the journal's disk (the
+    // program's own, when the journal could not take it): its download waits
+    // for the list like a start that is not journaled.
+    void notJournaled(const QString &token);
+    // A synced journal entry holds the hand-over or start of this token.
+    bool holdsInJournal(const QString &token) const;
+    // Its journal entry is written and its sync under way or asked for.
+    bool awaitsJournalSync(const QString &token) const;
+    // The window's own start, its record as text: written to the journal as
+    // listed, and synced away from the window's thread with every other
+    // start of this turn of the event loop (a batch syncs once). Its token,
+    // or empty when there is no journal or it refused the entry.
+    QString journalOwnStart(const QString &recordText);
+    // An earlier run's own start, listed again from its entry: synced once
+    // more before its download writes.
+    void restoredOwnStart(const QString &token);
+
+    // Records no list on disk holds yet (see UnstoredRecords).
+    void recordAdded(const QString &downloadId);
+    // The list on disk holds this record in another form (ended, or under
+    // another id): only a list write restates it, never a journal entry.
+    void onlyListRestates(const QString &downloadId);
+    bool restatedOnlyByList(const QString &downloadId) const;
+    bool isRecordStored(const QString &downloadId) const;
     // Nothing was listed for it (restored, refused, cancelled, looked up).
     void settleUnlisted(const QString &token);
 
@@ -72,10 +105,16 @@ public:
     // since the record was made holds it as still to do, the history alone
     // does not: that copy may land after it, and outlive it past its limit.
     void ended(const QString &token);
-    // The tokens a list copy made now holds, for its write.
-    QStringList takeAwaitingSave();
+    // What a list copy made now holds, for its write: the tokens it
+    // settles and the records it stores when it lands.
+    struct ListCopy
+    {
+        QStringList tokens;
+        QSet<QString> records;
+    };
+    ListCopy takeForListWrite();
     // That write did not reach the disk: the next one holds them.
-    void listWriteFailed(const QStringList &tokens);
+    void listWriteFailed(const ListCopy &copy);
     // What a list write did for the tokens it covered.
     struct ListSettling
     {
@@ -92,7 +131,7 @@ public:
                                      const QVector<CurrentDownloads> &copy, bool written);
     static void settleByHistory(HandOverJournal *journal, const QStringList &tokens, bool written);
     // The list write's outcome, back on the window's thread.
-    void listWriteLanded(const ListSettling &settling);
+    void listWriteLanded(const ListCopy &copy, const ListSettling &settling);
     // A write that reached the disk holds these: stored now.
     void onDisk(const QStringList &tokens);
 
@@ -128,8 +167,17 @@ signals:
     // These hand-overs are safe without their journal entries: a store on
     // disk holds their downloads as they are, or they made none.
     void settled(const QStringList &tokens);
+    // A journal sync or a list write landed or failed: starts that wait may
+    // go on.
+    void recordsChanged();
+    // A journal sync failed: the starts it held wait for the list instead.
+    void journalSyncFailed();
 
 private:
+    void scheduleSync();
+    void startSync();
+    void syncLanded(const QSet<QString> &tokens, bool synced);
+
     HandOverJournal *handOverJournal = nullptr;
     QString intake;
     QString dialog;
@@ -144,6 +192,16 @@ private:
     QSet<QString> storedInList;
     QHash<QString, EarlierFile> replayedFiles;
     QList<FinishedDownloads> historyCarried;
+    UnstoredRecords unstored;
+    // Own starts written but not yet synced; of them, those no sync under way
+    // covers; and the tokens no synced journal entry holds.
+    QSet<QString> awaitingSync;
+    QSet<QString> toSync;
+    QSet<QString> unjournaled;
+    bool syncAsked = false;
+    bool syncRunning = false;
+    // Last: gone first, waiting for a sync under way.
+    QThreadPool syncer;
 };
 
 #endif

@@ -43,9 +43,19 @@ kestRune::kestRune(QWidget *parent)
     }
 
     connect(&handOvers, &HandOverLedger::settled, this, &kestRune::handOversSettled);
+    connect(&handOvers, &HandOverLedger::recordsChanged, this, &kestRune::releaseStoredStarts);
+    connect(&handOvers, &HandOverLedger::journalSyncFailed, this, [this] {
+        if (startsAwaitStore()) {
+            listSaveUrgent = true;
+            markListChanged();
+        }
+    });
     listSaveTimer = new QTimer(this);
     listSaveTimer->setSingleShot(true);
     connect(listSaveTimer, &QTimer::timeout, this, &kestRune::saveListInBackground);
+    storeRetryTimer = new QTimer(this);
+    storeRetryTimer->setSingleShot(true);
+    connect(storeRetryTimer, &QTimer::timeout, this, &kestRune::retryStoreForWaitingStarts);
     trayTipTimer = new QTimer(this);
     trayTipTimer->setSingleShot(true);
     trayTipTimer->setInterval(trayTipIntervalMs);

@@ -6,7 +6,6 @@
 #include "DownloadStatus.h"
 #include "HandOverLedger.h"
 #include "PendingBatch.h"
-#include "UnstoredRecords.h"
 
 #include "dialogs/AboutDialog.h"
 #include "dialogs/AuthenticationDialog.h"
@@ -41,6 +40,7 @@
 #include <QModelIndex>
 #include <QMutex>
 #include <QPoint>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -143,9 +143,8 @@ public:
     // Every hand-over's life, from its intake until a store on disk holds
     // its download as it is.
     HandOverLedger handOvers;
-    // The records no list write on disk holds yet; a slot whose worker waits
-    // for its record to be stored before it sends anything or makes its file.
-    UnstoredRecords unstoredRecords;
+    // A slot whose worker waits for a synced record (the journal's or the
+    // list's) before it sends anything or makes its file.
     bool slotAwaitsStore[DownloadSlot::count] = {};
     // A worker waits for the list's next write: it is made at once.
     bool listSaveUrgent = false;
@@ -178,6 +177,16 @@ public:
     // Pending save of a changed list (see markListChanged).
     QTimer *listSaveTimer = nullptr;
     int listSaveDelay = changedListSaveDelay();
+    // While starts wait for a list write that failed, it is tried again this
+    // often, not only at the next periodic save.
+    QTimer *storeRetryTimer = nullptr;
+    int storeRetryInterval = 2000;
+    // The last list write failed, and why.
+    bool listWriteFailing = false;
+    QString listWriteError;
+    QString listWritePath;
+    // The box that says new downloads wait for the list, while it is open.
+    QPointer<QMessageBox> startsWaitBox;
     // One background list write at a time; changes made meanwhile are saved after it.
     QThreadPool *listWriter = nullptr;
     // The history's background writes, one at a time, on a thread of their
@@ -599,14 +608,32 @@ public:
     // written on a thread of their own, so a long list never holds up the window.
     void saveListInBackground();
     void listWriteEnded(int generation, bool written, const QString &path, const QString &error);
-    // A list write that holds the records copied for it reached the disk or
-    // failed; the workers whose records it stored may make their files.
-    void listRecordsWritten(const QSet<QString> &copied, bool written);
-    // No download makes a file before a synced store names it: the worker
-    // of slot waits until the list on disk holds its record, unless the
-    // hand-over journal holds the download already.
+    // No download makes a file before a synced record names it: the worker
+    // of slot waits until the hand-over journal or the list on disk holds
+    // its record.
     void awaitStoredRecord(int slot, const QString &handOver);
+    bool recordOnDisk(const CurrentDownloads &record, const QString &handOver) const;
     void releaseStoredStarts();
+    // Some worker waits for its record to be on disk.
+    bool startsAwaitStore() const;
+    // What a list write's outcome means for the starts that wait for it.
+    void noteListWrite(bool written, const QString &path, const QString &error);
+    void retryStoreForWaitingStarts();
+    // A box saying that new downloads wait for the list, and why; not a
+    // second one while it is open.
+    void tellStartsWait();
+    // The exit's list write failed: the downloads that no store on disk or
+    // journal entry holds are lost, and the user is told which.
+    void reportDownloadsLostAtExit();
+    // A record the window made itself, which no list on disk holds yet, is
+    // journaled as it stands: its start then waits for that entry's sync.
+    void journalOwnStart(CurrentDownloads &record);
+    // A record as the list store keeps its fields, as one text, and back.
+    QString recordText(const CurrentDownloads &record) const;
+    static CurrentDownloads recordFromText(const QString &text);
+    // An earlier run's own start that no store on disk holds: listed again,
+    // started or queued as it was.
+    void restoreOwnStart(const HandOverJournal::Entry &entry);
     bool listSavePending() const;
     // The records as the store keeps them; with a look, the copy also looks
     // at the records' held paths (lookAtHeldPath).
@@ -938,6 +965,9 @@ public slots:
     // (journaled when the journal is in use; token empty: not followed).
     void takeHandOver(const QString &token, const QString &message);
     void useHandOverJournal(HandOverJournal *journal);
+    // A hand-over whose journal entry never reached the disk: its download
+    // waits, sending nothing, until a list on disk holds it.
+    void handOverNotJournaled(const QString &token);
     // The journal's left-over entries that still need taking: those whose
     // download the list or the history on disk holds, by its token, are
     // settled here, and those that ended are kept as they ended.

@@ -73,6 +73,8 @@ void kestRune::app_close()
 
     writeInterfaceSettings();
     saveCurrentDownloads();
+    if (listWriteFailing)
+        reportDownloadsLostAtExit();
     saveFinishedDownloads();
 
     for (QThread &thread : slotThread)

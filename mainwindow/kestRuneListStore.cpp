@@ -10,12 +10,15 @@
 #include "IniStoreWriter.h"
 #include "StoreFile.h"
 #include "StoreWriteReport.h"
+#include "Translations.h"
 #include "engine/DownloadThread.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QSet>
 #include <QSettings>
@@ -55,6 +58,8 @@ struct ListField
     std::function<void(CurrentDownloads &, const QVariant &)> assign;
     // From a listed record into a save's copy of it.
     std::function<void(CurrentDownloads &, const CurrentDownloads &)> copy;
+    // The value as text, for a record written on its own.
+    std::function<QString(const CurrentDownloads &)> text;
     bool inEveryStore = true;
 };
 
@@ -66,7 +71,8 @@ ListField field(const char *word, T CurrentDownloads::*member)
                 writer.add(index, word, record.*member);
             },
             [member](CurrentDownloads &record, const QVariant &stored) { record.*member = stored.value<T>(); },
-            [member](CurrentDownloads &kept, const CurrentDownloads &record) { kept.*member = record.*member; }};
+            [member](CurrentDownloads &kept, const CurrentDownloads &record) { kept.*member = record.*member; },
+            [member](const CurrentDownloads &record) { return QVariant::fromValue(record.*member).toString(); }};
 }
 
 template <typename T>
@@ -345,6 +351,30 @@ int kestRune::storedStatus(const CurrentDownloads &record) const
     return record.cstatus;
 }
 
+QString kestRune::recordText(const CurrentDownloads &record) const
+{
+    QJsonObject fields;
+    for (const ListField &stored : listFields())
+        fields.insert(stored.word, stored.text(record));
+    fields.insert(statusWord, storedStatus(record));
+    return QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact));
+}
+
+CurrentDownloads kestRune::recordFromText(const QString &text)
+{
+    CurrentDownloads record;
+    const QJsonObject fields = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (fields.isEmpty())
+        return record;
+    for (const ListField &stored : listFields()) {
+        const QJsonValue value = fields.value(stored.word);
+        if (value.isString())
+            stored.assign(record, value.toString());
+    }
+    record.cstatus = fields.value(statusWord).toInt(DownloadStatus::PausedAtExit);
+    return record;
+}
+
 QString kestRune::listStorePath()
 {
     // QSettings reads a store whole as soon as it is opened: the folder is
@@ -370,31 +400,118 @@ void kestRune::markListChanged()
         listSaveTimer->start(delay);
 }
 
+bool kestRune::recordOnDisk(const CurrentDownloads &record, const QString &handOver) const
+{
+    const QString &id = record.downId;
+    if (id.isNull() || handOvers.isRecordStored(id))
+        return true;
+    // A journal entry holds a download's first run; where the list on disk
+    // holds the record as something else (ended, or under another id), only
+    // a list write says it anew.
+    return handOvers.holdsInJournal(handOver) && !handOvers.restatedOnlyByList(id);
+}
+
+void kestRune::journalOwnStart(CurrentDownloads &record)
+{
+    // A hand-over's own entry is its journal entry (or there is none to be
+    // had); a record the list on disk holds already needs none.
+    if (!record.handOver.isEmpty() || !handOvers.intakeToken().isEmpty() || record.downId.isNull()
+        || handOvers.isRecordStored(record.downId) || handOvers.restatedOnlyByList(record.downId))
+        return;
+    record.handOver = handOvers.journalOwnStart(recordText(record));
+}
+
 void kestRune::awaitStoredRecord(int slot, const QString &handOver)
 {
     DownloadThread *worker = slotWorker[slot];
     const int row = allRowOfSlot[slot];
-    const QString id = row >= 0 && row < currentList.size() ? currentList.at(row).downId : QString();
-    // The journal, synced before the hand-over was taken, holds it already.
-    const bool journaled = handOvers.journal() && !handOver.isEmpty() && !unstoredRecords.isStartingOver(id);
-    const bool stored = journaled || id.isNull() || unstoredRecords.isStored(id);
+    bool stored = true;
+    if (row >= 0 && row < currentList.size()) {
+        CurrentDownloads &record = currentList[row];
+        QString token = handOver;
+        if (token.isEmpty()) {
+            journalOwnStart(record);
+            token = record.handOver;
+        }
+        stored = recordOnDisk(record, token);
+        const bool journalComing =
+            handOvers.awaitsJournalSync(token) && !handOvers.restatedOnlyByList(record.downId);
+        if (!stored && !journalComing) {
+            // Not journaled: every start of this turn of the event loop, a
+            // whole batch's, waits for the same list write.
+            listSaveUrgent = true;
+            markListChanged();
+            if (listWriteFailing)
+                tellStartsWait();
+        }
+    }
     worker->recordOnDisk = stored;
     slotAwaitsStore[slot] = !stored;
-    if (stored)
-        return;
-    // Every start of this turn of the event loop, a whole batch's, waits
-    // for the same write.
-    listSaveUrgent = true;
-    markListChanged();
+    if (!stored && !storeRetryTimer->isActive())
+        storeRetryTimer->start(storeRetryInterval);
 }
 
-void kestRune::listRecordsWritten(const QSet<QString> &copied, bool written)
+bool kestRune::startsAwaitStore() const
 {
-    if (written)
-        unstoredRecords.writeLanded(copied);
-    else
-        unstoredRecords.writeFailed(copied);
-    releaseStoredStarts();
+    return std::any_of(std::begin(slotAwaitsStore), std::end(slotAwaitsStore), [](bool waits) { return waits; });
+}
+
+void kestRune::noteListWrite(bool written, const QString &path, const QString &error)
+{
+    const bool streakBegins = !written && !listWriteFailing;
+    listWriteFailing = !written;
+    listWriteError = written ? QString() : error;
+    listWritePath = path;
+    // Starts that already wait hear of it as the failure is first seen; a
+    // later start that has to wait is told as it starts.
+    if (streakBegins && startsAwaitStore() && !exitStarted)
+        tellStartsWait();
+}
+
+void kestRune::retryStoreForWaitingStarts()
+{
+    if (!startsAwaitStore() || exitStarted)
+        return;
+    listSaveUrgent = true;
+    markListChanged();
+    storeRetryTimer->start(storeRetryInterval);
+}
+
+void kestRune::tellStartsWait()
+{
+    if (startsWaitBox)
+        return;
+    const QString shownPath = Translations::leftToRightPart(QDir::toNativeSeparators(listWritePath), layoutDirection());
+    const QString text =
+        tr("The download list could not be saved (%1: %2).\nNew downloads wait, sending nothing and making no "
+           "file, until it is saved; it is tried again every few seconds.")
+            .arg(shownPath, listWriteError);
+    startsWaitBox = new QMessageBox(QMessageBox::Warning, tr("Downloads wait to be saved"), text, QMessageBox::Ok,
+                                    messageBoxParent());
+    startsWaitBox->setAttribute(Qt::WA_DeleteOnClose);
+    startsWaitBox->setWindowModality(Qt::NonModal);
+    startsWaitBox->show();
+}
+
+void kestRune::reportDownloadsLostAtExit()
+{
+    QStringList lost;
+    for (const CurrentDownloads &record : qAsConst(currentList)) {
+        if (DownloadStatus::hasWorkLeft(record.cstatus) && !recordOnDisk(record, record.handOver))
+            lost << record.fname;
+    }
+    if (lost.isEmpty())
+        return;
+    const QString text = tr("The download list could not be saved (%1), so these downloads are not kept:\n%2")
+                             .arg(listWriteError, lost.join(QLatin1Char('\n')));
+    // On standard error too: an exit nobody watches leaves no box to read.
+    qWarning("kestrune: %s", qPrintable(text));
+    // A box only for an exit someone asked for and sees: one a signal or
+    // the session's end forced must not be held up by it.
+    const QString platform = QGuiApplication::platformName();
+    if (forceExit || !isVisible() || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    QMessageBox::warning(messageBoxParent(), tr("Downloads not kept"), text);
 }
 
 void kestRune::releaseStoredStarts()
@@ -403,8 +520,11 @@ void kestRune::releaseStoredStarts()
         if (!slotAwaitsStore[slot])
             continue;
         const int row = allRowOfSlot[slot];
-        if (row >= 0 && row < currentList.size() && !unstoredRecords.isStored(currentList.at(row).downId))
-            continue;
+        if (row >= 0 && row < currentList.size()) {
+            const CurrentDownloads &record = currentList.at(row);
+            if (!recordOnDisk(record, record.handOver.isEmpty() ? handOvers.intakeToken() : record.handOver))
+                continue;
+        }
         slotAwaitsStore[slot] = false;
         QMetaObject::invokeMethod(slotWorker[slot], "recordStored", Qt::QueuedConnection);
     }
@@ -507,19 +627,18 @@ void kestRune::saveCurrentDownloads()
     listWriteRunning = false;
     QString error;
     const QString path = listStorePath();
-    const QStringList covered = handOvers.takeAwaitingSave();
+    const HandOverLedger::ListCopy copied = handOvers.takeForListWrite();
     listSaveUrgent = false;
-    const QSet<QString> copied = unstoredRecords.takeForWrite();
     const QVector<CurrentDownloads> records = listSnapshot();
     const bool written = writeListStore(path, records, &error);
     StoreWriteReport::instance().record(written, tr("download list"), path, error);
     const HandOverLedger::ListSettling settling =
-        HandOverLedger::settleByList(handOvers.journal(), covered, records, written);
+        HandOverLedger::settleByList(handOvers.journal(), copied.tokens, records, written);
+    noteListWrite(written, path, error);
     if (!written)
-        handOvers.listWriteFailed(covered);
+        handOvers.listWriteFailed(copied);
     else
-        handOvers.listWriteLanded(settling);
-    listRecordsWritten(copied, written);
+        handOvers.listWriteLanded(copied, settling);
 }
 
 void kestRune::saveListInBackground()
@@ -537,16 +656,15 @@ void kestRune::saveListInBackground()
     const QVector<CurrentDownloads> records = listSnapshot(&look);
     holdListedPaths(look);
     const int generation = listWriteGeneration;
-    const QStringList covered = handOvers.takeAwaitingSave();
+    const HandOverLedger::ListCopy copied = handOvers.takeForListWrite();
     listSaveUrgent = false;
-    const QSet<QString> copied = unstoredRecords.takeForWrite();
     HandOverJournal *journal = handOvers.journal();
     quint64 historyAsked = 0;
     {
         QMutexLocker asked(&historyWriteLock);
         historyAsked = historyWritesAsked;
     }
-    listWriter->start([this, path, records, generation, covered, copied, journal, historyAsked] {
+    listWriter->start([this, path, records, generation, copied, journal, historyAsked] {
         // The entries of the downloads this list shows ended are on disk
         // first; later history writes are not waited for.
         {
@@ -556,16 +674,17 @@ void kestRune::saveListInBackground()
         }
         QString error;
         const bool written = writeListStore(path, records, &error);
-        const HandOverLedger::ListSettling settling = HandOverLedger::settleByList(journal, covered, records, written);
+        const HandOverLedger::ListSettling settling =
+            HandOverLedger::settleByList(journal, copied.tokens, records, written);
         // Dropped by Qt when the window is gone by then.
         QMetaObject::invokeMethod(
             this,
-            [this, generation, written, path, error, covered, copied, settling] {
+            [this, generation, written, path, error, copied, settling] {
+                noteListWrite(written, path, error);
                 if (!written)
-                    handOvers.listWriteFailed(covered);
+                    handOvers.listWriteFailed(copied);
                 else
-                    handOvers.listWriteLanded(settling);
-                listRecordsWritten(copied, written);
+                    handOvers.listWriteLanded(copied, settling);
                 listWriteEnded(generation, written, path, error);
             },
             Qt::QueuedConnection);

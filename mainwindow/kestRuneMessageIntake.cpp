@@ -151,6 +151,11 @@ void kestRune::useHandOverJournal(HandOverJournal *journal)
     handOvers.useJournal(journal);
 }
 
+void kestRune::handOverNotJournaled(const QString &token)
+{
+    handOvers.notJournaled(token);
+}
+
 void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QString &fileName, int segments)
 {
     // The shown hand-over is settled by this answer, once the start routine
@@ -240,6 +245,19 @@ bool kestRune::keepEndedHandOver(const HandOverJournal::Entry &entry, int record
         markCompleted(record);
         kept = historyEntryOf(record);
         showRecordChange(recordIndex);
+    } else if (entry.ownStart) {
+        const CurrentDownloads started = recordFromText(entry.message);
+        if (entry.reopened || started.durl.isEmpty()
+            || !HandOverLedger::noteFits(entry.filePath, started.flocation, started.fname))
+            return false;
+        kept.url = started.durl;
+        kept.referrer = started.referrer.isEmpty() ? QStringLiteral("unknown") : started.referrer;
+        kept.dateStarted = started.dateStarted.isEmpty() ? stamp(noted.birthKnown ? noted.birth : modified)
+                                                         : started.dateStarted;
+        kept.userAgent = started.userAgent.isEmpty() ? settings.ui->userAgent->text() : started.userAgent;
+        kept.downId = started.downId;
+        kept.size = formatSize(qint64(info.st_size));
+        kept.dateFinished = stamp(modified);
     } else {
         const DownloadMessage parsed = DownloadMessage::parse(entry.message);
         const QString name = SafeFileName::fromText(handOverFileName(parsed));
@@ -300,7 +318,59 @@ QVector<HandOverJournal::Entry> kestRune::handOversToReplay(const QVector<HandOv
         saveHistoryInBackground();
         markListChanged();
     }
-    return again;
+    // The window's own starts come back as the records they were; only
+    // hand-overs are taken in again as messages.
+    QVector<HandOverJournal::Entry> messages;
+    for (const HandOverJournal::Entry &entry : again) {
+        if (entry.ownStart)
+            restoreOwnStart(entry);
+        else
+            messages << entry;
+    }
+    return messages;
+}
+
+void kestRune::restoreOwnStart(const HandOverJournal::Entry &entry)
+{
+    CurrentDownloads record = recordFromText(entry.message);
+    if (record.durl.isEmpty() || record.flocation.isEmpty() || record.fname.isEmpty()) {
+        handOvers.settleUnlisted(entry.token);
+        return;
+    }
+    const bool queued = record.cstatus == DownloadStatus::Queued || record.cstatus == DownloadStatus::QueuedAtExit;
+    record.downId = uniqueDownloadId(record.downId);
+    record.handOver = entry.token;
+    record.furl = record.flocation + QDir::separator() + record.fname;
+    record.fileWritten = false;
+    record.percent = QStringLiteral("0%");
+    record.speedChoice = 11;
+    record.speedLimit = 0;
+    record.slotIndex = DownloadSlot::none;
+    record.icon = fileIconFor(record.fname);
+    record.cstatus = queued ? record.cstatus : DownloadStatus::QueuedAtExit;
+    record.statusText = tr("Queued") + QStringLiteral(" ...");
+    prependRecord(record);
+    holdListedPath(currentList.first());
+    handOvers.restoredOwnStart(entry.token);
+    markListChanged();
+    showRecordChange(0);
+    if (queued)
+        return;
+    // Started as the user chose, once the window runs: in the file its
+    // earlier run noted as its own, if any.
+    const QString id = record.downId;
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            for (int index = 0; index < currentList.size(); ++index) {
+                const CurrentDownloads &listed = currentList.at(index);
+                if (listed.downId == id && listed.cstatus == DownloadStatus::QueuedAtExit) {
+                    restartFromBeginning(index, listed.tsegs);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool kestRune::renewalWindowMatches(const DownloadMessage &parsed) const

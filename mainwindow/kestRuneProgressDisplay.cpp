@@ -282,7 +282,7 @@ void kestRune::firstEntry(int slot, int qDownload, CurrentDownloads *record)
         workingRecord.heldId = previous.heldId;
         if (workingRecord.downId != previous.downId) {
             // The store knows the record by another id, or none.
-            unstoredRecords.add(workingRecord.downId);
+            handOvers.onlyListRestates(workingRecord.downId);
             if (listIdsShape == listShape()) {
                 listIds.remove(previous.downId);
                 listIds.add(workingRecord.downId);

@@ -798,7 +798,7 @@ void kestRune::addBatchRecords(const PendingBatch &batch)
         }
         batchPaths.insert(key);
         currentList.prepend(record);
-        unstoredRecords.add(record.downId);
+        handOvers.recordAdded(record.downId);
     }
     ++listRenewals;
     // Its names are held as it joins the list, in the index and in the
@@ -971,7 +971,7 @@ void kestRune::restartFromBeginning(int index, int segments)
     // list on disk no longer calls it complete.
     if (record.cstatus == DownloadStatus::Completed) {
         record.dateStarted = DownloadTime::now();
-        unstoredRecords.startsOver(record.downId);
+        handOvers.onlyListRestates(record.downId);
     }
     // A queued download has not started the run it waits for; every other
     // start from the beginning is a new run.

@@ -132,6 +132,7 @@ bool kestRune::starting(QString url, QString dir, QString name, int segments, in
     if (newDownloadDialog.queued) {
         queueDownload(url, dir, name, segments);
         holdListedPath(currentList.first());
+        journalOwnStart(currentList.first());
         markListChanged();
         showRecordChange(0);
         return true;
@@ -159,6 +160,7 @@ bool kestRune::starting(QString url, QString dir, QString name, int segments, in
         }
         queueDownload(url, dir, name, segments);
         holdListedPath(currentList.first());
+        journalOwnStart(currentList.first());
         markListChanged();
         showRecordChange(0);
         return true;

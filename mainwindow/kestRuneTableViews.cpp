@@ -188,7 +188,7 @@ void kestRune::prependRecord(const CurrentDownloads &record)
 {
     const ListShape before = listShape();
     currentList.prepend(record);
-    unstoredRecords.add(record.downId);
+    handOvers.recordAdded(record.downId);
     // Rows shown for the list move down with their records, and so do the
     // rows the slots and a scheduled run point at.
     if (tableShowsAllRows)

@@ -208,6 +208,10 @@ int main(int argc, char *argv[])
     // What an earlier run took but never listed comes in after the lists are
     // loaded, and is listed once.
     window.useHandOverJournal(journal);
+    // Its token stands for no entry on disk: its download waits like any
+    // start that is not journaled.
+    if (!ownMessageSafe)
+        window.handOverNotJournaled(ownToken);
     if (journal)
         app.replay(window.handOversToReplay(journal->leftOver()));
     if (!ownMessage.isEmpty())

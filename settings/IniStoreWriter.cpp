@@ -211,7 +211,11 @@ bool IniStoreWriter::open()
     temporaryPath = QFile::encodeName(path) + leftoverMark + "XXXXXX";
     file = mkostemp(temporaryPath.data(), O_CLOEXEC);
     if (file < 0) {
-        const int cause = errno;
+        int cause = errno;
+        // A folder that is missing is so because it could not be made: that
+        // is the cause the user can act on (a read-only or full disk).
+        if (cause == ENOENT)
+            cause = PrivateFolder::whyMissing(folder);
         temporaryPath.clear();
         return fail(cause);
     }

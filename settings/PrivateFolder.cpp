@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +37,17 @@ bool PrivateFolder::make(const QString &path)
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && chmod(name.constData(), S_IRWXU) != 0)
         return false;
     return isPrivate(QFile::decodeName(name));
+}
+
+int PrivateFolder::whyMissing(const QString &path)
+{
+    QString missing = QDir::cleanPath(QDir(path).absolutePath());
+    for (QString parent = QFileInfo(missing).absolutePath(); parent != missing && !QFileInfo::exists(parent);
+         parent = QFileInfo(missing).absolutePath())
+        missing = parent;
+    if (::mkdir(QFile::encodeName(missing).constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return errno;
+    return ENOENT;
 }
 
 QString PrivateFolder::makeUnder(const QString &parent, const QString &name)

@@ -1,6 +1,9 @@
 #include "StoreWriteReport.h"
 
+#include "PrivateFolder.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cerrno>
@@ -42,7 +45,7 @@ int StoreWriteReport::writeErrorAt(const QString &path, qint64 bytes)
     QByteArray probe = QFile::encodeName(path) + ".XXXXXX";
     const int file = mkostemp(probe.data(), O_CLOEXEC);
     if (file < 0)
-        return errno;
+        return errno == ENOENT ? PrivateFolder::whyMissing(QFileInfo(path).absolutePath()) : errno;
     const QByteArray block(64 * 1024, '\0');
     int error = 0;
     for (qint64 left = bytes + block.size(); left > 0 && error == 0;) {

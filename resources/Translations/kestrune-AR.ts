@@ -2092,6 +2092,26 @@ Its earlier content is kept.</source>
 يُحتفظ بمحتواه السابق.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>التنزيلات تنتظر الحفظ</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>تعذّر حفظ قائمة التنزيلات (%1: %2).
+تنتظر التنزيلات الجديدة، دون إرسال أي شيء أو إنشاء أي ملف، حتى تُحفظ؛ وتُعاد المحاولة كل بضع ثوانٍ.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>تنزيلات لم يُحتفظ بها</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>تعذّر حفظ قائمة التنزيلات (%1)، لذا لن يُحتفظ بهذه التنزيلات:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>تعذّر تصدير القائمة: %1</translation>
     </message>

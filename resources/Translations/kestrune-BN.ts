@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 আগের বিষয়বস্তু রাখা হয়েছে।</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>ডাউনলোডগুলো সংরক্ষণের অপেক্ষায়</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>ডাউনলোড তালিকা সংরক্ষণ করা যায়নি (%1: %2)।
+নতুন ডাউনলোডগুলো কিছু না পাঠিয়ে এবং কোনো ফাইল না বানিয়ে অপেক্ষা করছে, যতক্ষণ না এটি সংরক্ষিত হয়; প্রতি কয়েক সেকেন্ডে আবার চেষ্টা করা হয়।</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>যে ডাউনলোডগুলো রাখা হয়নি</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>ডাউনলোড তালিকা সংরক্ষণ করা যায়নি (%1), তাই এই ডাউনলোডগুলো রাখা হবে না:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>তালিকা রপ্তানি করা যায়নি: %1</translation>
     </message>

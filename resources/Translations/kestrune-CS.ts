@@ -2074,6 +2074,26 @@ Its earlier content is kept.</source>
 Původní obsah zůstává zachován.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Stahování čekají na uložení</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Seznam stahování nelze uložit (%1: %2).
+Nová stahování čekají, nic neodesílají a nevytvářejí žádný soubor, dokud nebude uložen; každých několik sekund se to zkouší znovu.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Nezachovaná stahování</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Seznam stahování nelze uložit (%1), proto tato stahování nebudou zachována:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Seznam nelze exportovat: %1</translation>
     </message>

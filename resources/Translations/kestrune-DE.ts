@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 Der bisherige Inhalt bleibt erhalten.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Downloads warten auf das Speichern</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Die Downloadliste konnte nicht gespeichert werden (%1: %2).
+Neue Downloads warten, ohne etwas zu senden oder eine Datei anzulegen, bis sie gespeichert ist; es wird alle paar Sekunden erneut versucht.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Nicht behaltene Downloads</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Die Downloadliste konnte nicht gespeichert werden (%1), daher werden diese Downloads nicht behalten:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Die Liste konnte nicht exportiert werden: %1</translation>
     </message>

@@ -2062,6 +2062,26 @@ Its earlier content is kept.</source>
 محتوای پیشین آن حفظ می‌شود.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>دانلودها در انتظار ذخیره شدن هستند</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>فهرست دانلودها ذخیره نشد (%1: %2).
+دانلودهای جدید بدون فرستادن چیزی و بدون ساختن پرونده منتظر می‌مانند تا فهرست ذخیره شود؛ هر چند ثانیه دوباره تلاش می‌شود.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>دانلودهای نگه‌داشته‌نشده</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>فهرست دانلودها ذخیره نشد (%1)، پس این دانلودها نگه داشته نمی‌شوند:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>صدور فهرست ممکن نشد: %1</translation>
     </message>

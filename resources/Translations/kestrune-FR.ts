@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 Son contenu précédent est conservé.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Des téléchargements attendent d'être enregistrés</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>La liste des téléchargements n'a pas pu être enregistrée (%1 : %2).
+Les nouveaux téléchargements attendent, sans rien envoyer ni créer de fichier, qu'elle le soit ; un nouvel essai a lieu toutes les quelques secondes.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Téléchargements non conservés</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>La liste des téléchargements n'a pas pu être enregistrée (%1), ces téléchargements ne sont donc pas conservés :
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>La liste n&apos;a pas pu être exportée : %1</translation>
     </message>

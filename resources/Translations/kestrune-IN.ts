@@ -2062,6 +2062,26 @@ Its earlier content is kept.</source>
 Isi sebelumnya tetap disimpan.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Unduhan menunggu untuk disimpan</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Daftar unduhan tidak dapat disimpan (%1: %2).
+Unduhan baru menunggu, tanpa mengirim apa pun dan tanpa membuat berkas, sampai daftar tersimpan; dicoba lagi setiap beberapa detik.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Unduhan yang tidak disimpan</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Daftar unduhan tidak dapat disimpan (%1), sehingga unduhan berikut tidak disimpan:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Daftar tidak dapat diekspor: %1</translation>
     </message>

@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 Il contenuto precedente è stato mantenuto.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>I download attendono il salvataggio</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Impossibile salvare l'elenco dei download (%1: %2).
+I nuovi download attendono, senza inviare nulla né creare file, finché non viene salvato; si riprova ogni pochi secondi.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Download non conservati</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Impossibile salvare l'elenco dei download (%1), quindi questi download non vengono conservati:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Impossibile esportare l&apos;elenco: %1</translation>
     </message>

@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 Мурунку мазмуну сакталды.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Жүктөөлөр сакталууну күтүүдө</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Жүктөөлөр тизмесин сактоо мүмкүн болгон жок (%1: %2).
+Жаңы жүктөөлөр эч нерсе жөнөтпөй жана файл түзбөй, тизме сакталганга чейин күтөт; ар бир нече секунд сайын кайра аракет кылынат.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Сакталбаган жүктөөлөр</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Жүктөөлөр тизмесин сактоо мүмкүн болгон жок (%1), ошондуктан бул жүктөөлөр сакталбайт:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Тизмени экспорттоо мүмкүн болгон жок: %1</translation>
     </message>

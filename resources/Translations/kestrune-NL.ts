@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 De eerdere inhoud blijft behouden.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Downloads wachten op opslaan</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>De downloadlijst kon niet worden opgeslagen (%1: %2).
+Nieuwe downloads wachten, zonder iets te versturen of een bestand te maken, tot ze is opgeslagen; het wordt om de paar seconden opnieuw geprobeerd.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Niet bewaarde downloads</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>De downloadlijst kon niet worden opgeslagen (%1), dus deze downloads worden niet bewaard:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>De lijst kon niet worden geëxporteerd: %1</translation>
     </message>

@@ -2074,6 +2074,26 @@ Its earlier content is kept.</source>
 Poprzednia zawartość została zachowana.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Pobierania czekają na zapisanie</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Nie można zapisać listy pobierania (%1: %2).
+Nowe pobierania czekają, nic nie wysyłając i nie tworząc pliku, aż lista zostanie zapisana; próba jest ponawiana co kilka sekund.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Niezachowane pobierania</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Nie można zapisać listy pobierania (%1), więc te pobierania nie zostaną zachowane:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Nie można wyeksportować listy: %1</translation>
     </message>

@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 O conteúdo anterior foi mantido.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Downloads aguardam ser salvos</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>A lista de downloads não pôde ser salva (%1: %2).
+Novos downloads aguardam, sem enviar nada nem criar arquivo, até que ela seja salva; uma nova tentativa é feita a cada poucos segundos.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Downloads não mantidos</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>A lista de downloads não pôde ser salva (%1), portanto estes downloads não são mantidos:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Não foi possível exportar a lista: %1</translation>
     </message>

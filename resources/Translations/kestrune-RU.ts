@@ -2074,6 +2074,26 @@ Its earlier content is kept.</source>
 Прежнее содержимое сохранено.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Загрузки ждут сохранения</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Не удалось сохранить список загрузок (%1: %2).
+Новые загрузки ждут, ничего не отправляя и не создавая файлов, пока он не будет сохранён; попытка повторяется каждые несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Загрузки не сохранены</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Не удалось сохранить список загрузок (%1), поэтому эти загрузки не сохранятся:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Не удалось экспортировать список: %1</translation>
     </message>

@@ -2068,6 +2068,26 @@ Its earlier content is kept.</source>
 Se conserva su contenido anterior.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Las descargas esperan a ser guardadas</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>No se pudo guardar la lista de descargas (%1: %2).
+Las descargas nuevas esperan, sin enviar nada ni crear ningún archivo, hasta que se guarde; se vuelve a intentar cada pocos segundos.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Descargas no conservadas</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>No se pudo guardar la lista de descargas (%1), así que estas descargas no se conservan:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>No se pudo exportar la lista: %1</translation>
     </message>

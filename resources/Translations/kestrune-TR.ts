@@ -2062,6 +2062,26 @@ Its earlier content is kept.</source>
 Önceki içerik korunuyor.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>İndirmeler kaydedilmeyi bekliyor</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>İndirme listesi kaydedilemedi (%1: %2).
+Yeni indirmeler, hiçbir şey göndermeden ve dosya oluşturmadan, liste kaydedilene kadar bekler; birkaç saniyede bir yeniden denenir.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Saklanamayan indirmeler</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>İndirme listesi kaydedilemedi (%1), bu yüzden bu indirmeler saklanmıyor:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Liste dışa aktarılamadı: %1</translation>
     </message>

@@ -2074,6 +2074,26 @@ Its earlier content is kept.</source>
 Попередній вміст збережено.</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>Завантаження чекають на збереження</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>Не вдалося зберегти список завантажень (%1: %2).
+Нові завантаження чекають, нічого не надсилаючи й не створюючи файлів, доки його не буде збережено; спроба повторюється кожні кілька секунд.</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>Завантаження не збережено</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>Не вдалося зберегти список завантажень (%1), тому ці завантаження не буде збережено:
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>Не вдалося експортувати список: %1</translation>
     </message>

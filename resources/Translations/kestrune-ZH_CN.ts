@@ -2062,6 +2062,26 @@ Its earlier content is kept.</source>
 已保留其原有内容。</translation>
     </message>
     <message>
+        <source>Downloads wait to be saved</source>
+        <translation>下载正在等待保存</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1: %2).
+New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
+        <translation>无法保存下载列表（%1：%2）。
+新的下载将等待，不发送任何请求也不创建文件，直到列表保存成功；每隔几秒会重试一次。</translation>
+    </message>
+    <message>
+        <source>Downloads not kept</source>
+        <translation>未保留的下载</translation>
+    </message>
+    <message>
+        <source>The download list could not be saved (%1), so these downloads are not kept:
+%2</source>
+        <translation>无法保存下载列表（%1），因此以下下载不会保留：
+%2</translation>
+    </message>
+    <message>
         <source>The list could not be exported: %1</source>
         <translation>无法导出列表：%1</translation>
     </message>

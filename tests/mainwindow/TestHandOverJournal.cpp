@@ -59,6 +59,7 @@ private slots:
     void compactionKeepsTheOrderTheyWereTaken();
     void anEntryReadsBackAsItsLinesLeftIt_data();
     void anEntryReadsBackAsItsLinesLeftIt();
+    void aWindowsOwnStartReadsBackAsItsRecord();
     void aLineTheJournalNeverWritesIsPassedOver_data();
     void aLineTheJournalNeverWritesIsPassedOver();
     void aMessageIsTakenOnlyWhenItsLineReadsBack();
@@ -203,6 +204,35 @@ void TestHandOverJournal::anEntryReadsBackAsItsLinesLeftIt()
         QVERIFY(reopened.open());
         QVERIFY2(describe(reopened.leftOver()) == expected,
                  qPrintable(QStringLiteral("rewritten %1: %2").arg(rewritten, describe(reopened.leftOver()).join(QLatin1Char('|')))));
+    }
+}
+
+// A download the window started itself comes back as its record, listed
+// already and told apart from a hand-over's message, however the journal
+// was written anew since.
+void TestHandOverJournal::aWindowsOwnStartReadsBackAsItsRecord()
+{
+    const QString record = QStringLiteral("{\"durl\":\"http://127.0.0.1:1/own.bin\",\"fname\":\"own.bin\"}");
+    for (const bool rewritten : {false, true}) {
+        QTemporaryDir folder;
+        {
+            HandOverJournal journal(folder.path());
+            QVERIFY(journal.open());
+            const QString own = journal.appendOwnStart(record);
+            QVERIFY(!own.isEmpty());
+            journal.noteFile(own, folder.filePath(QStringLiteral("own.bin")), "1,0");
+            QVERIFY(!journal.append(QStringLiteral("http://127.0.0.1:1/handed.bin")).isEmpty());
+            QVERIFY(journal.sync());
+            if (rewritten)
+                QVERIFY(compact(journal));
+        }
+        HandOverJournal next(folder.path());
+        QVERIFY(next.open());
+        const QVector<HandOverJournal::Entry> left = next.leftOver();
+        QCOMPARE(describe(left), (QStringList{QStringLiteral("taken handled writing own (1,0)"), QStringLiteral("taken")}));
+        QVERIFY(left.at(0).ownStart);
+        QCOMPARE(left.at(0).message, record);
+        QVERIFY(!left.at(1).ownStart);
     }
 }
 

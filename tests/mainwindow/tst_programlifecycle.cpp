@@ -57,6 +57,7 @@ private slots:
     void withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload_data();
     void withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload();
     void aDownloadNoStoreHeldIsNotTakenAtTheEnd();
+    void anUnjournaledOwnDownloadWaitsForTheList();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -934,6 +935,79 @@ void TestProgramLifecycle::aDownloadNoStoreHeldIsNotTakenAtTheEnd()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     const QByteArray error = program.readAllStandardError();
     QVERIFY2(program.exitCode() == 1 && error.contains("not taken"), error.constData());
+}
+
+// The first start's own download could not be journaled (its journal is
+// larger than the files this start may write, as on a full disk): it asks
+// nothing of the server and makes no file while the list cannot be written
+// either, and goes on within seconds once the list's folder takes it.
+void TestProgramLifecycle::anUnjournaledOwnDownloadWaitsForTheList()
+{
+    QTemporaryDir served;
+    QTemporaryDir downloads;
+    const QByteArray payload = QByteArray(300 * 1024, 'p');
+    {
+        QFile file(served.filePath(QStringLiteral("waits.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(payload);
+    }
+    QProcess server;
+    const quint16 port = ProgramTestSupport::startTestServer(server, served.path());
+    QVERIFY(port != 0);
+    const auto stopServer = qScopeGuard([&server] { ProgramTestSupport::stop(server); });
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("savefilesto"), downloads.path()},
+                                  {QStringLiteral("AllDownSamDir"), true},
+                                  {QStringLiteral("CategDown"), false}});
+    QVERIFY(SingleApplication::lockFolderProblem().isEmpty());
+    // An entry the start cannot settle keeps the journal from being emptied;
+    // lines it passes over make it larger than the start may write.
+    const QString journalPath = QDir(SingleApplication::lockFolder()).filePath(QStringLiteral("handover.journal"));
+    const QString listFolder = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN");
+    const auto removePlanted = qScopeGuard([&journalPath, &listFolder] {
+        QFile::remove(journalPath);
+        QFile::remove(listFolder);
+    });
+    {
+        QFile journal(journalPath);
+        QVERIFY(journal.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(journal.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        journal.write("E 1a2b 1,2,3 " + QByteArray("/nowhere/left.bin").toBase64() + '\n');
+        journal.write(QByteArray(3 * 1024 * 1024, '\n'));
+    }
+    QDir(listFolder).removeRecursively();
+    QFile::remove(listFolder);
+    {
+        QFile planted(listFolder);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+    }
+
+    const QString url = QStringLiteral("http://127.0.0.1:%1/waits.bin").arg(port);
+    QProcess program;
+    program.setProcessEnvironment(environment->processEnvironment());
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("ulimit -f 2048; trap '' XFSZ; exec \"$0\" \"$1\""),
+                   WindowTestEnvironment::programPath(), url});
+    const auto endProgram = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(10000);
+        }
+    });
+    QByteArray error;
+    const auto said = [&program, &error](const char *text) {
+        error += program.readAllStandardError();
+        return error.contains(text);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(said("could not be journaled") && said("Could not save the download list"), 30000);
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    QVERIFY(QFile::remove(listFolder));
+    const QString file = downloads.filePath(QStringLiteral("waits.bin"));
+    const QByteArray whole = QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex();
+    QTRY_VERIFY2_WITH_TIMEOUT(ProgramTestSupport::sha256Of(file) == whole, (said(""), error.constData()), 20000);
+    QVERIFY(listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf")).contains(url));
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)

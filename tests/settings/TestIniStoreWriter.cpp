@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,6 +256,21 @@ private slots:
         }
         QCOMPARE(readAll(store), earlier);
         QCOMPARE(QDir(own.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.conf")});
+    }
+
+    // A store whose folder cannot be made names why it cannot (a read-only
+    // disk here), not that the folder is missing.
+    void aFolderThatCannotBeMadeNamesItsCause()
+    {
+        QTemporaryDir own;
+        const QByteArray mountPoint = QFile::encodeName(own.path());
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+            QSKIP("no read-only file system can be mounted here");
+        const auto unmount = qScopeGuard([&mountPoint] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+        IniStoreWriter writer(own.filePath(QStringLiteral("kestRune_ALLDOWN/kestRune.conf")));
+        writer.add(QStringLiteral("currLength"), 0);
+        QVERIFY(!writer.commit());
+        QCOMPARE(writer.errorString(), QString::fromLocal8Bit(std::strerror(EROFS)));
     }
 
     // The new store's name is on disk before the write counts: the folder is
