@@ -446,9 +446,11 @@ bool DownloadThread::noteOwnFile(const QVector<SegmentRecord::Range> &ranges)
 
 void DownloadThread::failUnnotedFile(bool stopSegments)
 {
+    // Taken first: the calls below may set errno themselves.
+    const int cause = errno;
     const QString failure = tr("The file could not be noted in the segment-state file (%1): nothing was "
                                "written to it!")
-                                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+                                .arg(QString::fromLocal8Bit(std::strerror(cause)));
     // Made just now, it holds nothing to keep; an earlier run's file stays
     // as it is, proven by its earlier note.
     if (m_output.size() == 0) {

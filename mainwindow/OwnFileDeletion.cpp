@@ -27,6 +27,12 @@ void OwnFileDeletion::remove(const QString &downloadId, const QString &name, con
             leave(name, tr("its download had already removed its own file"));
         return;
     }
+    if (!noted && download == Download::NeverWritten) {
+        // Nothing of its own stands anywhere: a file at its name is another's.
+        if (SafeFileOpen::nameTaken(name))
+            leave(name, tr("its download has not made a file"));
+        return;
+    }
     if (!noted) {
         // Recorded before notes were kept: nothing can tell, the name goes.
         SafeFileOpen::remove(where);

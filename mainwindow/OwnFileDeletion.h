@@ -22,7 +22,9 @@ class OwnFileDeletion
     Q_DECLARE_TR_FUNCTIONS(OwnFileDeletion)
 
 public:
-    enum class Download { Cancelled, Unfinished, Finished };
+    // NeverWritten: an unfinished download whose record says it made no
+    // file yet (it failed or was paused before its first byte).
+    enum class Download { Cancelled, NeverWritten, Unfinished, Finished };
 
     OwnFileDeletion(const QString &dataFolder, const QSet<QString> &ids);
 

@@ -281,7 +281,8 @@ void kestRune::removeShownRecord(int row, int index)
         using Download = OwnFileDeletion::Download;
         const Download download = record.cstatus == DownloadStatus::Completed   ? Download::Finished
                                   : record.cstatus == DownloadStatus::Cancelled ? Download::Cancelled
-                                                                                : Download::Unfinished;
+                                  : record.fileWritten                          ? Download::Unfinished
+                                                                                : Download::NeverWritten;
         deleteFileFromDisk(record.furl, record.downId, download, &record);
     }
     if (infoDialog.isBoundTo(record)) {

@@ -2357,6 +2357,10 @@ Are you sure you want to exit?</source>
         <translation>كان تنزيله قد حذف ملفه بالفعل</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>لم ينشئ تنزيله أي ملف</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>ليس هو الملف الذي تركه تنزيله هناك</translation>
     </message>

@@ -2333,6 +2333,10 @@ Are you sure you want to exit?</source>
         <translation>এর ডাউনলোড আগেই নিজের ফাইল মুছে ফেলেছিল</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>এর ডাউনলোড কোনো ফাইল তৈরি করেনি</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>এটি সেই ফাইল নয় যা এর ডাউনলোড সেখানে রেখে গিয়েছিল</translation>
     </message>

@@ -2339,6 +2339,10 @@ Opravdu chcete program ukončit?</translation>
         <translation>jeho stahování už svůj vlastní soubor odstranilo</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>jeho stahování nevytvořilo žádný soubor</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>není to soubor, který tam jeho stahování zanechalo</translation>
     </message>

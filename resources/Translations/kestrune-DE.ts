@@ -2333,6 +2333,10 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>ihr Download hatte seine eigene Datei bereits entfernt</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>ihr Download hat keine Datei angelegt</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>es ist nicht die Datei, die ihr Download dort hinterlassen hat</translation>
     </message>

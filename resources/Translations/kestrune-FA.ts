@@ -2327,6 +2327,10 @@ Are you sure you want to exit?</source>
         <translation>دانلود آن پیش‌تر فایل خودش را حذف کرده بود</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>دانلود آن هیچ فایلی نساخته است</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>این همان فایلی نیست که دانلودش آنجا گذاشته بود</translation>
     </message>

@@ -2333,6 +2333,10 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>son téléchargement avait déjà supprimé son propre fichier</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>son téléchargement n'a créé aucun fichier</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>ce n'est pas le fichier que son téléchargement y a laissé</translation>
     </message>

@@ -2327,6 +2327,10 @@ Yakin ingin keluar?</translation>
         <translation>unduhannya sudah menghapus berkasnya sendiri</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>unduhannya belum membuat berkas</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>ini bukan berkas yang ditinggalkan unduhannya di sana</translation>
     </message>

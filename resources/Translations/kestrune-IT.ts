@@ -2333,6 +2333,10 @@ Vuoi davvero uscire?</translation>
         <translation>il suo download aveva già rimosso il proprio file</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>il suo download non ha creato alcun file</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>non è il file che il suo download ha lasciato lì</translation>
     </message>

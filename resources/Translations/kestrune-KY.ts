@@ -2333,6 +2333,10 @@ Are you sure you want to exit?</source>
         <translation>анын жүктөлүшү өз файлын мурунтан эле өчүрүп салган</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>анын жүктөлүшү эч бир файл түзгөн жок</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>бул анын жүктөлүшү ал жерде калтырган файл эмес</translation>
     </message>

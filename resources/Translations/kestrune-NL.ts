@@ -2333,6 +2333,10 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>de download ervan had zijn eigen bestand al verwijderd</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>de download ervan heeft geen bestand aangemaakt</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>het is niet het bestand dat de download daar heeft achtergelaten</translation>
     </message>

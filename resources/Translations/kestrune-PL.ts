@@ -2339,6 +2339,10 @@ Czy na pewno chcesz zamknąć program?</translation>
         <translation>jego pobieranie już wcześniej usunęło własny plik</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>jego pobieranie nie utworzyło żadnego pliku</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>to nie jest plik, który zostawiło tam jego pobieranie</translation>
     </message>

@@ -2333,6 +2333,10 @@ Tem certeza de que deseja sair?</translation>
         <translation>o download dele já havia removido o próprio arquivo</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>o download dele não criou nenhum arquivo</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>não é o arquivo que o download deixou ali</translation>
     </message>

@@ -2339,6 +2339,10 @@ Are you sure you want to exit?</source>
         <translation>его загрузка уже удалила свой собственный файл</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>его загрузка не создала файла</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>это не тот файл, который там оставила его загрузка</translation>
     </message>

@@ -2333,6 +2333,10 @@ Are you sure you want to exit?</source>
         <translation>su descarga ya había eliminado su propio archivo</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>su descarga no ha creado ningún archivo</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>no es el archivo que su descarga dejó allí</translation>
     </message>

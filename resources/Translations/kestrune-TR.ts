@@ -2327,6 +2327,10 @@ Are you sure you want to exit?</source>
         <translation>indirmesi kendi dosyasını zaten kaldırmıştı</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>indirmesi bir dosya oluşturmadı</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>bu, indirmesinin orada bıraktığı dosya değil</translation>
     </message>

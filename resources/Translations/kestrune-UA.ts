@@ -2339,6 +2339,10 @@ Are you sure you want to exit?</source>
         <translation>його завантаження вже видалило власний файл</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>його завантаження не створило файлу</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>це не той файл, який там залишило його завантаження</translation>
     </message>

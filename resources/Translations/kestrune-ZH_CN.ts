@@ -2327,6 +2327,10 @@ Are you sure you want to exit?</source>
         <translation>其下载已删除了自己的文件</translation>
     </message>
     <message>
+        <source>its download has not made a file</source>
+        <translation>其下载尚未创建文件</translation>
+    </message>
+    <message>
         <source>it is not the file its download left there</source>
         <translation>这不是其下载留在那里的文件</translation>
     </message>

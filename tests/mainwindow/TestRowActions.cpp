@@ -115,6 +115,14 @@ private:
         return download;
     }
 
+    // One that made its file before it stopped (by an earlier version: no note).
+    static CurrentDownloads writtenRecord(const QString &folder, const QString &name, int status)
+    {
+        CurrentDownloads download = fileRecord(folder, name, status);
+        download.fileWritten = true;
+        return download;
+    }
+
     static int storedLength(const char *organisation, const char *key)
     {
         QSettings store(QString::fromLatin1(organisation), QStringLiteral("kestRune"));
@@ -512,7 +520,7 @@ private slots:
             showNode(window, QStringLiteral("Finished"));
             selectRows(window, {0});
         } else {
-            window.currentList << fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed) << running;
+            window.currentList << writtenRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed) << running;
             window.showAllDownloads();
             selectRows(window, {0});
         }
@@ -527,7 +535,7 @@ private slots:
             window.finishedList << entry(QStringLiteral("a.bin"), QStringLiteral("Others"), folder);
             showNode(window, QStringLiteral("Finished"));
         } else {
-            window.currentList << fileRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed);
+            window.currentList << writtenRecord(folder, QStringLiteral("a.bin"), DownloadStatus::Failed);
             window.showAllDownloads();
         }
         selectRows(window, {historyRow ? 0 : 1});
@@ -552,6 +560,9 @@ private slots:
             << int(S::Cancelled) << false << "a.iso" << "removed, the user's put there" << none << name;
         QTest::newRow("failed, its partial file replaced by the user's")
             << int(S::Failed) << false << "a.iso" << "removed, the user's put there" << none << name;
+        // It made no file (and has no note): what stands at its name is another's.
+        QTest::newRow("failed before its first byte, the user's file at its name")
+            << int(S::Failed) << false << "" << "the user's put there" << none << name;
         QTest::newRow("paused at exit, its own file") << int(S::PausedAtExit) << false << "a.iso" << "" << name << none;
         QTest::newRow("paused beside the user's file, its row not told")
             << int(S::Paused) << false << "a(1).iso" << "the user's at the name" << beside << name;
@@ -583,14 +594,16 @@ private slots:
         const CurrentDownloads download = fileRecord(files.path(), QStringLiteral("a.iso"), status);
         const QString own = files.filePath(madeAt);
         const QByteArray bytes(3000, 'd');
-        writeFile(own, bytes);
-        SafeFileOpen::Identity identity;
-        {
-            QFile made(own);
-            QVERIFY(made.open(QIODevice::ReadOnly));
-            identity = SafeFileOpen::identityOf(made);
+        if (!madeAt.isEmpty()) {
+            writeFile(own, bytes);
+            SafeFileOpen::Identity identity;
+            {
+                QFile made(own);
+                QVERIFY(made.open(QIODevice::ReadOnly));
+                identity = SafeFileOpen::identityOf(made);
+            }
+            QVERIFY(SegmentRecord::noteFile(window.dataFolder, download.downId, identity, own, {{0, 3000, 3000}}));
         }
-        QVERIFY(SegmentRecord::noteFile(window.dataFolder, download.downId, identity, own, {{0, 3000, 3000}}));
         const QByteArray users = "the user's own file";
         if (since.startsWith(QLatin1String("removed")))
             QVERIFY(QFile::remove(own));
