@@ -245,18 +245,50 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
     QFile file(filePath(dataFolder));
     if (!file.exists())
         return record;
-    if (!file.open(QIODevice::ReadOnly)) {
-        // It may hold the record: the bytes on disk are kept, never fetched again.
+    QHash<QString, SegmentRecord> found;
+    // It may hold the record: the bytes on disk are kept, never fetched again.
+    if (!file.open(QIODevice::ReadOnly) || !readRecords(&file, {downloadId}, mostRanges, &found)) {
         record.state = State::Damaged;
         return record;
     }
-    if (downloadId.isEmpty())
-        return record;
-    QString segments;
-    bool found = false;
+    return found.value(downloadId);
+}
+
+QHash<QString, SegmentRecord> SegmentRecord::readMany(const QString &dataFolder, const QSet<QString> &ids,
+                                                     int mostRanges)
+{
+    QHash<QString, SegmentRecord> records;
+    QFile file(filePath(dataFolder));
+    if (ids.isEmpty() || !file.open(QIODevice::ReadOnly) || !readRecords(&file, ids, mostRanges, &records))
+        return {};
+    return records;
+}
+
+bool SegmentRecord::readRecords(QIODevice *file, const QSet<QString> &ids, int mostRanges,
+                                QHash<QString, SegmentRecord> *records)
+{
+    const QLatin1String separator(Separator);
+    // A segment line begins with its id, looked up once per line, unless the
+    // id itself holds a separator: those few are tried one by one.
+    QStringList idsWithSeparator;
+    for (const QString &id : ids) {
+        if (id.contains(separator))
+            idsWithSeparator << id;
+    }
+    QHash<QString, QString> segmentsOf;
     QString twoBefore;
     QString lineBefore;
-    BoundedLineReader lines(&file, LongestLine);
+    const auto take = [&](const QString &line, const QString &id) {
+        QString segments;
+        if (!isLineOf(line, id, &segments))
+            return;
+        SegmentRecord &record = (*records)[id];
+        record.file = SafeFileOpen::Identity();
+        record.fileAt.clear();
+        namesFileOf(twoBefore, lineBefore, id, &record.file, &record.fileAt);
+        segmentsOf.insert(id, segments);
+    };
+    BoundedLineReader lines(file, LongestLine);
     while (lines.next()) {
         // A line too long for a record parts an identity from what follows.
         if (lines.tooLong()) {
@@ -267,67 +299,21 @@ SegmentRecord SegmentRecord::read(const QString &dataFolder, const QString &down
         const QString line = lineWithoutEnd(lines.line());
         if (line.isEmpty())
             continue;
-        if (isLineOf(line, downloadId, &segments)) {
-            found = true;
-            record.file = SafeFileOpen::Identity();
-            record.fileAt.clear();
-            namesFileOf(twoBefore, lineBefore, downloadId, &record.file, &record.fileAt);
-        }
-        twoBefore = std::exchange(lineBefore, line);
-    }
-    if (lines.failed()) {
-        record.state = State::Damaged;
-        return record;
-    }
-    const QStringList parts = segments.split(QLatin1String(Separator), Qt::SkipEmptyParts);
-    if (!found || parts.isEmpty())
-        return record;
-    record.state = parse(parts, mostRanges, &record.ranges) ? State::Found : State::Damaged;
-    return record;
-}
-
-QHash<QString, SegmentRecord> SegmentRecord::readMany(const QString &dataFolder, const QSet<QString> &ids,
-                                                     int mostRanges)
-{
-    QHash<QString, SegmentRecord> records;
-    QHash<QString, QString> segmentsOf;
-    QFile file(filePath(dataFolder));
-    if (ids.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return records;
-    const QLatin1String separator(Separator);
-    QString twoBefore;
-    QString lineBefore;
-    BoundedLineReader lines(&file, LongestLine);
-    while (lines.next()) {
-        if (lines.tooLong()) {
-            twoBefore.clear();
-            lineBefore.clear();
-            continue;
-        }
-        const QString line = lineWithoutEnd(lines.line());
-        if (line.isEmpty())
-            continue;
-        // A segment line begins with its id; each line is looked up once.
         const QString id = line.left(line.indexOf(separator));
-        QString segments;
-        if (ids.contains(id) && isLineOf(line, id, &segments)) {
-            SegmentRecord &record = records[id];
-            record.file = SafeFileOpen::Identity();
-            record.fileAt.clear();
-            namesFileOf(twoBefore, lineBefore, id, &record.file, &record.fileAt);
-            if (mostRanges > 0)
-                segmentsOf.insert(id, segments);
-        }
+        if (!id.isEmpty() && ids.contains(id))
+            take(line, id);
+        for (const QString &oddId : qAsConst(idsWithSeparator))
+            take(line, oddId);
         twoBefore = std::exchange(lineBefore, line);
     }
     if (lines.failed())
-        return {};
-    for (auto record = records.begin(); mostRanges > 0 && record != records.end(); ++record) {
+        return false;
+    for (auto record = records->begin(); mostRanges > 0 && record != records->end(); ++record) {
         const QStringList parts = segmentsOf.value(record.key()).split(separator, Qt::SkipEmptyParts);
         if (!parts.isEmpty())
             record->state = parse(parts, mostRanges, &record->ranges) ? State::Found : State::Damaged;
     }
-    return records;
+    return true;
 }
 
 qint64 SegmentRecord::writtenEnd() const

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QIODevice;
+
 // One download's record in the segment-state file "dataSegments": the one
 // owner of its format, written by the window (and the bench) and read back
 // by a worker that resumes after a restart.
@@ -139,6 +141,10 @@ public:
     QString fileAt;
 
 private:
+    // One pass over an open state file for the newest record of each of ids;
+    // false when a read failed.
+    static bool readRecords(QIODevice *file, const QSet<QString> &ids, int mostRanges,
+                            QHash<QString, SegmentRecord> *records);
     static bool parse(const QStringList &parts, int mostRanges, QVector<Range> *ranges);
 };
 

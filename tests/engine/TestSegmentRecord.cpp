@@ -136,6 +136,8 @@ private slots:
     void damagedLinesAreNoRecord();
     void theRecordSaysWhereItsFileStands_data();
     void theRecordSaysWhereItsFileStands();
+    void oneReadFindsTheRecordOfEveryId_data();
+    void oneReadFindsTheRecordOfEveryId();
     void anEarlierVersionFindsTheFileAndLeavesTheUsersAlone_data();
     void anEarlierVersionFindsTheFileAndLeavesTheUsersAlone();
 };
@@ -281,6 +283,37 @@ void TestSegmentRecord::theRecordSaysWhereItsFileStands()
     QCOMPARE(int(record.state), int(SegmentRecord::State::Found));
     QCOMPARE(record.fileAt, path);
     QCOMPARE(record.file.inode, quint64(11));
+}
+
+void TestSegmentRecord::oneReadFindsTheRecordOfEveryId_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::newRow("plain") << QStringLiteral("14-12-2026 09:00:00 a.bin");
+    // An id ends in the file's name, which may hold the separator.
+    QTest::newRow("separator in the name") << QStringLiteral("14-12-2026 09:00:00 a<*>b.bin");
+}
+
+// What one pass over the file reads for many downloads is what the read of
+// each one finds.
+void TestSegmentRecord::oneReadFindsTheRecordOfEveryId()
+{
+    QFETCH(QString, id);
+    QTemporaryDir dir;
+    QFile file(SegmentRecord::filePath(dir.path()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString other = QStringLiteral("14-12-2026 09:00:01 other.bin");
+    file.write(SegmentRecord::format(id, {{0, 3000, 1000}}, fileNumbered(11), QStringLiteral("/d/a(1).bin")));
+    file.write(SegmentRecord::format(other, {{0, 50, 50}}, fileNumbered(12), QStringLiteral("/d/other.bin")));
+    file.close();
+
+    const QHash<QString, SegmentRecord> many = SegmentRecord::readMany(dir.path(), {id, other}, 32);
+    for (const SegmentRecord &record : {many.value(id), SegmentRecord::read(dir.path(), id, 32)}) {
+        QCOMPARE(int(record.state), int(SegmentRecord::State::Found));
+        QCOMPARE(record.fileAt, QStringLiteral("/d/a(1).bin"));
+        QCOMPARE(record.file.inode, quint64(11));
+        QCOMPARE(record.writtenEnd(), qint64(1000));
+    }
+    QCOMPARE(many.value(other).fileAt, QStringLiteral("/d/other.bin"));
 }
 
 void TestSegmentRecord::anEarlierVersionFindsTheFileAndLeavesTheUsersAlone_data()
