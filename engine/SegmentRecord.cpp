@@ -264,30 +264,19 @@ QHash<QString, SegmentRecord> SegmentRecord::readMany(const QString &dataFolder,
     return records;
 }
 
-bool SegmentRecord::readRecords(QIODevice *file, const QSet<QString> &ids, int mostRanges,
-                                QHash<QString, SegmentRecord> *records)
+bool SegmentRecord::forEachSegmentLine(QIODevice *file, const QSet<QString> &ids, const SegmentLineFound &found)
 {
     const QLatin1String separator(Separator);
     // A segment line begins with its id, looked up once per line, unless the
-    // id itself holds a separator: those few are tried one by one.
+    // id itself holds a separator: those few are tried one by one. A long
+    // list makes a long ids.
     QStringList idsWithSeparator;
     for (const QString &id : ids) {
         if (id.contains(separator))
             idsWithSeparator << id;
     }
-    QHash<QString, QString> segmentsOf;
     QString twoBefore;
     QString lineBefore;
-    const auto take = [&](const QString &line, const QString &id) {
-        QString segments;
-        if (!isLineOf(line, id, &segments))
-            return;
-        SegmentRecord &record = (*records)[id];
-        record.file = SafeFileOpen::Identity();
-        record.fileAt.clear();
-        namesFileOf(twoBefore, lineBefore, id, &record.file, &record.fileAt);
-        segmentsOf.insert(id, segments);
-    };
     BoundedLineReader lines(file, LongestLine);
     while (lines.next()) {
         // A line too long for a record parts an identity from what follows.
@@ -300,14 +289,32 @@ bool SegmentRecord::readRecords(QIODevice *file, const QSet<QString> &ids, int m
         if (line.isEmpty())
             continue;
         const QString id = line.left(line.indexOf(separator));
-        if (!id.isEmpty() && ids.contains(id))
-            take(line, id);
-        for (const QString &oddId : qAsConst(idsWithSeparator))
-            take(line, oddId);
+        if (!id.isEmpty() && ids.contains(id) && isLineOf(line, id))
+            found(id, line, twoBefore, lineBefore);
+        for (const QString &oddId : qAsConst(idsWithSeparator)) {
+            if (isLineOf(line, oddId))
+                found(oddId, line, twoBefore, lineBefore);
+        }
         twoBefore = std::exchange(lineBefore, line);
     }
-    if (lines.failed())
+    return !lines.failed();
+}
+
+bool SegmentRecord::readRecords(QIODevice *file, const QSet<QString> &ids, int mostRanges,
+                                QHash<QString, SegmentRecord> *records)
+{
+    QHash<QString, QString> segmentsOf;
+    const bool read = forEachSegmentLine(
+        file, ids, [&](const QString &id, const QString &line, const QString &twoBefore, const QString &lineBefore) {
+            SegmentRecord &record = (*records)[id];
+            record.file = SafeFileOpen::Identity();
+            record.fileAt.clear();
+            namesFileOf(twoBefore, lineBefore, id, &record.file, &record.fileAt);
+            isLineOf(line, id, &segmentsOf[id]);
+        });
+    if (!read)
         return false;
+    const QLatin1String separator(Separator);
     for (auto record = records->begin(); mostRanges > 0 && record != records->end(); ++record) {
         const QStringList parts = segmentsOf.value(record.key()).split(separator, Qt::SkipEmptyParts);
         if (!parts.isEmpty())

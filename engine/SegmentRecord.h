@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QIODevice;
 
 // One download's record in the segment-state file "dataSegments": the one
@@ -121,6 +123,15 @@ public:
     // read, as the list's load needs for every record.
     static QHash<QString, SegmentRecord> readMany(const QString &dataFolder, const QSet<QString> &ids,
                                                   int mostRanges);
+
+    // Walks an open state file once, a line at a time (each within
+    // LongestLine), and hands every whole segment line of one of ids to
+    // found, oldest first, with the two lines before it (empty lines aside;
+    // cleared after a line too long to be a record); false when a read
+    // failed.
+    using SegmentLineFound = std::function<void(const QString &id, const QString &line, const QString &twoBefore,
+                                                const QString &lineBefore)>;
+    static bool forEachSegmentLine(QIODevice *file, const QSet<QString> &ids, const SegmentLineFound &found);
 
     // Far beyond any line of a record: the id, an identity, 32 ranges.
     static constexpr int LongestLine = 64 * 1024;

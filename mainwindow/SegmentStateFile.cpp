@@ -1,7 +1,6 @@
 #include "SegmentStateFile.h"
 
 #include "StoreFile.h"
-#include "engine/BoundedLineReader.h"
 #include "engine/DownloadThread.h"
 
 #include <QDeadlineTimer>
@@ -13,11 +12,7 @@
 #include <QSharedPointer>
 #include <QThread>
 
-#include <utility>
-
 namespace {
-const char separator[] = "<*>";
-
 struct PendingRead {
     QSemaphore done;
     SegmentStateFile::WorkerState state;
@@ -38,14 +33,6 @@ SegmentStateFile::WorkerState readWorker(const DownloadThread *worker)
     state.noteSerial = SegmentRecord::lastNoteOf(worker->downloadId);
     state.ranges = worker->writtenRanges();
     return state;
-}
-
-QString lineWithoutEnd(const QByteArray &raw)
-{
-    QString line = QString::fromUtf8(raw);
-    while (line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    return line;
 }
 }
 
@@ -145,46 +132,18 @@ bool SegmentStateFile::write(const QSet<QString> &keptIds, const QByteArray &ext
     // it when there is one: never another save's.
     QHash<QString, QString> newest;
     QHash<QString, QByteArray> newestFile;
-    QString twoBefore;
-    QString lineBefore;
-    const auto keep = [&](const QString &id, const QString &line) {
-        newest.insert(id, line);
-        const QByteArray fileLines = SegmentRecord::fileLinesOf(twoBefore, lineBefore, id);
-        if (!fileLines.isEmpty())
-            newestFile.insert(id, fileLines);
-        else
-            newestFile.remove(id);
-    };
     QFile old(m_path);
-    // A record's id is what comes before its first separator, unless the id
-    // itself holds one: those few are tried one by one. A long list makes a
-    // long keptIds, and each line is looked up once.
-    QStringList idsWithSeparator;
-    for (const QString &id : readIds) {
-        if (id.contains(QLatin1String(separator)))
-            idsWithSeparator << id;
-    }
     if (!readIds.isEmpty() && old.open(QIODevice::ReadOnly)) {
-        BoundedLineReader lines(&old, SegmentRecord::LongestLine);
-        while (lines.next()) {
-            // Too long to be a record: nothing of it is kept.
-            if (lines.tooLong()) {
-                twoBefore.clear();
-                lineBefore.clear();
-                continue;
-            }
-            const QString line = lineWithoutEnd(lines.line());
-            if (line.isEmpty())
-                continue;
-            const QString id = line.left(line.indexOf(QLatin1String(separator)));
-            if (readIds.contains(id) && SegmentRecord::isLineOf(line, id))
-                keep(id, line);
-            for (const QString &oddId : qAsConst(idsWithSeparator)) {
-                if (SegmentRecord::isLineOf(line, oddId))
-                    keep(oddId, line);
-            }
-            twoBefore = std::exchange(lineBefore, line);
-        }
+        SegmentRecord::forEachSegmentLine(
+            &old, readIds,
+            [&](const QString &id, const QString &line, const QString &twoBefore, const QString &lineBefore) {
+                newest.insert(id, line);
+                const QByteArray fileLines = SegmentRecord::fileLinesOf(twoBefore, lineBefore, id);
+                if (!fileLines.isEmpty())
+                    newestFile.insert(id, fileLines);
+                else
+                    newestFile.remove(id);
+            });
         old.close();
     }
     const auto inOrder = [](const QSet<QString> &set) {
