@@ -266,17 +266,24 @@ QHash<QString, SegmentRecord> SegmentRecord::readMany(const QString &dataFolder,
 
 bool SegmentRecord::forEachSegmentLine(QIODevice *file, const QSet<QString> &ids, const SegmentLineFound &found)
 {
-    const QLatin1String separator(Separator);
-    // A segment line begins with its id, looked up once per line, unless the
-    // id itself holds a separator: those few are tried one by one. A long
-    // list makes a long ids.
+    const QByteArray separator(Separator);
+    // A segment line begins with its id, looked up once per line as bytes:
+    // only a line of one of ids is read as text. An id that holds a
+    // separator itself is tried on every line; those are few.
+    QSet<QByteArray> keys;
+    keys.reserve(ids.size());
     QStringList idsWithSeparator;
     for (const QString &id : ids) {
-        if (id.contains(separator))
+        keys.insert(id.toUtf8());
+        if (id.contains(QLatin1String(Separator)))
             idsWithSeparator << id;
     }
-    QString twoBefore;
-    QString lineBefore;
+    QByteArray twoBefore;
+    QByteArray lineBefore;
+    const auto offer = [&](const QString &id, const QString &line) {
+        if (isLineOf(line, id))
+            found(id, line, QString::fromUtf8(twoBefore), QString::fromUtf8(lineBefore));
+    };
     BoundedLineReader lines(file, LongestLine);
     while (lines.next()) {
         // A line too long for a record parts an identity from what follows.
@@ -285,15 +292,18 @@ bool SegmentRecord::forEachSegmentLine(QIODevice *file, const QSet<QString> &ids
             lineBefore.clear();
             continue;
         }
-        const QString line = lineWithoutEnd(lines.line());
+        QByteArray line = lines.line();
+        while (line.endsWith('\r'))
+            line.chop(1);
         if (line.isEmpty())
             continue;
-        const QString id = line.left(line.indexOf(separator));
-        if (!id.isEmpty() && ids.contains(id) && isLineOf(line, id))
-            found(id, line, twoBefore, lineBefore);
-        for (const QString &oddId : qAsConst(idsWithSeparator)) {
-            if (isLineOf(line, oddId))
-                found(oddId, line, twoBefore, lineBefore);
+        const int idEnd = line.indexOf(separator);
+        if (idEnd > 0 && keys.contains(QByteArray::fromRawData(line.constData(), idEnd)))
+            offer(QString::fromUtf8(line.constData(), idEnd), QString::fromUtf8(line));
+        if (!idsWithSeparator.isEmpty()) {
+            const QString text = QString::fromUtf8(line);
+            for (const QString &oddId : qAsConst(idsWithSeparator))
+                offer(oddId, text);
         }
         twoBefore = std::exchange(lineBefore, line);
     }
