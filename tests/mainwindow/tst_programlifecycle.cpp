@@ -1,6 +1,7 @@
 #include "FileEvents.h"
 #include "ProgramTestSupport.h"
 #include "WindowTestEnvironment.h"
+#include "mainwindow/DownloadStatus.h"
 #include "mainwindow/HandOverConnection.h"
 #include "mainwindow/SingleApplication.h"
 #include "settings/IniStoreWriter.h"
@@ -447,22 +448,23 @@ bool seedLongList(const QString &path, int count)
     return store.commit();
 }
 
-// The addresses of the downloads a stored list holds as still to do.
-QSet<QString> listedToDo(const QString &listPath)
+// The downloads a stored list holds as still to do: the status of each, by
+// its address.
+QHash<QString, int> listedToDo(const QString &listPath)
 {
     const QString count = QStringLiteral("currLength");
     const QString status = QStringLiteral("cstatus");
     const QString url = QStringLiteral("durl");
     const QHash<QString, QString> texts = ProgramTestSupport::storedTexts(
         listPath, [&](const QString &key) { return key == count || key.endsWith(status) || key.endsWith(url); });
-    QSet<QString> urls;
-    const QSet<int> done{0, 4, 5};
+    QHash<QString, int> toDo;
     const int entries = texts.value(count).toInt();
     for (int i = 0; i < entries; ++i) {
-        if (!done.contains(texts.value(QString::number(i) + status).toInt()))
-            urls << texts.value(QString::number(i) + url);
+        const int listed = texts.value(QString::number(i) + status).toInt();
+        if (!DownloadStatus::hasEnded(listed))
+            toDo.insert(texts.value(QString::number(i) + url), listed);
     }
-    return urls;
+    return toDo;
 }
 
 // How many whole copies of each served file a folder holds, under its own
@@ -500,7 +502,9 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce_data()
 // with none of them in the list on disk, or, with a long list whose every
 // save takes a while, right after a save landed that was copied while most
 // of them still ran: each acknowledged download is whole once after the next
-// start, none fetched again beside the copy that ended, none listed to do.
+// start, none fetched again beside the copy that ended, none listed to do;
+// only one the saved list held to do, and not ended at the kill, waits
+// again, queued or paused.
 void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
 {
     QFETCH(int, starts);
@@ -587,6 +591,10 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
     QVERIFY(shell.waitForFinished(10000));
     QVERIFY2(storedEntries > 0 || listedUrls(listPath).isEmpty(), "the list was saved before the kill");
+    // Queued or running when the list on disk was copied, and not yet ended
+    // when the kill came, a download comes back queued or paused, as after
+    // an exit.
+    const QHash<QString, int> toDoAtKill = listedToDo(listPath);
 
     // A later start that found no instance any more became the next one:
     // it holds the lock; every other start ends.
@@ -630,19 +638,42 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), startBoundMs);
     const QString journalPath =
         QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(QStringLiteral("handover.journal"));
-    const auto allWhole = [&] {
+    // What a taken download still lacks: "" once it is whole and not listed
+    // to do, or, listed to do at the kill, waits queued or paused with no
+    // whole file. A download whose whole file the kill left unnoted is
+    // fetched again over it: it is over once the list on disk no longer
+    // holds it to do.
+    const auto lacks = [&](const QString &url, const QHash<QString, int> &copies, const QHash<QString, int> &toDo) {
+        const bool whole = copies.value(url.section(QLatin1Char('/'), -1)) > 0;
+        const int listed = toDo.value(url, DownloadStatus::Completed);
+        const bool waits = listed == DownloadStatus::QueuedAtExit || listed == DownloadStatus::PausedAtExit;
+        if (!whole && waits && toDoAtKill.contains(url))
+            return QString();
+        if (!whole)
+            return QStringLiteral("no whole copy of ") + url;
+        return toDo.contains(url) ? url + QStringLiteral(" whole, yet listed to do") : QString();
+    };
+    const auto stillOpen = [&] {
         const QHash<QString, int> copies = wholeCopies(downloads.path(), content);
-        return std::all_of(taken.cbegin(), taken.cend(), [&copies](const QString &url) {
-            return copies.value(url.section(QLatin1Char('/'), -1)) > 0;
-        });
+        const QHash<QString, int> toDo = listedToDo(listPath);
+        QStringList open;
+        for (const QString &url : qAsConst(taken)) {
+            const QString lack = lacks(url, copies, toDo);
+            if (!lack.isEmpty())
+                open << lack;
+        }
+        if (QFileInfo(journalPath).size() != 0)
+            open << QStringLiteral("a journal of %1 bytes").arg(QFileInfo(journalPath).size());
+        return open.join(QStringLiteral("; "));
     };
-    // A download whose whole file the kill left unnoted is fetched again
-    // over it: it is over once the list on disk no longer holds it to do.
-    const auto noneListedToDo = [&] {
-        const QSet<QString> toDo = listedToDo(listPath);
-        return std::none_of(taken.cbegin(), taken.cend(), [&toDo](const QString &url) { return toDo.contains(url); });
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(allWhole() && QFileInfo(journalPath).size() == 0 && noneListedToDo(), 90000);
+    // Each look reads the whole long list: waited for by the clock.
+    QDeadlineTimer settling(90000);
+    QString open = stillOpen();
+    while (!open.isEmpty() && !settling.hasExpired()) {
+        QTest::qWait(50);
+        open = stillOpen();
+    }
+    QVERIFY2(open.isEmpty(), qPrintable(open));
     QCOMPARE(::kill(pid_t(instancePid), SIGTERM), 0);
     if (nextInstance)
         QVERIFY(nextInstance->waitForFinished(30000));
@@ -654,10 +685,10 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
         QVERIFY2(copy.value() == 1, qPrintable(copy.key() + QStringLiteral(" fetched again beside its copy")));
     const QSet<QString> stored =
         listedUrls(listPath) + historyUrls(environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf"));
-    const QSet<QString> toDo = listedToDo(listPath);
+    const QHash<QString, int> toDo = listedToDo(listPath);
     for (const QString &url : qAsConst(taken)) {
-        QVERIFY2(copies.value(url.section(QLatin1Char('/'), -1)) == 1, qPrintable(url));
-        QVERIFY2(!toDo.contains(url), qPrintable(url + QStringLiteral(" whole, yet listed to do")));
+        const QString lack = lacks(url, copies, toDo);
+        QVERIFY2(lack.isEmpty(), qPrintable(lack));
         // The history keeps the newest 100, and a download that ended is
         // not listed again at the next start.
         if (starts <= 100)
