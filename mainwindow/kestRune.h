@@ -968,6 +968,9 @@ public slots:
     // A hand-over whose journal entry never reached the disk: its download
     // waits, sending nothing, until a list on disk holds it.
     void handOverNotJournaled(const QString &token);
+    // Its caller stopped waiting before the download was safe, and told the
+    // browser it was not taken: its listed record fails, fetching nothing.
+    void withdrawHandOver(const QString &token);
     // The journal's left-over entries that still need taking: those whose
     // download the list or the history on disk holds, by its token, are
     // settled here, and those that ended are kept as they ended.

@@ -156,6 +156,32 @@ void kestRune::handOverNotJournaled(const QString &token)
     handOvers.notJournaled(token);
 }
 
+void kestRune::withdrawHandOver(const QString &token)
+{
+    // A new record comes first: it is found at once, whatever the list's size.
+    // One the New Download dialog still shows is left to the user's answer.
+    for (int index = 0; index < currentList.size(); ++index) {
+        CurrentDownloads &record = currentList[index];
+        if (record.handOver != token)
+            continue;
+        if (!DownloadStatus::hasWorkLeft(record.cstatus))
+            return;
+        const int slot = slotShowingRow(allRowOfSlot, index);
+        if (slot >= 0)
+            retireSlotWorker(slot, false);
+        else if (record.cstatus == DownloadStatus::Queued)
+            --queuedCount;
+        refuseRecord(&record, tr("Its caller stopped waiting before it could be saved, so it was not taken"));
+        markListChanged();
+        if (slot >= 0) {
+            clearSegmentDisplay();
+            if (anyQueuedInList())
+                startQueuedDownload();
+        }
+        return;
+    }
+}
+
 void kestRune::takeDialogAnswer(const QString &url, const QString &dir, const QString &fileName, int segments)
 {
     // The shown hand-over is settled by this answer, once the start routine

@@ -13,11 +13,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTranslator>
 
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -73,12 +75,52 @@ void holdStandardOutput()
         ::close(nowhere);
 }
 
-void releaseStandardOutput()
+// Set once the caller stopped reading before that download was safe: it
+// told its own caller (the browser) that the download was not taken.
+bool callerLeft = false;
+// Watches a caller that reads the held output for its leaving.
+QSocketNotifier *callerWatch = nullptr;
+
+void letGoOfStandardOutput()
 {
-    ownDownloadConfirmed = true;
+    delete callerWatch;
+    callerWatch = nullptr;
     if (heldStandardOutput >= 0)
         ::close(heldStandardOutput);
     heldStandardOutput = -1;
+}
+
+void releaseStandardOutput()
+{
+    if (callerLeft)
+        return;
+    ownDownloadConfirmed = true;
+    letGoOfStandardOutput();
+}
+
+// A caller that reads the held output through a pipe (the browser's host)
+// and stops waiting before the download is safe has answered "not taken":
+// the download is withdrawn, never fetched beside the browser's own copy.
+// A pipe we only write to reports nothing but the loss of its reader; a
+// terminal or a file tells nothing of the kind and is not watched.
+void withdrawWhenCallerLeaves(kestRune &window, const QString &token)
+{
+    struct stat held = {};
+    if (heldStandardOutput < 0 || ::fstat(heldStandardOutput, &held) != 0 || !S_ISFIFO(held.st_mode)
+        || (::fcntl(heldStandardOutput, F_GETFL) & O_ACCMODE) != O_WRONLY)
+        return;
+    callerWatch = new QSocketNotifier(heldStandardOutput, QSocketNotifier::Read);
+    QObject::connect(callerWatch, &QSocketNotifier::activated, &window, [&window, token] {
+        callerWatch->setEnabled(false);
+        callerWatch->deleteLater();
+        callerWatch = nullptr;
+        if (ownDownloadConfirmed)
+            return;
+        letGoOfStandardOutput();
+        callerLeft = true;
+        std::fprintf(stderr, "kestrune: the caller stopped waiting before the download was saved; it was withdrawn\n");
+        window.withdrawHandOver(token);
+    });
 }
 
 void printLines(const QStringList &lines)
@@ -204,6 +246,7 @@ int main(int argc, char *argv[])
             if (tokens.contains(ownToken))
                 releaseStandardOutput();
         });
+        withdrawWhenCallerLeaves(window, ownToken);
     }
     // What an earlier run took but never listed comes in after the lists are
     // loaded, and is listed once.

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>كان تنزيله قد حذف ملفه بالفعل</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>لم ينشئ تنزيله أي ملف</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>ليس هو الملف الذي تركه تنزيله هناك</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>الملف الخاص بتنزيله هو %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2190,6 +2209,10 @@ Are you sure you want to exit?</source>
         <translation>تُركت هذه الملفات كما هي:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>توقف مُستدعيه عن الانتظار قبل أن يمكن حفظه، لذا لم يُقبَل</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2348,25 +2371,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>إضافة إلى قائمة الانتظار</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>كان تنزيله قد حذف ملفه بالفعل</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>لم ينشئ تنزيله أي ملف</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>ليس هو الملف الذي تركه تنزيله هناك</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>الملف الخاص بتنزيله هو %1</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>এর ডাউনলোড আগেই নিজের ফাইল মুছে ফেলেছিল</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>এর ডাউনলোড কোনো ফাইল তৈরি করেনি</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>এটি সেই ফাইল নয় যা এর ডাউনলোড সেখানে রেখে গিয়েছিল</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>এর ডাউনলোডের নিজের ফাইল হলো %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2166,6 +2185,10 @@ Are you sure you want to exit?</source>
         <translation>এই ফাইলগুলো যেমন ছিল তেমনই রাখা হয়েছে:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>এটি সংরক্ষণ করার আগেই এর আহ্বানকারী অপেক্ষা বন্ধ করেছে, তাই এটি নেওয়া হয়নি</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2324,25 +2347,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>সারিতে রাখুন</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>এর ডাউনলোড আগেই নিজের ফাইল মুছে ফেলেছিল</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>এর ডাউনলোড কোনো ফাইল তৈরি করেনি</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>এটি সেই ফাইল নয় যা এর ডাউনলোড সেখানে রেখে গিয়েছিল</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>এর ডাউনলোডের নিজের ফাইল হলো %1</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>jeho stahování už svůj vlastní soubor odstranilo</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>jeho stahování nevytvořilo žádný soubor</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>není to soubor, který tam jeho stahování zanechalo</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>vlastní soubor jeho stahování je %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2172,6 +2191,10 @@ Opravdu chcete program ukončit?</translation>
         <translation>Tyto soubory byly ponechány tak, jak jsou:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Jeho volající přestal čekat dříve, než mohlo být uloženo, proto nebylo převzato</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2330,25 +2353,6 @@ Opravdu chcete program ukončit?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Zařadit do fronty</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>jeho stahování už svůj vlastní soubor odstranilo</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>jeho stahování nevytvořilo žádný soubor</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>není to soubor, který tam jeho stahování zanechalo</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>vlastní soubor jeho stahování je %1</translation>
     </message>
 </context>
 </TS>

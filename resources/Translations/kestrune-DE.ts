@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>ihr Download hatte seine eigene Datei bereits entfernt</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>ihr Download hat keine Datei angelegt</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>es ist nicht die Datei, die ihr Download dort hinterlassen hat</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>die eigene Datei ihres Downloads ist %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2166,6 +2185,10 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Diese Dateien wurden unverändert gelassen:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Sein Aufrufer hat aufgehört zu warten, bevor er gespeichert werden konnte, daher wurde er nicht übernommen</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2324,25 +2347,6 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Einreihen</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>ihr Download hatte seine eigene Datei bereits entfernt</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>ihr Download hat keine Datei angelegt</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>es ist nicht die Datei, die ihr Download dort hinterlassen hat</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>die eigene Datei ihres Downloads ist %1</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>دانلود آن پیش‌تر فایل خودش را حذف کرده بود</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>دانلود آن هیچ فایلی نساخته است</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>این همان فایلی نیست که دانلودش آنجا گذاشته بود</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>فایل خودِ دانلود آن %1 است</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2160,6 +2179,10 @@ Are you sure you want to exit?</source>
         <translation>این فایل‌ها همان‌طور که بودند باقی ماندند:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>فراخواننده‌اش پیش از آنکه ذخیره شود از انتظار دست کشید، پس پذیرفته نشد</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2318,25 +2341,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>افزودن به صف</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>دانلود آن پیش‌تر فایل خودش را حذف کرده بود</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>دانلود آن هیچ فایلی نساخته است</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>این همان فایلی نیست که دانلودش آنجا گذاشته بود</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>فایل خودِ دانلود آن %1 است</translation>
     </message>
 </context>
 </TS>

@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>The file could not be noted in the segment-state file (%1): nothing was written to it!</source>
-        <translation>Le fichier n'a pas pu être noté dans le fichier d'état des segments (%1) : rien n'y a été écrit !</translation>
+        <translation>Le fichier n&apos;a pas pu être noté dans le fichier d&apos;état des segments (%1) : rien n&apos;y a été écrit !</translation>
     </message>
 </context>
 <context>
@@ -609,6 +609,25 @@
     <message>
         <source>Grabber</source>
         <translation>Capteur</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>son téléchargement avait déjà supprimé son propre fichier</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>son téléchargement n&apos;a créé aucun fichier</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>ce n&apos;est pas le fichier que son téléchargement y a laissé</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>le fichier propre à son téléchargement est %1</translation>
     </message>
 </context>
 <context>
@@ -2069,13 +2088,13 @@ Son contenu précédent est conservé.</translation>
     </message>
     <message>
         <source>Downloads wait to be saved</source>
-        <translation>Des téléchargements attendent d'être enregistrés</translation>
+        <translation>Des téléchargements attendent d&apos;être enregistrés</translation>
     </message>
     <message>
         <source>The download list could not be saved (%1: %2).
 New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
-        <translation>La liste des téléchargements n'a pas pu être enregistrée (%1 : %2).
-Les nouveaux téléchargements attendent, sans rien envoyer ni créer de fichier, qu'elle le soit ; un nouvel essai a lieu toutes les quelques secondes.</translation>
+        <translation>La liste des téléchargements n&apos;a pas pu être enregistrée (%1 : %2).
+Les nouveaux téléchargements attendent, sans rien envoyer ni créer de fichier, qu&apos;elle le soit ; un nouvel essai a lieu toutes les quelques secondes.</translation>
     </message>
     <message>
         <source>Downloads not kept</source>
@@ -2084,7 +2103,7 @@ Les nouveaux téléchargements attendent, sans rien envoyer ni créer de fichier
     <message>
         <source>The download list could not be saved (%1), so these downloads are not kept:
 %2</source>
-        <translation>La liste des téléchargements n'a pas pu être enregistrée (%1), ces téléchargements ne sont donc pas conservés :
+        <translation>La liste des téléchargements n&apos;a pas pu être enregistrée (%1), ces téléchargements ne sont donc pas conservés :
 %2</translation>
     </message>
     <message>
@@ -2165,6 +2184,10 @@ Voulez-vous vraiment quitter ?</translation>
 %1</source>
         <translation>Ces fichiers ont été laissés tels quels :
 %1</translation>
+    </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Son appelant a cessé d&apos;attendre avant qu&apos;il puisse être enregistré ; il n&apos;a donc pas été pris en charge</translation>
     </message>
 </context>
 <context>
@@ -2324,25 +2347,6 @@ Voulez-vous vraiment quitter ?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Ajouter à la file</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>son téléchargement avait déjà supprimé son propre fichier</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>son téléchargement n'a créé aucun fichier</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>ce n'est pas le fichier que son téléchargement y a laissé</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>le fichier propre à son téléchargement est %1</translation>
     </message>
 </context>
 </TS>

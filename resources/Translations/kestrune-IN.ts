@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>unduhannya sudah menghapus berkasnya sendiri</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>unduhannya belum membuat berkas</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>ini bukan berkas yang ditinggalkan unduhannya di sana</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>berkas milik unduhannya sendiri adalah %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2160,6 +2179,10 @@ Yakin ingin keluar?</translation>
         <translation>Berkas-berkas ini dibiarkan apa adanya:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Pemanggilnya berhenti menunggu sebelum unduhan dapat disimpan, jadi unduhan tidak diambil</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2318,25 +2341,6 @@ Yakin ingin keluar?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Tambah ke antrean</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>unduhannya sudah menghapus berkasnya sendiri</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>unduhannya belum membuat berkas</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>ini bukan berkas yang ditinggalkan unduhannya di sana</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>berkas milik unduhannya sendiri adalah %1</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>il suo download aveva già rimosso il proprio file</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>il suo download non ha creato alcun file</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>non è il file che il suo download ha lasciato lì</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>il file proprio del suo download è %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2074,7 +2093,7 @@ Il contenuto precedente è stato mantenuto.</translation>
     <message>
         <source>The download list could not be saved (%1: %2).
 New downloads wait, sending nothing and making no file, until it is saved; it is tried again every few seconds.</source>
-        <translation>Impossibile salvare l'elenco dei download (%1: %2).
+        <translation>Impossibile salvare l&apos;elenco dei download (%1: %2).
 I nuovi download attendono, senza inviare nulla né creare file, finché non viene salvato; si riprova ogni pochi secondi.</translation>
     </message>
     <message>
@@ -2084,7 +2103,7 @@ I nuovi download attendono, senza inviare nulla né creare file, finché non vie
     <message>
         <source>The download list could not be saved (%1), so these downloads are not kept:
 %2</source>
-        <translation>Impossibile salvare l'elenco dei download (%1), quindi questi download non vengono conservati:
+        <translation>Impossibile salvare l&apos;elenco dei download (%1), quindi questi download non vengono conservati:
 %2</translation>
     </message>
     <message>
@@ -2165,6 +2184,10 @@ Vuoi davvero uscire?</translation>
 %1</source>
         <translation>Questi file sono stati lasciati così come sono:
 %1</translation>
+    </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Il chiamante ha smesso di attendere prima che potesse essere salvato, quindi non è stato preso in carico</translation>
     </message>
 </context>
 <context>
@@ -2324,25 +2347,6 @@ Vuoi davvero uscire?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Accoda</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>il suo download aveva già rimosso il proprio file</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>il suo download non ha creato alcun file</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>non è il file che il suo download ha lasciato lì</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>il file proprio del suo download è %1</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>анын жүктөлүшү өз файлын мурунтан эле өчүрүп салган</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>анын жүктөлүшү эч бир файл түзгөн жок</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>бул анын жүктөлүшү ал жерде калтырган файл эмес</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>анын жүктөлүшүнүн өз файлы: %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2166,6 +2185,10 @@ Are you sure you want to exit?</source>
         <translation>Бул файлдар болгон бойдон калтырылды:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Аны чакырган программа ал сакталганга чейин күтүүнү токтотту, ошондуктан ал кабыл алынган жок</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2324,25 +2347,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Кезекке кошуу</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>анын жүктөлүшү өз файлын мурунтан эле өчүрүп салган</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>анын жүктөлүшү эч бир файл түзгөн жок</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>бул анын жүктөлүшү ал жерде калтырган файл эмес</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>анын жүктөлүшүнүн өз файлы: %1</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>de download ervan had zijn eigen bestand al verwijderd</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>de download ervan heeft geen bestand aangemaakt</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>het is niet het bestand dat de download daar heeft achtergelaten</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>het eigen bestand van de download is %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2166,6 +2185,10 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Deze bestanden zijn gelaten zoals ze zijn:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>De aanroeper stopte met wachten voordat de download kon worden opgeslagen, dus is deze niet overgenomen</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2324,25 +2347,6 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>In wachtrij plaatsen</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>de download ervan had zijn eigen bestand al verwijderd</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>de download ervan heeft geen bestand aangemaakt</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>het is niet het bestand dat de download daar heeft achtergelaten</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>het eigen bestand van de download is %1</translation>
     </message>
 </context>
 </TS>

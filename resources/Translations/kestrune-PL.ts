@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>jego pobieranie już wcześniej usunęło własny plik</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>jego pobieranie nie utworzyło żadnego pliku</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>to nie jest plik, który zostawiło tam jego pobieranie</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>własnym plikiem jego pobierania jest %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2172,6 +2191,10 @@ Czy na pewno chcesz zamknąć program?</translation>
         <translation>Te pliki pozostawiono bez zmian:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Wywołujący przestał czekać, zanim pobieranie mogło zostać zapisane, więc nie zostało przyjęte</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2330,25 +2353,6 @@ Czy na pewno chcesz zamknąć program?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Dodaj do kolejki</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>jego pobieranie już wcześniej usunęło własny plik</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>jego pobieranie nie utworzyło żadnego pliku</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>to nie jest plik, który zostawiło tam jego pobieranie</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>własnym plikiem jego pobierania jest %1</translation>
     </message>
 </context>
 </TS>

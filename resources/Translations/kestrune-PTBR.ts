@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>o download dele já havia removido o próprio arquivo</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>o download dele não criou nenhum arquivo</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>não é o arquivo que o download deixou ali</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>o arquivo próprio do download é %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2166,6 +2185,10 @@ Tem certeza de que deseja sair?</translation>
         <translation>Estes arquivos foram deixados como estão:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Quem o chamou parou de esperar antes que pudesse ser salvo, por isso não foi aceito</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2324,25 +2347,6 @@ Tem certeza de que deseja sair?</translation>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Enfileirar</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>o download dele já havia removido o próprio arquivo</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>o download dele não criou nenhum arquivo</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>não é o arquivo que o download deixou ali</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>o arquivo próprio do download é %1</translation>
     </message>
 </context>
 </TS>

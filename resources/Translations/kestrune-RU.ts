@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>его загрузка уже удалила свой собственный файл</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>его загрузка не создала файла</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>это не тот файл, который там оставила его загрузка</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>собственный файл его загрузки — %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2172,6 +2191,10 @@ Are you sure you want to exit?</source>
         <translation>Эти файлы оставлены как есть:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Вызвавшая программа перестала ждать до того, как загрузку удалось сохранить, поэтому она не принята</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2330,25 +2353,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>В очередь</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>его загрузка уже удалила свой собственный файл</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>его загрузка не создала файла</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>это не тот файл, который там оставила его загрузка</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>собственный файл его загрузки — %1</translation>
     </message>
 </context>
 </TS>

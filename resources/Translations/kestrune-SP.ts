@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>su descarga ya había eliminado su propio archivo</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>su descarga no ha creado ningún archivo</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>no es el archivo que su descarga dejó allí</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>el archivo propio de su descarga es %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2166,6 +2185,10 @@ Are you sure you want to exit?</source>
         <translation>Estos archivos se dejaron tal como están:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Quien lo invocó dejó de esperar antes de que pudiera guardarse, así que no se aceptó</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2324,25 +2347,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Poner en cola</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>su descarga ya había eliminado su propio archivo</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>su descarga no ha creado ningún archivo</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>no es el archivo que su descarga dejó allí</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>el archivo propio de su descarga es %1</translation>
     </message>
 </context>
 </TS>

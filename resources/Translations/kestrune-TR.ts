@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>indirmesi kendi dosyasını zaten kaldırmıştı</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>indirmesi bir dosya oluşturmadı</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>bu, indirmesinin orada bıraktığı dosya değil</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>indirmesinin kendi dosyası %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2160,6 +2179,10 @@ Are you sure you want to exit?</source>
         <translation>Bu dosyalar olduğu gibi bırakıldı:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Çağıran, kaydedilebilmesinden önce beklemeyi bıraktı; bu yüzden indirme alınmadı</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2318,25 +2341,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>Kuyruğa ekle</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>indirmesi kendi dosyasını zaten kaldırmıştı</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>indirmesi bir dosya oluşturmadı</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>bu, indirmesinin orada bıraktığı dosya değil</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>indirmesinin kendi dosyası %1</translation>
     </message>
 </context>
 </TS>

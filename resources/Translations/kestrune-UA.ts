@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>його завантаження вже видалило власний файл</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>його завантаження не створило файлу</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>це не той файл, який там залишило його завантаження</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>власний файл його завантаження — %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2172,6 +2191,10 @@ Are you sure you want to exit?</source>
         <translation>Ці файли залишено як є:
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>Програма, що викликала, перестала чекати, перш ніж завантаження вдалося зберегти, тому його не прийнято</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2330,25 +2353,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>У чергу</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>його завантаження вже видалило власний файл</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>його завантаження не створило файлу</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>це не той файл, який там залишило його завантаження</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>власний файл його завантаження — %1</translation>
     </message>
 </context>
 </TS>

@@ -612,6 +612,25 @@
     </message>
 </context>
 <context>
+    <name>OwnFileDeletion</name>
+    <message>
+        <source>its download had already removed its own file</source>
+        <translation>其下载已删除了自己的文件</translation>
+    </message>
+    <message>
+        <source>its download has not made a file</source>
+        <translation>其下载尚未创建文件</translation>
+    </message>
+    <message>
+        <source>it is not the file its download left there</source>
+        <translation>这不是其下载留在那里的文件</translation>
+    </message>
+    <message>
+        <source>its download&apos;s own file is %1</source>
+        <translation>其下载自己的文件是 %1</translation>
+    </message>
+</context>
+<context>
     <name>ProgressText</name>
     <message>
         <source>GB</source>
@@ -2160,6 +2179,10 @@ Are you sure you want to exit?</source>
         <translation>这些文件保持原样：
 %1</translation>
     </message>
+    <message>
+        <source>Its caller stopped waiting before it could be saved, so it was not taken</source>
+        <translation>调用方在其能够保存之前停止了等待，因此未接收该下载</translation>
+    </message>
 </context>
 <context>
     <name>refreshDownload</name>
@@ -2318,25 +2341,6 @@ Are you sure you want to exit?</source>
         <source>Queue</source>
         <comment>verb: put the download in the queue instead of starting it</comment>
         <translation>加入队列</translation>
-    </message>
-</context>
-<context>
-    <name>OwnFileDeletion</name>
-    <message>
-        <source>its download had already removed its own file</source>
-        <translation>其下载已删除了自己的文件</translation>
-    </message>
-    <message>
-        <source>its download has not made a file</source>
-        <translation>其下载尚未创建文件</translation>
-    </message>
-    <message>
-        <source>it is not the file its download left there</source>
-        <translation>这不是其下载留在那里的文件</translation>
-    </message>
-    <message>
-        <source>its download's own file is %1</source>
-        <translation>其下载自己的文件是 %1</translation>
     </message>
 </context>
 </TS>

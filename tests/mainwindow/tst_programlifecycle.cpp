@@ -59,6 +59,7 @@ private slots:
     void withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDownload();
     void aDownloadNoStoreHeldIsNotTakenAtTheEnd();
     void anUnjournaledOwnDownloadWaitsForTheList();
+    void aDownloadItsHostGaveUpOnIsNeverFetched();
 
 private:
     // Starts kestrune through a shell that reports how it ended; returns its pid
@@ -1039,6 +1040,87 @@ void TestProgramLifecycle::anUnjournaledOwnDownloadWaitsForTheList()
     const QByteArray whole = QCryptographicHash::hash(payload, QCryptographicHash::Sha256).toHex();
     QTRY_VERIFY2_WITH_TIMEOUT(ProgramTestSupport::sha256Of(file) == whole, (said(""), error.constData()), 20000);
     QVERIFY(listedUrls(environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf")).contains(url));
+}
+
+namespace {
+// The status a stored list gives the download of url; -1 when it holds none.
+int listedStatus(const QString &listPath, const QString &url)
+{
+    const QString status = QStringLiteral("cstatus");
+    const QString address = QStringLiteral("durl");
+    const QHash<QString, QString> texts = ProgramTestSupport::storedTexts(
+        listPath, [&](const QString &key) { return key.endsWith(status) || key.endsWith(address); });
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        if (text.key().endsWith(address) && text.value() == url) {
+            const QString number = text.key().chopped(address.size());
+            return texts.value(number + status, QStringLiteral("-1")).toInt();
+        }
+    }
+    return -1;
+}
+}
+
+// Neither store could hold the download the host started the first instance
+// with, so the host gave up and told the browser it was not taken (the
+// browser may fetch it itself): once the list can be written again, the
+// download is listed as failed, and nothing of it is fetched.
+void TestProgramLifecycle::aDownloadItsHostGaveUpOnIsNeverFetched()
+{
+    QTemporaryDir served;
+    QTemporaryDir downloads;
+    {
+        QFile file(served.filePath(QStringLiteral("given-up.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(64 * 1024, 'g')) == 64 * 1024);
+    }
+    QProcess server;
+    const quint16 port = ProgramTestSupport::startTestServer(server, served.path());
+    QVERIFY(port != 0);
+    const auto stopServer = qScopeGuard([&server] { ProgramTestSupport::stop(server); });
+    environment->seedPreferences({{QStringLiteral("shwstdd"), false},
+                                  {QStringLiteral("sdcd"), false},
+                                  {QStringLiteral("remcancdown"), true},
+                                  {QStringLiteral("chrome"), true},
+                                  {QStringLiteral("savefilesto"), downloads.path()},
+                                  {QStringLiteral("AllDownSamDir"), true},
+                                  {QStringLiteral("CategDown"), false}});
+    QVERIFY(SingleApplication::lockFolderProblem().isEmpty());
+    const QString listPath = environment->configHome() + QStringLiteral("/kestRune_ALLDOWN/kestRune.conf");
+    const QStringList planted{QDir(SingleApplication::lockFolder()).filePath(QStringLiteral("handover.journal")),
+                              listPath};
+    const auto removePlanted = qScopeGuard([&planted] {
+        for (const QString &path : planted)
+            QDir(path).removeRecursively();
+    });
+    for (const QString &path : planted) {
+        QFile::remove(path);
+        QVERIFY(QDir().mkpath(path));
+    }
+    QTemporaryDir bin;
+    QVERIFY(QFile::link(WindowTestEnvironment::programPath(), bin.filePath(QStringLiteral("kestrune"))));
+    QProcessEnvironment hostEnvironment = environment->processEnvironment();
+    hostEnvironment.insert(QStringLiteral("PATH"),
+                           bin.path() + QLatin1Char(':') + hostEnvironment.value(QStringLiteral("PATH")));
+    hostEnvironment.insert(QStringLiteral("KESTRUNE_HOST_START_TIMEOUT_MS"), QStringLiteral("3000"));
+    qint64 instancePid = 0;
+    const auto endInstance = qScopeGuard([&instancePid] {
+        if (instancePid > 0)
+            ::kill(pid_t(instancePid), SIGKILL);
+    });
+
+    const QString url = QStringLiteral("http://127.0.0.1:%1/given-up.bin").arg(port);
+    qint64 tookMs = 0;
+    const QByteArray reply = runBrowserHost(
+        hostEnvironment, QStringLiteral(R"({"url":"%1","status":"Y"})").arg(url).toUtf8(), &tookMs);
+    QString hostName;
+    QString application;
+    QVERIFY(QLockFile(SingleApplication::lockFilePath()).getLockInfo(&instancePid, &hostName, &application));
+    QVERIFY(instancePid > 0);
+    QVERIFY2(reply.contains("\"error\""), reply.constData());
+
+    QVERIFY(QDir(listPath).removeRecursively());
+    QTRY_COMPARE_WITH_TIMEOUT(listedStatus(listPath, url), int(DownloadStatus::Failed), 20000);
+    QCOMPARE(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(::kill(pid_t(instancePid), 0), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgramLifecycle)
