@@ -105,6 +105,15 @@ qint64 unconfirmedHandOverMs()
     return clock.elapsed();
 }
 
+// The process that holds the instance lock; 0 when none does.
+qint64 lockHolder()
+{
+    qint64 pid = 0;
+    QString hostName;
+    QString application;
+    return QLockFile(SingleApplication::lockFilePath()).getLockInfo(&pid, &hostName, &application) ? pid : 0;
+}
+
 }
 
 qint64 TestProgramLifecycle::startProgram(QProcess &shell, int signalNumber, const QString &shellPrefix)
@@ -602,10 +611,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     QProcess *nextInstance = nullptr;
     const auto startsSettled = [&] {
         nextInstance = nullptr;
-        qint64 holder = 0;
-        QString hostName;
-        QString application;
-        QLockFile(SingleApplication::lockFilePath()).getLockInfo(&holder, &hostName, &application);
+        const qint64 holder = lockHolder();
         for (const std::unique_ptr<QProcess> &start : later) {
             if (start->state() == QProcess::NotRunning)
                 continue;
@@ -805,6 +811,22 @@ QByteArray runBrowserHost(const QProcessEnvironment &environment, const QByteArr
     *tookMs = clock.elapsed();
     return host.readAllStandardOutput().mid(4);
 }
+
+// What kestrune-host runs with: the program under test found on its search
+// path through a link in bin, and the host's wait shortened when given.
+// Empty when the link cannot be made.
+QProcessEnvironment hostEnvironmentIn(const QProcessEnvironment &base, const QTemporaryDir &bin,
+                                      int startTimeoutMs = 0)
+{
+    if (!QFile::link(WindowTestEnvironment::programPath(), bin.filePath(QStringLiteral("kestrune"))))
+        return QProcessEnvironment();
+    QProcessEnvironment hostEnvironment = base;
+    hostEnvironment.insert(QStringLiteral("PATH"),
+                           bin.path() + QLatin1Char(':') + hostEnvironment.value(QStringLiteral("PATH")));
+    if (startTimeoutMs > 0)
+        hostEnvironment.insert(QStringLiteral("KESTRUNE_HOST_START_TIMEOUT_MS"), QString::number(startTimeoutMs));
+    return hostEnvironment;
+}
 }
 
 void TestProgramLifecycle::browserHostAnswersOnlyForADownloadThatSurvivesAKill_data()
@@ -825,10 +847,8 @@ void TestProgramLifecycle::browserHostAnswersOnlyForADownloadThatSurvivesAKill()
                                   {QStringLiteral("remcancdown"), true},
                                   {QStringLiteral("chrome"), true}});
     QTemporaryDir bin;
-    QVERIFY(QFile::link(WindowTestEnvironment::programPath(), bin.filePath(QStringLiteral("kestrune"))));
-    QProcessEnvironment hostEnvironment = environment->processEnvironment();
-    hostEnvironment.insert(QStringLiteral("PATH"),
-                           bin.path() + QLatin1Char(':') + hostEnvironment.value(QStringLiteral("PATH")));
+    const QProcessEnvironment hostEnvironment = hostEnvironmentIn(environment->processEnvironment(), bin);
+    QVERIFY(!hostEnvironment.isEmpty());
     const QStringList urls = {QStringLiteral("http://127.0.0.1:1/host-first.bin"),
                               QStringLiteral("http://127.0.0.1:1/host-later.bin")};
     qint64 instancePid = 0;
@@ -845,12 +865,7 @@ void TestProgramLifecycle::browserHostAnswersOnlyForADownloadThatSurvivesAKill()
         // The instance let go of its output once the download was journaled.
         QVERIFY(tookMs < 8000);
         if (instancePid == 0) {
-            QString hostName;
-            QString application;
-            qint64 pid = 0;
-            QLockFile lock(SingleApplication::lockFilePath());
-            QVERIFY(lock.getLockInfo(&pid, &hostName, &application));
-            instancePid = pid;
+            instancePid = lockHolder();
             QVERIFY(instancePid > 0);
         }
     }
@@ -903,11 +918,8 @@ void TestProgramLifecycle::withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDo
         QFile::remove(journalPath);
     });
     QTemporaryDir bin;
-    QVERIFY(QFile::link(WindowTestEnvironment::programPath(), bin.filePath(QStringLiteral("kestrune"))));
-    QProcessEnvironment hostEnvironment = environment->processEnvironment();
-    hostEnvironment.insert(QStringLiteral("PATH"),
-                           bin.path() + QLatin1Char(':') + hostEnvironment.value(QStringLiteral("PATH")));
-    hostEnvironment.insert(QStringLiteral("KESTRUNE_HOST_START_TIMEOUT_MS"), QStringLiteral("3000"));
+    const QProcessEnvironment hostEnvironment = hostEnvironmentIn(environment->processEnvironment(), bin, 3000);
+    QVERIFY(!hostEnvironment.isEmpty());
     qint64 instancePid = 0;
     const auto endInstance = qScopeGuard([&instancePid] {
         if (instancePid > 0)
@@ -918,9 +930,7 @@ void TestProgramLifecycle::withoutAJournalTheHostIsAnsweredOnceTheListHoldsTheDo
     qint64 tookMs = 0;
     const QByteArray reply = runBrowserHost(
         hostEnvironment, QStringLiteral(R"({"url":"%1","status":"Y"})").arg(url).toUtf8(), &tookMs);
-    QString hostName;
-    QString application;
-    QVERIFY(QLockFile(SingleApplication::lockFilePath()).getLockInfo(&instancePid, &hostName, &application));
+    instancePid = lockHolder();
     QVERIFY(instancePid > 0);
     QVERIFY2(reply.startsWith("{\"enable\": \"true\""), reply.constData());
     if (newDownloadDialog) {
@@ -1096,11 +1106,8 @@ void TestProgramLifecycle::aDownloadItsHostGaveUpOnIsNeverFetched()
         QVERIFY(QDir().mkpath(path));
     }
     QTemporaryDir bin;
-    QVERIFY(QFile::link(WindowTestEnvironment::programPath(), bin.filePath(QStringLiteral("kestrune"))));
-    QProcessEnvironment hostEnvironment = environment->processEnvironment();
-    hostEnvironment.insert(QStringLiteral("PATH"),
-                           bin.path() + QLatin1Char(':') + hostEnvironment.value(QStringLiteral("PATH")));
-    hostEnvironment.insert(QStringLiteral("KESTRUNE_HOST_START_TIMEOUT_MS"), QStringLiteral("3000"));
+    const QProcessEnvironment hostEnvironment = hostEnvironmentIn(environment->processEnvironment(), bin, 3000);
+    QVERIFY(!hostEnvironment.isEmpty());
     qint64 instancePid = 0;
     const auto endInstance = qScopeGuard([&instancePid] {
         if (instancePid > 0)
@@ -1111,9 +1118,7 @@ void TestProgramLifecycle::aDownloadItsHostGaveUpOnIsNeverFetched()
     qint64 tookMs = 0;
     const QByteArray reply = runBrowserHost(
         hostEnvironment, QStringLiteral(R"({"url":"%1","status":"Y"})").arg(url).toUtf8(), &tookMs);
-    QString hostName;
-    QString application;
-    QVERIFY(QLockFile(SingleApplication::lockFilePath()).getLockInfo(&instancePid, &hostName, &application));
+    instancePid = lockHolder();
     QVERIFY(instancePid > 0);
     QVERIFY2(reply.contains("\"error\""), reply.constData());
 
