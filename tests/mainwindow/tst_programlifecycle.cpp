@@ -105,6 +105,16 @@ qint64 unconfirmedHandOverMs()
     return clock.elapsed();
 }
 
+// Folders put where stores are written (the hand-over journal, the list on
+// disk), so that none of them can be; false when one cannot be put there.
+bool plantFoldersAt(const QStringList &paths)
+{
+    return std::all_of(paths.cbegin(), paths.cend(), [](const QString &path) {
+        QFile::remove(path);
+        return QDir().mkpath(path);
+    });
+}
+
 // The process that holds the instance lock; 0 when none does.
 qint64 lockHolder()
 {
@@ -961,10 +971,7 @@ void TestProgramLifecycle::aDownloadNoStoreHeldIsNotTakenAtTheEnd()
         for (const QString &path : planted)
             QDir(path).removeRecursively();
     });
-    for (const QString &path : planted) {
-        QFile::remove(path);
-        QVERIFY(QDir().mkpath(path));
-    }
+    QVERIFY(plantFoldersAt(planted));
 
     QProcess program;
     program.setProcessEnvironment(environment->processEnvironment());
@@ -1101,10 +1108,7 @@ void TestProgramLifecycle::aDownloadItsHostGaveUpOnIsNeverFetched()
         for (const QString &path : planted)
             QDir(path).removeRecursively();
     });
-    for (const QString &path : planted) {
-        QFile::remove(path);
-        QVERIFY(QDir().mkpath(path));
-    }
+    QVERIFY(plantFoldersAt(planted));
     QTemporaryDir bin;
     const QProcessEnvironment hostEnvironment = hostEnvironmentIn(environment->processEnvironment(), bin, 3000);
     QVERIFY(!hostEnvironment.isEmpty());
