@@ -487,6 +487,29 @@ QHash<QString, int> listedToDo(const QString &listPath)
     return toDo;
 }
 
+// The addresses of the hand-overs a journal says ended.
+QSet<QString> endedInJournal(const QString &journalPath)
+{
+    QFile journal(journalPath);
+    if (!journal.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QByteArray, QString> urlOfToken;
+    QSet<QByteArray> endedTokens;
+    for (const QByteArray &line : journal.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() >= 3 && fields.at(0) == "T") {
+            const QString message = QString::fromUtf8(QByteArray::fromBase64(fields.at(2)));
+            urlOfToken.insert(fields.at(1), message.section(QStringLiteral("<*>"), 0, 0));
+        } else if (fields.size() >= 2 && fields.at(0) == "E") {
+            endedTokens.insert(fields.at(1));
+        }
+    }
+    QSet<QString> urls;
+    for (const QByteArray &token : qAsConst(endedTokens))
+        urls << urlOfToken.value(token);
+    return urls;
+}
+
 // How many whole copies of each served file a folder holds, under its own
 // name or a numbered one ("f007(1).bin"), by the served name.
 QHash<QString, int> wholeCopies(const QString &folder, const QHash<QString, QByteArray> &served)
@@ -523,7 +546,7 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce_data()
 // save takes a while, right after a save landed that was copied while most
 // of them still ran: each acknowledged download is whole once after the next
 // start, none fetched again beside the copy that ended, none listed to do;
-// only one the saved list held to do, and not ended at the kill, waits
+// only one the saved list held to do, and not ended at the kill, may wait
 // again, queued or paused.
 void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
 {
@@ -613,7 +636,13 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
     QVERIFY2(storedEntries > 0 || listedUrls(listPath).isEmpty(), "the list was saved before the kill");
     // Queued or running when the list on disk was copied, and not yet ended
     // when the kill came, a download comes back queued or paused, as after
-    // an exit.
+    // an exit, even one whose last bytes were written. Read before the next
+    // instance, which first loads the long list, changes either store.
+    const QString journalPath =
+        QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(QStringLiteral("handover.journal"));
+    const QSet<QString> endedAtKill =
+        endedInJournal(journalPath)
+        + historyUrls(environment->configHome() + QStringLiteral("/kestRune_FINDOWN/kestRune.conf"));
     const QHash<QString, int> toDoAtKill = listedToDo(listPath);
 
     // A later start that found no instance any more became the next one:
@@ -653,18 +682,16 @@ void TestProgramLifecycle::endedDownloadsOfAKilledBurstAreKeptOnce()
         QVERIFY(instancePid > 0);
     }
     QTRY_VERIFY_WITH_TIMEOUT(ProgramTestSupport::catchesSignal(instancePid, SIGTERM), startBoundMs);
-    const QString journalPath =
-        QFileInfo(SingleApplication::lockFilePath()).absoluteDir().filePath(QStringLiteral("handover.journal"));
     // What a taken download still lacks: "" once it is whole and not listed
-    // to do, or, listed to do at the kill, waits queued or paused with no
-    // whole file. A download whose whole file the kill left unnoted is
-    // fetched again over it: it is over once the list on disk no longer
-    // holds it to do.
+    // to do, or, listed to do and not ended at the kill, waits queued or
+    // paused. A download whose whole file the kill left unnoted is fetched
+    // again over it: it is over once the list on disk no longer holds it to
+    // do.
     const auto lacks = [&](const QString &url, const QHash<QString, int> &copies, const QHash<QString, int> &toDo) {
         const bool whole = copies.value(url.section(QLatin1Char('/'), -1)) > 0;
         const int listed = toDo.value(url, DownloadStatus::Completed);
         const bool waits = listed == DownloadStatus::QueuedAtExit || listed == DownloadStatus::PausedAtExit;
-        if (!whole && waits && toDoAtKill.contains(url))
+        if (waits && toDoAtKill.contains(url) && !endedAtKill.contains(url))
             return QString();
         if (!whole)
             return QStringLiteral("no whole copy of ") + url;
